@@ -1,0 +1,42 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+std::vector<TStartupUnit> RecordingUnits(std::string& log, const char* failing = nullptr)
+{
+    std::vector<TStartupUnit> units;
+    for (const char* name : {"a", "b", "c"}) {
+        units.push_back({name,
+                         [&log, name, failing] {
+                             if (failing && std::string(name) == failing)
+                                 throw std::runtime_error(name);
+                             log += std::string("+") + name;
+                         },
+                         [&log, name] { log += std::string("-") + name; }});
+    }
+    return units;
+}
+
+}  // namespace
+
+TEST(StartupTest, InitInOrderDoneInReverse)
+{
+    std::string log;
+    {
+        TStartupSequence sequence(RecordingUnits(log));
+        EXPECT_EQ(log, "+a+b+c");
+    }
+    EXPECT_EQ(log, "+a+b+c-c-b-a");
+}
+
+TEST(StartupTest, AFailingUnitShutsDownOnlyWhatStarted)
+{
+    std::string log;
+    EXPECT_THROW(TStartupSequence(RecordingUnits(log, "c")), std::runtime_error);
+    EXPECT_EQ(log, "+a+b-b-a");
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The login name of the user running the program.
+QString GetUserName();
+
+// Physical memory available to new allocations and in all, in bytes
+// (from /proc/meminfo); 0 when unknown.
+uint64_t FreePhysicalMemory();
+uint64_t TotalPhysicalMemory();

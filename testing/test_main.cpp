@@ -1,0 +1,34 @@
+// Every test executable runs headless, in German, with its own temporary
+// HOME and XDG folders, so no test touches a real user's files.
+#include "testing/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+
+__attribute__((weak)) QApplication* zk::testing::CreateTestApplication(int& argc, char** argv)
+{
+    return new QApplication(argc, argv);
+}
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zeitkorb-test-XXXXXX"));
+    const QByteArray root = home.path().toLocal8Bit();
+    setenv("HOME", root.constData(), 1);
+    setenv("XDG_DATA_HOME", (root + "/.local/share").constData(), 1);
+    setenv("XDG_CONFIG_HOME", (root + "/.config").constData(), 1);
+    setenv("XDG_CACHE_HOME", (root + "/.cache").constData(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::unique_ptr<QApplication> app(zk::testing::CreateTestApplication(argc, argv));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
