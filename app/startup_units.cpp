@@ -1,7 +1,11 @@
 #include "app/startup.h"
 
+#include "calendar_data/datum.h"
+
 // Each subsystem adds its unit here, at the place the start-up order gives it.
 std::vector<TStartupUnit> ProgramStartupUnits()
 {
-    return {};
+    return {
+        {"KalenderStuff", LeseErstenWochentag, nullptr},
+    };
 }
