@@ -146,6 +146,11 @@ void CenterFormOnMainForm(QWidget& form)
 
 void KeepOneChecked(std::initializer_list<QCheckBox*> boxes)
 {
+    KeepOneChecked(std::vector<QCheckBox*>(boxes));
+}
+
+void KeepOneChecked(const std::vector<QCheckBox*>& boxes)
+{
     const auto checked = std::count_if(boxes.begin(), boxes.end(),
                                        [](const QCheckBox* box) { return box->isChecked(); });
     for (QCheckBox* box : boxes)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 class QCheckBox;
 class QPainter;
@@ -44,6 +45,7 @@ void CenterFormOnMainForm(QWidget& form);
 // When exactly one of the boxes is checked it is disabled (it cannot be
 // cleared) and the others enabled; otherwise all are enabled.
 void KeepOneChecked(std::initializer_list<QCheckBox*> boxes);
+void KeepOneChecked(const std::vector<QCheckBox*>& boxes);
 
 // The shift keys and mouse buttons held now.
 TShiftState GetShiftState();

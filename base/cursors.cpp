@@ -1,5 +1,6 @@
 #include "base/cursors.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -61,6 +62,8 @@ void Magnifier(QPainterPath& path, bool plus)
 
 void RegisterCustomCursors()
 {
+    if (!qGuiApp)
+        return;  // pixmaps need the GUI application
     SetScreenCursor(crHandZu, QCursor(Qt::ClosedHandCursor));
     SetScreenCursor(crHand, QCursor(Qt::OpenHandCursor));
     SetScreenCursor(crMove, QCursor(Qt::SizeAllCursor));

@@ -110,6 +110,7 @@ TEST_F(BasicsFormsTest, KeepOneChecked)
     b.setChecked(false);
     KeepOneChecked({&a, &b, &c});
     EXPECT_TRUE(a.isEnabled() && b.isEnabled() && c.isEnabled());
+    EXPECT_EQ(GetShiftState(), 0);  // nothing is held in a headless test
 }
 
 TEST_F(BasicsFormsTest, EtchedTextIsTwoColouredAndOffset)

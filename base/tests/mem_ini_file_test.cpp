@@ -355,6 +355,57 @@ TEST(MemIniFileTest, ControlsAreStoredUnderTheirOwner)
     EXPECT_EQ(slider.value(), 40);
 }
 
+namespace {
+
+// Stand-ins for the program's category panel and radio group widgets.
+class TTestPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool Collapsed() const { return FCollapsed; }
+    void SetCollapsed(bool value) { FCollapsed = value; }
+
+private:
+    bool FCollapsed = false;
+};
+
+class TTestGroup : public QWidget {
+public:
+    using QWidget::QWidget;
+    int32_t ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int32_t value) { FItemIndex = value; }
+
+private:
+    int32_t FItemIndex = -1;
+};
+
+}  // namespace
+
+TEST(MemIniFileTest, PanelsAndGroupsOfTheProgramsWidgets)
+{
+    QWidget form;
+    form.setObjectName(QStringLiteral("FrmEigenschaften"));
+    TTestPanel panel(&form);
+    panel.setObjectName(QStringLiteral("CPFuellung"));
+    TTestGroup group(&form);
+    group.setObjectName(QStringLiteral("RGArt"));
+    TMyMemIniFile ini{QString()};
+    panel.SetCollapsed(true);
+    group.SetItemIndex(2);
+    ini.WriteCategoryPanel(panel);
+    ini.WriteRadioGroup(group);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("FrmEigenschaften"), QStringLiteral("CPFuellung"), QString()),
+              QStringLiteral("1"));
+    panel.SetCollapsed(false);
+    group.SetItemIndex(0);
+    ini.ReadCategoryPanel(panel, false);
+    ini.ReadRadioGroup(group, 1);
+    EXPECT_TRUE(panel.Collapsed());
+    EXPECT_EQ(group.ItemIndex(), 2);
+    ini.EraseSection(QStringLiteral("FrmEigenschaften"));
+    ini.ReadRadioGroup(group, 1);
+    EXPECT_EQ(group.ItemIndex(), 1);
+}
+
 TEST(MemIniFileTest, SplittersStoreTheSizedControlInPercent)
 {
     QWidget form;
