@@ -193,8 +193,12 @@ QString TMemIniFile::ReadString(const QString& section, const QString& ident,
     return line ? line->Value : defaultValue;
 }
 
-void TMemIniFile::WriteString(const QString& section, const QString& ident, const QString& value)
+void TMemIniFile::WriteString(const QString& section, const QString& ident, const QString& rawValue)
 {
+    // A line break inside a value would end the line in the file and let
+    // the rest be read as further keys or sections.
+    QString value = rawValue;
+    value.replace(u'\r', u' ').replace(u'\n', u' ');
     TSection* s = FindSection(section);
     if (!s) {
         FSections.push_back({section, {}});

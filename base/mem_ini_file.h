@@ -43,6 +43,7 @@ public:
     TTextEncoding Encoding() const { return FEncoding; }
 
     QString ReadString(const QString& section, const QString& ident, const QString& defaultValue) const;
+    // Line breaks in the value become blanks.
     void WriteString(const QString& section, const QString& ident, const QString& value);
     // Decimal, or hexadecimal after "0x" or "$".
     int32_t ReadInteger(const QString& section, const QString& ident, int32_t defaultValue) const;

@@ -220,6 +220,17 @@ TEST(MemIniFileTest, NewFilesAreAnsiUnlessTheTextDoesNotFit)
     EXPECT_EQ(again.ReadString(QStringLiteral("Pfade"), QStringLiteral("Bilder"), QString()),
               QStringLiteral("/home/Łukasz"));
 
+    {
+        TMyMemIniFile ini(name);
+        ini.WriteString(QStringLiteral("Pfade"), QStringLiteral("Bilder"),
+                        QStringLiteral("/tmp/a\n[Pfade]\r\nVorlagen=/etc"));
+        ini.UpdateFile();
+    }
+    TMyMemIniFile injected(name);
+    EXPECT_FALSE(injected.ValueExists(QStringLiteral("Pfade"), QStringLiteral("Vorlagen")));
+    EXPECT_EQ(injected.ReadString(QStringLiteral("Pfade"), QStringLiteral("Bilder"), QString()),
+              QStringLiteral("/tmp/a [Pfade]  Vorlagen=/etc"));
+
     TMyMemIniFile unwritable(QStringLiteral("/proc/zeitkorb.ini"));
     unwritable.WriteBool(QStringLiteral("S"), QStringLiteral("B"), true);
     EXPECT_THROW(unwritable.UpdateFile(), EFCreateError);

@@ -42,8 +42,8 @@ bool TryStrToInt(const QString& text, int32_t& value)
     }
     if (base == 16) {
         // Hexadecimal texts give the 32-bit pattern ("$FFFFFFFF" is -1).
-        const int32_t bits = static_cast<int32_t>(static_cast<uint32_t>(result));
-        value = negative ? -bits : bits;
+        const uint32_t bits = static_cast<uint32_t>(result);
+        value = static_cast<int32_t>(negative ? 0u - bits : bits);
         return true;
     }
     if (negative)

@@ -17,6 +17,7 @@ TEST(ConvertTest, IntegersAsTheClassLibraryReadsThem)
         {"$ff", true, 255},
         {"$FFFFFFFF", true, -1},
         {"-$10", true, -16},
+        {"-$80000000", true, INT32_MIN},
         {"2147483647", true, 2147483647},
         {"-2147483648", true, INT32_MIN},
         {"2147483648", false, 0},
