@@ -1,14 +1,12 @@
 #pragma once
 
-#include "base/list_errors.h"
-#include "base/list_sort.h"
+#include "base/list_common.h"
+#include "platform/vcl/list.h"
 #include "platform/vcl/string_list.h"
 #include "platform/vcl/vcl_object.h"
 
-#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QString>
-#include <QVariant>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,9 +14,6 @@
 #include <memory>
 #include <mutex>
 #include <vector>
-
-// How TObjPool::Assign combines its items with another list.
-enum TListAssignOp { laCopy, laAnd, laOr, laXor, laSrcUnique, laDestUnique };
 
 enum class TDirection { FromBeginning, FromEnd };
 
@@ -77,47 +72,38 @@ public:
     {
         TLock lock(*this);
         if (FAutoFree)
-            FreeItems(std::move(FList));
+            FreeItems(FList);
     }
 
     // --- properties
 
-    T* Items(int Index) const
-    {
-        CheckListIndex(Index);
-        return FList[Index];
-    }
-    T* operator[](int Index) const { return Items(Index); }
+    T* Items(int Index) const { return FList.Items(Index); }
+    T* operator[](int Index) const { return FList.Items(Index); }
     // Replaces the reference; the old item is not freed, the order not checked.
     void SetItems(int Index, T* Obj)
     {
         TLock lock(*this);
-        CheckListIndex(Index);
-        FList[Index] = Obj;
+        FList.SetItems(Index, Obj);
     }
 
-    int Count() const { return static_cast<int>(FList.size()); }
+    int Count() const { return FList.Count(); }
     // Drops the order; an owning pool frees the items cut off, growing adds nulls.
     void SetCount(int N)
     {
         TLock lock(*this);
-        if (N < 0)
-            RaiseListCountError(N);
         FSorted = false;
-        if (N < Count()) {
-            std::vector<T*> dropped(FList.begin() + N, FList.end());
-            FList.resize(N);
-            if (FAutoFree)
-                FreeItems(std::move(dropped));
-        } else {
-            FList.resize(N, nullptr);
-        }
+        TList<T> dropped;
+        for (int i = std::max(N, 0); i < Count(); ++i)
+            dropped.Add(FList[i]);
+        FList.SetCount(N);
+        if (FAutoFree)
+            FreeItems(dropped);
     }
 
-    int Capacity() const { return static_cast<int>(FList.capacity()); }
-    void SetCapacity(int Value) { FList.reserve(std::max(Value, Count())); }
+    int Capacity() const { return FList.Capacity(); }
+    void SetCapacity(int Value) { FList.SetCapacity(Value); }
 
-    const std::vector<T*>& List() const { return FList; }
+    const TList<T>& List() const { return FList; }
 
     bool Sorted() const { return FSorted; }
     void SetSorted(bool Value)
@@ -158,7 +144,7 @@ public:
         int index = Count();
         if (FSorted)
             Find(Obj, index);
-        FList.insert(FList.begin() + index, Obj);
+        FList.Insert(index, Obj);
         return index;
     }
     // Hands a new object to an owning pool.
@@ -175,7 +161,7 @@ public:
         if (HasCompare()) {
             if (IndexOfKey(Obj) >= 0)
                 return -1;
-        } else if (std::find(FList.begin(), FList.end(), Obj) != FList.end()) {
+        } else if (FList.IndexOf(Obj) >= 0) {
             return -1;
         }
         return Add(Obj);
@@ -189,7 +175,7 @@ public:
         if (FSorted)
             Add(Obj);
         else
-            FList.insert(FList.begin() + Index, Obj);
+            FList.Insert(Index, Obj);
     }
     void Insert(int Index, std::unique_ptr<T> Obj)
     {
@@ -202,22 +188,17 @@ public:
         TLock lock(*this);
         const int index = IndexOfKey(OldItem);
         if (index >= 0)
-            FList[index] = NewItem;
+            FList.SetItems(index, NewItem);
     }
     // Combines the references with those of Source (and then ListB) by the
     // class library's list operators; items are neither freed nor copied.
     // Two owning pools may not share items: that raises EListError.
-    void Assign(const TObjPool& Source, TListAssignOp AOperator = laCopy, const std::vector<T*>* ListB = nullptr)
+    void Assign(const TObjPool& Source, TListAssignOp AOperator = laCopy, const TList<T>* ListB = nullptr)
     {
         TLock lock(*this);
         if (FAutoFree && Source.FAutoFree && &Source != this)
             RaiseSharedOwnership();
-        std::vector<T*> source = Source.FList;
-        if (ListB) {
-            FList = source;
-            source = *ListB;
-        }
-        CombineLists(FList, source, AOperator);
+        FList.Assign(Source.FList, AOperator, ListB);
         if (FSorted)
             Sort();
     }
@@ -230,16 +211,16 @@ public:
         if (Index < 0 || Index >= Count())
             RaiseIndexOutOfBounds(Index);
         T* item = FList[Index];
-        FList.erase(FList.begin() + Index);
+        FList.Delete(Index);
         if (FAutoFree && item != FNoItem)
             std::unique_ptr<T> owned(item);
     }
     void DeleteItem(T* Obj)
     {
         TLock lock(*this);
-        const auto it = std::find(FList.begin(), FList.end(), Obj);
-        if (it != FList.end())
-            Delete(static_cast<int>(it - FList.begin()));
+        const int index = FList.IndexOf(Obj);
+        if (index >= 0)
+            Delete(index);
     }
     void DeleteWithKey(T* Obj)
     {
@@ -251,37 +232,34 @@ public:
     void Clear()
     {
         TLock lock(*this);
-        std::vector<T*> items;
-        items.swap(FList);
+        TList<T> items;
+        std::swap(items, FList);
         if (FAutoFree)
-            FreeItems(std::move(items));
+            FreeItems(items);
     }
     // Frees every item but NoItem whatever AutoFree says.
     void FreeAndClear()
     {
-        std::vector<T*> items;
-        items.swap(FList);
-        FreeItems(std::move(items));
+        TList<T> items;
+        std::swap(items, FList);
+        FreeItems(items);
     }
     T* Remove(int Index)
     {
         TLock lock(*this);
-        CheckListIndex(Index);
-        T* item = FList[Index];
-        FList.erase(FList.begin() + Index);
+        T* item = FList.Items(Index);
+        FList.Delete(Index);
         return item;
     }
     void RemoveItem(T* Obj)
     {
         TLock lock(*this);
-        const auto it = std::find(FList.begin(), FList.end(), Obj);
-        if (it != FList.end())
-            FList.erase(it);
+        FList.Remove(Obj);
     }
     void RemoveAll()
     {
         TLock lock(*this);
-        FList.clear();
+        FList.Clear();
     }
 
     // --- lookup
@@ -354,12 +332,12 @@ public:
     T* First() const
     {
         TLock lock(*this);
-        return FList.empty() ? FNoItem : FList.front();
+        return Count() == 0 ? FNoItem : FList[0];
     }
     T* Last() const
     {
         TLock lock(*this);
-        return FList.empty() ? FNoItem : FList.back();
+        return Count() == 0 ? FNoItem : FList[Count() - 1];
     }
 
     // --- order
@@ -369,7 +347,7 @@ public:
     {
         TLock lock(*this);
         if (HasCompare()) {
-            QuickSortList(FList, [this](T* a, T* b) { return CompareItems(a, b); });
+            FList.Sort([this](T* a, T* b) { return CompareItems(a, b); });
             FSorted = true;
         } else {
             FSorted = false;
@@ -393,27 +371,19 @@ public:
         if (Count() <= 1)
             return;
         FSorted = false;
-        CheckListIndex(Index1);
-        CheckListIndex(Index2);
-        std::swap(FList[Index1], FList[Index2]);
+        FList.Exchange(Index1, Index2);
     }
     void Move(int CurIndex, int NewIndex)
     {
         FSorted = false;
         TLock lock(*this);
-        if (CurIndex == NewIndex)
-            return;
-        CheckListIndex(NewIndex);
-        CheckListIndex(CurIndex);
-        T* item = FList[CurIndex];
-        FList.erase(FList.begin() + CurIndex);
-        FList.insert(FList.begin() + NewIndex, item);
+        FList.Move(CurIndex, NewIndex);
     }
     void MoveUp(T* Obj)
     {
         FSorted = false;
         TLock lock(*this);
-        const int index = IndexOfIdentity(Obj);
+        const int index = FList.IndexOf(Obj);
         if (index > 0)
             Move(index, index - 1);
     }
@@ -421,7 +391,7 @@ public:
     {
         FSorted = false;
         TLock lock(*this);
-        const int index = IndexOfIdentity(Obj);
+        const int index = FList.IndexOf(Obj);
         if (index > 0)
             Move(index, 0);
     }
@@ -430,7 +400,7 @@ public:
     {
         FSorted = false;
         TLock lock(*this);
-        const int index = IndexOfIdentity(Obj);
+        const int index = FList.IndexOf(Obj);
         if (index < Count() - 1)
             Move(index, index + 1);
     }
@@ -438,7 +408,7 @@ public:
     {
         FSorted = false;
         TLock lock(*this);
-        const int index = IndexOfIdentity(Obj);
+        const int index = FList.IndexOf(Obj);
         if (index < Count() - 1)
             Move(index, Count() - 1);
     }
@@ -447,7 +417,8 @@ public:
         if (Count() < 2)
             return;
         FSorted = false;
-        ReverseList(FList);
+        for (int i = 0; i <= (Count() - 1) / 2; ++i)
+            FList.Exchange(i, Count() - 1 - i);
     }
 
     // --- display: nothing at all happens without a GetString function
@@ -513,13 +484,9 @@ public:
             return;
         TLock lock(*this);
         ListItems.clear();
-        for (T* item : FList) {
-            if (!item || item == Exclude)
-                continue;
-            auto entry = std::make_unique<QStandardItem>(DisplayText(item));
-            entry->setData(QVariant::fromValue(static_cast<void*>(item)), Qt::UserRole);
-            ListItems.appendRow(entry.release());
-        }
+        for (T* item : FList)
+            if (item && item != Exclude)
+                AddListViewItem(ListItems, DisplayText(item), item);
     }
 
 private:
@@ -555,76 +522,23 @@ private:
         strings.AddObject(DisplayText(item), static_cast<TObject*>(item));
     }
 
-    void CheckListIndex(int Index) const
-    {
-        if (Index < 0 || Index >= Count())
-            RaiseListIndexError(Index);
-    }
-
-    int IndexOfIdentity(T* Obj) const
-    {
-        const auto it = std::find(FList.begin(), FList.end(), Obj);
-        return it == FList.end() ? -1 : static_cast<int>(it - FList.begin());
-    }
-
     template <typename Compare>
     void SortOnce(Compare compare)
     {
         TLock lock(*this);
-        QuickSortList(FList, compare);
+        FList.Sort(compare);
         FSorted = false;
     }
 
-    // Frees the items (nulls and NoItem spared); the list no longer holds them.
-    void FreeItems(std::vector<T*> items) const
+    // Frees the items (nulls and NoItem spared) that the pool no longer holds.
+    void FreeItems(const TList<T>& items) const
     {
         for (T* item : items)
             if (item != FNoItem)
                 std::unique_ptr<T> owned(item);
     }
 
-    static void CombineLists(std::vector<T*>& dest, const std::vector<T*>& source, TListAssignOp op)
-    {
-        const auto holds = [](const std::vector<T*>& list, T* item) {
-            return std::find(list.begin(), list.end(), item) != list.end();
-        };
-        switch (op) {
-        case laCopy:
-            dest = source;
-            break;
-        case laAnd:
-            std::erase_if(dest, [&](T* item) { return !holds(source, item); });
-            break;
-        case laOr:
-            for (T* item : source)
-                if (!holds(dest, item))
-                    dest.push_back(item);
-            break;
-        case laXor: {
-            std::vector<T*> onlySource;
-            for (T* item : source)
-                if (!holds(dest, item))
-                    onlySource.push_back(item);
-            std::erase_if(dest, [&](T* item) { return holds(source, item); });
-            dest.insert(dest.end(), onlySource.begin(), onlySource.end());
-            break;
-        }
-        case laSrcUnique:
-            std::erase_if(dest, [&](T* item) { return holds(source, item); });
-            break;
-        case laDestUnique: {
-            // In reverse order, as the class library's operator gives them.
-            std::vector<T*> onlySource;
-            for (auto it = source.rbegin(); it != source.rend(); ++it)
-                if (!holds(dest, *it))
-                    onlySource.push_back(*it);
-            dest = std::move(onlySource);
-            break;
-        }
-        }
-    }
-
-    std::vector<T*> FList;
+    TList<T> FList;
     std::unique_ptr<std::recursive_mutex> FLock;
     bool FAutoFree = false;
     bool FSorted = false;

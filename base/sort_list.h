@@ -1,14 +1,12 @@
 #pragma once
 
-#include "base/list_errors.h"
-#include "base/list_sort.h"
+#include "base/list_common.h"
+#include "platform/vcl/list.h"
 #include "platform/vcl/string_list.h"
 #include "platform/vcl/vcl_object.h"
 
-#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QString>
-#include <QVariant>
 
 #include <algorithm>
 #include <cstdint>
@@ -24,8 +22,9 @@
 // FreeItem function when there is one, else with the freeing method, else
 // by the ClearString function followed by releasing the record.
 template <class T>
-class TSortList : public TObject {
+class TSortList : public TList<T> {
 public:
+    using TList<T>::Count;
     using TSortListCompare = int (*)(T* Item1, T* Item2, uint32_t Data);
     using TSortListGetString = QString (*)(T* Item);
     using TSortListClearString = void (*)(T* Item);
@@ -58,41 +57,6 @@ public:
 
     ~TSortList() override { FreeOwnedItems(); }
 
-    // --- the list of references
-
-    int Count() const { return static_cast<int>(FList.size()); }
-    T* Items(int Index) const
-    {
-        CheckListIndex(Index);
-        return FList[Index];
-    }
-    T* operator[](int Index) const { return Items(Index); }
-    void SetItems(int Index, T* Item)
-    {
-        CheckListIndex(Index);
-        FList[Index] = Item;
-    }
-    int Capacity() const { return static_cast<int>(FList.capacity()); }
-    void SetCapacity(int Value) { FList.reserve(std::max(Value, Count())); }
-    const std::vector<T*>& List() const { return FList; }
-
-    void Exchange(int Index1, int Index2)
-    {
-        CheckListIndex(Index1);
-        CheckListIndex(Index2);
-        std::swap(FList[Index1], FList[Index2]);
-    }
-    void Move(int CurIndex, int NewIndex)
-    {
-        if (CurIndex == NewIndex)
-            return;
-        CheckListIndex(NewIndex);
-        CheckListIndex(CurIndex);
-        T* item = FList[CurIndex];
-        FList.erase(FList.begin() + CurIndex);
-        FList.insert(FList.begin() + NewIndex, item);
-    }
-
     // --- properties
 
     bool Sorted() const { return FSorted; }
@@ -119,7 +83,7 @@ public:
         int index = Count();
         if (FSorted)
             Find(Item, index);
-        FList.insert(FList.begin() + index, Item);
+        TList<T>::Insert(index, Item);
         return index;
     }
     // The index of the item when IndexOf finds it, else Add.
@@ -135,22 +99,22 @@ public:
         if (FSorted)
             Add(Item);
         else
-            FList.insert(FList.begin() + Index, Item);
+            TList<T>::Insert(Index, Item);
     }
     void ChangeItems(T* OldItem, T* NewItem)
     {
         const int index = IndexOfKey(OldItem);
         if (index >= 0)
-            FList[index] = NewItem;
+            this->SetItems(index, NewItem);
     }
     // Clears, then takes copies made by CopyProc (through Add) or, without
     // it, the references themselves. Two owning lists may not share records.
     void Assign(const TSortList& Source, TSortListCloneItem CopyProc = nullptr)
     {
-        std::vector<T*> items;
+        TList<T> items;
         if (CopyProc) {
-            for (T* item : Source.FList)
-                items.push_back(CopyProc(item));
+            for (T* item : Source)
+                items.Add(CopyProc(item));
         } else if (&Source == this) {
             if (FSorted)
                 Sort();
@@ -158,14 +122,14 @@ public:
         } else {
             if (FAutoFree && Source.FAutoFree)
                 RaiseSharedOwnership();
-            items = Source.FList;
+            items.Assign(Source);
         }
         Clear();
         for (T* item : items) {
             if (CopyProc)
                 Add(item);
             else
-                FList.push_back(item);
+                TList<T>::Add(item);
         }
         if (FSorted)
             Sort();
@@ -177,8 +141,8 @@ public:
     {
         if (Index < 0 || Index >= Count())
             RaiseIndexOutOfBounds(Index);
-        T* item = FList[Index];
-        FList.erase(FList.begin() + Index);
+        T* item = (*this)[Index];
+        TList<T>::Delete(Index);
         if (FAutoFree && item)
             FreeItemSafely(item);
     }
@@ -199,44 +163,43 @@ public:
         if (!CanDelete)
             return;
         for (int i = Count() - 1; i >= 0; --i)
-            if (CanDelete(FList[i]))
+            if (CanDelete((*this)[i]))
                 Delete(i);
     }
     T* Remove(int Index)
     {
-        CheckListIndex(Index);
-        T* item = FList[Index];
-        FList.erase(FList.begin() + Index);
+        T* item = this->Items(Index);
+        TList<T>::Delete(Index);
         return item;
     }
     void RemoveItem(T* S)
     {
         const int index = IndexOf(S);
         if (index >= 0)
-            FList.erase(FList.begin() + index);
+            TList<T>::Delete(index);
     }
     void RemoveItems(TSortListDelete CanDelete)
     {
         if (!CanDelete)
             return;
         for (int i = Count() - 1; i >= 0; --i)
-            if (CanDelete(FList[i]))
-                FList.erase(FList.begin() + i);
+            if (CanDelete((*this)[i]))
+                TList<T>::Delete(i);
     }
     // An owning list frees every item but nulls and NoItem first.
     virtual void Clear()
     {
         FreeOwnedItems();
-        std::vector<T*>().swap(FList);
+        TList<T>::Clear();
     }
     // Frees every item (once, NoItem spared) whatever AutoFree says.
     void FreeAndClear()
     {
         std::unordered_set<T*> freed;
-        for (T* item : FList)
+        for (T* item : *this)
             if (item && item != FNoItem && freed.insert(item).second)
                 FreeItemSafely(item);
-        std::vector<T*>().swap(FList);
+        TList<T>::Clear();
     }
 
     // --- lookup
@@ -257,7 +220,7 @@ public:
         const auto compare = [this, CompareProc](T* a, T* b) { return CompareProc(a, b, FData); };
         if (!Halve(S, Index, compare))
             return false;
-        while (Index > 0 && compare(FList[Index - 1], S) == 0)
+        while (Index > 0 && compare((*this)[Index - 1], S) == 0)
             --Index;
         return true;
     }
@@ -270,7 +233,7 @@ public:
             return Find(S, index) ? index : -1;
         }
         for (int i = 0; i < Count(); ++i)
-            if (CompareItems(FList[i], S) == 0)
+            if (CompareItems((*this)[i], S) == 0)
                 return i;
         return -1;
     }
@@ -279,30 +242,30 @@ public:
         if (!SortProc)
             return -1;
         for (int i = 0; i < Count(); ++i)
-            if (SortProc(FList[i], S, FData) == 0)
+            if (SortProc((*this)[i], S, FData) == 0)
                 return i;
         return -1;
     }
     T* FindItem(T* S) const
     {
         const int index = IndexOfKey(S);
-        return index >= 0 ? FList[index] : FNoItem;
+        return index >= 0 ? (*this)[index] : FNoItem;
     }
     T* FindItem(T* S, TSortListCompare SortProc) const
     {
         const int index = IndexOfKey(S, SortProc);
-        return index >= 0 ? FList[index] : FNoItem;
+        return index >= 0 ? (*this)[index] : FNoItem;
     }
     T* SearchItem(T* S, TSortListCompare Compare) const { return FindItem(S, Compare); }
     int IndexOf(T* Item) const
     {
         for (int i = 0; i < Count(); ++i)
-            if (FSameItems ? FSameItems(FList[i], Item) : FList[i] == Item)
+            if (FSameItems ? FSameItems((*this)[i], Item) : (*this)[i] == Item)
                 return i;
         return -1;
     }
-    T* First() const { return FList.empty() ? FNoItem : FList.front(); }
-    T* Last() const { return FList.empty() ? FNoItem : FList.back(); }
+    T* First() const { return Count() == 0 ? FNoItem : (*this)[0]; }
+    T* Last() const { return Count() == 0 ? FNoItem : (*this)[Count() - 1]; }
 
     // --- order
 
@@ -311,31 +274,32 @@ public:
     {
         FSorted = HasCompare();
         if (FSorted)
-            QuickSortList(FList, [this](T* a, T* b) { return CompareItems(a, b); });
+            TList<T>::Sort([this](T* a, T* b) { return CompareItems(a, b); });
     }
     // Sorts once with another compare; Sorted keeps its value.
     void Sort(TSortListCompare CompareFunc)
     {
         if (CompareFunc)
-            QuickSortList(FList, [this, CompareFunc](T* a, T* b) { return CompareFunc(a, b, FData); });
+            TList<T>::Sort([this, CompareFunc](T* a, T* b) { return CompareFunc(a, b, FData); });
     }
     void Sort(const TSLClassCompare& CompareFunc)
     {
         if (CompareFunc)
-            QuickSortList(FList, [this, &CompareFunc](T* a, T* b) { return CompareFunc(a, b, FData); });
+            TList<T>::Sort([this, &CompareFunc](T* a, T* b) { return CompareFunc(a, b, FData); });
     }
     void Reverse()
     {
         if (Count() < 2)
             return;
         FSorted = false;
-        ReverseList(FList);
+        for (int i = 0; i <= (Count() - 1) / 2; ++i)
+            this->Exchange(i, Count() - 1 - i);
     }
 
     // --- display: nothing at all happens without a GetString function; an
     // empty text becomes " " so that no string-list entry is empty.
 
-    void FillList(std::vector<T*>& List) const { List = FList; }
+    void FillList(TList<T>& List) const { List.Assign(*this); }
 
     void FillStrings(TStringList& Strings, T* EmptyItem, bool DoClear) const
     {
@@ -345,7 +309,7 @@ public:
             Strings.Clear();
         if (EmptyItem)
             AddEntry(Strings, DisplayText(EmptyItem), EmptyItem);
-        for (T* item : FList)
+        for (T* item : *this)
             if (item)
                 AddEntry(Strings, DisplayText(item), item);
     }
@@ -356,7 +320,7 @@ public:
         if (DoClear)
             Strings.Clear();
         AddEntry(Strings, EmptyText, EmptyItem);
-        for (T* item : FList)
+        for (T* item : *this)
             if (item)
                 AddEntry(Strings, DisplayText(item), item);
     }
@@ -368,7 +332,7 @@ public:
         for (T* extra : ExtraBefore)
             if (extra)
                 AddEntry(Strings, DisplayText(extra), extra);
-        for (T* item : FList)
+        for (T* item : *this)
             if (item && item != FNoItem)
                 AddEntry(Strings, DisplayText(item), item);
         for (T* extra : ExtraBehind)
@@ -381,7 +345,7 @@ public:
             return;
         if (DoClear)
             Strings.Clear();
-        for (T* item : FList)
+        for (T* item : *this)
             if (item && item != Exclude)
                 AddEntry(Strings, DisplayText(item), item);
     }
@@ -391,13 +355,9 @@ public:
         if (!HasGetString())
             return;
         ListItems.clear();
-        for (T* item : FList) {
-            if (!item || item == Exclude)
-                continue;
-            auto entry = std::make_unique<QStandardItem>(DisplayText(item));
-            entry->setData(QVariant::fromValue(static_cast<void*>(item)), Qt::UserRole);
-            ListItems.appendRow(entry.release());
-        }
+        for (T* item : *this)
+            if (item && item != Exclude)
+                AddListViewItem(ListItems, DisplayText(item), item);
     }
 
     // The record behind a string-list entry's object.
@@ -430,7 +390,7 @@ private:
         bool found = false;
         while (lo <= hi) {
             const int mid = static_cast<int>(static_cast<unsigned>(lo + hi) >> 1);
-            const int c = compare(FList[mid], S);
+            const int c = compare((*this)[mid], S);
             if (c < 0) {
                 lo = mid + 1;
             } else {
@@ -462,12 +422,6 @@ private:
         strings.AddObject(text.isEmpty() ? QStringLiteral(" ") : text, ObjectOfItem(item));
     }
 
-    void CheckListIndex(int Index) const
-    {
-        if (Index < 0 || Index >= Count())
-            RaiseListIndexError(Index);
-    }
-
     void FreeItem(T* item)
     {
         if (FFreeItem) {
@@ -492,18 +446,18 @@ private:
     {
         if (!FAutoFree)
             return;
-        for (T*& item : FList) {
+        for (int i = 0; i < Count(); ++i) {
+            T* item = (*this)[i];
             if (!item || item == FNoItem)
                 continue;
             try {
                 FreeItem(item);
-                item = nullptr;
+                this->SetItems(i, nullptr);
             } catch (...) {
             }
         }
     }
 
-    std::vector<T*> FList;
     bool FAutoFree = false;
     bool FSorted = false;
     TSortListCompare FCompare = nullptr;

@@ -45,7 +45,7 @@ TRec* NewRec(int key, const QString& text = QString())
 std::vector<int> Keys(const TRecList& list)
 {
     std::vector<int> keys;
-    for (TRec* rec : list.List())
+    for (TRec* rec : list)
         keys.push_back(rec ? rec->Key : -1);
     return keys;
 }
@@ -310,9 +310,10 @@ TEST_F(SortListTest, FillStringsNeverAddsAnEmptyEntry)
     silent.FillStringsExclude(strings, nullptr, true);
     EXPECT_EQ(strings.Count(), 3);
 
-    std::vector<TRec*> all;
+    TList<TRec> all;
+    all.Add(nullptr);
     list.FillList(all);
-    EXPECT_EQ(all.size(), 3u);
+    EXPECT_EQ(all.Count(), 3);
     EXPECT_EQ(all[2], nullptr);
     list.SetNoItem(nullptr);
 }
@@ -330,7 +331,7 @@ TEST_F(SortListTest, AssignTakesCopiesThroughAddOrTheReferences)
 
     TRecList references(nullptr, nullptr, nullptr, false);
     references.Assign(source);
-    EXPECT_EQ(references.List(), source.List());
+    EXPECT_TRUE(references == source);
     EXPECT_EQ(ListErrorOf([&] { copies.Assign(source); }),
               QStringLiteral("Zwei besitzende Listen können ihre Einträge nicht teilen"));
 }
