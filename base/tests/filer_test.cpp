@@ -1,5 +1,6 @@
 #include "base/filer.h"
 
+#include "base/tests/error_message.h"
 #include "platform/vcl/exceptions.h"
 #include "testing/test_env.h"
 
@@ -46,22 +47,11 @@ struct Fixture {
     TMemoryStream stream;
 };
 
-// The message of the EReadError that f raises, or a note that it raised none.
-QString ReadErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EReadError& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no read error)");
-}
-
 QString ReadErrorReading(const QByteArray& bytes, const std::function<void(TReader&)>& read)
 {
     Fixture f(bytes);
     TReader reader(f.stream);
-    return ReadErrorOf([&] { read(reader); });
+    return ErrorMessageOf<EReadError>([&] { read(reader); });
 }
 
 // Caps the address space for a scope so that a large allocation fails with
@@ -380,14 +370,14 @@ TEST(FilerValueTest, NextValuePeeksAndReadValueConsumesOnlyTheTag)
     unsigned char payload = 0;
     reader.Read(&payload, 1);
     EXPECT_EQ(payload, 0x2A);
-    EXPECT_EQ(ReadErrorOf([&] { reader.NextValue(); }), StreamReadError);
+    EXPECT_EQ(ErrorMessageOf<EReadError>([&] { reader.NextValue(); }), StreamReadError);
 }
 
 TEST(FilerValueTest, CheckValueSkipsAWrongValueBeforeFailing)
 {
     Fixture f(Bytes({0x04, 1, 2, 3, 4, 0x09, 0x0A, 0x02, 0, 0, 0, 0xAB, 0xCD}));
     TReader reader(f.stream);
-    EXPECT_EQ(ReadErrorOf([&] { reader.CheckValue(vaString); }), ValueError);
+    EXPECT_EQ(ErrorMessageOf<EReadError>([&] { reader.CheckValue(vaString); }), ValueError);
     EXPECT_EQ(reader.Position(), 5);
     EXPECT_TRUE(reader.ReadBoolean());
     reader.CheckValue(vaBinary);
@@ -441,7 +431,7 @@ TEST(FilerValueTest, DeeplyNestedListsFailInsteadOfExhaustingTheStack)
 {
     Fixture f(QByteArray(200000, '\x01'));
     TReader reader(f.stream);
-    EXPECT_EQ(ReadErrorOf([&] { reader.SkipValue(); }), StreamReadError);
+    EXPECT_EQ(ErrorMessageOf<EReadError>([&] { reader.SkipValue(); }), StreamReadError);
 }
 
 // ---------------------------------------------------------------- the end of the stream and bad lengths
@@ -578,6 +568,35 @@ TEST(FilerBufferTest, TheWriterBuffersUntilFlushedAndWritesLargeBlocksWhole)
     writer.WriteBoolean(false);
     writer.FlushBuffer();
     EXPECT_EQ(stream.Bytes(), Bytes({0x02, 0x01}) + big + Bytes({0x08}));
+}
+
+namespace {
+
+// A stream that takes no bytes, as a full disk would.
+class TFullStream : public TMemoryStream {
+public:
+    int64_t Write(const void*, int64_t) override { return 0; }
+};
+
+}  // namespace
+
+TEST(FilerBufferTest, AWriteThatFailsIsReportedEvenFromTheDestructor)
+{
+    TFullStream full;
+    EXPECT_THROW(
+        {
+            TWriter writer(full);
+            writer.WriteInteger(1);
+        },
+        EWriteError);
+    // While another exception is on its way, that one wins.
+    EXPECT_THROW(
+        {
+            TWriter writer(full);
+            writer.WriteInteger(1);
+            throw EConvertError(QStringLiteral("first"));
+        },
+        EConvertError);
 }
 
 TEST(FilerBufferTest, RawBlocksAndBinaryValuesRoundTrip)

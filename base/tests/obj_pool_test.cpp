@@ -1,5 +1,6 @@
 #include "base/obj_pool.h"
 
+#include "base/tests/error_message.h"
 #include "platform/vcl/exceptions.h"
 
 #include <gtest/gtest.h>
@@ -42,16 +43,6 @@ std::vector<int> Keys(const TItemPool& pool)
     for (TItem* item : pool.List())
         keys.push_back(item ? item->Key : -1);
     return keys;
-}
-
-QString ListErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EListError& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no list error)");
 }
 
 // Items owned by the test, handed to non-owning pools.
@@ -132,19 +123,19 @@ TEST(ObjPoolTest, IndexErrorsNameTheIndexAndChangeNothing)
     for (int key = 0; key < 5; ++key)
         pool.Add(std::make_unique<TItem>(key, &destroyed));
 
-    EXPECT_EQ(ListErrorOf([&] { pool.Delete(5); }), QStringLiteral("Der Index 5 liegt außerhalb der Grenzen"));
-    EXPECT_EQ(ListErrorOf([&] { pool.Delete(-1); }), QStringLiteral("Der Index -1 liegt außerhalb der Grenzen"));
-    EXPECT_EQ(ListErrorOf([&] { pool.Insert(6, nullptr); }),
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { pool.Delete(5); }), QStringLiteral("Der Index 5 liegt außerhalb der Grenzen"));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { pool.Delete(-1); }), QStringLiteral("Der Index -1 liegt außerhalb der Grenzen"));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { pool.Insert(6, nullptr); }),
               QStringLiteral("Der Index 6 liegt außerhalb der Grenzen"));
     EXPECT_EQ(pool.Count(), 5);
     EXPECT_EQ(destroyed, 0);
 
     const QString inner = QStringLiteral("Listenindex außerhalb des gültigen Bereichs (%1)");
-    EXPECT_EQ(ListErrorOf([&] { pool.Items(5); }), inner.arg(5));
-    EXPECT_EQ(ListErrorOf([&] { pool.SetItems(-1, nullptr); }), inner.arg(-1));
-    EXPECT_EQ(ListErrorOf([&] { pool.Remove(7); }), inner.arg(7));
-    EXPECT_EQ(ListErrorOf([&] { pool.Exchange(0, 9); }), inner.arg(9));
-    EXPECT_EQ(ListErrorOf([&] { pool.Move(8, 0); }), inner.arg(8));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { pool.Items(5); }), inner.arg(5));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { pool.SetItems(-1, nullptr); }), inner.arg(-1));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { pool.Remove(7); }), inner.arg(7));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { pool.Exchange(0, 9); }), inner.arg(9));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { pool.Move(8, 0); }), inner.arg(8));
     EXPECT_EQ(Keys(pool), (std::vector<int>{0, 1, 2, 3, 4}));
 
     pool.Insert(5, std::make_unique<TItem>(5, &destroyed));
@@ -231,8 +222,8 @@ TEST(ObjPoolTest, MovesThatDoNothingStillClearSorted)
 
     // MoveDown and MoveLast of an absent object hit index -1.
     const QString error = QStringLiteral("Listenindex außerhalb des gültigen Bereichs (-1)");
-    EXPECT_EQ(ListErrorOf([&] { pool.MoveDown(absent[0]); }), error);
-    EXPECT_EQ(ListErrorOf([&] { pool.MoveLast(absent[0]); }), error);
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { pool.MoveDown(absent[0]); }), error);
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { pool.MoveLast(absent[0]); }), error);
     TItemPool empty(false, false);
     empty.MoveDown(absent[0]);
 
@@ -353,7 +344,7 @@ TEST(ObjPoolTest, AssignCombinesReferencesAndSortsASortedPool)
 
     TItemPool owningA(true, false);
     TItemPool owningB(true, false);
-    EXPECT_EQ(ListErrorOf([&] { owningA.Assign(owningB); }),
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { owningA.Assign(owningB); }),
               QStringLiteral("Zwei besitzende Listen können ihre Einträge nicht teilen"));
 }
 

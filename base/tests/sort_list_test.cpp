@@ -1,5 +1,6 @@
 #include "base/sort_list.h"
 
+#include "base/tests/error_message.h"
 #include "platform/vcl/exceptions.h"
 
 #include <gtest/gtest.h>
@@ -48,16 +49,6 @@ std::vector<int> Keys(const TRecList& list)
     for (TRec* rec : list)
         keys.push_back(rec ? rec->Key : -1);
     return keys;
-}
-
-QString ListErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EListError& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no list error)");
 }
 
 class SortListTest : public ::testing::Test {
@@ -208,14 +199,14 @@ TEST_F(SortListTest, IndexErrors)
     TRecList list(nullptr, nullptr, nullptr, true);
     for (int key = 0; key < 5; ++key)
         list.Add(NewRec(key));
-    EXPECT_EQ(ListErrorOf([&] { list.Delete(5); }), QStringLiteral("Der Index 5 liegt außerhalb der Grenzen"));
-    EXPECT_EQ(ListErrorOf([&] { list.Insert(6, nullptr); }),
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { list.Delete(5); }), QStringLiteral("Der Index 5 liegt außerhalb der Grenzen"));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { list.Insert(6, nullptr); }),
               QStringLiteral("Der Index 6 liegt außerhalb der Grenzen"));
     const QString inner = QStringLiteral("Listenindex außerhalb des gültigen Bereichs (%1)");
-    EXPECT_EQ(ListErrorOf([&] { list.Items(-1); }), inner.arg(-1));
-    EXPECT_EQ(ListErrorOf([&] { list.Remove(5); }), inner.arg(5));
-    EXPECT_EQ(ListErrorOf([&] { list.Exchange(5, 0); }), inner.arg(5));
-    EXPECT_EQ(ListErrorOf([&] { list.Move(0, 5); }), inner.arg(5));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { list.Items(-1); }), inner.arg(-1));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { list.Remove(5); }), inner.arg(5));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { list.Exchange(5, 0); }), inner.arg(5));
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { list.Move(0, 5); }), inner.arg(5));
     EXPECT_TRUE(TRec::Destroyed.empty());
     list.Insert(5, NewRec(5));
     list.Move(5, 0);
@@ -332,6 +323,6 @@ TEST_F(SortListTest, AssignTakesCopiesThroughAddOrTheReferences)
     TRecList references(nullptr, nullptr, nullptr, false);
     references.Assign(source);
     EXPECT_TRUE(references == source);
-    EXPECT_EQ(ListErrorOf([&] { copies.Assign(source); }),
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { copies.Assign(source); }),
               QStringLiteral("Zwei besitzende Listen können ihre Einträge nicht teilen"));
 }
