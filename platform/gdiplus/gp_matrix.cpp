@@ -132,53 +132,51 @@ void TGPMatrix::Map(double x, double y, double& ox, double& oy) const
     oy = x * FM[1] + y * FM[3] + FM[5];
 }
 
-Status TGPMatrix::TransformPoints(TGPPointF* pts, int count) const
+namespace {
+float Store(double v, float)
+{
+    return float(v);
+}
+
+// GDI+ rounds integer results half up.
+int32_t Store(double v, int32_t)
+{
+    return int32_t(std::floor(v + 0.5));
+}
+
+template <typename TPoint>
+Status MapPoints(const std::array<float, 6>& m, TPoint* pts, int count, bool withOffset)
 {
     if (!pts || count <= 0)
         return InvalidParameter;
+    const double dx = withOffset ? m[4] : 0, dy = withOffset ? m[5] : 0;
     for (int i = 0; i < count; ++i) {
-        double x, y;
-        Map(pts[i].X, pts[i].Y, x, y);
-        pts[i] = {float(x), float(y)};
+        const double x = double(pts[i].X) * m[0] + double(pts[i].Y) * m[2] + dx;
+        const double y = double(pts[i].X) * m[1] + double(pts[i].Y) * m[3] + dy;
+        pts[i] = {Store(x, pts[i].X), Store(y, pts[i].Y)};
     }
     return Ok;
+}
+}  // namespace
+
+Status TGPMatrix::TransformPoints(TGPPointF* pts, int count) const
+{
+    return MapPoints(FM, pts, count, true);
 }
 
 Status TGPMatrix::TransformPoints(TGPPoint* pts, int count) const
 {
-    if (!pts || count <= 0)
-        return InvalidParameter;
-    for (int i = 0; i < count; ++i) {
-        double x, y;
-        Map(pts[i].X, pts[i].Y, x, y);
-        // GDI+ rounds integer results half up.
-        pts[i] = {int32_t(std::floor(x + 0.5)), int32_t(std::floor(y + 0.5))};
-    }
-    return Ok;
+    return MapPoints(FM, pts, count, true);
 }
 
 Status TGPMatrix::TransformVectors(TGPPointF* pts, int count) const
 {
-    if (!pts || count <= 0)
-        return InvalidParameter;
-    for (int i = 0; i < count; ++i) {
-        const double x = double(pts[i].X) * FM[0] + double(pts[i].Y) * FM[2];
-        const double y = double(pts[i].X) * FM[1] + double(pts[i].Y) * FM[3];
-        pts[i] = {float(x), float(y)};
-    }
-    return Ok;
+    return MapPoints(FM, pts, count, false);
 }
 
 Status TGPMatrix::TransformVectors(TGPPoint* pts, int count) const
 {
-    if (!pts || count <= 0)
-        return InvalidParameter;
-    for (int i = 0; i < count; ++i) {
-        const double x = double(pts[i].X) * FM[0] + double(pts[i].Y) * FM[2];
-        const double y = double(pts[i].X) * FM[1] + double(pts[i].Y) * FM[3];
-        pts[i] = {int32_t(std::floor(x + 0.5)), int32_t(std::floor(y + 0.5))};
-    }
-    return Ok;
+    return MapPoints(FM, pts, count, false);
 }
 
 QTransform TGPMatrix::ToQTransform() const

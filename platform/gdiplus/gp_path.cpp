@@ -53,7 +53,7 @@ std::unique_ptr<TGPGraphicsPath> TGPGraphicsPath::Clone() const
     return std::make_unique<TGPGraphicsPath>(*this);
 }
 
-Status TGPGraphicsPath::SetStatus(Status s)
+Status TGPGraphicsPath::SetStatus(Status s) const
 {
     if (s != Ok)
         FLastStatus = s;
@@ -93,7 +93,7 @@ Status TGPGraphicsPath::GetPathData(TGPPathData& data) const
 Status TGPGraphicsPath::GetPathTypes(uint8_t* types, int count) const
 {
     if (!types || count < GetPointCount())
-        return InsufficientBuffer;
+        return SetStatus(InsufficientBuffer);
     std::copy(FTypes.begin(), FTypes.end(), types);
     return Ok;
 }
@@ -101,7 +101,7 @@ Status TGPGraphicsPath::GetPathTypes(uint8_t* types, int count) const
 Status TGPGraphicsPath::GetPathPoints(TGPPointF* points, int count) const
 {
     if (!points || count < GetPointCount())
-        return InsufficientBuffer;
+        return SetStatus(InsufficientBuffer);
     std::copy(FPoints.begin(), FPoints.end(), points);
     return Ok;
 }
@@ -109,7 +109,7 @@ Status TGPGraphicsPath::GetPathPoints(TGPPointF* points, int count) const
 Status TGPGraphicsPath::GetPathPoints(TGPPoint* points, int count) const
 {
     if (!points || count < GetPointCount())
-        return InsufficientBuffer;
+        return SetStatus(InsufficientBuffer);
     for (size_t i = 0; i < FPoints.size(); ++i)
         points[i] = {int32_t(std::floor(FPoints[i].X + 0.5)), int32_t(std::floor(FPoints[i].Y + 0.5))};
     return Ok;

@@ -122,7 +122,8 @@ public:
     Status GetLastStatus();
 
 protected:
-    Status SetStatus(Status s);
+    // Records a failure for GetLastStatus and returns it.
+    Status SetStatus(Status s) const;
 
 private:
     bool FigureActive() const;
@@ -132,11 +133,12 @@ private:
     void Append(const TGPPointF& p, uint8_t type);
     void AppendArcBeziers(double x, double y, double w, double h, double startAngle, double sweepAngle);
     void CloseLast();
+    void AssignContoursOf(QPainterPath area);
     Status AddCardinal(const TGPPointF* points, int count, int offset, int segments, float tension, bool closed);
 
     std::vector<TGPPointF> FPoints;
     std::vector<uint8_t> FTypes;
     FillMode FFillMode;
     bool FNewFigure = true;
-    Status FLastStatus = Ok;
+    mutable Status FLastStatus = Ok;
 };

@@ -232,7 +232,7 @@ Status TGPGraphicsPath::GetBounds(TGPRectF& bounds, const TGPMatrix* matrix, con
         TGPGraphicsPath widened(*this);
         const Status s = widened.Widen(pen, matrix);
         if (s != Ok)
-            return s;
+            return SetStatus(s);
         return widened.GetBounds(bounds);
     }
     double minX = std::numeric_limits<double>::max(), minY = minX;
@@ -254,8 +254,9 @@ Status TGPGraphicsPath::GetBounds(TGPRect& bounds, const TGPMatrix* matrix, cons
 {
     TGPRectF f;
     const Status s = GetBounds(f, matrix, pen);
-    const double left = std::floor(f.X), top = std::floor(f.Y);
-    bounds = {int32_t(left), int32_t(top), int32_t(std::ceil(f.GetRight()) - left), int32_t(std::ceil(f.GetBottom()) - top)};
+    // Each value rounded on its own, as GDI+ does.
+    auto round = [](float v) { return int32_t(std::floor(double(v) + 0.5)); };
+    bounds = {round(f.X), round(f.Y), round(f.Width), round(f.Height)};
     return s;
 }
 
@@ -331,18 +332,8 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
     s = Flatten(nullptr, flatness);
     if (s != Ok)
         return s;
-    QPainterPath flat = ToQPainterPath();
-    flat.setFillRule(Qt::WindingFill);
-    FPoints.clear();
-    FTypes.clear();
-    for (const QPolygonF& poly : NormalizedContours(flat)) {
-        FNewFigure = true;
-        for (int k = 0; k < poly.size(); ++k)
-            Append({float(poly[k].x()), float(poly[k].y())}, k == 0 ? PathPointTypeStart : PathPointTypeLine);
-        CloseLast();
-    }
+    AssignContoursOf(ToQPainterPath());
     FFillMode = FillModeWinding;
-    FNewFigure = true;
     return Ok;
 }
 
@@ -351,18 +342,24 @@ Status TGPGraphicsPath::Outline(const TGPMatrix* matrix, float flatness)
     const Status s = Flatten(matrix, flatness);
     if (s != Ok)
         return s;
-    QPainterPath source = ToQPainterPath();
-    source.setFillRule(Qt::WindingFill);
+    AssignContoursOf(ToQPainterPath());
+    return Ok;
+}
+
+// The contours of what the (flattened) path covers by the winding rule, as
+// closed polygons.
+void TGPGraphicsPath::AssignContoursOf(QPainterPath area)
+{
+    area.setFillRule(Qt::WindingFill);
     FPoints.clear();
     FTypes.clear();
-    for (const QPolygonF& poly : NormalizedContours(source)) {
+    for (const QPolygonF& poly : NormalizedContours(area)) {
         FNewFigure = true;
         for (int k = 0; k < poly.size(); ++k)
             Append({float(poly[k].x()), float(poly[k].y())}, k == 0 ? PathPointTypeStart : PathPointTypeLine);
         CloseLast();
     }
     FNewFigure = true;
-    return Ok;
 }
 
 Status TGPGraphicsPath::Warp(const TGPPointF* destPoints, int count, const TGPRectF& srcRect, const TGPMatrix* matrix,

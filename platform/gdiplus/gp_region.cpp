@@ -199,8 +199,9 @@ Status TGPRegion::GetBounds(TGPRect& rect) const
 {
     TGPRectF f;
     GetBounds(f);
-    const double left = std::floor(f.X), top = std::floor(f.Y);
-    rect = {int32_t(left), int32_t(top), int32_t(std::ceil(f.GetRight()) - left), int32_t(std::ceil(f.GetBottom()) - top)};
+    // Each value rounded on its own, as GDI+ does.
+    auto round = [](float v) { return int32_t(std::floor(double(v) + 0.5)); };
+    rect = {round(f.X), round(f.Y), round(f.Width), round(f.Height)};
     return Ok;
 }
 

@@ -154,6 +154,52 @@ TEST(GpPathGeometryTest, WidenedLineIsABandOfThePenWidth)
     }
 }
 
+TEST(GpPathGeometryTest, WidenFollowsJoinsDashesAndPenTransform)
+{
+    const TGPPointF corner[] = {{0, 0}, {100, 0}, {100, 100}};
+    // Probes just outside the outer corner at (100, 0).
+    const struct { LineJoin join; bool at104, at103; } joins[] = {
+        {LineJoinMiter, true, true}, {LineJoinBevel, false, false}, {LineJoinRound, false, true},
+    };
+    for (const auto& j : joins) {
+        TGPGraphicsPath path;
+        path.AddLines(corner, 3);
+        TGPPen pen(0xFF000000, 10);
+        pen.SetLineJoin(j.join);
+        ASSERT_EQ(path.Widen(&pen), Ok);
+        EXPECT_EQ(path.IsVisible(104, -4), j.at104) << j.join;
+        EXPECT_EQ(path.IsVisible(103, -3), j.at103) << j.join;
+        EXPECT_TRUE(path.IsVisible(50, 4));
+    }
+
+    // Dashes of 3 and gaps of 1 pen width: 6 on, 2 off along 100 units.
+    TGPGraphicsPath dashed;
+    dashed.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
+    TGPPen dashPen(0xFF000000, 2);
+    dashPen.SetDashStyle(DashStyleDash);
+    dashed.Widen(&dashPen);
+    TGPGraphicsPathIterator it(&dashed);
+    EXPECT_EQ(it.GetSubpathCount(), 13);
+    EXPECT_TRUE(dashed.IsVisible(5, 0));
+    EXPECT_FALSE(dashed.IsVisible(7, 0));
+
+    // The pen transform shapes the nib; the path matrix maps the path first.
+    TGPGraphicsPath line;
+    line.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
+    TGPPen tall(0xFF000000, 10);
+    TGPMatrix stretch;
+    stretch.Scale(1, 2);
+    tall.SetTransform(stretch);
+    TGPRectF r;
+    line.GetBounds(r, nullptr, &tall);
+    ExpectRect(r, 0, -10, 100, 20);
+    TGPPen plain(0xFF000000, 10);
+    TGPMatrix twice;
+    twice.Scale(2, 2);
+    line.GetBounds(r, &twice, &plain);
+    ExpectRect(r, 0, -5, 200, 10);
+}
+
 TEST(GpPathGeometryTest, WidenedRectangleGivesOuterThenInnerContour)
 {
     const struct { PenAlignment alignment; double outer, inner; } cases[] = {
