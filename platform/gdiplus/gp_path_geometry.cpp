@@ -276,51 +276,59 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
     if (toNibSpace.Invert() != Ok)
         return SetStatus(InvalidParameter);
     const bool shaped = !nib.IsIdentity();
-    QPainterPath source = ToQPainterPath();
-    if (shaped)
-        source = toNibSpace.ToQTransform().map(source);
+    const QTransform toNib = toNibSpace.ToQTransform();
+
+    // The flattened figures as polylines; a figure of one point paints nothing.
+    struct Figure {
+        QPolygonF line;
+        bool closed;
+    };
+    std::vector<Figure> figures;
+    for (size_t i = 0; i < FTypes.size(); ++i) {
+        if ((FTypes[i] & kMask) == PathPointTypeStart)
+            figures.push_back({{}, false});
+        if (figures.empty())
+            figures.push_back({{}, false});
+        figures.back().line << toNib.map(QPointF(FPoints[i].X, FPoints[i].Y));
+        if (IsFigureEnd(FTypes, i))
+            figures.back().closed = (FTypes[i] & kClose) != 0;
+    }
+    std::erase_if(figures, [](const Figure& f) { return f.line.size() < 2; });
+    auto pathOf = [](const Figure& f) {
+        QPainterPath p;
+        p.addPolygon(f.line);
+        if (f.closed)
+            p.closeSubpath();
+        return p;
+    };
 
     QPainterPath area;
     area.setFillRule(Qt::WindingFill);
-    if (pen->GetAlignment() == PenAlignmentInset) {
-        // Inside closed figures only: the double-width stroke cut to the figure.
-        QPainterPath open;
-        const QList<QPolygonF> polys = source.toSubpathPolygons();
-        int figure = 0;
-        for (size_t i = 0; i < FTypes.size(); ++i) {
-            if (!IsFigureEnd(FTypes, i))
-                continue;
-            QPainterPath one;
-            one.addPolygon(polys.value(figure++));
-            if (FTypes[i] & kClose) {
-                one.closeSubpath();
-                area = area.united(StrokeOf(one, *pen, 2 * width).intersected(one));
-            } else {
-                open.addPath(one);
-            }
+    QPainterPath centred;
+    for (const Figure& f : figures) {
+        // Inset pens stay inside closed figures: the double-width stroke cut
+        // to the figure.
+        if (f.closed && pen->GetAlignment() == PenAlignmentInset) {
+            const QPainterPath one = pathOf(f);
+            area = area.united(StrokeOf(one, *pen, 2 * width).intersected(one));
+        } else {
+            centred.addPath(pathOf(f));
         }
-        if (!open.isEmpty())
-            area = area.united(StrokeOf(open, *pen, width));
-    } else {
-        area = StrokeOf(source, *pen, width);
     }
+    if (!centred.isEmpty())
+        area = area.isEmpty() ? StrokeOf(centred, *pen, width) : area.united(StrokeOf(centred, *pen, width));
 
     // Line caps at the two ends of every open figure of a solid pen.
     if (pen->GetDashStyle() == DashStyleSolid) {
         QPainterPath caps;
-        const QList<QPolygonF> polys = source.toSubpathPolygons();
-        int figure = 0;
-        for (size_t i = 0; i < FTypes.size(); ++i) {
-            if (!IsFigureEnd(FTypes, i))
-                continue;
-            const QPolygonF poly = polys.value(figure++);
-            if ((FTypes[i] & kClose) || poly.size() < 2)
+        for (const Figure& f : figures) {
+            if (f.closed)
                 continue;
             double dx, dy;
-            if (Direction(poly, false, dx, dy))
-                AddCap(caps, pen->GetStartCap(), {poly.first().x(), poly.first().y()}, dx, dy, width / 2);
-            if (Direction(poly, true, dx, dy))
-                AddCap(caps, pen->GetEndCap(), {poly.last().x(), poly.last().y()}, dx, dy, width / 2);
+            if (Direction(f.line, false, dx, dy))
+                AddCap(caps, pen->GetStartCap(), {f.line.first().x(), f.line.first().y()}, dx, dy, width / 2);
+            if (Direction(f.line, true, dx, dy))
+                AddCap(caps, pen->GetEndCap(), {f.line.last().x(), f.line.last().y()}, dx, dy, width / 2);
         }
         if (!caps.isEmpty())
             area = area.united(caps);

@@ -152,6 +152,18 @@ TEST(GpPathGeometryTest, WidenedLineIsABandOfThePenWidth)
         capped.Widen(&p);
         ExpectRect(Bounds(capped), c.left, -5, c.width, 10, 0.01);
     }
+
+    // A figure of a single point paints nothing and does not shift the caps
+    // onto the wrong figure.
+    TGPGraphicsPath lone;
+    const TGPPointF single[] = {{500, 500}};
+    lone.AddLines(single, 1);
+    lone.StartFigure();
+    lone.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
+    TGPPen startOnly(0xFF000000, 10);
+    startOnly.SetLineCap(LineCapSquare, LineCapFlat, DashCapFlat);
+    ASSERT_EQ(lone.Widen(&startOnly), Ok);
+    ExpectRect(Bounds(lone), -5, -5, 105, 10, 0.01);
 }
 
 TEST(GpPathGeometryTest, WidenFollowsJoinsDashesAndPenTransform)
