@@ -36,8 +36,8 @@ double DistanceToSegment(P p, P a, P b)
 
 // The curve lies in the hull of its control points, and every point of that
 // hull is within the larger control-point distance of the chord; so once
-// both inner control points are within the flatness of the chord, the chord
-// is within the flatness of the curve.
+// both inner control points are within the flatness of the chord, so is the
+// whole curve piece. Halving at t = 0.5 keeps every vertex on the curve.
 void FlattenBezier(P p0, P p1, P p2, P p3, double flatness, int depth, std::vector<P>& out)
 {
     if (depth >= 20 || (DistanceToSegment(p1, p0, p3) <= flatness && DistanceToSegment(p2, p0, p3) <= flatness)) {
@@ -60,15 +60,23 @@ QPainterPath StrokeOf(const QPainterPath& source, const TGPPen& pen, double widt
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
+    // GDI+ limits the miter length (inner to outer corner) to MiterLimit pen
+    // widths. Beyond it LineJoinMiter cuts the tip off there, which is Qt's
+    // miter join with a limit counted from the centre line (half as long);
+    // LineJoinMiterClipped falls back to a bevel, which is Qt's SVG miter
+    // join with GDI+'s own ratio.
     switch (pen.GetLineJoin()) {
-    case LineJoinMiter: stroker.setJoinStyle(Qt::MiterJoin); break;
-    case LineJoinMiterClipped: stroker.setJoinStyle(Qt::SvgMiterJoin); break;
+    case LineJoinMiter:
+        stroker.setJoinStyle(Qt::MiterJoin);
+        stroker.setMiterLimit(pen.GetMiterLimit() / 2);
+        break;
+    case LineJoinMiterClipped:
+        stroker.setJoinStyle(Qt::SvgMiterJoin);
+        stroker.setMiterLimit(pen.GetMiterLimit());
+        break;
     case LineJoinBevel: stroker.setJoinStyle(Qt::BevelJoin); break;
     case LineJoinRound: stroker.setJoinStyle(Qt::RoundJoin); break;
     }
-    // GDI+ measures the miter from the inner to the outer corner, Qt from
-    // the centre line: half the length.
-    stroker.setMiterLimit(pen.GetMiterLimit() / 2);
     const std::vector<float> dashes = pen.GetDashPattern();
     stroker.setCapStyle(Qt::FlatCap);
     if (!dashes.empty()) {
@@ -186,7 +194,8 @@ void TGPGraphicsPath::AssignQPainterPath(const QPainterPath& path)
         }
     }
     finishFigure();
-    FNewFigure = true;
+    // Like data handed to the constructor: an open last figure goes on.
+    FNewFigure = false;
 }
 
 Status TGPGraphicsPath::Flatten(const TGPMatrix* matrix, float flatness)

@@ -184,6 +184,30 @@ TEST(GpPathGeometryTest, WidenFollowsJoinsDashesAndPenTransform)
         EXPECT_TRUE(path.IsVisible(50, 4));
     }
 
+    // A corner whose miter is 3 pen widths long (1 / sin(half the angle)):
+    // kept whole up to a limit of 3; beyond it LineJoinMiter cuts the tip
+    // off and LineJoinMiterClipped bevels the corner.
+    const double theta = 2 * std::asin(1.0 / 3);
+    const TGPPointF sharp[] = {{0, 0}, {100, 0}, {float(100 - 100 * std::cos(theta)), float(100 * std::sin(theta))}};
+    const double tip = 100 + 15 * std::cos(theta / 2), bevel = 100 + 5 * std::sin(theta);
+    const struct { LineJoin join; float limit; double minRight, maxRight; } limits[] = {
+        {LineJoinMiter, 3.1f, tip, tip},
+        {LineJoinMiter, 2, bevel + 1, tip - 1},
+        {LineJoinMiterClipped, 3.1f, tip, tip},
+        {LineJoinMiterClipped, 2.9f, bevel, bevel},
+    };
+    for (const auto& l : limits) {
+        TGPGraphicsPath path;
+        path.AddLines(sharp, 3);
+        TGPPen pen(0xFF000000, 10);
+        pen.SetLineJoin(l.join);
+        pen.SetMiterLimit(l.limit);
+        path.Widen(&pen);
+        const double right = Bounds(path).GetRight();
+        EXPECT_GE(right, l.minRight - 0.01) << l.join << " " << l.limit;
+        EXPECT_LE(right, l.maxRight + 0.01) << l.join << " " << l.limit;
+    }
+
     // Dashes of 3 and gaps of 1 pen width: 6 on, 2 off along 100 units.
     TGPGraphicsPath dashed;
     dashed.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
