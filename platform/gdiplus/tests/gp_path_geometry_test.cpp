@@ -2,6 +2,8 @@
 #include "platform/gdiplus/gp_path_iterator.h"
 #include "platform/gdiplus/gp_pen.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 
 #include <gtest/gtest.h>
@@ -362,4 +364,22 @@ TEST(GpPathGeometryTest, QtPathRoundTripKeepsFiguresAndCurves)
     back.AssignQPainterPath(path.ToQPainterPath());
     EXPECT_EQ(back.Types(), path.Types());
     EXPECT_EQ(back.Points(), path.Points());
+}
+
+TEST(GpPathGeometryTest, QtPathPaintsWithThePathsFillRule)
+{
+    TGPGraphicsPath nested;
+    nested.AddRectangle(TGPRectF{2, 2, 36, 36});
+    nested.AddRectangle(TGPRectF{12, 12, 16, 16});
+    for (const FillMode mode : {FillModeAlternate, FillModeWinding}) {
+        nested.SetFillMode(mode);
+        QImage image(40, 40, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.fillPath(nested.ToQPainterPath(), Qt::black);
+        painter.end();
+        EXPECT_EQ(image.pixel(6, 20), qRgb(0, 0, 0));
+        EXPECT_EQ(image.pixel(20, 20), mode == FillModeWinding ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) << mode;
+        EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+    }
 }
