@@ -110,7 +110,8 @@ QImage::Format StorageFormatFor(PixelFormat format)
 {
     if (format & PixelFormatPAlpha)
         return QImage::Format_ARGB32_Premultiplied;
-    if (format & PixelFormatAlpha)
+    // Palette entries may be transparent.
+    if (format & (PixelFormatAlpha | PixelFormatIndexed))
         return QImage::Format_ARGB32;
     return QImage::Format_RGB32;
 }
@@ -185,7 +186,8 @@ Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded)
     QImage image = reader.read();
     if (image.isNull())
         return UnknownImageFormat;
-    decoded.Format = PixelFormatOfDecoded(image);
+    // GIF pictures are palette pictures, whatever form the reader gives them.
+    decoded.Format = format == ImageFormatGIF ? PixelFormat8bppIndexed : PixelFormatOfDecoded(image);
     decoded.RawFormat = format;
     decoded.DpiX = DpiFromDotsPerMeter(image.dotsPerMeterX());
     decoded.DpiY = DpiFromDotsPerMeter(image.dotsPerMeterY());

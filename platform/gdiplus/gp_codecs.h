@@ -86,8 +86,9 @@ Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded);
 Status EncodeImage(const QImage& image, float dpiX, float dpiY, const TGUID& clsid,
                    const EncoderParameters* params, QByteArray& out);
 
-// Bitmaps keep their pixels in one of three QImage formats: straight ARGB,
-// premultiplied ARGB, or opaque RGB (alpha byte 0xFF).
+// Bitmaps keep their pixels in one of three QImage formats: straight ARGB
+// (alpha and palette formats), premultiplied ARGB, or opaque RGB (alpha
+// byte 0xFF).
 QImage::Format StorageFormatFor(PixelFormat format);
 
 // The GDI+ pixel format that describes a QImage read from a file.

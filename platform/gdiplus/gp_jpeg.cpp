@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int HighQuality = 90;
+
 // libjpeg reports fatal errors through error_exit, which must not return:
 // it jumps back to the decoder or encoder that set the jump buffer.
 struct TJpegError {
@@ -132,6 +134,10 @@ bool WriteJpeg(const QImage& source, int quality, float dpiX, float dpiY, QByteA
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, std::clamp(quality, 0, 100), TRUE);
+    // At high qualities colour detail is kept at full resolution too.
+    if (quality >= HighQuality)
+        for (int c = 0; c < cinfo.num_components; ++c)
+            cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
     cinfo.write_JFIF_header = TRUE;
     cinfo.density_unit = 1;
     cinfo.X_density = UINT16(std::clamp(std::lround(dpiX), 1L, 65535L));
