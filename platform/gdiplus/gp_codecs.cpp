@@ -167,8 +167,9 @@ Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded)
     const ImageFormat format = DetectImageFormat(bytes);
     if (format == ImageFormatJPEG) {
         TJpegInfo info;
-        if (!ReadJpeg(bytes, decoded.Image, info))
-            return UnknownImageFormat;
+        const Status status = ReadJpeg(bytes, MaxPictureBytes, decoded.Image, info);
+        if (status != Ok)
+            return status;
         decoded.Format = info.Grayscale ? PixelFormat8bppIndexed : PixelFormat24bppRGB;
         decoded.RawFormat = ImageFormatJPEG;
         decoded.DpiX = info.DpiX;
@@ -183,6 +184,10 @@ Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, qtFormat);
     reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
+        return OutOfMemory;
+    reader.setAllocationLimit(int(MaxPictureBytes >> 20));
     QImage image = reader.read();
     if (image.isNull())
         return UnknownImageFormat;

@@ -77,8 +77,13 @@ struct TDecodedImage {
     float DpiY = 96;
 };
 
+// The most memory a decoded picture may take (32 bits a pixel): a file's
+// header cannot make us allocate more.
+constexpr qint64 MaxPictureBytes = qint64(1) << 30;
+
 // Decodes BMP, PNG, JPEG, GIF, TIFF and icon files. UnknownImageFormat for
-// other or damaged bytes, OutOfMemory when the pixels cannot be allocated.
+// other or damaged bytes, OutOfMemory when the pixels would exceed
+// MaxPictureBytes or cannot be allocated.
 Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded);
 
 // Encodes image with the encoder clsid; the JPEG encoder takes the quality

@@ -40,11 +40,11 @@ float DensityToDpi(int units, int density)
 
 }  // namespace
 
-bool ReadJpeg(const QByteArray& bytes, QImage& image, TJpegInfo& info)
+Status ReadJpeg(const QByteArray& bytes, qint64 maxPixelBytes, QImage& image, TJpegInfo& info)
 {
     image = QImage();
     if (bytes.isEmpty())
-        return false;
+        return UnknownImageFormat;
 
     // Everything with a destructor lives before setjmp, so that a jump
     // back skips no destructor.
@@ -57,7 +57,7 @@ bool ReadJpeg(const QByteArray& bytes, QImage& image, TJpegInfo& info)
     if (setjmp(err.Jump)) {
         jpeg_destroy_decompress(&cinfo);
         image = QImage();
-        return false;
+        return UnknownImageFormat;
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
@@ -73,13 +73,18 @@ bool ReadJpeg(const QByteArray& bytes, QImage& image, TJpegInfo& info)
     } else {
         info.DpiX = info.DpiY = 96;
     }
-    jpeg_start_decompress(&cinfo);
-
+    jpeg_calc_output_dimensions(&cinfo);
+    if (qint64(cinfo.output_width) * qint64(cinfo.output_height) * 4 > maxPixelBytes) {
+        jpeg_destroy_decompress(&cinfo);
+        return OutOfMemory;
+    }
     image = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (image.isNull()) {
         jpeg_destroy_decompress(&cinfo);
-        return false;
+        return OutOfMemory;
     }
+    jpeg_start_decompress(&cinfo);
+
     row.resize(size_t(cinfo.output_width) * size_t(cinfo.output_components));
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = int(cinfo.output_scanline);
@@ -104,7 +109,7 @@ bool ReadJpeg(const QByteArray& bytes, QImage& image, TJpegInfo& info)
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    return true;
+    return Ok;
 }
 
 bool WriteJpeg(const QImage& source, int quality, float dpiX, float dpiY, QByteArray& out)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gdiplus/gp_status.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -12,9 +14,10 @@ struct TJpegInfo {
     bool Grayscale = false;
 };
 
-// Decodes a JPEG file image into a QImage in Format_RGB32. Returns false on
-// any decoding error; image is then null.
-bool ReadJpeg(const QByteArray& bytes, QImage& image, TJpegInfo& info);
+// Decodes a JPEG file image into a QImage in Format_RGB32: Ok, or
+// UnknownImageFormat for damaged data, or OutOfMemory when the pixels would
+// take more than maxPixelBytes or cannot be allocated; image is then null.
+Status ReadJpeg(const QByteArray& bytes, qint64 maxPixelBytes, QImage& image, TJpegInfo& info);
 
 // Encodes image (any format; alpha is dropped) at quality 0..100 with the
 // resolution in dots per inch in the JFIF header.

@@ -255,3 +255,19 @@ TEST(ImageTest, FilesAndStreamsLoadFromWhereTheyStand)
     EXPECT_EQ(LoadBytes(cut)->GetLastStatus(), UnknownImageFormat);
     EXPECT_EQ(source.Save(dir + "/no/such/folder/a.png", Encoder("image/png")), Win32Error);
 }
+
+TEST(ImageCodecTest, PicturesClaimingHugeSizesAreRefusedBeforeAllocating)
+{
+    TGPBitmap source(4, 4, PixelFormat24bppRGB);
+    QByteArray jpeg = SaveToBytes(source, "image/jpeg");
+    const qsizetype sof = jpeg.indexOf("\xFF\xC0");
+    ASSERT_GT(sof, 0);
+    jpeg.replace(sof + 5, 4, QByteArray("\xEA\x60\xEA\x60", 4));  // 60000 x 60000
+    EXPECT_EQ(LoadBytes(jpeg)->GetLastStatus(), OutOfMemory);
+
+    QByteArray bmp = SaveToBytes(source, "image/bmp");
+    bmp.replace(18, 8, QByteArray("\x60\xEA\0\0\x60\xEA\0\0", 8));
+    auto huge = LoadBytes(bmp);
+    EXPECT_NE(huge->GetLastStatus(), Ok);
+    EXPECT_EQ(huge->GetWidth(), 0u);
+}
