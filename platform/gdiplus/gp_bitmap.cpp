@@ -55,6 +55,16 @@ bool InsideImage(const QImage& image, const TGPRect& r)
            && r.Y <= image.height() - r.Height;
 }
 
+// The fourth byte of 32bpp RGB is unused; Qt wants it opaque.
+void MakeOpaque(QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            line[x] |= 0xFF000000u;
+    }
+}
+
 void CopyRows(const QImage& from, QImage& to, int rowBytes)
 {
     for (int y = 0; y < from.height(); ++y)
@@ -125,14 +135,8 @@ TGPBitmap::TGPBitmap(int32_t width, int32_t height, int32_t stride, PixelFormat 
     }
     for (int y = 0; y < height; ++y)
         std::memcpy(copy.scanLine(y), scan0 + std::ptrdiff_t(y) * stride, size_t(rowBytes));
-    if (format == PixelFormat32bppRGB) {
-        // The fourth byte of 32bpp RGB is unused; Qt wants it opaque.
-        for (int y = 0; y < height; ++y) {
-            auto* line = reinterpret_cast<quint32*>(copy.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                line[x] |= 0xFF000000u;
-        }
-    }
+    if (format == PixelFormat32bppRGB)
+        MakeOpaque(copy, copy.rect());
     SetPixels(copy.convertToFormat(StorageFormatFor(format)), format, ImageFormatMemoryBMP, 96, 96);
 }
 
@@ -294,14 +298,8 @@ Status TGPBitmap::UnlockBits(BitmapData& lockedData)
             std::memcpy(FImage.scanLine(lock.Rect.Y + y) + std::ptrdiff_t(lock.Rect.X) * 4, back.constScanLine(y),
                         size_t(lock.Rect.Width) * 4);
     }
-    if (lock.Direct && (lock.Flags & ImageLockModeWrite) && FImage.format() == QImage::Format_RGB32) {
-        // The fourth byte of 32bpp RGB is unused; Qt wants it opaque.
-        for (int y = 0; y < lock.Rect.Height; ++y) {
-            auto* line = reinterpret_cast<quint32*>(FImage.scanLine(lock.Rect.Y + y)) + lock.Rect.X;
-            for (int x = 0; x < lock.Rect.Width; ++x)
-                line[x] |= 0xFF000000u;
-        }
-    }
+    if (lock.Direct && (lock.Flags & ImageLockModeWrite) && FImage.format() == QImage::Format_RGB32)
+        MakeOpaque(FImage, QRect(lock.Rect.X, lock.Rect.Y, lock.Rect.Width, lock.Rect.Height));
     FLock.reset();
     FLocked = false;
     lockedData.Reserved = 0;

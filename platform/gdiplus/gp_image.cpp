@@ -221,16 +221,21 @@ std::unique_ptr<TGPImage> TGPImage::GetThumbnailImage(uint32_t thumbWidth, uint3
     return thumb;
 }
 
-Status TGPImage::Save(TStream& stream, const TGUID& clsidEncoder, const EncoderParameters* params)
+Status TGPImage::Encode(const TGUID& clsidEncoder, const EncoderParameters* params, QByteArray& bytes) const
 {
     if (FType == ImageTypeMetafile)
         return SetStatus(NotImplemented);
     if (!IsBitmap())
         return SetStatus(InvalidParameter);
+    return SetStatus(EncodeImage(FImage, FDpiX, FDpiY, clsidEncoder, params, bytes));
+}
+
+Status TGPImage::Save(TStream& stream, const TGUID& clsidEncoder, const EncoderParameters* params)
+{
     QByteArray bytes;
-    const Status status = EncodeImage(FImage, FDpiX, FDpiY, clsidEncoder, params, bytes);
+    const Status status = Encode(clsidEncoder, params, bytes);
     if (status != Ok)
-        return SetStatus(status);
+        return status;
     try {
         stream.WriteBytes(bytes);
     } catch (const Exception&) {
@@ -241,14 +246,10 @@ Status TGPImage::Save(TStream& stream, const TGUID& clsidEncoder, const EncoderP
 
 Status TGPImage::Save(const QString& fileName, const TGUID& clsidEncoder, const EncoderParameters* params)
 {
-    if (FType == ImageTypeMetafile)
-        return SetStatus(NotImplemented);
-    if (!IsBitmap())
-        return SetStatus(InvalidParameter);
     QByteArray bytes;
-    const Status status = EncodeImage(FImage, FDpiX, FDpiY, clsidEncoder, params, bytes);
+    const Status status = Encode(clsidEncoder, params, bytes);
     if (status != Ok)
-        return SetStatus(status);
+        return status;
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         return SetStatus(Win32Error);

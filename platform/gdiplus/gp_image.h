@@ -71,6 +71,7 @@ protected:
     void LoadFromBytes(const QByteArray& bytes);
     void LoadFromFile(const QString& fileName);
     void LoadFromStream(TStream& stream);
+    Status Encode(const TGUID& clsidEncoder, const EncoderParameters* params, QByteArray& bytes) const;
     void SetPixels(QImage image, PixelFormat format, ImageFormat rawFormat, float dpiX, float dpiY);
     bool IsBitmap() const { return FType == ImageTypeBitmap && !FImage.isNull(); }
 

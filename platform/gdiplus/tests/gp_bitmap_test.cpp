@@ -276,3 +276,15 @@ TEST(BitmapTest, CopiesAndQtPicturesKeepPixelsAndFormats)
 
     EXPECT_EQ(TGPBitmap(1, 1).SetResolution(0, 96), InvalidParameter);
 }
+
+TEST(BitmapTest, WritesInto32BitRgbKeepPixelsOpaque)
+{
+    TGPBitmap bmp(2, 1, PixelFormat32bppRGB);
+    BitmapData data;
+    ASSERT_EQ(bmp.LockBits(TGPRect{1, 0, 1, 1}, ImageLockModeWrite, PixelFormat32bppRGB, data), Ok);
+    *static_cast<uint32_t*>(data.Scan0) = 0x00112233;  // the unused byte left 0
+    ASSERT_EQ(bmp.UnlockBits(data), Ok);
+    ARGB c;
+    bmp.GetPixel(1, 0, c);
+    EXPECT_EQ(c, 0xFF112233u);
+}
