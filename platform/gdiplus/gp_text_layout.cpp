@@ -48,6 +48,17 @@ TGPTextLayout::TGPTextLayout(const QString& text, const TGPFont& font, float emS
     FScale = emSize / kReferencePixels;
     FPadding = FFormat->IsTypographic() ? 0.0f : emSize / 6.0f;
     FQFont = family.MakeQFont(font.GetStyle(), kReferencePixels);
+    const QRawFont raw = family.RawFont(font.GetStyle(), kReferencePixels);
+    if (raw.isValid()) {
+        FUnderlinePosition = float(raw.underlinePosition()) * FScale;
+        FLineThickness = float(raw.lineThickness()) * FScale;
+        // The font's own strike-out position when its OS/2 table gives one.
+        const QByteArray os2 = raw.fontTable("OS/2");
+        const qreal toPixels = kReferencePixels / raw.unitsPerEm();
+        FStrikeoutPosition = os2.size() >= 30
+            ? float(qint16(quint16(uchar(os2[28])) << 8 | uchar(os2[29])) * toPixels) * FScale
+            : float(raw.xHeight() / 2) * FScale;
+    }
     if (FFormat->HasFlag(StringFormatFlagsNoFontFallback))
         FQFont.setStyleStrategy(QFont::NoFontMerging);
 
@@ -449,6 +460,29 @@ Status TGPTextLayout::MeasureCharacterRanges(std::vector<std::unique_ptr<TGPRegi
     return Ok;
 }
 
+QPainterPath TGPTextLayout::Decorations(const TLine& line, const QTextLayout& layout) const
+{
+    QPainterPath result;
+    const float baseline = line.Y + FAscent;
+    auto bar = [&](qreal x1, qreal x2, float y) {
+        QPainterPath r;
+        r.addRect(QRectF(line.X + std::min(x1, x2), y - FLineThickness / 2, std::abs(x2 - x1), FLineThickness));
+        result.addPath(FFrameToWorld.map(r));
+    };
+    if (FQFont.underline())
+        bar(0, line.Width, baseline + FUnderlinePosition);
+    if (FQFont.strikeOut())
+        bar(0, line.Width, baseline - FStrikeoutPosition);
+    const QTextLine qline = layout.lineAt(0);
+    for (int k : FHotkeys) {
+        if (k < line.Start || k >= line.End || FQFont.underline())
+            continue;
+        bar(qline.cursorToX(k - line.Start) * FScale, qline.cursorToX(k - line.Start + 1) * FScale,
+            baseline + FUnderlinePosition);
+    }
+    return result;
+}
+
 Status TGPTextLayout::AddOutlines(TGPGraphicsPath& path) const
 {
     QPainterPath outlines;
@@ -457,6 +491,7 @@ Status TGPTextLayout::AddOutlines(TGPGraphicsPath& path) const
             continue;
         const std::unique_ptr<QTextLayout> layout = LineLayout(line);
         const QTransform t = LineTransform(line, *layout);
+        outlines.addPath(Decorations(line, *layout));
         for (const QGlyphRun& run : layout->glyphRuns()) {
             const QRawFont raw = run.rawFont();
             const QList<quint32> glyphs = run.glyphIndexes();

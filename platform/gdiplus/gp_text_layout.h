@@ -23,6 +23,7 @@
 #include <vector>
 
 class QBrush;
+class QPainterPath;
 class QPainter;
 class QTextLayout;
 class TGPGraphicsPath;
@@ -79,6 +80,8 @@ private:
     int ParagraphEnd(int pos) const;
     // The transform from reference font pixels of a line to world units.
     QTransform LineTransform(const TLine& line, const QTextLayout& layout) const;
+    // Underline, strike-out and hotkey underline of a line, in world units.
+    QPainterPath Decorations(const TLine& line, const QTextLayout& layout) const;
 
     const TGPStringFormat* FFormat;
     QString FDisplay;
@@ -91,6 +94,9 @@ private:
     float FLineHeight;
     float FAscent;
     float FPadding;
+    float FUnderlinePosition = 0;  // below the baseline
+    float FStrikeoutPosition = 0;  // above the baseline
+    float FLineThickness = 0;
     TGPRectF FLayoutRect;
     float FFrameWidth = 0;   // layout extent along the lines
     float FFrameHeight = 0;  // layout extent across the lines

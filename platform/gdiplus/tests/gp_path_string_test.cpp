@@ -52,3 +52,34 @@ TEST(GpPathStringTest, DefaultFormatPadsAndLengthLimitsTheText)
     EXPECT_EQ(blank.AddString(QStringLiteral("H"), 5, &arial, 0, 60, TGPPointF{0, 0}, nullptr), InvalidParameter);
     EXPECT_EQ(blank.AddString(QStringLiteral("H"), -1, nullptr, 0, 60, TGPPointF{0, 0}, nullptr), InvalidParameter);
 }
+
+TEST(GpPathStringTest, UnderlineAndHotkeyAddBarsBelowTheBaseline)
+{
+    const TGPFontFamily arial(QStringLiteral("Arial"));
+    const float em = 100;
+    const float baseline = em * arial.GetCellAscent(FontStyleRegular) / arial.GetEmHeight(FontStyleRegular);
+    const TGPStringFormat* typographic = TGPStringFormat::GenericTypographic();
+
+    TGPGraphicsPath plain, underlined, struck;
+    plain.AddString(QStringLiteral("HH"), -1, &arial, FontStyleRegular, em, TGPPointF{0, 0}, typographic);
+    underlined.AddString(QStringLiteral("HH"), -1, &arial, FontStyleUnderline, em, TGPPointF{0, 0}, typographic);
+    struck.AddString(QStringLiteral("HH"), -1, &arial, FontStyleStrikeout, em, TGPPointF{0, 0}, typographic);
+    TGPRectF p, u, s;
+    plain.GetBounds(p);
+    underlined.GetBounds(u);
+    struck.GetBounds(s);
+    EXPECT_GT(u.GetBottom(), baseline + 5);
+    EXPECT_GT(underlined.GetPointCount(), plain.GetPointCount());
+    EXPECT_NEAR(s.GetBottom(), p.GetBottom(), 0.01);
+    EXPECT_GT(struck.GetPointCount(), plain.GetPointCount());
+
+    // "&D" underlines the D alone.
+    auto hotkey = typographic->Clone();
+    hotkey->SetHotkeyPrefix(HotkeyPrefixShow);
+    TGPGraphicsPath marked;
+    marked.AddString(QStringLiteral("&DH"), -1, &arial, FontStyleRegular, em, TGPPointF{0, 0}, hotkey.get());
+    TGPRectF m;
+    marked.GetBounds(m);
+    EXPECT_GT(m.GetBottom(), baseline + 5);
+    EXPECT_NEAR(m.Width, p.Width, em * 0.1);
+}
