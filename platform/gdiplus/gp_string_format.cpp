@@ -39,36 +39,34 @@ Status TGPStringFormat::SetFormatFlags(int flags)
     return Ok;
 }
 
+// Stores an enumeration value when it lies between 0 and last.
+template <typename E>
+Status TGPStringFormat::SetChecked(E& field, E value, E last)
+{
+    if (int(value) < 0 || int(value) > int(last))
+        return SetStatus(InvalidParameter);
+    field = value;
+    return Ok;
+}
+
 Status TGPStringFormat::SetAlignment(StringAlignment align)
 {
-    if (align < StringAlignmentNear || align > StringAlignmentFar)
-        return SetStatus(InvalidParameter);
-    FAlignment = align;
-    return Ok;
+    return SetChecked(FAlignment, align, StringAlignmentFar);
 }
 
 Status TGPStringFormat::SetLineAlignment(StringAlignment align)
 {
-    if (align < StringAlignmentNear || align > StringAlignmentFar)
-        return SetStatus(InvalidParameter);
-    FLineAlignment = align;
-    return Ok;
+    return SetChecked(FLineAlignment, align, StringAlignmentFar);
 }
 
 Status TGPStringFormat::SetTrimming(StringTrimming trimming)
 {
-    if (trimming < StringTrimmingNone || trimming > StringTrimmingEllipsisPath)
-        return SetStatus(InvalidParameter);
-    FTrimming = trimming;
-    return Ok;
+    return SetChecked(FTrimming, trimming, StringTrimmingEllipsisPath);
 }
 
 Status TGPStringFormat::SetHotkeyPrefix(HotkeyPrefix hotkeyPrefix)
 {
-    if (hotkeyPrefix < HotkeyPrefixNone || hotkeyPrefix > HotkeyPrefixHide)
-        return SetStatus(InvalidParameter);
-    FHotkeyPrefix = hotkeyPrefix;
-    return Ok;
+    return SetChecked(FHotkeyPrefix, hotkeyPrefix, HotkeyPrefixHide);
 }
 
 Status TGPStringFormat::SetTabStops(float firstTabOffset, int count, const float* tabStops)

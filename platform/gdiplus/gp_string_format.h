@@ -89,6 +89,8 @@ public:
 
 private:
     Status SetStatus(Status s);
+    template <typename E>
+    Status SetChecked(E& field, E value, E last);
 
     int FFlags = 0;
     StringAlignment FAlignment = StringAlignmentNear;
