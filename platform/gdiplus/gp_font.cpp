@@ -195,6 +195,14 @@ QRawFont TGPFontFamily::RawFont(int style, qreal pixelSize) const
 
 TGPFontDesignMetrics TGPFontFamily::DesignMetrics(int style) const
 {
+    std::optional<TGPFontDesignMetrics>& cached = FMetrics[size_t(style & FontStyleBoldItalic)];
+    if (!cached)
+        cached = ReadDesignMetrics(style);
+    return *cached;
+}
+
+TGPFontDesignMetrics TGPFontFamily::ReadDesignMetrics(int style) const
+{
     TGPFontDesignMetrics m;
     const QRawFont raw = RawFont(style, kDesignPixelSize);
     if (!raw.isValid())

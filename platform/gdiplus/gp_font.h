@@ -14,7 +14,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TGPGraphics;
@@ -76,8 +78,12 @@ public:
     static QString ResolveFamilyName(const QString& name);
 
 private:
+    TGPFontDesignMetrics ReadDesignMetrics(int style) const;
+
     QString FName;
     Status FStatus = FontFamilyNotFound;
+    // The metrics of the four faces, read from the font file on first use.
+    mutable std::array<std::optional<TGPFontDesignMetrics>, 4> FMetrics;
 };
 
 // What GDI+ calls a LOGFONT: the face and its GDI attributes; the height is
