@@ -1,11 +1,13 @@
 #include "app/startup.h"
 
 #include "calendar_data/datum.h"
+#include "calendar_data/ortslage.h"
 
 // Each subsystem adds its unit here, at the place the start-up order gives it.
 std::vector<TStartupUnit> ProgramStartupUnits()
 {
     return {
         {"KalenderStuff", LeseErstenWochentag, nullptr},
+        {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
     };
 }

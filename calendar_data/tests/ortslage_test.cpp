@@ -1,0 +1,94 @@
+#include "calendar_data/ortslage.h"
+
+#include "calendar_data/mondphasen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TDateTime Zeitpunkt(int j, int m, int d, int h = 0, int n = 0)
+{
+    return EncodeDate(j, m, d) + EncodeTime(h, n, 0, 0);
+}
+
+// Puts a place in force for one test and restores the default place.
+class OrtslageTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetzeStandardOrtslage(); }
+    void TearDown() override { SetzeStandardOrtslage(); }
+};
+
+}  // namespace
+
+TEST_F(OrtslageTest, DefaultPlaceIsKassel)
+{
+    EXPECT_EQ(OrtName, QStringLiteral("Kassel"));
+    EXPECT_DOUBLE_EQ(Laenge, -9.483);
+    EXPECT_DOUBLE_EQ(Breite, 51.317);
+    EXPECT_DOUBLE_EQ(Offset, 0);
+}
+
+TEST_F(OrtslageTest, SunTimesOfKassel)
+{
+    EXPECT_EQ(SonnenAufUntergangText(21, 6, 2024), QStringLiteral("S: 05:05 - 21:42"));
+    EXPECT_EQ(SonnenAufUntergangText(21, 12, 2024), QStringLiteral("S: 08:24 - 16:16"));
+}
+
+TEST_F(OrtslageTest, OffsetShiftsTheShownTimes)
+{
+    Offset = -1.5;
+    EXPECT_EQ(SonnenAufUntergangText(21, 6, 2024), QStringLiteral("S: 03:35 - 20:12"));
+}
+
+TEST_F(OrtslageTest, NoSunriseOrSunsetInPolarDay)
+{
+    Breite = 70;
+    Laenge = -20;
+    EXPECT_EQ(SonnenAufUntergangText(21, 6, 2024), QStringLiteral("S: --:-- - --:--"));
+    EXPECT_EQ(SonnenAufUntergangText(21, 12, 2024), QStringLiteral("S: --:-- - --:--"));
+}
+
+TEST_F(OrtslageTest, DatesBeforeTheGregorianReformShowNoTimes)
+{
+    EXPECT_EQ(SonnenAufUntergangText(1, 6, 1500), QStringLiteral("S: --:-- - --:--"));
+    EXPECT_EQ(MondAufUntergangText(1, 6, 1500), QStringLiteral("M: --:-- - --:--"));
+    EXPECT_EQ(SonnenAufUntergangText(30, 2, 2024), QStringLiteral("S: --:-- - --:--"));
+}
+
+TEST(IstSommerzeit, SwitchesAtOneOClockUniversalTime)
+{
+    struct Fall {
+        TDateTime UT;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {Zeitpunkt(2024, 3, 31, 0, 59), false}, {Zeitpunkt(2024, 3, 31, 1, 0), true},
+        {Zeitpunkt(2024, 6, 21, 12), true},     {Zeitpunkt(2024, 10, 27, 0, 59), true},
+        {Zeitpunkt(2024, 10, 27, 1, 0), false}, {Zeitpunkt(2024, 12, 21, 12), false},
+        {Zeitpunkt(1995, 9, 24, 0, 30), true},  {Zeitpunkt(1995, 9, 24, 1, 30), false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(IstSommerzeit(f.UT), f.erwartet) << f.UT;
+}
+
+TEST_F(OrtslageTest, SummerTimeBeginsOnTheStartSunday)
+{
+    // Sunrise in Kassel on Sunday 31 March 2024 is at 04:59 UT, after the switch.
+    EXPECT_EQ(SonnenAufUntergangText(30, 3, 2024), QStringLiteral("S: 06:01 - 18:52"));
+    EXPECT_EQ(SonnenAufUntergangText(31, 3, 2024), QStringLiteral("S: 06:59 - 19:54"));
+    // And it is over on the end Sunday.
+    EXPECT_EQ(SonnenAufUntergangText(26, 10, 2024), QStringLiteral("S: 08:05 - 18:05"));
+    EXPECT_EQ(SonnenAufUntergangText(27, 10, 2024), QStringLiteral("S: 07:07 - 17:04"));
+}
+
+TEST(Mondstuff, StartAndShutdown)
+{
+    OrtName.clear();
+    InitMondstuff();
+    EXPECT_EQ(OrtName, QStringLiteral("Kassel"));
+    EXPECT_FALSE(MondphasenTabelle.empty());
+    DoneMondstuff();
+    EXPECT_TRUE(MondphasenTabelle.empty());
+    EXPECT_TRUE(OrtName.isEmpty());
+    SetzeStandardOrtslage();
+}
