@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "base/basics_folders.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/ortslage.h"
 
@@ -7,6 +8,8 @@
 std::vector<TStartupUnit> ProgramStartupUnits()
 {
     return {
+        {"Basics", InitBasics, DoneBasics},
+        {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
     };

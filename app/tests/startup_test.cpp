@@ -1,6 +1,9 @@
 #include "app/startup.h"
+#include "base/basics_folders.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <stdexcept>
 #include <string>
@@ -39,4 +42,21 @@ TEST(StartupTest, AFailingUnitShutsDownOnlyWhatStarted)
     std::string log;
     EXPECT_THROW(TStartupSequence(RecordingUnits(log, "c")), std::runtime_error);
     EXPECT_EQ(log, "+a+b-b-a");
+}
+
+TEST(StartupTest, TheProgramsUnitsOpenTheDebugLogOnRequest)
+{
+    SetProgramArguments({QStringLiteral("kalender.zkl"), QStringLiteral("-Debug")});
+    QString logFile;
+    {
+        TStartupSequence sequence(ProgramStartupUnits());
+        logFile = DebugLogFileName();
+        EXPECT_EQ(logFile, ExePath + QStringLiteral("@DebugProt-") + GetWindowsUserName()
+                               + QStringLiteral(".txt"));
+        EXPECT_TRUE(QFile::exists(logFile));
+        EXPECT_FALSE(ProgramFilesPath.isEmpty());
+    }
+    EXPECT_EQ(DebugLogFileName(), QString());
+    QFile::remove(logFile);
+    SetProgramArguments({});
 }

@@ -7,9 +7,10 @@
 
 namespace {
 
-uint64_t MemInfoValue(const QByteArray& key)
+// A "Key: value [kB]" line of a file under /proc, in bytes.
+uint64_t ProcValue(const QString& fileName, const QByteArray& key)
 {
-    QFile file(QStringLiteral("/proc/meminfo"));
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     // Files under /proc report no size: read them whole, not by atEnd().
@@ -22,6 +23,11 @@ uint64_t MemInfoValue(const QByteArray& key)
         return kilobytes ? value * 1024 : value;
     }
     return 0;
+}
+
+uint64_t MemInfoValue(const QByteArray& key)
+{
+    return ProcValue(QStringLiteral("/proc/meminfo"), key);
 }
 
 }  // namespace
@@ -41,4 +47,19 @@ uint64_t FreePhysicalMemory()
 uint64_t TotalPhysicalMemory()
 {
     return MemInfoValue("MemTotal");
+}
+
+uint64_t FreeSwap()
+{
+    return MemInfoValue("SwapFree");
+}
+
+uint64_t TotalSwap()
+{
+    return MemInfoValue("SwapTotal");
+}
+
+uint64_t ProcessVirtualSize()
+{
+    return ProcValue(QStringLiteral("/proc/self/status"), "VmSize");
 }

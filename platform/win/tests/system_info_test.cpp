@@ -10,4 +10,6 @@ TEST(SystemInfoTest, UserNameAndMemory)
     EXPECT_GT(total, 64ull * 1024 * 1024);
     EXPECT_GT(free, 0u);
     EXPECT_LE(free, total);
+    EXPECT_LE(FreeSwap(), TotalSwap());
+    EXPECT_GT(ProcessVirtualSize(), 0u);
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/vcl/geometry_types.h"
+#include "platform/vcl/shift_state.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+class QCheckBox;
+class QPainter;
+class QRect;
+class QWidget;
+
+// Screen scaling: the user interface is designed for 96 DPI. Qt already
+// scales to the device, so this works on logical pixels.
+extern int32_t ScreenDPI;  // 96 until UpdateScreenScale runs
+extern bool DPIScaling;    // ScreenDPI is not 96
+extern float DPIFactor;    // ScreenDPI / 96
+
+// Takes ScreenDPI from the screen at (form left + 1, form top + 1), or the
+// form's or the primary screen; returns DPIFactor.
+float UpdateScreenScale(const QWidget& form);
+int32_t ScaleToDPI(int32_t n);
+int32_t UnscaleFromDPI(int32_t n);
+TRect ScaledRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+
+// The program's main form, which the main window sets when it is created.
+void SetMainForm(QWidget* form);
+QWidget* MainForm();
+
+enum TDlgPos { poDefault, poScreenCenter, poAppCenter, poParentCenter, poActiveCenter };
+
+// Places a form by the rule, falling back from the parent to the
+// application to the screen where the one asked for is missing.
+void PositionForm(QWidget& form, TDlgPos dlgPos);
+// Centres a form on the main form when the screen is at least 700 pixels
+// wide and there is one; else a sizeable form takes the screen's size and
+// is centred on the screen.
+void CenterFormOnMainForm(QWidget& form);
+
+// When exactly one of the boxes is checked it is disabled (it cannot be
+// cleared) and the others enabled; otherwise all are enabled.
+void KeepOneChecked(std::initializer_list<QCheckBox*> boxes);
+void KeepOneChecked(const std::vector<QCheckBox*>& boxes);
+
+// The shift keys and mouse buttons held now.
+TShiftState GetShiftState();
+
+// Text drawn etched: once moved by one pixel in the button highlight
+// colour, then in place in the button shadow colour. Flags are Qt's text flags.
+void DrawEtchedText(QPainter& painter, const QString& text, const QRect& rect, int flags);
+
+// An owner-drawn menu item with a picture column.
+struct TMenuItemDrawInfo {
+    QString Caption;     // with "&" before the accelerator key
+    QString ShortCut;    // the shortcut's text, empty for none
+    QPixmap Image;       // null when the item has no valid picture
+    int ImageWidth = 16; // the width of the menu's pictures
+    bool Checked = false;
+    bool Enabled = true;
+};
+enum TOwnerDrawStateFlag : uint16_t { odSelected = 0x0001, odNoAccel = 0x0100 };
+using TOwnerDrawState = uint16_t;
+// Fills the text area with the painter's brush and writes caption and
+// shortcut with its pen; the picture column gets the menu colour.
+void DrawMenuItemWithImage(QPainter& painter, const TMenuItemDrawInfo& item, const QRect& rect,
+                           TOwnerDrawState state);

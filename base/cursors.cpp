@@ -1,0 +1,109 @@
+#include "base/cursors.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+std::map<int32_t, QCursor>& CursorTable()
+{
+    static std::map<int32_t, QCursor> table;
+    return table;
+}
+
+constexpr int CursorSize = 32;
+
+// A 32 × 32 cursor whose figure is drawn black with a white halo, so that
+// it shows on light and dark pages alike.
+QCursor DrawnCursor(const std::function<void(QPainterPath&)>& figure, int hotX, int hotY)
+{
+    QPixmap pixmap(CursorSize, CursorSize);
+    pixmap.fill(Qt::transparent);
+    QPainterPath path;
+    figure(path);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    painter.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    painter.end();
+    return QCursor(pixmap, hotX, hotY);
+}
+
+void Cross(QPainterPath& path, double cx, double cy, double arm)
+{
+    path.moveTo(cx - arm, cy);
+    path.lineTo(cx + arm, cy);
+    path.moveTo(cx, cy - arm);
+    path.lineTo(cx, cy + arm);
+}
+
+void Magnifier(QPainterPath& path, bool plus)
+{
+    path.addEllipse(QPointF(12, 12), 8, 8);
+    path.moveTo(18, 18);
+    path.lineTo(28, 28);
+    path.moveTo(8, 12);
+    path.lineTo(16, 12);
+    if (plus) {
+        path.moveTo(12, 8);
+        path.lineTo(12, 16);
+    }
+}
+
+}  // namespace
+
+void RegisterCustomCursors()
+{
+    if (!qGuiApp)
+        return;  // pixmaps need the GUI application
+    SetScreenCursor(crHandZu, QCursor(Qt::ClosedHandCursor));
+    SetScreenCursor(crHand, QCursor(Qt::OpenHandCursor));
+    SetScreenCursor(crMove, QCursor(Qt::SizeAllCursor));
+    SetScreenCursor(crRotate, DrawnCursor([](QPainterPath& p) {
+        p.arcMoveTo(6, 6, 20, 20, 60);
+        p.arcTo(6, 6, 20, 20, 60, 270);
+        p.moveTo(21, 4);
+        p.lineTo(21, 9);
+        p.lineTo(26, 9);
+    }, 16, 16));
+    SetScreenCursor(crAddObj, DrawnCursor([](QPainterPath& p) {
+        Cross(p, 8, 8, 7);
+        p.addRect(16, 16, 12, 10);
+    }, 8, 8));
+    SetScreenCursor(crCenter, DrawnCursor([](QPainterPath& p) {
+        Cross(p, 16, 16, 12);
+        p.addEllipse(QPointF(16, 16), 5, 5);
+    }, 16, 16));
+    SetScreenCursor(crZoomIn, DrawnCursor([](QPainterPath& p) { Magnifier(p, true); }, 12, 12));
+    SetScreenCursor(crZoomOut, DrawnCursor([](QPainterPath& p) { Magnifier(p, false); }, 12, 12));
+    SetScreenCursor(crEditCross, DrawnCursor([](QPainterPath& p) { Cross(p, 16, 16, 14); }, 16, 16));
+    SetScreenCursor(crPipette, DrawnCursor([](QPainterPath& p) {
+        p.moveTo(2, 29);
+        p.lineTo(4, 27);
+        p.lineTo(17, 14);
+        p.moveTo(14, 11);
+        p.lineTo(20, 17);
+        p.moveTo(17, 14);
+        p.lineTo(25, 6);
+        p.addEllipse(QPointF(25, 6), 3.5, 3.5);
+    }, 2, 29));
+}
+
+void SetScreenCursor(int32_t number, const QCursor& cursor)
+{
+    CursorTable()[number] = cursor;
+}
+
+QCursor ScreenCursor(int32_t number)
+{
+    const auto it = CursorTable().find(number);
+    return it == CursorTable().end() ? QCursor(Qt::ArrowCursor) : it->second;
+}
