@@ -1,7 +1,5 @@
 #include "calendar_data/astro.h"
 
-#include "platform/vcl/math_utils.h"
-
 #include <cmath>
 #include <numbers>
 
@@ -12,10 +10,13 @@ constexpr double JD1899 = 2415018.5;  // Julian day of TDateTime 0
 constexpr double JD2000 = 2451545.0;  // J2000.0
 constexpr double KmProAE = 149597869;
 
-// First day of the Gregorian calendar, 15 October 1582, as TDateTime and as
+// First day of the Gregorian calendar, 15 October 1582, and the day after
+// the last that TDateTime holds, 1 January 10000, as TDateTime and as
 // Julian day.
 constexpr double Gregor = -115858;
 constexpr double JDGregor = 2299160.5;
+constexpr double Jahr10000 = 2958466;
+constexpr double JDJahr10000 = JD1899 + Jahr10000;
 
 double Jahrhunderte(double JD)
 {
@@ -160,6 +161,23 @@ double Bruchteil(double x)
     return x - std::floor(x);
 }
 
+// The correction of the day fraction m of a rise (Art 0), set (1) or
+// transit (2), from the positions of the days before, of and after.
+double KorrekturSchritt(double m, int Art, double theta0, double phi, double L, double h0,
+                        const TKoerperPos& p1, const TKoerperPos& p2, const TKoerperPos& p3)
+{
+    const double theta = theta0 + 360.985647 * m;
+    const double alpha = Interpoliere3(p1.Alpha, p2.Alpha, p3.Alpha, m);
+    const double delta = Interpoliere3(p1.Delta, p2.Delta, p3.Delta, m);
+    double H = NormWinkel(theta - L - alpha);
+    if (H > 180)
+        H -= 360;
+    if (Art == 2)
+        return -H / 360;
+    const double h = ArcSinG(SinG(phi) * SinG(delta) + CosG(phi) * CosG(delta) * CosG(H));
+    return (h - h0) / (360 * CosG(delta) * CosG(phi) * SinG(H));
+}
+
 TKoerperPos Position(bool Sonne, TDateTime Zeit)
 {
     return Sonne ? SonnenPosition(Zeit) : MondPosition(Zeit);
@@ -169,9 +187,11 @@ TKoerperPos Position(bool Sonne, TDateTime Zeit)
 
 E_NoRiseSet::E_NoRiseSet() : Exception(QString::fromUtf8(SNoRiseSet)) {}
 
+// std::nearbyint rounds halves to even like Round, without an integer that
+// could overflow.
 double NormWinkel(double x)
 {
-    double r = x - 360 * static_cast<double>(Round(x / 360));
+    double r = x - 360 * std::nearbyint(x / 360);
     while (r < 0)
         r += 360;
     return r;
@@ -216,16 +236,16 @@ double ArcTan2G(double Y, double X)
 // negative day number, so the day and the time are taken apart first.
 double JulianischesDatum(TDateTime t)
 {
-    if (!(t >= Gregor))
-        throw EConvertError(QString::fromUtf8(SDatumVorGregor));
+    if (!(t >= Gregor && t < Jahr10000))
+        throw EConvertError(QString::fromUtf8(SDatumAusserhalb));
     const double tag = std::trunc(t);
     return JD1899 + tag + std::abs(t - tag);
 }
 
 TDateTime DatumAusJulianisch(double JD)
 {
-    if (!(JD >= JDGregor))
-        throw EConvertError(QString::fromUtf8(SDatumVorGregor));
+    if (!(JD >= JDGregor && JD < JDJahr10000))
+        throw EConvertError(QString::fromUtf8(SDatumAusserhalb));
     const double tage = JD - JD1899;
     const double tag = std::floor(tage);
     const double zeit = tage - tag;
@@ -379,23 +399,14 @@ TDateTime AufUntergang(TDateTime Datum, double Breite, double Laenge, bool Sonne
     double m = Bruchteil(Art == 0 ? m0 - H0 / 360 : Art == 1 ? m0 + H0 / 360 : m0);
 
     for (int schritt = 0; schritt < 10; ++schritt) {
-        const double theta = theta0 + 360.985647 * m;
-        const double alpha = Interpoliere3(p1.Alpha, p2.Alpha, p3.Alpha, m);
-        const double delta = Interpoliere3(p1.Delta, p2.Delta, p3.Delta, m);
-        double H = NormWinkel(theta - L - alpha);
-        if (H > 180)
-            H -= 360;
-        double dm;
-        if (Art == 2) {
-            dm = -H / 360;
-        } else {
-            const double h = ArcSinG(SinG(phi) * SinG(delta) + CosG(phi) * CosG(delta) * CosG(H));
-            dm = (h - h0) / (360 * CosG(delta) * CosG(phi) * SinG(H));
-        }
+        const double dm = KorrekturSchritt(m, Art, theta0, phi, L, h0, p1, p2, p3);
         m += dm;
         if (std::abs(dm) < 1e-6)
             break;
     }
+    // Near the polar limits the body may only graze the horizon.
+    if (!std::isfinite(m))
+        throw E_NoRiseSet();
     return DatumAusJulianisch(JD + m);
 }
 

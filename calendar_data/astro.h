@@ -16,10 +16,13 @@ public:
 
 // The message of E_NoRiseSet.
 inline const char* const SNoRiseSet = "No rises or sets calculable";
-// Raised (as EConvertError) for a date before the Gregorian reform.
-inline const char* const SDatumVorGregor = "Datum vor dem 15.10.1582 kann nicht berechnet werden";
+// Raised (as EConvertError) for a date outside the Gregorian calendar's
+// years that TDateTime holds.
+inline const char* const SDatumAusserhalb =
+    "Datum liegt außerhalb des Bereichs vom 15.10.1582 bis zum 31.12.9999";
 
-// x reduced to 0 .. 360.
+// x reduced to 0 .. 360 (x - 360 r, r the nearest integer to x / 360 with
+// halves to even, raised by 360 while negative).
 double NormWinkel(double x);
 double SinG(double x);
 double CosG(double x);
@@ -29,9 +32,9 @@ double ArcCosG(double x);
 double ArcTanG(double x);
 double ArcTan2G(double Y, double X);
 
-// Julian day of a TDateTime and back. Dates before 15 October 1582 (and
-// Julian days before that day) raise EConvertError: the routines below have
-// no meaning for them.
+// Julian day of a TDateTime and back. Dates before 15 October 1582 or after
+// 31 December 9999 (and Julian days outside those days) raise
+// EConvertError: the routines below have no meaning for them.
 double JulianischesDatum(TDateTime t);
 TDateTime DatumAusJulianisch(double JD);
 

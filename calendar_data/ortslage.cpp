@@ -1,5 +1,6 @@
 #include "calendar_data/ortslage.h"
 
+#include "base/filer.h"
 #include "calendar_data/astro.h"
 #include "calendar_data/mondphasen.h"
 #include "calendar_data/ostern.h"
@@ -97,6 +98,28 @@ QString MondAufUntergangText(uint16_t Tag, uint16_t Monat, uint16_t Jahr)
 QString SonnenAufUntergangText(uint16_t Tag, uint16_t Monat, uint16_t Jahr)
 {
     return AufUntergangText(QStringLiteral("S: "), Tag, Monat, Jahr, true);
+}
+
+void LeseOrtslage(TReader& Reader)
+{
+    const QString name = Reader.ReadString();
+    const double laenge = Reader.ReadFloat();
+    const double breite = Reader.ReadFloat();
+    const double offset = Reader.ReadFloat();
+    if (!(std::abs(laenge) <= 360 && std::abs(breite) <= 90 && std::abs(offset) <= 24))
+        RaiseReadError();
+    OrtName = name;
+    Laenge = laenge;
+    Breite = breite;
+    Offset = offset;
+}
+
+void SchreibeOrtslage(TWriter& Writer)
+{
+    Writer.WriteString(OrtName);
+    Writer.WriteFloat(Laenge);
+    Writer.WriteFloat(Breite);
+    Writer.WriteFloat(Offset);
 }
 
 void InitMondstuff()

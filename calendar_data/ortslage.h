@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+class TReader;
+class TWriter;
+
 // The place of the sun and moon times and the texts shown in day cells.
 
 extern QString OrtName;
@@ -29,6 +32,14 @@ bool IstSommerzeit(TDateTime UT);
 // on the day or cannot be computed.
 QString MondAufUntergangText(uint16_t Tag, uint16_t Monat, uint16_t Jahr);
 QString SonnenAufUntergangText(uint16_t Tag, uint16_t Monat, uint16_t Jahr);
+
+// The place record of print files: String OrtName, Float Laenge, Float
+// Breite, Float Offset. Reading sets the place only when the whole record
+// is sound: a value that is no number, a latitude beyond 90 degrees, a
+// longitude beyond 360 or an offset beyond 24 hours raises the filer's read
+// error and keeps the place in force.
+void LeseOrtslage(TReader& Reader);
+void SchreibeOrtslage(TWriter& Writer);
 
 // Start-up of the sun and moon unit: the default place and the phase
 // table; shutdown frees the table and clears the place name.

@@ -26,6 +26,7 @@ TEST(NormWinkel, ReducesIntoZeroTo360)
     };
     for (const Fall& f : faelle)
         EXPECT_NEAR(NormWinkel(f.x), f.erwartet, 1e-9) << f.x;
+    EXPECT_TRUE(std::isnan(NormWinkel(HUGE_VAL)));
 }
 
 TEST(NormWinkel, DegreeTrigonometry)
@@ -56,6 +57,9 @@ TEST(JulianischesDatum, RefusesDatesBeforeTheGregorianReform)
 {
     EXPECT_THROW(JulianischesDatum(EncodeDate(1582, 10, 14)), EConvertError);
     EXPECT_THROW(DatumAusJulianisch(2299160.4), EConvertError);
+    EXPECT_THROW(JulianischesDatum(EncodeDate(9999, 12, 31) + 1), EConvertError);
+    EXPECT_THROW(JulianischesDatum(std::nan("")), EConvertError);
+    EXPECT_THROW(DatumAusJulianisch(HUGE_VAL), EConvertError);
     EXPECT_THROW(SonnenPosition(EncodeDate(1500, 6, 1)), EConvertError);
     EXPECT_THROW(SonnenAufgang(EncodeDate(1500, 6, 1), 51, -9), EConvertError);
 }

@@ -1,14 +1,47 @@
 #include "calendar_data/ortslage.h"
 
+#include "base/filer.h"
 #include "calendar_data/mondphasen.h"
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/streams.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
 TDateTime Zeitpunkt(int j, int m, int d, int h = 0, int n = 0)
 {
     return EncodeDate(j, m, d) + EncodeTime(h, n, 0, 0);
+}
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (const int v : values)
+        bytes.append(static_cast<char>(v));
+    return bytes;
+}
+
+QByteArray Geschrieben()
+{
+    TMemoryStream stream;
+    {
+        TWriter writer(stream);
+        SchreibeOrtslage(writer);
+    }
+    return stream.Bytes();
+}
+
+void Lies(const QByteArray& bytes)
+{
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.constData(), bytes.size());
+    stream.SetPosition(0);
+    TReader reader(stream);
+    LeseOrtslage(reader);
 }
 
 // Puts a place in force for one test and restores the default place.
@@ -91,4 +124,60 @@ TEST(Mondstuff, StartAndShutdown)
     EXPECT_TRUE(MondphasenTabelle.empty());
     EXPECT_TRUE(OrtName.isEmpty());
     SetzeStandardOrtslage();
+}
+
+// String, then longitude, latitude and offset as 10-byte extended floats.
+const QByteArray OrtFixture = Bytes({
+    0x06, 6, 'G', 'o', 't', 'h', 'a', ' ',                        // vaString "Gotha "
+    0x05, 0, 0, 0, 0, 0, 0, 0, 0x98, 0x02, 0xC0,                  // -9.5
+    0x05, 0, 0, 0, 0, 0, 0, 0, 0xCD, 0x04, 0x40,                  // 51.25
+    0x05, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F,                  // 1
+});
+
+TEST_F(OrtslageTest, RecordBytes)
+{
+    OrtName = QStringLiteral("Gotha ");
+    Laenge = -9.5;
+    Breite = 51.25;
+    Offset = 1;
+    EXPECT_EQ(Geschrieben(), OrtFixture);
+
+    SetzeStandardOrtslage();
+    Lies(OrtFixture);
+    EXPECT_EQ(OrtName, QStringLiteral("Gotha "));
+    EXPECT_DOUBLE_EQ(Laenge, -9.5);
+    EXPECT_DOUBLE_EQ(Breite, 51.25);
+    EXPECT_DOUBLE_EQ(Offset, 1);
+}
+
+TEST_F(OrtslageTest, RecordRoundTrip)
+{
+    OrtName = QStringLiteral("Görlitz");
+    Laenge = -14.987;
+    Breite = 51.153;
+    Offset = -0.25;
+    const QByteArray bytes = Geschrieben();
+    SetzeStandardOrtslage();
+    Lies(bytes);
+    EXPECT_EQ(OrtName, QStringLiteral("Görlitz"));
+    EXPECT_DOUBLE_EQ(Laenge, -14.987);
+    EXPECT_DOUBLE_EQ(Breite, 51.153);
+    EXPECT_DOUBLE_EQ(Offset, -0.25);
+}
+
+TEST_F(OrtslageTest, BadRecordKeepsThePlace)
+{
+    QByteArray unsinn = OrtFixture;
+    unsinn[18] = static_cast<char>(0x7F);  // longitude beyond any double: infinity
+    QByteArray keinBreite = OrtFixture;
+    keinBreite[28] = static_cast<char>(0x24);  // latitude 51.25 * 2^32
+    const QByteArray faelle[] = {OrtFixture.left(OrtFixture.size() - 1), unsinn, keinBreite};
+    for (const QByteArray& bytes : faelle) {
+        SetzeStandardOrtslage();
+        EXPECT_THROW(Lies(bytes), EReadError);
+        EXPECT_EQ(OrtName, QStringLiteral("Kassel"));
+        EXPECT_DOUBLE_EQ(Laenge, -9.483);
+        EXPECT_DOUBLE_EQ(Breite, 51.317);
+        EXPECT_DOUBLE_EQ(Offset, 0);
+    }
 }
