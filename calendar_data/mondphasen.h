@@ -21,7 +21,8 @@ struct TMondphaseMittel {
 };
 
 TMondphaseMittel MondphaseMittel(TDateTime Datum, int Phase);
-// The time (universal time) of that phase of the lunation near Datum.
+// The time of that phase of the lunation near Datum, taken as universal
+// time (no Delta T is applied).
 TDateTime MondphaseZeit(TDateTime Datum, int Phase);
 // The first time of that phase after Datum.
 TDateTime NaechsteMondphase(TDateTime Datum, int Phase);

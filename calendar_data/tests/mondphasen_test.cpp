@@ -116,6 +116,16 @@ TEST_F(MondphasenTabelleTest, WinterPhaseGetsOneHour)
     EXPECT_NEAR(e->Zeit, EncodeTime(10, 2, 0, 0), 2.0 / MinsPerDay);
 }
 
+TEST_F(MondphasenTabelleTest, SummerTimeLastsUntilOneOClockUniversalTime)
+{
+    // Last quarter on 26 October 2013 at 23:41 (dynamical time): on the end
+    // Sunday, before the clocks went back at 01:00 UT, so 01:41 summer time.
+    const TMondphase* e = MondphaseEintrag(27, 10, 2013);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Zeichen, u'3');
+    EXPECT_NEAR(e->Zeit, EncodeTime(1, 41, 38, 0), 1.0 / MinsPerDay);
+}
+
 TEST_F(MondphasenTabelleTest, DayWithoutPhase)
 {
     EXPECT_EQ(MondphaseEintrag(7, 6, 2024), nullptr);
