@@ -29,7 +29,8 @@ enum Status {
     UnsupportedGdiplusVersion = 17,
     GdiplusNotInitialized = 18,
     PropertyNotFound = 19,
-    PropertySupported = 20
+    PropertyNotSupported = 20,
+    ProfileNotFound = 21,
 };
 
 enum FillMode { FillModeAlternate = 0, FillModeWinding = 1 };

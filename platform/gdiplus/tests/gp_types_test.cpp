@@ -7,7 +7,8 @@ TEST(GpTypesTest, StatusAndPointTypesKeepGdiplusNumbers)
     EXPECT_EQ(Ok, 0);
     EXPECT_EQ(InsufficientBuffer, 5);
     EXPECT_EQ(UnknownImageFormat, 13);
-    EXPECT_EQ(PropertySupported, 20);
+    EXPECT_EQ(PropertyNotSupported, 20);
+    EXPECT_EQ(ProfileNotFound, 21);
     EXPECT_EQ(PathPointTypeBezier, 3);
     EXPECT_EQ(PathPointTypePathMarker, 0x20);
     EXPECT_EQ(PathPointTypeCloseSubpath, 0x80);

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/gdiplus/gp_image_types.h"
+#include "platform/gdiplus/gp_types.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// A class or parameter identifier.
+struct TGUID {
+    uint32_t D1 = 0;
+    uint16_t D2 = 0;
+    uint16_t D3 = 0;
+    uint8_t D4[8] = {};
+
+    friend bool operator==(const TGUID& a, const TGUID& b);
+};
+
+// The parameter that carries the JPEG quality, 0..100, as one Long value.
+extern const TGUID EncoderQuality;
+
+enum EncoderParameterValueType {
+    EncoderParameterValueTypeByte = 1,
+    EncoderParameterValueTypeASCII = 2,
+    EncoderParameterValueTypeShort = 3,
+    EncoderParameterValueTypeLong = 4,
+    EncoderParameterValueTypeRational = 5,
+    EncoderParameterValueTypeLongRange = 6,
+    EncoderParameterValueTypeUndefined = 7,
+    EncoderParameterValueTypeRationalRange = 8,
+    EncoderParameterValueTypePointer = 9,
+};
+
+struct EncoderParameter {
+    TGUID Guid;
+    uint32_t NumberOfValues = 0;
+    uint32_t Type = 0;
+    void* Value = nullptr;
+};
+
+struct EncoderParameters {
+    std::vector<EncoderParameter> Parameter;
+};
+
+// One installed encoder.
+struct ImageCodecInfo {
+    TGUID Clsid;
+    ImageFormat FormatID = ImageFormatUndefined;
+    QString CodecName;
+    QString FormatDescription;
+    QString FilenameExtension;
+    QString MimeType;
+};
+
+// The installed encoders in GDI+'s order: BMP, JPEG, GIF, TIFF, PNG. Icons
+// and metafiles can be read but not written, as with GDI+.
+const std::vector<ImageCodecInfo>& GetImageEncoders();
+
+// The encoder's class identifier for a MIME type (case ignored); false when
+// none is installed.
+bool FindEncoderClsid(const QString& mimeType, TGUID& clsid);
+
+// The format of a picture file by its first bytes.
+ImageFormat DetectImageFormat(const QByteArray& bytes);
+
+// A raster picture decoded from a file image, in one of the storage
+// formats below, with the pixel format and resolution the file states.
+struct TDecodedImage {
+    QImage Image;
+    PixelFormat Format = PixelFormatUndefined;
+    ImageFormat RawFormat = ImageFormatUndefined;
+    float DpiX = 96;
+    float DpiY = 96;
+};
+
+// The most memory a decoded picture may take (32 bits a pixel): a file's
+// header cannot make us allocate more.
+constexpr qint64 MaxPictureBytes = qint64(1) << 30;
+
+// Decodes BMP, PNG, JPEG, GIF, TIFF and icon files. UnknownImageFormat for
+// other or damaged bytes, OutOfMemory when the pixels would exceed
+// MaxPictureBytes or cannot be allocated.
+Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded);
+
+// Encodes image with the encoder clsid; the JPEG encoder takes the quality
+// parameter (75 without one).
+Status EncodeImage(const QImage& image, float dpiX, float dpiY, const TGUID& clsid,
+                   const EncoderParameters* params, QByteArray& out);
+
+// Bitmaps keep their pixels in one of three QImage formats: straight ARGB
+// (alpha and palette formats), premultiplied ARGB, or opaque RGB (alpha
+// byte 0xFF).
+QImage::Format StorageFormatFor(PixelFormat format);
+
+// The GDI+ pixel format that describes a QImage read from a file.
+PixelFormat PixelFormatOfDecoded(const QImage& image);
+
+// Resolution in dots per inch from Qt's dots per metre; 96 when unknown.
+// Values that are the metre form of a whole dpi give that whole dpi.
+float DpiFromDotsPerMeter(int dotsPerMeter);
+int DotsPerMeterFromDpi(float dpi);

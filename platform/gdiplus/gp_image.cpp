@@ -1,0 +1,257 @@
+#include "platform/gdiplus/gp_image.h"
+
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/streams.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr uint32_t DefaultThumbnailSize = 120;
+
+// The 32-bit pixels of src turned clockwise by quarter turns (1 or 3).
+QImage RotatedQuarter(const QImage& src, int quarters)
+{
+    const int w = src.width(), h = src.height();
+    QImage dst(h, w, src.format());
+    if (dst.isNull())
+        return dst;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(src.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            // Clockwise: (x, y) goes to (h - 1 - y, x); anticlockwise to (y, w - 1 - x).
+            if (quarters == 1)
+                reinterpret_cast<quint32*>(dst.scanLine(x))[h - 1 - y] = line[x];
+            else
+                reinterpret_cast<quint32*>(dst.scanLine(w - 1 - x))[y] = line[x];
+        }
+    }
+    return dst;
+}
+
+}  // namespace
+
+TGPImage::TGPImage(const QString& fileName, bool)
+{
+    LoadFromFile(fileName);
+}
+
+TGPImage::TGPImage(TStream& stream, bool)
+{
+    LoadFromStream(stream);
+}
+
+TGPImage::TGPImage(const TGPImage& source)
+    : FType(source.FType),
+      FImage(source.FImage.copy()),
+      FPixelFormat(source.FPixelFormat),
+      FRawFormat(source.FRawFormat),
+      FDpiX(source.FDpiX),
+      FDpiY(source.FDpiY),
+      FMetafileBytes(source.FMetafileBytes),
+      FMetafileHeader(source.FMetafileHeader)
+{
+}
+
+TGPImage::~TGPImage() = default;
+
+std::unique_ptr<TGPImage> TGPImage::FromFile(const QString& fileName, bool useEmbeddedColorManagement)
+{
+    return std::make_unique<TGPImage>(fileName, useEmbeddedColorManagement);
+}
+
+std::unique_ptr<TGPImage> TGPImage::FromStream(TStream& stream, bool useEmbeddedColorManagement)
+{
+    return std::make_unique<TGPImage>(stream, useEmbeddedColorManagement);
+}
+
+std::unique_ptr<TGPImage> TGPImage::Clone() const
+{
+    return std::unique_ptr<TGPImage>(new TGPImage(*this));
+}
+
+Status TGPImage::GetLastStatus()
+{
+    const Status status = FLastStatus;
+    FLastStatus = Ok;
+    return status;
+}
+
+Status TGPImage::SetStatus(Status status) const
+{
+    if (status != Ok)
+        FLastStatus = status;
+    return status;
+}
+
+uint32_t TGPImage::GetWidth() const
+{
+    if (FType == ImageTypeMetafile)
+        return uint32_t(FMetafileHeader.Width);
+    return uint32_t(FImage.width());
+}
+
+uint32_t TGPImage::GetHeight() const
+{
+    if (FType == ImageTypeMetafile)
+        return uint32_t(FMetafileHeader.Height);
+    return uint32_t(FImage.height());
+}
+
+Status TGPImage::GetBounds(TGPRectF& rect, Unit& unit) const
+{
+    if (FType == ImageTypeMetafile) {
+        rect = TGPRectF{float(FMetafileHeader.X), float(FMetafileHeader.Y), float(FMetafileHeader.Width),
+                        float(FMetafileHeader.Height)};
+    } else if (IsBitmap()) {
+        rect = TGPRectF{0, 0, float(FImage.width()), float(FImage.height())};
+    } else {
+        return SetStatus(InvalidParameter);
+    }
+    unit = UnitPixel;
+    return Ok;
+}
+
+void TGPImage::SetPixels(QImage image, PixelFormat format, ImageFormat rawFormat, float dpiX, float dpiY)
+{
+    FType = ImageTypeBitmap;
+    FImage = std::move(image);
+    FPixelFormat = format;
+    FRawFormat = rawFormat;
+    FDpiX = dpiX;
+    FDpiY = dpiY;
+}
+
+void TGPImage::LoadFromBytes(const QByteArray& bytes)
+{
+    const ImageFormat format = DetectImageFormat(bytes);
+    if (format == ImageFormatEMF || format == ImageFormatWMF) {
+        MetafileHeader header;
+        if (!ParseMetafileHeader(bytes, header)) {
+            SetStatus(UnknownImageFormat);
+            return;
+        }
+        FType = ImageTypeMetafile;
+        FMetafileBytes = bytes.left(header.Size);
+        FMetafileHeader = header;
+        FPixelFormat = PixelFormat32bppRGB;
+        FRawFormat = format;
+        FDpiX = header.DpiX;
+        FDpiY = header.DpiY;
+        return;
+    }
+    TDecodedImage decoded;
+    const Status status = DecodeImage(bytes, decoded);
+    if (status != Ok) {
+        SetStatus(status);
+        return;
+    }
+    SetPixels(std::move(decoded.Image), decoded.Format, decoded.RawFormat, decoded.DpiX, decoded.DpiY);
+}
+
+void TGPImage::LoadFromFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetStatus(QFileInfo::exists(fileName) ? Win32Error : FileNotFound);
+        return;
+    }
+    LoadFromBytes(file.readAll());
+}
+
+void TGPImage::LoadFromStream(TStream& stream)
+{
+    QByteArray bytes;
+    try {
+        bytes = stream.ReadBytes(stream.Remaining());
+    } catch (const Exception&) {
+        SetStatus(Win32Error);
+        return;
+    }
+    LoadFromBytes(bytes);
+}
+
+Status TGPImage::RotateFlip(RotateFlipType rotateFlipType)
+{
+    if (FType == ImageTypeMetafile)
+        return SetStatus(NotImplemented);
+    if (!IsBitmap() || rotateFlipType < 0 || rotateFlipType > 7)
+        return SetStatus(InvalidParameter);
+    if (FLocked)
+        return SetStatus(WrongState);
+    const int quarters = rotateFlipType & 3;
+    const bool flipX = (rotateFlipType & 4) != 0;
+    QImage result = FImage;
+    if (quarters == 2)
+        result = result.mirrored(true, true);
+    else if (quarters != 0)
+        result = RotatedQuarter(result, quarters);
+    if (flipX)
+        result = result.mirrored(true, false);
+    if (result.isNull())
+        return SetStatus(OutOfMemory);
+    FImage = std::move(result);
+    if (quarters % 2 == 1)
+        std::swap(FDpiX, FDpiY);
+    return Ok;
+}
+
+std::unique_ptr<TGPImage> TGPImage::GetThumbnailImage(uint32_t thumbWidth, uint32_t thumbHeight)
+{
+    if (FType == ImageTypeMetafile) {
+        SetStatus(NotImplemented);
+        return nullptr;
+    }
+    if (!IsBitmap()) {
+        SetStatus(InvalidParameter);
+        return nullptr;
+    }
+    const int w = int(thumbWidth ? thumbWidth : DefaultThumbnailSize);
+    const int h = int(thumbHeight ? thumbHeight : DefaultThumbnailSize);
+    QImage scaled = FImage.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                        .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull()) {
+        SetStatus(OutOfMemory);
+        return nullptr;
+    }
+    auto thumb = std::make_unique<TGPBitmap>(scaled);
+    thumb->SetResolution(FDpiX, FDpiY);
+    return thumb;
+}
+
+Status TGPImage::Encode(const TGUID& clsidEncoder, const EncoderParameters* params, QByteArray& bytes) const
+{
+    if (FType == ImageTypeMetafile)
+        return SetStatus(NotImplemented);
+    if (!IsBitmap())
+        return SetStatus(InvalidParameter);
+    return SetStatus(EncodeImage(FImage, FDpiX, FDpiY, clsidEncoder, params, bytes));
+}
+
+Status TGPImage::Save(TStream& stream, const TGUID& clsidEncoder, const EncoderParameters* params)
+{
+    QByteArray bytes;
+    const Status status = Encode(clsidEncoder, params, bytes);
+    if (status != Ok)
+        return status;
+    try {
+        stream.WriteBytes(bytes);
+    } catch (const Exception&) {
+        return SetStatus(Win32Error);
+    }
+    return Ok;
+}
+
+Status TGPImage::Save(const QString& fileName, const TGUID& clsidEncoder, const EncoderParameters* params)
+{
+    QByteArray bytes;
+    const Status status = Encode(clsidEncoder, params, bytes);
+    if (status != Ok)
+        return status;
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return SetStatus(Win32Error);
+    return Ok;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/gdiplus/gp_image_types.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+enum MetafileType {
+    MetafileTypeInvalid = 0,
+    MetafileTypeWmf = 1,
+    MetafileTypeWmfPlaceable = 2,
+    MetafileTypeEmf = 3,
+    MetafileTypeEmfPlusOnly = 4,
+    MetafileTypeEmfPlusDual = 5,
+};
+
+// What the header of a WMF or EMF file tells: its kind, size in bytes,
+// version, the resolution of its reference device and its bounds in pixels
+// of that device.
+struct MetafileHeader {
+    MetafileType Type = MetafileTypeInvalid;
+    uint32_t Size = 0;
+    uint32_t Version = 0;
+    uint32_t EmfPlusFlags = 0;
+    float DpiX = 0;
+    float DpiY = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+
+    bool IsWmf() const { return Type == MetafileTypeWmf || Type == MetafileTypeWmfPlaceable; }
+    bool IsWmfPlaceable() const { return Type == MetafileTypeWmfPlaceable; }
+    bool IsEmf() const { return Type == MetafileTypeEmf; }
+    bool IsEmfOrEmfPlus() const { return Type >= MetafileTypeEmf; }
+    bool IsEmfPlus() const { return Type >= MetafileTypeEmfPlusOnly; }
+    bool IsEmfPlusDual() const { return Type == MetafileTypeEmfPlusDual; }
+    bool IsEmfPlusOnly() const { return Type == MetafileTypeEmfPlusOnly; }
+    TGPRect GetBounds() const { return TGPRect{X, Y, Width, Height}; }
+};
+
+// Reads the header of an EMF (with EMF+ detected from its first comment),
+// a placeable WMF or a plain WMF (bounds from its window origin and extent
+// records). Every offset is checked against the bytes present; false when
+// the bytes are no metafile or too short for what their header claims.
+bool ParseMetafileHeader(const QByteArray& bytes, MetafileHeader& header);

@@ -1,0 +1,273 @@
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_codecs.h"
+#include "platform/gdiplus/gp_image.h"
+#include "platform/vcl/streams.h"
+#include "testing/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+
+namespace {
+
+TGUID Encoder(const char* mime)
+{
+    TGUID clsid;
+    EXPECT_TRUE(FindEncoderClsid(mime, clsid)) << mime;
+    return clsid;
+}
+
+ARGB PixelAt(const TGPBitmap& bmp, int x, int y)
+{
+    ARGB c = 0;
+    EXPECT_EQ(bmp.GetPixel(x, y, c), Ok);
+    return c;
+}
+
+// Smooth colours, so that lossy encoders stay close.
+TGPBitmap Gradient(int w, int h, bool withAlpha)
+{
+    TGPBitmap bmp(w, h, withAlpha ? PixelFormat32bppARGB : PixelFormat24bppRGB);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            bmp.SetPixel(x, y, MakeColor(withAlpha ? uint8_t(255 - 8 * y) : 255, uint8_t(x * 255 / (w - 1)),
+                                         uint8_t(y * 255 / (h - 1)), 128));
+    return bmp;
+}
+
+QByteArray SaveToBytes(TGPImage& image, const char* mime, const EncoderParameters* params = nullptr)
+{
+    TMemoryStream stream;
+    EXPECT_EQ(image.Save(stream, Encoder(mime), params), Ok) << mime;
+    return stream.Bytes();
+}
+
+std::unique_ptr<TGPBitmap> LoadBytes(const QByteArray& bytes)
+{
+    TMemoryStream stream;
+    stream.WriteBytes(bytes);
+    stream.SetPosition(0);
+    return TGPBitmap::FromStream(stream);
+}
+
+int MaxDifference(const TGPBitmap& a, const TGPBitmap& b)
+{
+    int worst = 0;
+    for (int y = 0; y < int(a.GetHeight()); ++y)
+        for (int x = 0; x < int(a.GetWidth()); ++x) {
+            const ARGB p = PixelAt(a, x, y), q = PixelAt(b, x, y);
+            for (int shift : {0, 8, 16, 24})
+                worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+        }
+    return worst;
+}
+
+EncoderParameters Quality(uint32_t& value)
+{
+    EncoderParameters params;
+    params.Parameter.push_back(EncoderParameter{EncoderQuality, 1, EncoderParameterValueTypeLong, &value});
+    return params;
+}
+
+}  // namespace
+
+TEST(ImageCodecTest, EncodersAreListedInGdiPlusOrderByMimeType)
+{
+    const auto& encoders = GetImageEncoders();
+    ASSERT_EQ(encoders.size(), 5u);
+    const char* mimes[] = {"image/bmp", "image/jpeg", "image/gif", "image/tiff", "image/png"};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(encoders[i].MimeType, mimes[i]);
+    TGUID clsid;
+    EXPECT_TRUE(FindEncoderClsid("IMAGE/PNG", clsid));
+    EXPECT_EQ(clsid, encoders[4].Clsid);
+    TGUID untouched;
+    EXPECT_FALSE(FindEncoderClsid("image/x-icon", untouched)) << "icons can be read, not written";
+    EXPECT_EQ(untouched, TGUID{});
+
+    TGPBitmap bmp(2, 2);
+    TMemoryStream stream;
+    EXPECT_EQ(bmp.Save(stream, TGUID{}), InvalidParameter);
+    EXPECT_EQ(stream.Size(), 0);
+}
+
+TEST(ImageCodecTest, FileFormatsAreRecognisedByTheirFirstBytes)
+{
+    const std::pair<QByteArray, ImageFormat> cases[] = {
+        {QByteArray("BM\x36\0\0\0", 6), ImageFormatBMP},
+        {QByteArray("\xFF\xD8\xFF\xE0", 4), ImageFormatJPEG},
+        {QByteArray("\x89PNG\r\n\x1A\n", 8), ImageFormatPNG},
+        {QByteArray("GIF89a"), ImageFormatGIF},
+        {QByteArray("GIF87a"), ImageFormatGIF},
+        {QByteArray("II*\0", 4), ImageFormatTIFF},
+        {QByteArray("MM\0*", 4), ImageFormatTIFF},
+        {QByteArray("\0\0\1\0\1\0", 6), ImageFormatIcon},
+        {QByteArray("\xD7\xCD\xC6\x9A\0\0", 6), ImageFormatWMF},
+        {QByteArray("GIF90a"), ImageFormatUndefined},
+        {QByteArray(), ImageFormatUndefined},
+    };
+    for (const auto& [bytes, format] : cases)
+        EXPECT_EQ(DetectImageFormat(bytes), format) << bytes.toHex().constData();
+}
+
+TEST(ImageCodecTest, LosslessFormatsRoundTripExactly)
+{
+    struct Case {
+        const char* Mime;
+        bool Alpha;
+        ImageFormat Raw;
+        int Tolerance;
+    };
+    // The TIFF reader hands over translucent pixels premultiplied.
+    for (const Case& c : {Case{"image/png", true, ImageFormatPNG, 0}, Case{"image/png", false, ImageFormatPNG, 0},
+                          Case{"image/bmp", false, ImageFormatBMP, 0}, Case{"image/tiff", false, ImageFormatTIFF, 0},
+                          Case{"image/tiff", true, ImageFormatTIFF, 1}}) {
+        TGPBitmap source = Gradient(17, 9, c.Alpha);
+        auto loaded = LoadBytes(SaveToBytes(source, c.Mime));
+        ASSERT_EQ(loaded->GetLastStatus(), Ok) << c.Mime;
+        EXPECT_EQ(loaded->GetRawFormat(), c.Raw) << c.Mime;
+        EXPECT_EQ(loaded->GetWidth(), 17u);
+        EXPECT_EQ(loaded->GetHeight(), 9u);
+        EXPECT_LE(MaxDifference(source, *loaded), c.Tolerance) << c.Mime;
+        EXPECT_EQ(IsAlphaPixelFormat(loaded->GetPixelFormat()), c.Alpha) << c.Mime;
+    }
+}
+
+TEST(ImageCodecTest, JpegKeepsColoursCloseAtFullQualityAndShrinksAtLow)
+{
+    TGPBitmap source = Gradient(40, 24, false);
+    uint32_t best = 100, poor = 5;
+    const EncoderParameters bestParams = Quality(best), poorParams = Quality(poor);
+    const QByteArray fine = SaveToBytes(source, "image/jpeg", &bestParams);
+    const QByteArray coarse = SaveToBytes(source, "image/jpeg", &poorParams);
+    const QByteArray standard = SaveToBytes(source, "image/jpeg");
+    EXPECT_LT(coarse.size(), standard.size());
+    EXPECT_LT(standard.size(), fine.size());
+
+    auto loaded = LoadBytes(fine);
+    EXPECT_EQ(loaded->GetRawFormat(), ImageFormatJPEG);
+    EXPECT_EQ(loaded->GetPixelFormat(), PixelFormat24bppRGB);
+    EXPECT_LE(MaxDifference(source, *loaded), 3);
+    EXPECT_GT(MaxDifference(source, *LoadBytes(coarse)), 3);
+}
+
+TEST(ImageCodecTest, ResolutionIsWrittenIntoTheFileAndReadBack)
+{
+    for (const char* mime : {"image/jpeg", "image/png", "image/bmp", "image/tiff"}) {
+        TGPBitmap source = Gradient(8, 8, false);
+        ASSERT_EQ(source.SetResolution(300, 150), Ok);
+        auto loaded = LoadBytes(SaveToBytes(source, mime));
+        EXPECT_FLOAT_EQ(loaded->GetHorizontalResolution(), 300) << mime;
+        EXPECT_FLOAT_EQ(loaded->GetVerticalResolution(), 150) << mime;
+    }
+    // A file without a resolution gives the screen's 96 dpi.
+    auto gif = LoadBytes(SaveToBytes(*std::make_unique<TGPBitmap>(4, 4), "image/gif"));
+    EXPECT_FLOAT_EQ(gif->GetHorizontalResolution(), 96);
+}
+
+TEST(ImageCodecTest, GifKeepsFewColoursExactlyWithTransparency)
+{
+    TGPBitmap source(6, 4);
+    const ARGB colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF123456, 0x00000000};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            source.SetPixel(x, y, colours[(x + y) % 5]);
+    const QByteArray bytes = SaveToBytes(source, "image/gif");
+    EXPECT_TRUE(bytes.startsWith("GIF89a"));
+    auto loaded = LoadBytes(bytes);
+    EXPECT_EQ(loaded->GetRawFormat(), ImageFormatGIF);
+    EXPECT_TRUE(IsIndexedPixelFormat(loaded->GetPixelFormat()));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const ARGB expected = colours[(x + y) % 5];
+            const ARGB got = PixelAt(*loaded, x, y);
+            if (ColorAlpha(expected) == 0)
+                EXPECT_EQ(ColorAlpha(got), 0) << x << "," << y;
+            else
+                EXPECT_EQ(got, expected) << x << "," << y;
+        }
+}
+
+TEST(ImageCodecTest, GifReducesManyColoursToNearOnes)
+{
+    TGPBitmap source = Gradient(64, 32, false);
+    const QByteArray bytes = SaveToBytes(source, "image/gif");
+    EXPECT_TRUE(bytes.startsWith("GIF87a"));
+    auto loaded = LoadBytes(bytes);
+    ASSERT_EQ(loaded->GetWidth(), 64u);
+    EXPECT_LE(MaxDifference(source, *loaded), 40);
+}
+
+TEST(ImageCodecTest, IconsAreReadWithTheirRawFormat)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(0x80FF0000);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&buffer, "ico").write(icon));
+    auto loaded = LoadBytes(bytes);
+    EXPECT_EQ(loaded->GetRawFormat(), ImageFormatIcon);
+    EXPECT_EQ(PixelAt(*loaded, 5, 5), 0x80FF0000u);
+}
+
+TEST(ImageTest, FilesAndStreamsLoadFromWhereTheyStand)
+{
+    const QString dir = zk::testing::MakeTestDir("image_files");
+    TGPBitmap source = Gradient(5, 4, true);
+    ASSERT_EQ(source.Save(dir + "/a.png", Encoder("image/png")), Ok);
+
+    TGPImage image(dir + "/a.png");
+    EXPECT_EQ(image.GetLastStatus(), Ok);
+    EXPECT_EQ(image.GetType(), ImageTypeBitmap);
+    EXPECT_EQ(image.GetWidth(), 5u);
+    TGPRectF bounds;
+    Unit unit = UnitWorld;
+    EXPECT_EQ(image.GetBounds(bounds, unit), Ok);
+    EXPECT_EQ(bounds.Width, 5.0f);
+    EXPECT_EQ(unit, UnitPixel);
+    auto copy = image.Clone();
+    EXPECT_EQ(copy->GetRawFormat(), ImageFormatPNG);
+
+    // A stream is read from its position to its end.
+    TMemoryStream stream;
+    stream.WriteBytes("prefix");
+    source.Save(stream, Encoder("image/png"));
+    stream.SetPosition(6);
+    auto fromStream = TGPBitmap::FromStream(stream);
+    EXPECT_EQ(fromStream->GetLastStatus(), Ok);
+    EXPECT_EQ(MaxDifference(source, *fromStream), 0);
+
+    TGPImage missing(dir + "/none.png");
+    EXPECT_EQ(missing.GetLastStatus(), FileNotFound);
+    EXPECT_EQ(missing.GetWidth(), 0u);
+    TMemoryStream garbage;
+    garbage.WriteBytes("not a picture at all");
+    garbage.SetPosition(0);
+    TGPBitmap bad(garbage);
+    EXPECT_EQ(bad.GetLastStatus(), UnknownImageFormat);
+    EXPECT_EQ(bad.GetType(), ImageTypeUnknown);
+
+    // A damaged file of a known format fails the same way.
+    QByteArray cut = SaveToBytes(source, "image/jpeg").left(40);
+    EXPECT_EQ(LoadBytes(cut)->GetLastStatus(), UnknownImageFormat);
+    EXPECT_EQ(source.Save(dir + "/no/such/folder/a.png", Encoder("image/png")), Win32Error);
+}
+
+TEST(ImageCodecTest, PicturesClaimingHugeSizesAreRefusedBeforeAllocating)
+{
+    TGPBitmap source(4, 4, PixelFormat24bppRGB);
+    QByteArray jpeg = SaveToBytes(source, "image/jpeg");
+    const qsizetype sof = jpeg.indexOf("\xFF\xC0");
+    ASSERT_GT(sof, 0);
+    jpeg.replace(sof + 5, 4, QByteArray("\xEA\x60\xEA\x60", 4));  // 60000 x 60000
+    EXPECT_EQ(LoadBytes(jpeg)->GetLastStatus(), OutOfMemory);
+
+    QByteArray bmp = SaveToBytes(source, "image/bmp");
+    bmp.replace(18, 8, QByteArray("\x60\xEA\0\0\x60\xEA\0\0", 8));
+    auto huge = LoadBytes(bmp);
+    EXPECT_NE(huge->GetLastStatus(), Ok);
+    EXPECT_EQ(huge->GetWidth(), 0u);
+}

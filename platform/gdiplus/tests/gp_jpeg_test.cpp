@@ -1,0 +1,83 @@
+#include "platform/gdiplus/gp_jpeg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+// A uniform JPEG in the given colour space, written with libjpeg's defaults.
+QByteArray UniformJpeg(J_COLOR_SPACE space, std::vector<unsigned char> sample, int densityUnit, int density)
+{
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = 8;
+    cinfo.image_height = 8;
+    cinfo.input_components = int(sample.size());
+    cinfo.in_color_space = space;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    cinfo.density_unit = UINT8(densityUnit);
+    cinfo.X_density = cinfo.Y_density = UINT16(density);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row;
+    for (int x = 0; x < 8; ++x)
+        row.insert(row.end(), sample.begin(), sample.end());
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(JpegTest, GreyAndCmykPicturesAreReadAsRgb)
+{
+    QImage image;
+    TJpegInfo info;
+    ASSERT_EQ(ReadJpeg(UniformJpeg(JCS_GRAYSCALE, {200}, 2, 100), 1 << 20, image, info), Ok);
+    EXPECT_TRUE(info.Grayscale);
+    EXPECT_FLOAT_EQ(info.DpiX, 254) << "100 dots per centimetre";
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_NEAR(qRed(image.pixel(3, 3)), 200, 1);
+    EXPECT_EQ(qRed(image.pixel(3, 3)), qBlue(image.pixel(3, 3)));
+
+    // CMYK as Adobe stores it, inverted: full magenta and yellow ink is red.
+    ASSERT_EQ(ReadJpeg(UniformJpeg(JCS_CMYK, {255, 0, 0, 255}, 1, 300), 1 << 20, image, info), Ok);
+    EXPECT_FALSE(info.Grayscale);
+    EXPECT_FLOAT_EQ(info.DpiX, 96) << "CMYK files carry no JFIF header";
+    EXPECT_NEAR(qRed(image.pixel(1, 1)), 255, 2);
+    EXPECT_NEAR(qGreen(image.pixel(1, 1)), 0, 2);
+    EXPECT_NEAR(qBlue(image.pixel(1, 1)), 0, 2);
+}
+
+TEST(JpegTest, DamagedOrOversizedDataIsRefused)
+{
+    const QByteArray good = UniformJpeg(JCS_RGB, {10, 20, 30}, 0, 1);
+    QImage image;
+    TJpegInfo info;
+    ASSERT_EQ(ReadJpeg(good, 1 << 20, image, info), Ok);
+    EXPECT_FLOAT_EQ(info.DpiX, 96) << "an aspect ratio alone gives no resolution";
+    EXPECT_EQ(ReadJpeg(good, 8 * 8 * 4 - 1, image, info), OutOfMemory);
+    EXPECT_TRUE(image.isNull());
+    EXPECT_EQ(ReadJpeg(good.left(good.size() / 3), 1 << 20, image, info), UnknownImageFormat);
+    EXPECT_EQ(ReadJpeg(QByteArray("\xFF\xD8\xFF\xE0 rubbish"), 1 << 20, image, info), UnknownImageFormat);
+    EXPECT_EQ(ReadJpeg(QByteArray(), 1 << 20, image, info), UnknownImageFormat);
+
+    QByteArray out;
+    EXPECT_FALSE(WriteJpeg(QImage(), 90, 96, 96, out));
+}
