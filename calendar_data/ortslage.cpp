@@ -37,6 +37,8 @@ QString UhrzeitText(double Bruchteil)
 // day before or after, and on some days the moon does not rise or set.
 QString ZeitText(TDateTime Datum, bool Sonne, int Art)
 {
+    if (!(std::abs(Offset) <= 24))
+        return KeineZeit;
     double jd0 = 0;
     try {
         jd0 = JulianischesDatum(Datum);

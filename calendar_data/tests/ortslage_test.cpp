@@ -71,6 +71,9 @@ TEST_F(OrtslageTest, OffsetShiftsTheShownTimes)
 {
     Offset = -1.5;
     EXPECT_EQ(SonnenAufUntergangText(21, 6, 2024), QStringLiteral("S: 03:35 - 20:12"));
+    // An offset that is no time of day shows no times.
+    Offset = 1e300;
+    EXPECT_EQ(SonnenAufUntergangText(21, 6, 2024), QStringLiteral("S: --:-- - --:--"));
 }
 
 TEST_F(OrtslageTest, NoSunriseOrSunsetInPolarDay)
