@@ -2,6 +2,7 @@
 
 #include "base/basics_folders.h"
 #include "calendar_data/datum.h"
+#include "calendar_data/ortslage.h"
 
 // Each subsystem adds its unit here, at the place the start-up order gives it.
 std::vector<TStartupUnit> ProgramStartupUnits()
@@ -10,5 +11,6 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"Basics", InitBasics, DoneBasics},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
+        {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
     };
 }
