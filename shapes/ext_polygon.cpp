@@ -428,39 +428,38 @@ void TGPExtPolygon::MovePathTo(TGPGraphicsPath& Path, const TGPRectF& TargetRect
     Path.Transform(&matrix);
 }
 
-std::unique_ptr<TGPGraphicsPath> TGPExtPolygon::GetTLPath(const TGPRectF& OutRect) const
+std::unique_ptr<TGPGraphicsPath> TGPExtPolygon::MappedSidePath(const TIntegerDynArray& Side,
+                                                               const TGPRectF& OutRect) const
 {
-    auto path = SidePath(FTLParts);
+    auto path = SidePath(Side);
     MovePathTo(*path, OutRect);
     return path;
+}
+
+std::unique_ptr<TGPGraphicsPath> TGPExtPolygon::GetTLPath(const TGPRectF& OutRect) const
+{
+    return MappedSidePath(FTLParts, OutRect);
 }
 
 std::unique_ptr<TGPGraphicsPath> TGPExtPolygon::GetRLPath(const TGPRectF& OutRect) const
 {
-    auto path = SidePath(FRLParts);
-    MovePathTo(*path, OutRect);
-    return path;
+    return MappedSidePath(FRLParts, OutRect);
 }
 
 std::unique_ptr<TGPGraphicsPath> TGPExtPolygon::GetBLPath(const TGPRectF& OutRect) const
 {
-    auto path = SidePath(FBLParts);
-    MovePathTo(*path, OutRect);
-    return path;
+    return MappedSidePath(FBLParts, OutRect);
 }
 
 std::unique_ptr<TGPGraphicsPath> TGPExtPolygon::GetLLPath(const TGPRectF& OutRect) const
 {
-    auto path = SidePath(FLLParts);
-    MovePathTo(*path, OutRect);
-    return path;
+    return MappedSidePath(FLLParts, OutRect);
 }
 
 void TGPExtPolygon::SidePoints(const TIntegerDynArray& Side, const TGPRectF& OutRect, bool Reversed,
                                TPointFDynArray& Points) const
 {
-    auto path = SidePath(Side);
-    MovePathTo(*path, OutRect);
+    auto path = MappedSidePath(Side, OutRect);
     if (Reversed)
         path->Reverse();
     path->Flatten(nullptr, SideFlatness);

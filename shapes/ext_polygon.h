@@ -195,7 +195,10 @@ private:
     void BuildClipForm(TGPExtShapeForm Form);
     void AddFormRectangle();
     void SetSideList(TIntegerDynArray& List, const TIntegerDynArray& Parts) const;
+    // The own paths of a side's parts joined in list order, in outline
+    // coordinates, or mapped into OutRect.
     std::unique_ptr<TGPGraphicsPath> SidePath(const TIntegerDynArray& Side) const;
+    std::unique_ptr<TGPGraphicsPath> MappedSidePath(const TIntegerDynArray& Side, const TGPRectF& OutRect) const;
     void SidePoints(const TIntegerDynArray& Side, const TGPRectF& OutRect, bool Reversed,
                     TPointFDynArray& Points) const;
     TMoveOrSize CalcMoveOrSize(int Anchor, float X, float Y);
