@@ -488,6 +488,8 @@ void TGPExtPolygon::GetLLPoints(const TGPRectF& OutRect, TPointFDynArray& Points
 
 bool TGPExtPolygon::HatDellung() const
 {
+    if (!FParent)
+        return false;
     const int form = FParent->ClipForm();
     return (form >= 6 && form <= 18) || (form >= 113 && form <= 125) || (form >= 143 && form <= 146);
 }
@@ -927,6 +929,9 @@ void TGPExtPolygon::AddToBounds(float& MinX, float& MaxX, float& MinY, float& Ma
 
 void TGPExtPolygon::Copy(const TGPExtPolygon& Source)
 {
+    // Freeing the own parts first would lose a copy of itself.
+    if (&Source == this)
+        return;
     FValue1 = Source.FValue1;
     FValue2 = Source.FValue2;
     FValue3 = Source.FValue3;

@@ -123,7 +123,7 @@ public:
     void GetLLPoints(const TGPRectF& OutRect, TPointFDynArray& Points) const;
     // Scales the path from the unit square into TargetRect.
     static void MovePathTo(TGPGraphicsPath& Path, const TGPRectF& TargetRect);
-    // Whether the parent shape's form has a dent. Needs a parent.
+    // Whether the parent shape's form has a dent; false without a parent.
     bool HatDellung() const;
     void GetProgText(TStringList& Text, const QString& Parent) const;
 

@@ -193,6 +193,8 @@ TEST(OutlineConstruction, RectangleCopiesAndEmptyOutline)
     EXPECT_EQ(Record(target), Record(rect));
     EXPECT_EQ(target.Part(0)->Parent(), &target);
     EXPECT_EQ(Record(TGPExtPolygon(&shape, rect)), Record(TGPExtPolygon(rect, &shape)));
+    target.Copy(target);
+    EXPECT_EQ(Record(target), Record(rect));
 
     TGPExtPolygon empty(&shape);
     empty.UpdatePath(0);
@@ -297,6 +299,7 @@ TEST(OutlineForms, HatDellungFollowsTheShapesForm)
         shape.Form = TGPExtShapeForm(form);
         EXPECT_FALSE(outline.HatDellung()) << form;
     }
+    EXPECT_FALSE(TGPExtPolygon(TGPExtShapeForm(12)).HatDellung());
 }
 
 TEST(OutlineForms, RegularPolygonStartsAtTheBottom)

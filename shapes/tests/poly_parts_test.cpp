@@ -171,6 +171,10 @@ TEST(PartTransform, RotateMoveSizeNormalizeMirror)
     line.Rotate(90, 0.5f, 0.5f);
     ExpectPoint(line.Ps(), 0.5f, 1, 1e-6f);
     ExpectPoint(line.Pe(), 1, 0.5f, 1e-6f);
+    TGPPolyBezier3Part turned(P(1, 0.5f), P(1, 1), P(0.5f, 0), nullptr);
+    turned.Rotate(90, 0.5f, 0.5f);
+    ExpectPoint(turned.SP(), 0, 1, 1e-6f);
+    EXPECT_NEAR(turned.Path().Points()[1].X, 0, 1e-6f);
 
     TGPPolyBezier4Part bezier(P(1, 1), P(0, 0), P(1, 0), P(0, 1), nullptr);
     bezier.MoveAndSize(0, 0, 10, 20, 2, 3);
