@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/obj_pool.h"
-#include "calendar_data/kalender_dateien.h"
+#include "calendar_data/id_index.h"
 
 #include <QString>
 
@@ -50,13 +49,9 @@ private:
 extern int32_t TerminArtenVersion;
 
 // The appointment kinds, indexed by id (owning) and by name.
-class TTerminArten : public TKalenderListe {
+class TTerminArten : public TIdKalenderListe<TTerminArt> {
 public:
     TTerminArten();
-
-    // The kinds in id order.
-    int Count() const { return FIntIDs.Count(); }
-    TTerminArt* Items(int Index) const { return FIntIDs[Index]; }
 
     // Gives the kind the last id plus 1 (1 for an empty list) and adds it.
     TTerminArt* AddInfo(std::unique_ptr<TTerminArt> Info);
@@ -71,19 +66,6 @@ public:
     void DeleteGruppe(const TTerminGruppe* Gruppe);
     // The names of the group's kinds in name order, each kind as object.
     void FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGruppe) const;
-
-protected:
-    void Leeren() override;
-    void SortierungAus() override;
-    void SortierungEin() override;
-    void ReadItem(TReader& Reader) override;
-    int32_t ItemCount() const override { return FIntIDs.Count(); }
-    void WriteItems(TWriter& Writer) override;
-
-private:
-    TObjPool<TTerminArt> FIntIDs;
-    TObjPool<TTerminArt> FNamen;
-    std::unique_ptr<TTerminArt> FKey;
 };
 
 // The program-wide kinds list, and the kind answered for ids that no kind

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/obj_pool.h"
-#include "calendar_data/kalender_dateien.h"
+#include "calendar_data/id_index.h"
 
 #include <QString>
 
@@ -26,7 +25,6 @@ public:
     void SetName(const QString& Value) { FName = Value; }
 
 private:
-    friend class TTerminGruppen;
     int32_t FIntID;
     QString FName;
 };
@@ -37,14 +35,11 @@ extern int32_t TerminGruppenVersion;
 // The appointment groups, indexed by id (owning) and by name. Ids that no
 // group has are answered with the standard group, which lives as long as
 // the list and is never in the indexes or in files.
-class TTerminGruppen : public TKalenderListe {
+class TTerminGruppen : public TIdKalenderListe<TTerminGruppe> {
 public:
     TTerminGruppen();
 
     TTerminGruppe* Standard() const { return FStandard.get(); }
-    // The groups in id order.
-    int Count() const { return FIntIDs.Count(); }
-    TTerminGruppe* Items(int Index) const { return FIntIDs[Index]; }
 
     // A new group with the last id plus 1 (1 for an empty list).
     TTerminGruppe* AddGruppe(const QString& Name);
@@ -60,18 +55,7 @@ public:
     // id that no group has.
     TTerminGruppe* GetGruppe(int32_t IntID) const;
 
-protected:
-    void Leeren() override;
-    void SortierungAus() override;
-    void SortierungEin() override;
-    void ReadItem(TReader& Reader) override;
-    int32_t ItemCount() const override { return FIntIDs.Count(); }
-    void WriteItems(TWriter& Writer) override;
-
 private:
-    TObjPool<TTerminGruppe> FIntIDs;
-    TObjPool<TTerminGruppe> FNamen;
-    std::unique_ptr<TTerminGruppe> FKey;
     std::unique_ptr<TTerminGruppe> FStandard;
 };
 
