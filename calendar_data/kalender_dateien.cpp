@@ -135,9 +135,9 @@ void TKalenderListe::Write()
                                          "überschrieben, damit keine Daten verloren gehen.")
                               .arg(QString::fromUtf8(datei.WarnText1), DateiPfad()));
     if (FStand == TListenStand::lsDruckdatei)
-        throw EWriteError(QStringLiteral("Die %1 stammen aus einer Druckdatei und werden nicht in "
-                                         "%2 gespeichert.")
-                              .arg(QString::fromUtf8(datei.WarnText2), DateiPfad()));
+        throw EWriteError(QStringLiteral("Die Daten %1 stammen aus einer Druckdatei und werden nicht "
+                                         "in %2 gespeichert.")
+                              .arg(QString::fromUtf8(datei.WarnText1), DateiPfad()));
     TMemoryStream stream;
     {
         TWriter writer(stream, 1024);

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -281,7 +283,14 @@ TEST(KalenderDateien, PrintFileDataReplacesTheListButNeverTheUsersFile)
     EXPECT_EQ(liste.Zahlen, (std::vector<int32_t>{6, 8}));
     EXPECT_EQ(ordner.Fortschritt, std::vector<int64_t>{6 + block.size()});
     EXPECT_EQ(liste.Stand(), TListenStand::lsDruckdatei);
-    EXPECT_THROW(liste.Write(), EWriteError);
+    try {
+        liste.Write();
+        ADD_FAILURE() << "Write did not raise";
+    } catch (const EWriteError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Die Daten der Personen stammen aus einer Druckdatei und werden "
+                                              "nicht in %1 gespeichert.")
+                                   .arg(liste.DateiPfad()));
+    }
     EXPECT_EQ(LeseDatei(liste.DateiPfad()), eigene);
 
     // Until the data folder is read again.
@@ -387,6 +396,32 @@ TEST(KalenderDateien, FailedDiskWriteKeepsTheOldFile)
     EXPECT_EQ(QDir(DatenVerzeichnis).entryList(QDir::Files), QStringList{QStringLiteral("ETermine.zkd3")});
 }
 
+// Root writes into read-only folders by its capability to override file
+// permissions; the guard lays that capability aside while it lives.
+class TOhneRechteUeberschreibung {
+public:
+    TOhneRechteUeberschreibung()
+    {
+        if (syscall(SYS_capget, &FKopf, FAlt) != 0)
+            return;
+        __user_cap_data_struct neu[2] = {FAlt[0], FAlt[1]};
+        neu[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER);
+        FGesetzt = syscall(SYS_capset, &FKopf, neu) == 0;
+    }
+    ~TOhneRechteUeberschreibung()
+    {
+        if (FGesetzt)
+            syscall(SYS_capset, &FKopf, FAlt);
+    }
+    TOhneRechteUeberschreibung(const TOhneRechteUeberschreibung&) = delete;
+    TOhneRechteUeberschreibung& operator=(const TOhneRechteUeberschreibung&) = delete;
+
+private:
+    __user_cap_header_struct FKopf{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct FAlt[2]{};
+    bool FGesetzt = false;
+};
+
 TEST(KalenderDateien, ReadOnlyFolderKeepsTheOldFile)
 {
     TDatenOrdner ordner(QStringLiteral("nurlesen"));
@@ -394,15 +429,17 @@ TEST(KalenderDateien, ReadOnlyFolderKeepsTheOldFile)
     liste.Zahlen = {1};
     liste.Write();
     const QByteArray alt = LeseDatei(liste.DateiPfad());
-    QFile::setPermissions(DatenVerzeichnis, QFile::ReadOwner | QFile::ExeOwner);
-    if (access(QFile::encodeName(DatenVerzeichnis).constData(), W_OK) == 0) {
-        QFile::setPermissions(DatenVerzeichnis, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "the folder stays writable for this user (root)";
-    }
     liste.Zahlen = {1, 2, 3};
-    EXPECT_THROW(liste.Write(), EFCreateError);
+    QFile::setPermissions(DatenVerzeichnis, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        const TOhneRechteUeberschreibung ohneRechte;
+        QFile probe(DatenVerzeichnis + QStringLiteral("probe"));
+        ASSERT_FALSE(probe.open(QIODevice::WriteOnly)) << "the folder stays writable";
+        EXPECT_THROW(liste.Write(), EFCreateError);
+    }
     QFile::setPermissions(DatenVerzeichnis, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(LeseDatei(liste.DateiPfad()), alt);
+    EXPECT_EQ(QDir(DatenVerzeichnis).entryList(QDir::Files), QStringList{QStringLiteral("ETermine.zkd3")});
 }
 
 TEST(KalenderDateien, SafeSaveReplacesWholeFiles)
