@@ -70,6 +70,8 @@ enum class TListenStand : uint8_t {
 class TKalenderListe : public TObject {
 public:
     ~TKalenderListe() override;
+    TKalenderListe(const TKalenderListe&) = delete;
+    TKalenderListe& operator=(const TKalenderListe&) = delete;
 
     TKalenderListeArt Art() const { return FArt; }
     const TKalenderDatei& Datei() const { return KalenderDatei(FArt); }
