@@ -1,0 +1,133 @@
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_graphics.h"
+#include "platform/gdiplus/gp_pen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr ARGB kRed = 0xFFFF0000;
+constexpr ARGB kBlue = 0xFF0000FF;
+
+struct Canvas {
+    Canvas() : Bitmap(100, 100) {}
+    bool Painted(int x, int y) const
+    {
+        ARGB c = 0;
+        Bitmap.GetPixel(x, y, c);
+        return ColorAlpha(c) != 0;
+    }
+    ARGB At(int x, int y) const
+    {
+        ARGB c = 0;
+        Bitmap.GetPixel(x, y, c);
+        return c;
+    }
+
+    TGPBitmap Bitmap;
+    TGPGraphics G{&Bitmap};
+};
+
+}  // namespace
+
+TEST(PenTest, InsetAlignmentStrokesInsideClosedFigures)
+{
+    TGPPen pen(kRed, 6);
+    Canvas centre;
+    centre.G.DrawRectangle(&pen, 20, 20, 60, 60);
+    EXPECT_TRUE(centre.Painted(18, 50));
+    EXPECT_TRUE(centre.Painted(21, 50));
+
+    pen.SetAlignment(PenAlignmentInset);
+    Canvas inset;
+    inset.G.DrawRectangle(&pen, 20, 20, 60, 60);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_FALSE(inset.Painted(19, i)) << i;
+        EXPECT_FALSE(inset.Painted(80, i)) << i;
+        EXPECT_FALSE(inset.Painted(i, 19)) << i;
+        EXPECT_FALSE(inset.Painted(i, 80)) << i;
+    }
+    EXPECT_TRUE(inset.Painted(20, 50));
+    EXPECT_TRUE(inset.Painted(25, 50));
+    EXPECT_FALSE(inset.Painted(26, 50));
+}
+
+TEST(PenTest, CompoundArrayDrawsBandsWithAGap)
+{
+    TGPPen pen(kRed, 10);
+    const float bands[] = {0, 0.3f, 0.7f, 1};
+    EXPECT_EQ(pen.SetCompoundArray(bands, 4), Ok);
+    EXPECT_EQ(pen.GetCompoundArrayCount(), 4);
+    Canvas c;
+    EXPECT_EQ(c.G.DrawLine(&pen, 10, 50, 90, 50), Ok);
+    // 10 wide around y = 50: bands 45..48 and 52..55, a gap between.
+    for (int y : {45, 46, 47, 52, 53, 54})
+        EXPECT_TRUE(c.Painted(50, y)) << y;
+    for (int y : {43, 49, 50, 56})
+        EXPECT_FALSE(c.Painted(50, y)) << y;
+
+    // Bands around a closed figure follow every side.
+    Canvas r;
+    r.G.DrawRectangle(&pen, 20, 20, 60, 60);
+    EXPECT_TRUE(r.Painted(16, 50));
+    EXPECT_FALSE(r.Painted(20, 50));
+    EXPECT_TRUE(r.Painted(23, 50));
+    EXPECT_TRUE(r.Painted(50, 84));
+    EXPECT_FALSE(r.Painted(50, 80));
+
+    const float odd[] = {0, 0.5f, 1};
+    EXPECT_EQ(pen.SetCompoundArray(odd, 3), InvalidParameter);
+    const float descending[] = {0.5f, 0.2f};
+    EXPECT_EQ(pen.SetCompoundArray(descending, 2), InvalidParameter);
+}
+
+TEST(PenTest, BrushPensCloneDeeplyAndPaintWithTheBrush)
+{
+    const TGPLinearGradientBrush gradient(TGPPointF{0, 0}, TGPPointF{100, 0}, kRed, kBlue);
+    TGPPen pen(gradient, 10);
+    EXPECT_EQ(pen.GetPenType(), PenTypeLinearGradient);
+    std::unique_ptr<TGPPen> copy = pen.Clone();
+    pen.SetColor(kRed);
+    EXPECT_EQ(pen.GetPenType(), PenTypeSolidColor);
+    EXPECT_EQ(copy->GetPenType(), PenTypeLinearGradient);
+    ASSERT_NE(copy->Brush(), nullptr);
+    EXPECT_NE(copy->Brush(), &gradient);
+
+    Canvas c;
+    c.G.DrawLine(copy.get(), 0, 50, 100, 50);
+    EXPECT_GT(ColorRed(c.At(5, 50)), 200);
+    EXPECT_GT(ColorBlue(c.At(95, 50)), 200);
+
+    const TGPSolidBrush solid(kBlue);
+    pen.SetBrush(solid);
+    EXPECT_EQ(pen.GetPenType(), PenTypeSolidColor);
+    EXPECT_EQ(pen.GetColor(), kBlue);
+}
+
+TEST(PenTest, ThinPensPaintOneDevicePixelAndDashesLeaveGaps)
+{
+    Canvas c;
+    const TGPPen hair(kRed, 0);
+    c.G.ScaleTransform(0.1f, 0.1f);
+    c.G.DrawLine(&hair, 0, 105, 1000, 105);
+    int rows = 0;
+    for (int y = 5; y < 16; ++y)
+        rows += c.Painted(50, y);
+    EXPECT_EQ(rows, 1);
+
+    Canvas d;
+    TGPPen dashed(kRed, 2);
+    dashed.SetDashStyle(DashStyleDash);
+    d.G.DrawLine(&dashed, 0, 50, 100, 50);
+    // Dashes of 3 pen widths, gaps of one: 6 painted, 2 free.
+    EXPECT_TRUE(d.Painted(1, 50));
+    EXPECT_TRUE(d.Painted(5, 50));
+    EXPECT_FALSE(d.Painted(7, 50));
+    EXPECT_TRUE(d.Painted(9, 50));
+
+    TGPPen pen(kRed, 4);
+    EXPECT_EQ(pen.ScaleTransform(2, 1), Ok);
+    EXPECT_EQ(pen.ScaleTransform(0, 1), InvalidParameter);
+    EXPECT_FLOAT_EQ(pen.GetTransform().GetElements()[0], 2);
+}
