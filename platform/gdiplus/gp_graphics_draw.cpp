@@ -85,7 +85,75 @@ QPainterPath SideArea(const std::vector<TFigure>& figures, double depth, bool ri
     return side;
 }
 
+bool IsAnchor(LineCap cap)
+{
+    return cap == LineCapSquareAnchor || cap == LineCapRoundAnchor || cap == LineCapDiamondAnchor
+        || cap == LineCapArrowAnchor;
+}
+
+// An anchor cap at end point e of a line running outwards along the unit
+// vector d: larger than the pen, centred on the end point (the arrow has
+// its tip there), as GDI+ draws them.
+void AddAnchor(QPainterPath& area, LineCap cap, QPointF e, QPointF d, double width)
+{
+    const QPointF n(-d.y(), d.x());
+    switch (cap) {
+    case LineCapSquareAnchor:
+        area.addPolygon(QPolygonF{e + (d + n) * width, e + (d - n) * width, e - (d + n) * width, e - (d - n) * width});
+        break;
+    case LineCapRoundAnchor: area.addEllipse(e, width, width); break;
+    case LineCapDiamondAnchor:
+        area.addPolygon(QPolygonF{e + d * width, e + n * width, e - d * width, e - n * width});
+        break;
+    case LineCapArrowAnchor: {
+        // Sides of 4 / sqrt(3) pen widths at 30 degrees to the line.
+        const double along = 2 * width, across = 2 * width / std::sqrt(3.0);
+        area.addPolygon(QPolygonF{e, e - d * along + n * across, e - d * along - n * across});
+        break;
+    }
+    default: return;
+    }
+    area.closeSubpath();
+}
+
+// The outward direction at the start or end of a polyline.
+bool EndDirection(const QPolygonF& line, bool atEnd, QPointF& d)
+{
+    const qsizetype n = line.size();
+    for (qsizetype k = 1; k < n; ++k) {
+        const QPointF e = atEnd ? line[n - 1] : line[0];
+        const QPointF o = atEnd ? line[n - 1 - k] : line[k];
+        const double len = std::hypot(e.x() - o.x(), e.y() - o.y());
+        if (len > 0) {
+            d = (e - o) / len;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+// Anchor caps of the open figures, in world units; the pen's own widening
+// then leaves those ends flat.
+QPainterPath TGPGraphics::AnchorArea(const TGPPen& pen, const TGPGraphicsPath& path, float flatness) const
+{
+    QPainterPath area;
+    area.setFillRule(Qt::WindingFill);
+    const bool atStart = IsAnchor(pen.GetStartCap()), atEnd = IsAnchor(pen.GetEndCap());
+    if (!atStart && !atEnd)
+        return area;
+    for (const TFigure& f : FiguresOf(path, flatness)) {
+        if (f.Closed)
+            continue;
+        QPointF d;
+        if (atStart && EndDirection(f.Line, false, d))
+            AddAnchor(area, pen.GetStartCap(), f.Line.first(), d, pen.GetWidth());
+        if (atEnd && EndDirection(f.Line, true, d))
+            AddAnchor(area, pen.GetEndCap(), f.Line.last(), d, pen.GetWidth());
+    }
+    return area;
+}
 
 // Each pair of the compound array is a band across the pen: positions 0 to
 // 1 run from the left edge of the line (in its direction) to the right one.
@@ -155,6 +223,15 @@ Status TGPGraphics::StrokeWorldPath(const TGPPen* pen, const TGPGraphicsPath& pa
     const std::unique_ptr<TGPBrush> brush = pen->GetBrush();
     const float flatness = float(FlatnessDefault / scale);
 
+    // Anchors are drawn apart; the ends they sit on stay flat.
+    TGPPen flatEnds(*pen);
+    if (IsAnchor(pen->GetStartCap()))
+        flatEnds.SetStartCap(LineCapFlat);
+    if (IsAnchor(pen->GetEndCap()))
+        flatEnds.SetEndCap(LineCapFlat);
+    const QPainterPath anchors = AnchorArea(*pen, path, flatness);
+    pen = &flatEnds;
+
     QPainterPath device;
     if (pen->GetWidth() * scale < 1) {
         TGPPen hairline(*pen);
@@ -175,6 +252,8 @@ Status TGPGraphics::StrokeWorldPath(const TGPPen* pen, const TGPGraphicsPath& pa
             return SetStatus(s);
         device = toDevice.map(widened->ToQPainterPath());
     }
+    if (!anchors.isEmpty())
+        device = device.united(toDevice.map(anchors));
     return PaintDeviceArea(device, *brush);
 }
 

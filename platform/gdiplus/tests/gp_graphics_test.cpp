@@ -333,3 +333,25 @@ TEST(GraphicsTest, GraphicsOnAnImageWithoutPixelsFails)
     EXPECT_EQ(g->FillRectangle(&brush, 0, 0, 1, 1), InvalidParameter);
     EXPECT_EQ(g->Clear(kRed), InvalidParameter);
 }
+
+TEST(GraphicsTest, SmoothedEdgesFollowThePixelOffsetMode)
+{
+    const TGPSolidBrush brush(kRed);
+    // Pixel centres on whole coordinates: the rectangle's edges cut pixels
+    // in half.
+    Canvas c(30, 30);
+    c.G->SetSmoothingMode(SmoothingModeAntiAlias);
+    c.G->FillRectangle(&brush, 10, 10, 10, 10);
+    EXPECT_NEAR(ColorAlpha(c.At(10, 15)), 128, 2);
+    EXPECT_EQ(c.At(15, 15), kRed);
+    EXPECT_NEAR(ColorAlpha(c.At(20, 15)), 128, 2);
+
+    Canvas half(30, 30);
+    half.G->SetSmoothingMode(SmoothingModeAntiAlias);
+    half.G->SetPixelOffsetMode(PixelOffsetModeHalf);
+    half.G->FillRectangle(&brush, 10, 10, 10, 10);
+    EXPECT_EQ(half.At(10, 15), kRed);
+    EXPECT_EQ(half.At(19, 15), kRed);
+    EXPECT_EQ(half.At(20, 15), 0u);
+    EXPECT_EQ(half.G->SetSmoothingMode(SmoothingModeInvalid), InvalidParameter);
+}

@@ -131,3 +131,38 @@ TEST(PenTest, ThinPensPaintOneDevicePixelAndDashesLeaveGaps)
     EXPECT_EQ(pen.ScaleTransform(0, 1), InvalidParameter);
     EXPECT_FLOAT_EQ(pen.GetTransform().GetElements()[0], 2);
 }
+
+TEST(PenTest, CapsShapeTheEndsOfOpenLines)
+{
+    // Flat, square and round ends of a 6 wide line from x = 20 to 60;
+    // probes past the end, and beside the line near the end.
+    struct Case {
+        LineCap Cap;
+        bool PastEnd, PastCorner, BesideEnd;
+    };
+    const Case cases[] = {
+        {LineCapFlat, false, false, false},          {LineCapSquare, true, true, false},
+        {LineCapRound, true, false, false},          {LineCapTriangle, true, false, false},
+        {LineCapArrowAnchor, false, false, false},   {LineCapSquareAnchor, true, true, true},
+        {LineCapRoundAnchor, true, true, true},      {LineCapDiamondAnchor, true, true, true},
+    };
+    for (const Case& k : cases) {
+        TGPPen pen(kRed, 6);
+        pen.SetEndCap(k.Cap);
+        Canvas c;
+        c.G.DrawLine(&pen, 20, 50, 60, 50);
+        EXPECT_TRUE(c.Painted(40, 50)) << k.Cap;
+        EXPECT_EQ(c.Painted(61, 50), k.PastEnd) << k.Cap;
+        EXPECT_EQ(c.Painted(61, 47), k.PastCorner) << k.Cap;
+        EXPECT_EQ(c.Painted(59, 45), k.BesideEnd) << k.Cap;
+        EXPECT_FALSE(c.Painted(18, 50)) << k.Cap;
+    }
+    // The arrow's tip is the end point; it is wider than the pen behind it.
+    TGPPen arrow(kRed, 6);
+    arrow.SetStartCap(LineCapArrowAnchor);
+    Canvas c;
+    c.G.DrawLine(&arrow, 60, 50, 20, 50);
+    EXPECT_TRUE(c.Painted(50, 45));
+    EXPECT_FALSE(c.Painted(50, 43));
+    EXPECT_FALSE(c.Painted(61, 50));
+}
