@@ -215,6 +215,7 @@ private:
     QPainterPath CompoundArea(const TGPPen& pen, const TGPGraphicsPath& path, float flatness) const;
     // The anchor caps a pen puts on the ends of open figures, in world units.
     QPainterPath AnchorArea(const TGPPen& pen, const TGPGraphicsPath& path, float flatness) const;
+    Status WidenTriangleDashes(const TGPPen& pen, TGPGraphicsPath& path, float flatness) const;
     bool Antialiased() const;
     Status DrawImageCore(const TGPImage* image, const TGPPointF (&dest)[3], const TGPRectF& source, Unit srcUnit,
                          const TGPImageAttributes* attributes);

@@ -132,7 +132,89 @@ bool EndDirection(const QPolygonF& line, bool atEnd, QPointF& d)
     return false;
 }
 
+// The dashes of every figure as open polylines: pattern lengths (dash,
+// gap, ...) in world units, starting offset into the pattern along each
+// figure.
+std::vector<QPolygonF> DashPieces(const std::vector<TFigure>& figures, const std::vector<double>& pattern,
+                                  double offset)
+{
+    std::vector<QPolygonF> pieces;
+    double period = 0;
+    for (double v : pattern)
+        period += v;
+    if (period <= 0)
+        return pieces;
+    for (const TFigure& f : figures) {
+        QPolygonF line = f.Line;
+        if (f.Closed && !line.isEmpty())
+            line << line.first();
+        // Where in the pattern the figure starts.
+        size_t index = 0;
+        double left = std::fmod(offset, period);
+        if (left < 0)
+            left += period;
+        while (left >= pattern[index]) {
+            left -= pattern[index];
+            index = (index + 1) % pattern.size();
+        }
+        double remaining = pattern[index] - left;
+        bool on = index % 2 == 0;
+        QPolygonF piece;
+        if (on && !line.isEmpty())
+            piece << line.first();
+        for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+            QPointF a = line[i];
+            const QPointF b = line[i + 1];
+            double segment = std::hypot(b.x() - a.x(), b.y() - a.y());
+            while (segment > remaining) {
+                const QPointF cut = a + (b - a) * (remaining / segment);
+                if (on) {
+                    piece << cut;
+                    pieces.push_back(piece);
+                    piece.clear();
+                } else {
+                    piece << cut;
+                }
+                segment -= remaining;
+                a = cut;
+                index = (index + 1) % pattern.size();
+                remaining = pattern[index];
+                on = !on;
+            }
+            remaining -= segment;
+            if (on)
+                piece << b;
+        }
+        if (on && piece.size() > 1)
+            pieces.push_back(piece);
+    }
+    return pieces;
+}
+
 }  // namespace
+
+// Triangle dash caps: every dash becomes an open line with triangle caps
+// at both ends, widened as a solid line.
+Status TGPGraphics::WidenTriangleDashes(const TGPPen& pen, TGPGraphicsPath& path, float flatness) const
+{
+    std::vector<double> pattern;
+    for (float v : pen.GetDashPattern())
+        pattern.push_back(double(v) * pen.GetWidth());
+    TGPGraphicsPath dashes(FillModeWinding);
+    for (const QPolygonF& piece : DashPieces(FiguresOf(path, flatness), pattern,
+                                             double(pen.GetDashOffset()) * pen.GetWidth())) {
+        std::vector<TGPPointF> points;
+        for (const QPointF& p : piece)
+            points.push_back({float(p.x()), float(p.y())});
+        dashes.StartFigure();
+        dashes.AddLines(points.data(), int(points.size()));
+    }
+    TGPPen solid(pen);
+    solid.SetDashStyle(DashStyleSolid);
+    solid.SetLineCap(LineCapTriangle, LineCapTriangle, DashCapFlat);
+    path = dashes;
+    return path.GetPointCount() == 0 ? Ok : path.Widen(&solid, nullptr, flatness);
+}
 
 // Anchor caps of the open figures, in world units; the pen's own widening
 // then leaves those ends flat.
@@ -247,7 +329,9 @@ Status TGPGraphics::StrokeWorldPath(const TGPPen* pen, const TGPGraphicsPath& pa
         device = toDevice.map(CompoundArea(*pen, path, flatness));
     } else {
         std::unique_ptr<TGPGraphicsPath> widened = path.Clone();
-        const Status s = widened->Widen(pen, nullptr, flatness);
+        const bool triangles = pen->GetDashStyle() != DashStyleSolid && pen->GetDashCap() == DashCapTriangle;
+        const Status s = triangles ? WidenTriangleDashes(*pen, *widened, flatness)
+                                   : widened->Widen(pen, nullptr, flatness);
         if (s != Ok)
             return SetStatus(s);
         device = toDevice.map(widened->ToQPainterPath());

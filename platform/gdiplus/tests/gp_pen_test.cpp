@@ -166,3 +166,22 @@ TEST(PenTest, CapsShapeTheEndsOfOpenLines)
     EXPECT_FALSE(c.Painted(50, 43));
     EXPECT_FALSE(c.Painted(61, 50));
 }
+
+TEST(PenTest, TriangleDashCapsPointEveryDash)
+{
+    TGPPen pen(kRed, 4);
+    const float pattern[] = {4, 2};
+    pen.SetDashPattern(pattern, 2);
+    pen.SetDashCap(DashCapTriangle);
+    EXPECT_EQ(pen.GetDashStyle(), DashStyleCustom);
+    Canvas c;
+    EXPECT_EQ(c.G.DrawLine(&pen, 10, 50, 90, 50), Ok);
+    // Dashes 16 long from x = 10, 26 and 42, gaps of 8; each end grows a
+    // triangle 2 long: full width inside, a point into the gap.
+    EXPECT_TRUE(c.Painted(20, 48));
+    EXPECT_TRUE(c.Painted(26, 50));
+    EXPECT_FALSE(c.Painted(27, 48));
+    EXPECT_FALSE(c.Painted(30, 50));
+    EXPECT_TRUE(c.Painted(34, 50));
+    EXPECT_TRUE(c.Painted(45, 48));
+}
