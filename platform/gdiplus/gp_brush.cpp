@@ -42,18 +42,6 @@ double WrapPosition(double t, bool flip)
     return flip && std::fmod(std::abs(k), 2.0) == 1 ? 1 - r : r;
 }
 
-// An index into n texels after the wrap mode; -1 outside a clamped picture.
-int WrapIndex(int i, int n, bool flip, bool clamp)
-{
-    if (i >= 0 && i < n)
-        return i;
-    if (clamp)
-        return -1;
-    const int k = i >= 0 ? i / n : -((-i - 1) / n) - 1;
-    const int r = i - k * n;
-    return flip && (k & 1) ? n - 1 - r : r;
-}
-
 QImage NewTarget(const TGPBrushTarget& target)
 {
     if (target.DeviceRect.isEmpty())
@@ -67,6 +55,17 @@ bool ValidWrap(WrapMode mode)
 }
 
 }  // namespace
+
+int WrapIndex(int i, int n, bool flip, bool clamp)
+{
+    if (i >= 0 && i < n)
+        return i;
+    if (clamp || n <= 0)
+        return -1;
+    const int k = i >= 0 ? i / n : -((-i - 1) / n) - 1;
+    const int r = i - k * n;
+    return flip && (k & 1) ? n - 1 - r : r;
+}
 
 // ---------------------------------------------------------------- base
 
@@ -774,10 +773,20 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     QImage image = NewTarget(target);
     const QPointF c(FCenter.X, FCenter.Y);
     const QRect& r = target.DeviceRect;
+    // Outside its bounds a tiling brush repeats the bounds' picture.
+    TGPRectF bounds;
+    FPath->GetBounds(bounds);
+    const bool tiled = FWrap != WrapModeClamp && bounds.Width > 0 && bounds.Height > 0;
+    const bool flipX = FWrap == WrapModeTileFlipX || FWrap == WrapModeTileFlipXY;
+    const bool flipY = FWrap == WrapModeTileFlipY || FWrap == WrapModeTileFlipXY;
     for (int j = 0; j < image.height(); ++j) {
         auto* line = reinterpret_cast<quint32*>(image.scanLine(j));
         for (int i = 0; i < image.width(); ++i) {
-            const QPointF p = map.map(QPointF(r.x() + i + 0.5, r.y() + j + 0.5));
+            QPointF p = map.map(QPointF(r.x() + i + 0.5, r.y() + j + 0.5));
+            if (tiled) {
+                p.setX(bounds.X + bounds.Width * WrapPosition((p.x() - bounds.X) / bounds.Width, flipX));
+                p.setY(bounds.Y + bounds.Height * WrapPosition((p.y() - bounds.Y) / bounds.Height, flipY));
+            }
             const QPointF v = p - c;
             line[i] = 0;
             if (v.x() == 0 && v.y() == 0) {

@@ -22,6 +22,10 @@ class TGPGraphicsPath;
 class TGPImage;
 class TGPImageAttributes;
 
+// Index i into a row or column of n picture pixels that repeats by a wrap
+// mode (flip: every other repetition mirrored); -1 outside when clamped.
+int WrapIndex(int i, int n, bool flip, bool clamp);
+
 enum BrushType {
     BrushTypeSolidColor = 0,
     BrushTypeHatchFill = 1,

@@ -3,6 +3,7 @@
 
 #include "platform/gdiplus/gp_graphics.h"
 
+#include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_image.h"
 #include "platform/gdiplus/gp_image_attributes.h"
 
@@ -27,6 +28,28 @@ double SourceScale(Unit unit, double dpi)
     return 1;
 }
 
+// The rectangle part of a picture continued beyond its edges by the wrap
+// mode of the attributes.
+QImage WrappedPart(const QImage& whole, const QRect& part, const TGPImageAttributes& attributes)
+{
+    const QImage source = whole.convertToFormat(QImage::Format_ARGB32);
+    QImage pixels(part.size(), QImage::Format_ARGB32);
+    const WrapMode mode = attributes.GetWrapMode();
+    const bool clamp = mode == WrapModeClamp;
+    const bool flipX = mode == WrapModeTileFlipX || mode == WrapModeTileFlipXY;
+    const bool flipY = mode == WrapModeTileFlipY || mode == WrapModeTileFlipXY;
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(pixels.scanLine(y));
+        const int sy = WrapIndex(part.y() + y, source.height(), flipY, clamp);
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int sx = WrapIndex(part.x() + x, source.width(), flipX, clamp);
+            line[x] = sx < 0 || sy < 0 ? attributes.GetWrapColor()
+                                       : reinterpret_cast<const quint32*>(source.constScanLine(sy))[sx];
+        }
+    }
+    return pixels;
+}
+
 }  // namespace
 
 Status TGPGraphics::DrawImageCore(const TGPImage* image, const TGPPointF (&dest)[3], const TGPRectF& source,
@@ -46,12 +69,16 @@ Status TGPGraphics::DrawImageCore(const TGPImage* image, const TGPPointF (&dest)
         return Ok;
 
     // Only the pixels the source rectangle touches (with a margin for
-    // smoothing) are adjusted and drawn.
+    // smoothing) are adjusted and drawn. Beyond the picture's edges the
+    // attributes' wrap mode repeats it or gives their wrap colour; without
+    // attributes nothing is drawn there.
     const QImage& whole = image->NativeImage();
-    const QRect part = QRectF(sx, sy, sw, sh).normalized().toAlignedRect().adjusted(-1, -1, 1, 1).intersected(whole.rect());
+    const QRect touched = QRectF(sx, sy, sw, sh).normalized().toAlignedRect().adjusted(-1, -1, 1, 1);
+    const bool wrapped = attributes && !whole.rect().contains(touched);
+    const QRect part = wrapped ? touched : touched.intersected(whole.rect());
     if (part.isEmpty())
         return Ok;
-    QImage pixels = whole.copy(part);
+    QImage pixels = wrapped ? WrappedPart(whole, part, *attributes) : whole.copy(part);
     if (attributes && attributes->HasAdjustments(ColorAdjustTypeBitmap)) {
         pixels = pixels.convertToFormat(QImage::Format_ARGB32);
         attributes->Apply(pixels, ColorAdjustTypeBitmap);

@@ -213,6 +213,22 @@ TEST(PathGradientTest, CircleRunsFromWhiteCentreToRedEdge)
     ExpectNear(Filled(focus, 100, 100).At(70, 50), kWhite, 2);
 }
 
+TEST(PathGradientTest, TilingRepeatsTheBoundsOutsideThem)
+{
+    const TGPPointF square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    TGPPathGradientBrush brush(square, 4);
+    const ARGB red = kRed;
+    int count = 1;
+    brush.SetSurroundColors(&red, count);
+    brush.SetCenterColor(kWhite);
+    EXPECT_EQ(Filled(brush, 30, 10).At(15, 5), 0u);
+    EXPECT_EQ(brush.SetWrapMode(WrapModeTile), Ok);
+    const Filled tiled(brush, 30, 10);
+    ExpectNear(tiled.At(15, 5), tiled.At(5, 5), 1);
+    ExpectNear(tiled.At(21, 3), tiled.At(1, 3), 1);
+    EXPECT_NE(tiled.At(21, 3), tiled.At(25, 5));
+}
+
 TEST(PathGradientTest, SurroundColoursMixAlongTheEdges)
 {
     const TGPPointF square[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};

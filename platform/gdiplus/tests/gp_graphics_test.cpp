@@ -355,3 +355,25 @@ TEST(GraphicsTest, SmoothedEdgesFollowThePixelOffsetMode)
     EXPECT_EQ(half.At(20, 15), 0u);
     EXPECT_EQ(half.G->SetSmoothingMode(SmoothingModeInvalid), InvalidParameter);
 }
+
+TEST(GraphicsTest, DrawImageContinuesPastThePictureByTheAttributesWrapMode)
+{
+    TGPBitmap picture(2, 1);
+    picture.SetPixel(0, 0, kRed);
+    picture.SetPixel(1, 0, kBlue);
+    TGPImageAttributes attributes;
+    attributes.SetWrapMode(WrapModeTileFlipX);
+    Canvas c(8, 1);
+    c.G->SetInterpolationMode(InterpolationModeNearestNeighbor);
+    EXPECT_EQ(c.G->DrawImage(&picture, TGPRectF{0, 0, 8, 1}, 0, 0, 8, 1, UnitPixel, &attributes), Ok);
+    const ARGB expected[] = {kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue, kRed};
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(c.At(x, 0), expected[x]) << x;
+
+    attributes.SetWrapMode(WrapModeClamp, 0xFF00FF00);
+    Canvas clamped(8, 1);
+    clamped.G->SetInterpolationMode(InterpolationModeNearestNeighbor);
+    clamped.G->DrawImage(&picture, TGPRectF{0, 0, 8, 1}, 0, 0, 8, 1, UnitPixel, &attributes);
+    EXPECT_EQ(clamped.At(1, 0), kBlue);
+    EXPECT_EQ(clamped.At(5, 0), 0xFF00FF00u);
+}
