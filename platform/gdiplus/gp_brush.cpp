@@ -330,7 +330,7 @@ ARGB TGPGradientBlend::ColorAt(double t, ARGB from, ARGB to, bool gamma) const
 
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPPointF& point1, const TGPPointF& point2, ARGB color1,
                                                ARGB color2)
-    : TGPTransformedBrush(BrushTypeLinearGradient), FColors{color1, color2}
+    : TGPGradientBrush(BrushTypeLinearGradient), FColors{color1, color2}
 {
     FRect = {std::min(point1.X, point2.X), std::min(point1.Y, point2.Y), std::abs(point2.X - point1.X),
              std::abs(point2.Y - point1.Y)};
@@ -354,7 +354,7 @@ TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPPoint& point1, const TGP
 
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPRectF& rect, ARGB color1, ARGB color2,
                                                LinearGradientMode mode)
-    : TGPTransformedBrush(BrushTypeLinearGradient), FColors{color1, color2}
+    : TGPGradientBrush(BrushTypeLinearGradient), FColors{color1, color2}
 {
     static constexpr float kAngles[] = {0, 90, 45, 135};
     if (mode < LinearGradientModeHorizontal || mode > LinearGradientModeBackwardDiagonal) {
@@ -373,7 +373,7 @@ TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPRect& rect, ARGB color1,
 
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPRectF& rect, ARGB color1, ARGB color2, float angle,
                                                bool isAngleScalable)
-    : TGPTransformedBrush(BrushTypeLinearGradient), FColors{color1, color2}
+    : TGPGradientBrush(BrushTypeLinearGradient), FColors{color1, color2}
 {
     InitAngle(rect, angle, isAngleScalable);
 }
@@ -445,38 +445,38 @@ Status TGPLinearGradientBrush::GetRectangle(TGPRect& rect) const
     return Ok;
 }
 
-Status TGPLinearGradientBrush::SetGammaCorrection(bool useGammaCorrection)
+Status TGPGradientBrush::SetGammaCorrection(bool useGammaCorrection)
 {
     FGamma = useGammaCorrection;
     return Ok;
 }
 
-Status TGPLinearGradientBrush::SetBlend(const float* blendFactors, const float* blendPositions, int count)
+Status TGPGradientBrush::SetBlend(const float* blendFactors, const float* blendPositions, int count)
 {
     return SetStatus(FBlend.SetBlend(blendFactors, blendPositions, count));
 }
 
-Status TGPLinearGradientBrush::GetBlend(float* blendFactors, float* blendPositions, int count) const
+Status TGPGradientBrush::GetBlend(float* blendFactors, float* blendPositions, int count) const
 {
     return SetStatus(FBlend.GetBlend(blendFactors, blendPositions, count));
 }
 
-Status TGPLinearGradientBrush::SetInterpolationColors(const ARGB* presetColors, const float* blendPositions, int count)
+Status TGPGradientBrush::SetInterpolationColors(const ARGB* presetColors, const float* blendPositions, int count)
 {
     return SetStatus(FBlend.SetInterpolationColors(presetColors, blendPositions, count));
 }
 
-Status TGPLinearGradientBrush::GetInterpolationColors(ARGB* presetColors, float* blendPositions, int count) const
+Status TGPGradientBrush::GetInterpolationColors(ARGB* presetColors, float* blendPositions, int count) const
 {
     return SetStatus(FBlend.GetInterpolationColors(presetColors, blendPositions, count));
 }
 
-Status TGPLinearGradientBrush::SetBlendBellShape(float focus, float scale)
+Status TGPGradientBrush::SetBlendBellShape(float focus, float scale)
 {
     return SetStatus(FBlend.SetBellShape(focus, scale));
 }
 
-Status TGPLinearGradientBrush::SetBlendTriangularShape(float focus, float scale)
+Status TGPGradientBrush::SetBlendTriangularShape(float focus, float scale)
 {
     return SetStatus(FBlend.SetTriangularShape(focus, scale));
 }
@@ -516,7 +516,7 @@ QImage TGPLinearGradientBrush::Render(const TGPBrushTarget& target) const
 // ---------------------------------------------------------------- path gradient
 
 TGPPathGradientBrush::TGPPathGradientBrush(const TGPPointF* points, int count, WrapMode wrapMode)
-    : TGPTransformedBrush(BrushTypePathGradient), FWrap(wrapMode)
+    : TGPGradientBrush(BrushTypePathGradient), FWrap(wrapMode)
 {
     TGPGraphicsPath path;
     if (!points || count < 2) {
@@ -530,7 +530,7 @@ TGPPathGradientBrush::TGPPathGradientBrush(const TGPPointF* points, int count, W
 }
 
 TGPPathGradientBrush::TGPPathGradientBrush(const TGPPoint* points, int count, WrapMode wrapMode)
-    : TGPTransformedBrush(BrushTypePathGradient), FWrap(wrapMode)
+    : TGPGradientBrush(BrushTypePathGradient), FWrap(wrapMode)
 {
     TGPGraphicsPath path;
     if (!points || count < 2) {
@@ -544,7 +544,7 @@ TGPPathGradientBrush::TGPPathGradientBrush(const TGPPoint* points, int count, Wr
 }
 
 TGPPathGradientBrush::TGPPathGradientBrush(const TGPGraphicsPath* path)
-    : TGPTransformedBrush(BrushTypePathGradient)
+    : TGPGradientBrush(BrushTypePathGradient)
 {
     if (!path || path->GetPointCount() < 2) {
         SetStatus(InvalidParameter);
@@ -555,9 +555,9 @@ TGPPathGradientBrush::TGPPathGradientBrush(const TGPGraphicsPath* path)
 }
 
 TGPPathGradientBrush::TGPPathGradientBrush(const TGPPathGradientBrush& source)
-    : TGPTransformedBrush(source), FPath(source.FPath->Clone()), FCenterColor(source.FCenterColor),
+    : TGPGradientBrush(source), FPath(source.FPath->Clone()), FCenterColor(source.FCenterColor),
       FCenter(source.FCenter), FSurround(source.FSurround), FFocusX(source.FFocusX), FFocusY(source.FFocusY),
-      FGamma(source.FGamma), FWrap(source.FWrap), FBlend(source.FBlend)
+      FWrap(source.FWrap)
 {
 }
 
@@ -653,42 +653,6 @@ Status TGPPathGradientBrush::GetGraphicsPath(TGPGraphicsPath* path) const
     if (!path)
         return SetStatus(InvalidParameter);
     *path = *FPath;
-    return Ok;
-}
-
-Status TGPPathGradientBrush::SetBlend(const float* blendFactors, const float* blendPositions, int count)
-{
-    return SetStatus(FBlend.SetBlend(blendFactors, blendPositions, count));
-}
-
-Status TGPPathGradientBrush::GetBlend(float* blendFactors, float* blendPositions, int count) const
-{
-    return SetStatus(FBlend.GetBlend(blendFactors, blendPositions, count));
-}
-
-Status TGPPathGradientBrush::SetInterpolationColors(const ARGB* presetColors, const float* blendPositions, int count)
-{
-    return SetStatus(FBlend.SetInterpolationColors(presetColors, blendPositions, count));
-}
-
-Status TGPPathGradientBrush::GetInterpolationColors(ARGB* presetColors, float* blendPositions, int count) const
-{
-    return SetStatus(FBlend.GetInterpolationColors(presetColors, blendPositions, count));
-}
-
-Status TGPPathGradientBrush::SetBlendBellShape(float focus, float scale)
-{
-    return SetStatus(FBlend.SetBellShape(focus, scale));
-}
-
-Status TGPPathGradientBrush::SetBlendTriangularShape(float focus, float scale)
-{
-    return SetStatus(FBlend.SetTriangularShape(focus, scale));
-}
-
-Status TGPPathGradientBrush::SetGammaCorrection(bool useGammaCorrection)
-{
-    FGamma = useGammaCorrection;
     return Ok;
 }
 

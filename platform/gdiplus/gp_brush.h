@@ -156,7 +156,29 @@ private:
     std::vector<float> FPresetPositions;
 };
 
-class TGPLinearGradientBrush : public TGPTransformedBrush {
+// What linear and path gradients share: the blend and gamma correction.
+class TGPGradientBrush : public TGPTransformedBrush {
+public:
+    Status SetGammaCorrection(bool useGammaCorrection);
+    bool GetGammaCorrection() const { return FGamma; }
+
+    Status SetBlend(const float* blendFactors, const float* blendPositions, int count);
+    int GetBlendCount() const { return FBlend.GetBlendCount(); }
+    Status GetBlend(float* blendFactors, float* blendPositions, int count) const;
+    Status SetInterpolationColors(const ARGB* presetColors, const float* blendPositions, int count);
+    int GetInterpolationColorCount() const { return FBlend.GetInterpolationColorCount(); }
+    Status GetInterpolationColors(ARGB* presetColors, float* blendPositions, int count) const;
+    Status SetBlendBellShape(float focus, float scale = 1.0f);
+    Status SetBlendTriangularShape(float focus, float scale = 1.0f);
+
+protected:
+    using TGPTransformedBrush::TGPTransformedBrush;
+
+    bool FGamma = false;
+    TGPGradientBlend FBlend;
+};
+
+class TGPLinearGradientBrush : public TGPGradientBrush {
 public:
     TGPLinearGradientBrush(const TGPPointF& point1, const TGPPointF& point2, ARGB color1, ARGB color2);
     TGPLinearGradientBrush(const TGPPoint& point1, const TGPPoint& point2, ARGB color1, ARGB color2);
@@ -173,18 +195,6 @@ public:
     Status GetLinearColors(ARGB* colors) const;
     Status GetRectangle(TGPRectF& rect) const;
     Status GetRectangle(TGPRect& rect) const;
-    Status SetGammaCorrection(bool useGammaCorrection);
-    bool GetGammaCorrection() const { return FGamma; }
-
-    Status SetBlend(const float* blendFactors, const float* blendPositions, int count);
-    int GetBlendCount() const { return FBlend.GetBlendCount(); }
-    Status GetBlend(float* blendFactors, float* blendPositions, int count) const;
-    Status SetInterpolationColors(const ARGB* presetColors, const float* blendPositions, int count);
-    int GetInterpolationColorCount() const { return FBlend.GetInterpolationColorCount(); }
-    Status GetInterpolationColors(ARGB* presetColors, float* blendPositions, int count) const;
-    Status SetBlendBellShape(float focus, float scale = 1.0f);
-    Status SetBlendTriangularShape(float focus, float scale = 1.0f);
-
     // Tile and the flips; clamp is refused, as GDI+ refuses it.
     Status SetWrapMode(WrapMode wrapMode);
     WrapMode GetWrapMode() const { return FWrap; }
@@ -198,16 +208,14 @@ private:
     TGPRectF FRect;
     // Gradient position t = x * FT[0] + y * FT[1] + FT[2] in brush space.
     double FT[3] = {0, 0, 0};
-    bool FGamma = false;
     WrapMode FWrap = WrapModeTile;
-    TGPGradientBlend FBlend;
 };
 
 // Colours run from the centre point (position 1 of the blend) to the
 // boundary of the path (position 0), where each point of the path has its
 // surround colour, mixed along the edges. Only the inside of the path is
 // painted.
-class TGPPathGradientBrush : public TGPTransformedBrush {
+class TGPPathGradientBrush : public TGPGradientBrush {
 public:
     TGPPathGradientBrush(const TGPPointF* points, int count, WrapMode wrapMode = WrapModeClamp);
     TGPPathGradientBrush(const TGPPoint* points, int count, WrapMode wrapMode = WrapModeClamp);
@@ -230,17 +238,6 @@ public:
     Status GetRectangle(TGPRectF& rect) const;
     Status GetGraphicsPath(TGPGraphicsPath* path) const;
 
-    Status SetBlend(const float* blendFactors, const float* blendPositions, int count);
-    int GetBlendCount() const { return FBlend.GetBlendCount(); }
-    Status GetBlend(float* blendFactors, float* blendPositions, int count) const;
-    Status SetInterpolationColors(const ARGB* presetColors, const float* blendPositions, int count);
-    int GetInterpolationColorCount() const { return FBlend.GetInterpolationColorCount(); }
-    Status GetInterpolationColors(ARGB* presetColors, float* blendPositions, int count) const;
-    Status SetBlendBellShape(float focus, float scale = 1.0f);
-    Status SetBlendTriangularShape(float focus, float scale = 1.0f);
-    Status SetGammaCorrection(bool useGammaCorrection);
-    bool GetGammaCorrection() const { return FGamma; }
-
     // The part around the centre, scaled by xScale and yScale of the way to
     // the boundary, takes the centre colour.
     Status GetFocusScales(float& xScale, float& yScale) const;
@@ -260,9 +257,7 @@ private:
     std::vector<ARGB> FSurround;
     float FFocusX = 0;
     float FFocusY = 0;
-    bool FGamma = false;
     WrapMode FWrap = WrapModeClamp;
-    TGPGradientBlend FBlend;
 };
 
 // A picture (or a rectangle of it) repeated by the wrap mode; its pixel
