@@ -650,35 +650,41 @@ Status TGPGraphics::Clear(ARGB color)
 {
     if (!Usable())
         return SetStatus(InvalidParameter);
-    FPainter->save();
-    FPainter->setViewTransformEnabled(false);
-    FPainter->setWorldTransform(QTransform());
     QPainterPath clip;
-    if (EffectiveClip(clip))
-        FPainter->setClipPath(clip);
-    else
-        FPainter->setClipping(false);
+    PreparePainter(EffectiveClip(clip) ? &clip : nullptr);
     FPainter->setCompositionMode(QPainter::CompositionMode_Source);
     FPainter->fillRect(FDeviceBounds, QColor::fromRgba(color));
     FPainter->restore();
     return Ok;
 }
 
-Status TGPGraphics::PaintDeviceArea(const QPainterPath& area, ARGB color)
-{
-    const TGPSolidBrush brush(color);
-    return PaintDeviceArea(area, brush);
-}
-
 // In the default pixel offset mode pixel centres lie on whole device
 // coordinates, half a pixel before Qt's; smoothed drawing shows that.
+double TGPGraphics::GeometryShift() const
+{
+    return Antialiased() && FPixelOffset != PixelOffsetModeHalf && FPixelOffset != PixelOffsetModeHighQuality ? 0.5
+                                                                                                           : 0;
+}
+
+void TGPGraphics::PreparePainter(const QPainterPath* clip)
+{
+    FPainter->save();
+    FPainter->setViewTransformEnabled(false);
+    FPainter->setWorldTransform(QTransform());
+    if (clip)
+        FPainter->setClipPath(*clip);
+    else
+        FPainter->setClipping(false);
+    FPainter->setRenderHint(QPainter::Antialiasing, Antialiased());
+    FPainter->setCompositionMode(FCompositingMode == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
+                                                                                : QPainter::CompositionMode_SourceOver);
+}
+
 Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBrush& brush)
 {
     if (!Usable())
         return SetStatus(InvalidParameter);
-    const bool aa = Antialiased();
-    const double shift =
-        aa && FPixelOffset != PixelOffsetModeHalf && FPixelOffset != PixelOffsetModeHighQuality ? 0.5 : 0;
+    const double shift = GeometryShift();
     const QPainterPath area = shift != 0 ? deviceArea.translated(shift, shift) : deviceArea;
     QPainterPath clip;
     const bool clipped = EffectiveClip(clip);
@@ -688,16 +694,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
     if (bounds.isEmpty())
         return Ok;
 
-    FPainter->save();
-    FPainter->setViewTransformEnabled(false);
-    FPainter->setWorldTransform(QTransform());
-    if (clipped)
-        FPainter->setClipPath(clip);
-    else
-        FPainter->setClipping(false);
-    FPainter->setRenderHint(QPainter::Antialiasing, aa);
-    FPainter->setCompositionMode(FCompositingMode == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
-                                                                                : QPainter::CompositionMode_SourceOver);
+    PreparePainter(clipped ? &clip : nullptr);
     FPainter->setPen(Qt::NoPen);
     if (brush.GetType() == BrushTypeSolidColor) {
         FPainter->fillPath(area, QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor()));

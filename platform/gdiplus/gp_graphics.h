@@ -208,7 +208,14 @@ private:
     Status CombineClip(QPainterPath device, bool infinite, CombineMode mode);
     // Paints a device-space area with a brush under the current settings.
     Status PaintDeviceArea(const QPainterPath& area, const TGPBrush& brush);
-    Status PaintDeviceArea(const QPainterPath& area, ARGB color);
+    // Saves the painter and sets it up for device pixels with the clip, the
+    // smoothing and the compositing mode.
+    void PreparePainter(const QPainterPath* clip);
+    // Where smoothed geometry lies against Qt's pixel grid.
+    double GeometryShift() const;
+    // Strokes with the painter's own pen where its outline is the widened
+    // one; false when the pen needs our widening.
+    bool StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path);
     Status FillWorldPath(const TGPBrush* brush, const TGPGraphicsPath& path);
     Status StrokeWorldPath(const TGPPen* pen, const TGPGraphicsPath& path);
     // The area a pen with a compound array paints, in world units.

@@ -10,6 +10,8 @@
 #include "platform/gdiplus/gp_pen.h"
 #include "platform/gdiplus/gp_region.h"
 
+#include <QPainter>
+#include <QPen>
 #include <QPolygonF>
 
 #include <cmath>
@@ -290,6 +292,55 @@ Status TGPGraphics::FillWorldPath(const TGPBrush* brush, const TGPGraphicsPath& 
     return PaintDeviceArea(WorldToDevice().map(path.ToQPainterPath()), *brush);
 }
 
+bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
+{
+    if (pen.Brush() || pen.GetAlignment() != PenAlignmentCenter || pen.GetCompoundArrayCount() > 0
+        || !pen.GetTransform().IsIdentity())
+        return false;
+    QPen qpen(QColor::fromRgba(pen.GetColor()), pen.GetWidth());
+    if (pen.GetDashStyle() != DashStyleSolid) {
+        // Dashed outlines have dash caps only, as the widening gives them.
+        if (pen.GetDashCap() == DashCapTriangle)
+            return false;
+        const std::vector<float> dashes = pen.GetDashPattern();
+        qpen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+        qpen.setDashOffset(pen.GetDashOffset());
+        qpen.setCapStyle(pen.GetDashCap() == DashCapRound ? Qt::RoundCap : Qt::FlatCap);
+    } else {
+        if (pen.GetStartCap() != pen.GetEndCap())
+            return false;
+        switch (pen.GetStartCap()) {
+        case LineCapFlat: qpen.setCapStyle(Qt::FlatCap); break;
+        case LineCapSquare: qpen.setCapStyle(Qt::SquareCap); break;
+        case LineCapRound: qpen.setCapStyle(Qt::RoundCap); break;
+        default: return false;
+        }
+    }
+    // The same joins as the widening: GDI+'s miter limit counts the whole
+    // miter length, Qt's half of it; the clipped miter falls back to a bevel.
+    switch (pen.GetLineJoin()) {
+    case LineJoinMiter:
+        qpen.setJoinStyle(Qt::MiterJoin);
+        qpen.setMiterLimit(pen.GetMiterLimit() / 2);
+        break;
+    case LineJoinMiterClipped:
+        qpen.setJoinStyle(Qt::SvgMiterJoin);
+        qpen.setMiterLimit(pen.GetMiterLimit());
+        break;
+    case LineJoinBevel: qpen.setJoinStyle(Qt::BevelJoin); break;
+    case LineJoinRound: qpen.setJoinStyle(Qt::RoundJoin); break;
+    }
+    QPainterPath clip;
+    PreparePainter(EffectiveClip(clip) ? &clip : nullptr);
+    const double shift = GeometryShift();
+    FPainter->setWorldTransform(WorldToDevice() * QTransform::fromTranslate(shift, shift));
+    FPainter->setBrush(Qt::NoBrush);
+    FPainter->setPen(qpen);
+    FPainter->drawPath(path.ToQPainterPath());
+    FPainter->restore();
+    return true;
+}
+
 // A pen narrower than a device pixel (width 0 included) paints a line one
 // device pixel wide, as GDI+ does.
 Status TGPGraphics::StrokeWorldPath(const TGPPen* pen, const TGPGraphicsPath& path)
@@ -302,6 +353,8 @@ Status TGPGraphics::StrokeWorldPath(const TGPPen* pen, const TGPGraphicsPath& pa
     const double scale = std::sqrt(std::abs(toDevice.determinant()));
     if (scale == 0)
         return SetStatus(InvalidParameter);
+    if (pen->GetWidth() * scale >= 1 && StrokeDirect(*pen, path))
+        return Ok;
     const std::unique_ptr<TGPBrush> brush = pen->GetBrush();
     const float flatness = float(FlatnessDefault / scale);
 

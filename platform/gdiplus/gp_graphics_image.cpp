@@ -101,13 +101,7 @@ Status TGPGraphics::DrawImageCore(const TGPImage* image, const TGPPointF (&dest)
     if (EffectiveClip(clip))
         area = area.intersected(clip);
 
-    FPainter->save();
-    FPainter->setViewTransformEnabled(false);
-    FPainter->setWorldTransform(QTransform());
-    FPainter->setClipPath(area);
-    FPainter->setCompositionMode(FCompositingMode == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
-                                                                                : QPainter::CompositionMode_SourceOver);
-    FPainter->setRenderHint(QPainter::Antialiasing, Antialiased());
+    PreparePainter(&area);
     // Nearest neighbour takes each device pixel from the one picture pixel
     // under its centre, with no mixing at all.
     FPainter->setRenderHint(QPainter::SmoothPixmapTransform, FInterpolation != InterpolationModeNearestNeighbor);

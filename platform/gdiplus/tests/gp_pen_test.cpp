@@ -185,3 +185,35 @@ TEST(PenTest, TriangleDashCapsPointEveryDash)
     EXPECT_TRUE(c.Painted(34, 50));
     EXPECT_TRUE(c.Painted(45, 48));
 }
+
+TEST(PenTest, ColourPensAndBrushPensCoverTheSameOutline)
+{
+    // Colour pens are stroked by the painter, brush pens through widening;
+    // both must give the same joins, caps and dashes.
+    TGPBitmap red(1, 1);
+    red.SetPixel(0, 0, kRed);
+    const TGPTextureBrush texture(&red);
+    const TGPPointF vee[] = {{10, 20}, {50, 80}, {90, 20}};
+    for (LineJoin join : {LineJoinMiter, LineJoinBevel, LineJoinRound, LineJoinMiterClipped})
+        for (DashStyle dash : {DashStyleSolid, DashStyleDashDot}) {
+            TGPPen colour(kRed, 8);
+            colour.SetLineJoin(join);
+            colour.SetDashStyle(dash);
+            colour.SetLineCap(LineCapSquare, LineCapSquare, DashCapRound);
+            TGPPen brush(colour);
+            brush.SetBrush(texture);
+            Canvas a, b;
+            a.G.DrawLines(&colour, vee, 3);
+            b.G.DrawLines(&brush, vee, 3);
+            int onlyA = 0, onlyB = 0, both = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    const bool pa = a.Painted(x, y), pb = b.Painted(x, y);
+                    onlyA += pa && !pb;
+                    onlyB += pb && !pa;
+                    both += pa && pb;
+                }
+            EXPECT_GT(both, 500) << join << "," << dash;
+            EXPECT_LT(onlyA + onlyB, both / 50) << join << "," << dash;
+        }
+}
