@@ -377,3 +377,41 @@ TEST(GraphicsTest, DrawImageContinuesPastThePictureByTheAttributesWrapMode)
     EXPECT_EQ(clamped.At(1, 0), kBlue);
     EXPECT_EQ(clamped.At(5, 0), 0xFF00FF00u);
 }
+
+TEST(GraphicsTest, CurvesArcsRegionsAndPaths)
+{
+    Canvas c;
+    const TGPSolidBrush brush(kRed);
+    const TGPPen pen(kBlue, 3);
+    // The lower half of a circle of radius 20 around (30, 30).
+    c.G->DrawArc(&pen, 10, 10, 40, 40, 0, 180);
+    EXPECT_EQ(c.At(30, 50), kBlue);
+    EXPECT_FALSE(c.Painted(30, 10));
+    c.G->DrawBezier(&pen, 60, 10, 60, 10, 90, 10, 90, 10);
+    EXPECT_EQ(c.At(75, 10), kBlue);
+    const TGPPointF zig[] = {{60, 30}, {75, 40}, {90, 30}};
+    c.G->DrawCurve(&pen, zig, 3);
+    EXPECT_EQ(c.At(75, 40), kBlue);
+    const TGPPointF blob[] = {{10, 60}, {40, 60}, {40, 90}, {10, 90}};
+    c.G->FillClosedCurve(&brush, blob, 4);
+    EXPECT_EQ(c.At(25, 75), kRed);
+    TGPGraphicsPath ring(FillModeAlternate);
+    ring.AddEllipse(60.0f, 60.0f, 30.0f, 30.0f);
+    ring.AddEllipse(70.0f, 70.0f, 10.0f, 10.0f);
+    c.G->FillPath(&brush, &ring);
+    EXPECT_EQ(c.At(63, 75), kRed);
+    EXPECT_FALSE(c.Painted(75, 75));
+
+    // The infinite region fills what the clip lets through.
+    Canvas r(20, 20);
+    r.G->SetClip(TGPRectF{5, 5, 5, 5});
+    TGPRegion infinite;
+    EXPECT_EQ(r.G->FillRegion(&brush, &infinite), Ok);
+    EXPECT_EQ(r.At(7, 7), kRed);
+    EXPECT_FALSE(r.Painted(12, 12));
+    TGPRegion square(TGPRectF{0, 0, 3, 3});
+    r.G->ResetClip();
+    r.G->FillRegion(&brush, &square);
+    EXPECT_EQ(r.At(1, 1), kRed);
+    EXPECT_FALSE(r.Painted(4, 1));
+}
