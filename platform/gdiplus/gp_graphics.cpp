@@ -16,7 +16,6 @@
 
 struct TGPGraphics::TState {
     GraphicsState Id;
-    bool Container;
     Unit PageUnit;
     float PageScale;
     TGPMatrix World;
@@ -343,7 +342,7 @@ Status TGPGraphics::TransformPoints(CoordinateSpace destSpace, CoordinateSpace s
 
 GraphicsState TGPGraphics::Save()
 {
-    FStates.push_back({FNextState, false, FPageUnit, FPageScale, FWorld, FContainerTransform, FContainerClip,
+    FStates.push_back({FNextState, FPageUnit, FPageScale, FWorld, FContainerTransform, FContainerClip,
                        FContainerClipped, FClip, FClipInfinite, FSmoothing, FTextHint, FTextContrast,
                        FCompositingMode, FCompositingQuality, FInterpolation, FPixelOffset, FRenderingOrigin});
     return FNextState++;
@@ -385,7 +384,6 @@ GraphicsContainer TGPGraphics::BeginContainer()
 GraphicsContainer TGPGraphics::BeginContainer(const TGPRectF& dstRect, const TGPRectF& srcRect, Unit unit)
 {
     const GraphicsContainer id = Save();
-    FStates.back().Container = true;
     const bool valid = unit >= UnitWorld && unit <= UnitMillimeter && srcRect.Width != 0 && srcRect.Height != 0;
     if (!valid) {
         SetStatus(InvalidParameter);

@@ -240,45 +240,70 @@ QPainterPath TGPGraphics::AnchorArea(const TGPPen& pen, const TGPGraphicsPath& p
 }
 
 // Each pair of the compound array is a band across the pen: positions 0 to
-// 1 run from the left edge of the line (in its direction) to the right one.
+// 1 run from the left edge of the line (in its direction) to the right one;
+// with an inset pen on a closed figure, from the figure's edge inwards.
 QPainterPath TGPGraphics::CompoundArea(const TGPPen& pen, const TGPGraphicsPath& path, float flatness) const
 {
     const double width = pen.GetWidth();
-    const std::vector<TFigure> figures = FiguresOf(path, flatness);
-    auto stroke = [&](double w) {
-        QPainterPath area;
-        if (w <= 0)
-            return area;
-        TGPPen band(pen);
-        band.SetWidth(float(w));
-        band.SetAlignment(PenAlignmentCenter);
-        std::unique_ptr<TGPGraphicsPath> widened = path.Clone();
-        if (widened->Widen(&band, nullptr, flatness) == Ok)
-            area = widened->ToQPainterPath();
-        return area;
+    std::vector<TFigure> centred, inset;
+    for (TFigure& f : FiguresOf(path, flatness))
+        (f.Closed && pen.GetAlignment() == PenAlignmentInset ? inset : centred).push_back(std::move(f));
+    auto pathOf = [](const std::vector<TFigure>& figures) {
+        TGPGraphicsPath p;
+        for (const TFigure& f : figures) {
+            std::vector<TGPPointF> points;
+            for (const QPointF& q : f.Line)
+                points.push_back({float(q.x()), float(q.y())});
+            p.StartFigure();
+            p.AddLines(points.data(), int(points.size()));
+            if (f.Closed)
+                p.CloseFigure();
+        }
+        return p;
     };
-    auto ring = [&](double inner, double outer) {
-        const QPainterPath o = stroke(2 * outer);
-        return inner > 0 ? o.subtracted(stroke(2 * inner)) : o;
-    };
-    const double depth = width * std::max(1.0f, pen.GetMiterLimit()) + width;
-    const QPainterPath right = SideArea(figures, depth, true);
-    const QPainterPath left = SideArea(figures, depth, false);
     const std::vector<float> bands = pen.GetCompoundArray();
     QPainterPath area;
     area.setFillRule(Qt::WindingFill);
-    for (size_t i = 0; i + 1 < bands.size(); i += 2) {
-        const double d1 = (bands[i] - 0.5) * width, d2 = (bands[i + 1] - 0.5) * width;
-        if (d2 <= d1)
+    for (const std::vector<TFigure>* figures : {&centred, &inset}) {
+        if (figures->empty())
             continue;
-        QPainterPath part;
-        if (d1 >= 0)
-            part = ring(d1, d2).intersected(right);
-        else if (d2 <= 0)
-            part = ring(-d2, -d1).intersected(left);
-        else
-            part = stroke(2 * d2).intersected(right).united(stroke(-2 * d1).intersected(left));
-        area = area.united(part);
+        const TGPGraphicsPath outline = pathOf(*figures);
+        // All that lies within half of w of the figures.
+        auto stroke = [&](double w) {
+            QPainterPath s;
+            if (w <= 0)
+                return s;
+            TGPPen band(pen);
+            band.SetWidth(float(w));
+            band.SetAlignment(PenAlignmentCenter);
+            TGPGraphicsPath widened = outline;
+            if (widened.Widen(&band, nullptr, flatness) == Ok)
+                s = widened.ToQPainterPath();
+            return s;
+        };
+        auto ring = [&](double inner, double outer) {
+            const QPainterPath o = stroke(2 * outer);
+            return inner > 0 ? o.subtracted(stroke(2 * inner)) : o;
+        };
+        const bool inside = figures == &inset;
+        const double depth = width * std::max(1.0f, pen.GetMiterLimit()) + width;
+        const QPainterPath right = inside ? outline.ToQPainterPath() : SideArea(*figures, depth, true);
+        const QPainterPath left = inside ? QPainterPath() : SideArea(*figures, depth, false);
+        for (size_t i = 0; i + 1 < bands.size(); i += 2) {
+            // Signed distances from the line, positive to the right (inwards).
+            const double d1 = (bands[i] - (inside ? 0 : 0.5)) * width;
+            const double d2 = (bands[i + 1] - (inside ? 0 : 0.5)) * width;
+            if (d2 <= d1)
+                continue;
+            QPainterPath part;
+            if (d1 >= 0)
+                part = ring(d1, d2).intersected(right);
+            else if (d2 <= 0)
+                part = ring(-d2, -d1).intersected(left);
+            else
+                part = stroke(2 * d2).intersected(right).united(stroke(-2 * d1).intersected(left));
+            area = area.united(part);
+        }
     }
     return area;
 }

@@ -76,6 +76,15 @@ TEST(PenTest, CompoundArrayDrawsBandsWithAGap)
     EXPECT_TRUE(r.Painted(50, 84));
     EXPECT_FALSE(r.Painted(50, 80));
 
+    // An inset pen's bands run inwards from the figure's edge.
+    pen.SetAlignment(PenAlignmentInset);
+    Canvas in;
+    in.G.DrawRectangle(&pen, 20, 20, 60, 60);
+    for (int x : {20, 22, 27, 29})
+        EXPECT_TRUE(in.Painted(x, 50)) << x;
+    for (int x : {18, 19, 24, 25, 31})
+        EXPECT_FALSE(in.Painted(x, 50)) << x;
+
     const float odd[] = {0, 0.5f, 1};
     EXPECT_EQ(pen.SetCompoundArray(odd, 3), InvalidParameter);
     const float descending[] = {0.5f, 0.2f};
