@@ -2,6 +2,9 @@
 
 #include "base/basics_folders.h"
 #include "calendar_data/datum.h"
+#include "calendar_data/ortslage.h"
+#include "calendar_data/termin_arten.h"
+#include "calendar_data/termin_gruppen.h"
 
 // Each subsystem adds its unit here, at the place the start-up order gives it.
 std::vector<TStartupUnit> ProgramStartupUnits()
@@ -10,5 +13,8 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"Basics", InitBasics, DoneBasics},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
+        {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
+        {"TerminArten", InitTerminArten, DoneTerminArten},
+        {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
     };
 }

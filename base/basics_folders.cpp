@@ -27,6 +27,7 @@ QString TempPath;
 QString ProgramFilesPath;
 uint16_t StartMonth = 0;
 bool DebugLogActive = false;
+QString DatenVerzeichnis;
 
 namespace {
 

@@ -19,6 +19,9 @@ extern QString TempPath;          // the temporary folder
 extern QString ProgramFilesPath;  // the folder that holds the program's folder
 extern uint16_t StartMonth;       // the month (1-12) at start-up
 extern bool DebugLogActive;       // the command line holds "-Debug"
+// The user's calendar data folder, ending with PathDelim; the program's
+// start-up sets it up with the user's other folders.
+extern QString DatenVerzeichnis;
 
 // Shell folder numbers understood by GetShellFolder, with their Linux meaning.
 enum : int32_t {

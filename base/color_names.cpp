@@ -328,6 +328,24 @@ void FillColorRanges(TStringList& strings)
         strings.AddObject(QString::fromUtf8(RangeTexts[i]), ColorObject(i));
 }
 
+namespace {
+
+// The channel order of the six 60-degree sectors of the colour wheel.
+template <typename T>
+void AssignHueSector(int sector, T v, T p, T q, T t, T& r, T& g, T& b)
+{
+    switch (sector) {
+    case 0: r = v; g = t; b = p; break;
+    case 1: r = q; g = v; b = p; break;
+    case 2: r = p; g = v; b = t; break;
+    case 3: r = p; g = q; b = v; break;
+    case 4: r = t; g = p; b = v; break;
+    default: r = v; g = p; b = q; break;
+    }
+}
+
+}  // namespace
+
 void HSVToRGB(int32_t h, int32_t s, int32_t v, uint8_t& r, uint8_t& g, uint8_t& b)
 {
     if (s == 0) {
@@ -346,14 +364,7 @@ void HSVToRGB(int32_t h, int32_t s, int32_t v, uint8_t& r, uint8_t& g, uint8_t& 
     const uint8_t q = channel(vf * (1 - sf * f));
     const uint8_t t = channel(vf * (1 - sf * (1 - f)));
     const uint8_t V = static_cast<uint8_t>(v);
-    switch (i) {
-    case 0: r = V; g = t; b = p; break;
-    case 1: r = q; g = V; b = p; break;
-    case 2: r = p; g = V; b = t; break;
-    case 3: r = p; g = q; b = V; break;
-    case 4: r = t; g = p; b = V; break;
-    default: r = V; g = p; b = q; break;
-    }
+    AssignHueSector(i, V, p, q, t, r, g, b);
 }
 
 TColor HSVToColor(int32_t h, int32_t s, int32_t v)
@@ -405,14 +416,7 @@ void HSVToRGBF(double h, double s, double v, float& r, float& g, float& b)
     const float q = static_cast<float>(vf * (1 - sf * f));
     const float t = static_cast<float>(vf * (1 - sf * (1 - f)));
     const float V = static_cast<float>(vf);
-    switch (i) {
-    case 0: r = V; g = t; b = p; break;
-    case 1: r = q; g = V; b = p; break;
-    case 2: r = p; g = V; b = t; break;
-    case 3: r = p; g = q; b = V; break;
-    case 4: r = t; g = p; b = V; break;
-    default: r = V; g = p; b = q; break;
-    }
+    AssignHueSector(i, V, p, q, t, r, g, b);
 }
 
 void GPColorToHSV(uint32_t argb, int32_t& h, uint8_t& s, uint8_t& v)

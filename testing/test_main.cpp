@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -25,6 +26,10 @@ int main(int argc, char** argv)
     setenv("XDG_DATA_HOME", (root + "/.local/share").constData(), 1);
     setenv("XDG_CONFIG_HOME", (root + "/.config").constData(), 1);
     setenv("XDG_CACHE_HOME", (root + "/.cache").constData(), 1);
+    QDir().mkpath(home.path() + QStringLiteral("/.runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/.runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setenv("XDG_RUNTIME_DIR", (root + "/.runtime").constData(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

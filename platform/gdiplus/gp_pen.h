@@ -1,8 +1,8 @@
 #pragma once
 
-// The pen's geometry: what widening, pen bounds and outline hit tests read.
-// Drawing with a pen (brush fills, compound bands, custom caps) belongs to
-// the graphics layer.
+// GDI+'s pen: its geometry (what widening, pen bounds and outline hit
+// tests read) and what it paints with, a colour or a brush. Drawing with a
+// pen (brush fills, compound bands) belongs to the graphics layer.
 
 #include "platform/gdiplus/gp_matrix.h"
 
@@ -39,14 +39,39 @@ enum DashStyle {
 
 enum PenAlignment { PenAlignmentCenter = 0, PenAlignmentInset = 1 };
 
+enum PenType {
+    PenTypeSolidColor = 0,
+    PenTypeHatchFill = 1,
+    PenTypeTextureFill = 2,
+    PenTypePathGradient = 3,
+    PenTypeLinearGradient = 4,
+    PenTypeUnknown = -1
+};
+
+class TGPBrush;
+
 class TGPPen {
 public:
     explicit TGPPen(uint32_t color = 0xFF000000, float width = 1.0f);
+    // A pen that paints with a copy of brush.
+    explicit TGPPen(const TGPBrush& brush, float width = 1.0f);
+    TGPPen(const TGPPen& source);
+    TGPPen& operator=(const TGPPen& source);
+    virtual ~TGPPen();
 
     std::unique_ptr<TGPPen> Clone() const;
+    Status GetLastStatus();
 
+    PenType GetPenType() const;
+    // The colour of a solid pen; setting it makes the pen solid again.
     uint32_t GetColor() const { return FColor; }
     Status SetColor(uint32_t color);
+    // The pen then paints with a copy of brush.
+    Status SetBrush(const TGPBrush& brush);
+    // A copy of what the pen paints with (a solid brush for a colour pen).
+    std::unique_ptr<TGPBrush> GetBrush() const;
+    // The brush of a brush pen; null for a solid colour pen.
+    const TGPBrush* Brush() const { return FBrush.get(); }
     float GetWidth() const { return FWidth; }
     Status SetWidth(float width);
 
@@ -76,12 +101,30 @@ public:
     PenAlignment GetAlignment() const { return FAlignment; }
     Status SetAlignment(PenAlignment alignment);
 
+    // Bands across the pen: pairs of positions from 0 (one edge) to 1 (the
+    // other), ascending; the pen paints between the two of each pair.
+    Status SetCompoundArray(const float* compoundArray, int count);
+    std::vector<float> GetCompoundArray() const { return FCompound; }
+    int GetCompoundArrayCount() const { return int(FCompound.size()); }
+
     const TGPMatrix& GetTransform() const { return FTransform; }
+    Status GetTransform(TGPMatrix* matrix) const;
     Status SetTransform(const TGPMatrix& matrix);
     Status ResetTransform();
+    Status MultiplyTransform(const TGPMatrix& matrix, MatrixOrder order = MatrixOrderPrepend);
+    Status TranslateTransform(float dx, float dy, MatrixOrder order = MatrixOrderPrepend);
+    Status ScaleTransform(float sx, float sy, MatrixOrder order = MatrixOrderPrepend);
+    Status RotateTransform(float angle, MatrixOrder order = MatrixOrderPrepend);
 
 private:
+    Status SetStatus(Status s);
+    // A transform change that must leave the pen's nib invertible.
+    Status ChangeTransform(TGPMatrix changed);
+
     uint32_t FColor;
+    std::unique_ptr<TGPBrush> FBrush;
+    std::vector<float> FCompound;
+    Status FLastStatus = Ok;
     float FWidth;
     LineCap FStartCap = LineCapFlat;
     LineCap FEndCap = LineCapFlat;

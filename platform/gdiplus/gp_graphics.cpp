@@ -1,0 +1,714 @@
+// The graphics' device, settings, transforms, saved states and clip, and
+// the one routine that paints a device area with a brush.
+
+#include "platform/gdiplus/gp_graphics.h"
+
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_path.h"
+#include "platform/gdiplus/gp_region.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+struct TGPGraphics::TState {
+    GraphicsState Id;
+    Unit PageUnit;
+    float PageScale;
+    TGPMatrix World;
+    QTransform ContainerTransform;
+    QPainterPath ContainerClip;
+    bool ContainerClipped;
+    QPainterPath Clip;
+    bool ClipInfinite;
+    SmoothingMode Smoothing;
+    TextRenderingHint TextHint;
+    uint32_t TextContrast;
+    CompositingMode Compositing;
+    CompositingQuality Quality;
+    InterpolationMode Interpolation;
+    PixelOffsetMode PixelOffset;
+    TGPPoint RenderingOrigin;
+};
+
+namespace {
+
+// GDI+'s infinite region: what the clip is when nothing limits it.
+QPainterPath InfiniteArea()
+{
+    QPainterPath p;
+    p.addRect(QRectF(-4194304, -4194304, 8388608, 8388608));
+    return p;
+}
+
+QPainterPath RectArea(const TGPRectF& rect)
+{
+    QPainterPath p;
+    p.addRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height));
+    return p;
+}
+
+TGPRectF RectFOf(const TGPRect& r)
+{
+    return {float(r.X), float(r.Y), float(r.Width), float(r.Height)};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- construction
+
+TGPGraphics::TGPGraphics(QPainter* painter)
+{
+    if (!painter || !painter->isActive() || !painter->device()) {
+        SetStatus(InvalidParameter);
+        return;
+    }
+    Init(painter, float(painter->device()->logicalDpiX()), float(painter->device()->logicalDpiY()));
+}
+
+TGPGraphics::TGPGraphics(TGPImage* image)
+{
+    auto* bitmap = dynamic_cast<TGPBitmap*>(image);
+    if (!bitmap || bitmap->NativeImage().isNull()) {
+        SetStatus(image ? NotImplemented : InvalidParameter);
+        return;
+    }
+    FOwnPainter = std::make_unique<QPainter>();
+    if (!FOwnPainter->begin(&bitmap->NativeImage())) {
+        FOwnPainter.reset();
+        SetStatus(WrongState);
+        return;
+    }
+    Init(FOwnPainter.get(), bitmap->GetHorizontalResolution(), bitmap->GetVerticalResolution());
+}
+
+TGPGraphics::TGPGraphics(QImage* image)
+{
+    if (!image || image->isNull()) {
+        SetStatus(InvalidParameter);
+        return;
+    }
+    FOwnPainter = std::make_unique<QPainter>();
+    if (!FOwnPainter->begin(image)) {
+        FOwnPainter.reset();
+        SetStatus(WrongState);
+        return;
+    }
+    const float dpiX = image->dotsPerMeterX() > 0 ? float(image->dotsPerMeterX() * 0.0254) : 96.0f;
+    const float dpiY = image->dotsPerMeterY() > 0 ? float(image->dotsPerMeterY() * 0.0254) : 96.0f;
+    Init(FOwnPainter.get(), std::round(dpiX), std::round(dpiY));
+}
+
+TGPGraphics::~TGPGraphics()
+{
+    if (FOwnPainter)
+        FOwnPainter->end();
+}
+
+std::unique_ptr<TGPGraphics> TGPGraphics::FromImage(TGPImage* image)
+{
+    return std::make_unique<TGPGraphics>(image);
+}
+
+void TGPGraphics::Init(QPainter* painter, float dpiX, float dpiY)
+{
+    FPainter = painter;
+    FDpiX = dpiX;
+    FDpiY = dpiY;
+    FOwner = painter->combinedTransform();
+    FOwnerClipped = painter->hasClipping();
+    if (FOwnerClipped)
+        FOwnerClip = FOwner.map(painter->clipPath());
+    QPaintDevice* device = painter->device();
+    FPrinter = device->devType() == QInternal::Printer;
+    FDeviceBounds = QRectF(0, 0, device->width(), device->height());
+    // Drawing on a printer counts the display unit in hundredths of an inch.
+    FPageUnit = UnitDisplay;
+}
+
+Status TGPGraphics::SetStatus(Status s) const
+{
+    if (s != Ok)
+        FLastStatus = s;
+    return s;
+}
+
+Status TGPGraphics::GetLastStatus()
+{
+    const Status s = FLastStatus;
+    FLastStatus = Ok;
+    return s;
+}
+
+// Painting is immediate; nothing waits in a queue.
+Status TGPGraphics::Flush(FlushIntention)
+{
+    return Usable() ? Ok : SetStatus(InvalidParameter);
+}
+
+// ---------------------------------------------------------------- settings
+
+Status TGPGraphics::SetSmoothingMode(SmoothingMode mode)
+{
+    if (mode < SmoothingModeDefault || mode > SmoothingModeAntiAlias8x8)
+        return SetStatus(InvalidParameter);
+    FSmoothing = mode;
+    return Ok;
+}
+
+Status TGPGraphics::SetTextRenderingHint(TextRenderingHint hint)
+{
+    if (hint < TextRenderingHintSystemDefault || hint > TextRenderingHintClearTypeGridFit)
+        return SetStatus(InvalidParameter);
+    FTextHint = hint;
+    return Ok;
+}
+
+Status TGPGraphics::SetTextContrast(uint32_t contrast)
+{
+    if (contrast > 12)
+        return SetStatus(InvalidParameter);
+    FTextContrast = contrast;
+    return Ok;
+}
+
+Status TGPGraphics::SetCompositingMode(CompositingMode mode)
+{
+    if (mode != CompositingModeSourceOver && mode != CompositingModeSourceCopy)
+        return SetStatus(InvalidParameter);
+    FCompositingMode = mode;
+    return Ok;
+}
+
+Status TGPGraphics::SetCompositingQuality(CompositingQuality quality)
+{
+    if (quality < CompositingQualityDefault || quality > CompositingQualityAssumeLinear)
+        return SetStatus(InvalidParameter);
+    FCompositingQuality = quality;
+    return Ok;
+}
+
+Status TGPGraphics::SetInterpolationMode(InterpolationMode mode)
+{
+    if (mode < InterpolationModeDefault || mode > InterpolationModeHighQualityBicubic)
+        return SetStatus(InvalidParameter);
+    // The default and low quality are bilinear, high quality bicubic.
+    if (mode == InterpolationModeDefault || mode == InterpolationModeLowQuality)
+        mode = InterpolationModeBilinear;
+    else if (mode == InterpolationModeHighQuality)
+        mode = InterpolationModeHighQualityBicubic;
+    FInterpolation = mode;
+    return Ok;
+}
+
+Status TGPGraphics::SetPixelOffsetMode(PixelOffsetMode mode)
+{
+    if (mode < PixelOffsetModeDefault || mode > PixelOffsetModeHalf)
+        return SetStatus(InvalidParameter);
+    FPixelOffset = mode;
+    return Ok;
+}
+
+Status TGPGraphics::SetRenderingOrigin(int32_t x, int32_t y)
+{
+    FRenderingOrigin = {x, y};
+    return Ok;
+}
+
+Status TGPGraphics::GetRenderingOrigin(int32_t& x, int32_t& y) const
+{
+    x = FRenderingOrigin.X;
+    y = FRenderingOrigin.Y;
+    return Ok;
+}
+
+bool TGPGraphics::Antialiased() const
+{
+    return FSmoothing == SmoothingModeAntiAlias || FSmoothing == SmoothingModeAntiAlias8x8
+        || FSmoothing == SmoothingModeHighQuality;
+}
+
+// ---------------------------------------------------------------- units and transforms
+
+double TGPGraphics::UnitScale(Unit unit, bool vertical) const
+{
+    const double dpi = vertical ? FDpiY : FDpiX;
+    switch (unit) {
+    case UnitDisplay: return FPrinter ? dpi / 100 : 1;
+    case UnitPoint: return dpi / 72;
+    case UnitInch: return dpi;
+    case UnitDocument: return dpi / 300;
+    case UnitMillimeter: return dpi / 25.4;
+    case UnitWorld:
+    case UnitPixel: break;
+    }
+    return 1;
+}
+
+QTransform TGPGraphics::PageTransform() const
+{
+    return QTransform::fromScale(UnitScale(FPageUnit, false) * FPageScale, UnitScale(FPageUnit, true) * FPageScale);
+}
+
+QTransform TGPGraphics::WorldToDevice() const
+{
+    return FWorld.ToQTransform() * PageTransform() * FContainerTransform * FOwner;
+}
+
+Status TGPGraphics::SetPageUnit(Unit unit)
+{
+    if (unit <= UnitWorld || unit > UnitMillimeter)
+        return SetStatus(InvalidParameter);
+    FPageUnit = unit;
+    return Ok;
+}
+
+Status TGPGraphics::SetPageScale(float scale)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        return SetStatus(InvalidParameter);
+    FPageScale = scale;
+    return Ok;
+}
+
+Status TGPGraphics::SetTransform(const TGPMatrix* matrix)
+{
+    if (!matrix || !matrix->IsInvertible())
+        return SetStatus(InvalidParameter);
+    FWorld = *matrix;
+    return Ok;
+}
+
+Status TGPGraphics::GetTransform(TGPMatrix* matrix) const
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    *matrix = FWorld;
+    return Ok;
+}
+
+Status TGPGraphics::ResetTransform()
+{
+    return FWorld.Reset();
+}
+
+Status TGPGraphics::MultiplyTransform(const TGPMatrix* matrix, MatrixOrder order)
+{
+    if (!matrix || !matrix->IsInvertible())
+        return SetStatus(InvalidParameter);
+    return SetStatus(FWorld.Multiply(*matrix, order));
+}
+
+Status TGPGraphics::TranslateTransform(float dx, float dy, MatrixOrder order)
+{
+    return SetStatus(FWorld.Translate(dx, dy, order));
+}
+
+Status TGPGraphics::ScaleTransform(float sx, float sy, MatrixOrder order)
+{
+    if (sx == 0 || sy == 0)
+        return SetStatus(InvalidParameter);
+    return SetStatus(FWorld.Scale(sx, sy, order));
+}
+
+Status TGPGraphics::RotateTransform(float angle, MatrixOrder order)
+{
+    return SetStatus(FWorld.Rotate(angle, order));
+}
+
+Status TGPGraphics::TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcSpace, TGPPointF* pts, int count)
+{
+    if (!pts || count <= 0 || destSpace < CoordinateSpaceWorld || destSpace > CoordinateSpaceDevice
+        || srcSpace < CoordinateSpaceWorld || srcSpace > CoordinateSpaceDevice)
+        return SetStatus(InvalidParameter);
+    // Each space to the device.
+    const QTransform toDevice[3] = {WorldToDevice(), PageTransform() * FContainerTransform * FOwner, QTransform()};
+    bool invertible = false;
+    const QTransform back = toDevice[destSpace].inverted(&invertible);
+    if (!invertible)
+        return SetStatus(InvalidParameter);
+    const QTransform map = toDevice[srcSpace] * back;
+    for (int i = 0; i < count; ++i) {
+        const QPointF p = map.map(QPointF(pts[i].X, pts[i].Y));
+        pts[i] = {float(p.x()), float(p.y())};
+    }
+    return Ok;
+}
+
+// ---------------------------------------------------------------- states
+
+GraphicsState TGPGraphics::Save()
+{
+    FStates.push_back({FNextState, FPageUnit, FPageScale, FWorld, FContainerTransform, FContainerClip,
+                       FContainerClipped, FClip, FClipInfinite, FSmoothing, FTextHint, FTextContrast,
+                       FCompositingMode, FCompositingQuality, FInterpolation, FPixelOffset, FRenderingOrigin});
+    return FNextState++;
+}
+
+Status TGPGraphics::Restore(GraphicsState state)
+{
+    auto it = std::find_if(FStates.begin(), FStates.end(), [&](const TState& s) { return s.Id == state; });
+    if (it == FStates.end())
+        return Ok;
+    const TState& s = *it;
+    FPageUnit = s.PageUnit;
+    FPageScale = s.PageScale;
+    FWorld = s.World;
+    FContainerTransform = s.ContainerTransform;
+    FContainerClip = s.ContainerClip;
+    FContainerClipped = s.ContainerClipped;
+    FClip = s.Clip;
+    FClipInfinite = s.ClipInfinite;
+    FSmoothing = s.Smoothing;
+    FTextHint = s.TextHint;
+    FTextContrast = s.TextContrast;
+    FCompositingMode = s.Compositing;
+    FCompositingQuality = s.Quality;
+    FInterpolation = s.Interpolation;
+    FPixelOffset = s.PixelOffset;
+    FRenderingOrigin = s.RenderingOrigin;
+    FStates.erase(it, FStates.end());
+    return Ok;
+}
+
+GraphicsContainer TGPGraphics::BeginContainer()
+{
+    return BeginContainer({0, 0, 1, 1}, {0, 0, 1, 1}, UnitPixel);
+}
+
+// Inside, world units in `unit` map srcRect onto dstRect of the outer
+// world; the outer clip stays as the container's limit.
+GraphicsContainer TGPGraphics::BeginContainer(const TGPRectF& dstRect, const TGPRectF& srcRect, Unit unit)
+{
+    const GraphicsContainer id = Save();
+    const bool valid = unit >= UnitWorld && unit <= UnitMillimeter && srcRect.Width != 0 && srcRect.Height != 0;
+    if (!valid) {
+        SetStatus(InvalidParameter);
+        return id;
+    }
+    if (unit == UnitWorld)
+        unit = UnitPixel;
+    const double ux = UnitScale(unit, false), uy = UnitScale(unit, true);
+    const double sx = dstRect.Width / (srcRect.Width * ux);
+    const double sy = dstRect.Height / (srcRect.Height * uy);
+    const QTransform srcToDst = QTransform::fromTranslate(-srcRect.X * ux, -srcRect.Y * uy)
+                              * QTransform::fromScale(sx, sy) * QTransform::fromTranslate(dstRect.X, dstRect.Y);
+    FContainerTransform = srcToDst * FWorld.ToQTransform() * PageTransform() * FContainerTransform;
+    // The owner's clip is applied on its own; the container keeps the rest.
+    if (!FClipInfinite) {
+        FContainerClip = FContainerClipped ? FClip.intersected(FContainerClip) : FClip;
+        FContainerClipped = true;
+    }
+    FWorld.Reset();
+    FPageUnit = unit;
+    FPageScale = 1;
+    FClip = QPainterPath();
+    FClipInfinite = true;
+    return id;
+}
+
+Status TGPGraphics::EndContainer(GraphicsContainer state)
+{
+    return Restore(state);
+}
+
+// ---------------------------------------------------------------- clip
+
+bool TGPGraphics::EffectiveClip(QPainterPath& clip) const
+{
+    bool any = false;
+    auto add = [&](const QPainterPath& p) {
+        clip = any ? clip.intersected(p) : p;
+        any = true;
+    };
+    if (!FClipInfinite)
+        add(FClip);
+    if (FContainerClipped)
+        add(FContainerClip);
+    if (FOwnerClipped)
+        add(FOwnerClip);
+    return any;
+}
+
+Status TGPGraphics::CombineClip(QPainterPath device, bool infinite, CombineMode mode)
+{
+    if (!Usable())
+        return SetStatus(InvalidParameter);
+    if (mode < CombineModeReplace || mode > CombineModeComplement)
+        return SetStatus(InvalidParameter);
+    const QPainterPath a = FClipInfinite ? InfiniteArea() : FClip;
+    const QPainterPath b = infinite ? InfiniteArea() : device;
+    bool resultInfinite = false;
+    QPainterPath result;
+    switch (mode) {
+    case CombineModeReplace:
+        resultInfinite = infinite;
+        result = b;
+        break;
+    case CombineModeIntersect:
+        resultInfinite = FClipInfinite && infinite;
+        result = FClipInfinite ? b : (infinite ? a : a.intersected(b));
+        break;
+    case CombineModeUnion:
+        resultInfinite = FClipInfinite || infinite;
+        result = a.united(b);
+        break;
+    case CombineModeXor: result = a.united(b).subtracted(a.intersected(b)); break;
+    case CombineModeExclude: result = a.subtracted(b); break;
+    case CombineModeComplement: result = b.subtracted(a); break;
+    }
+    FClipInfinite = resultInfinite;
+    FClip = resultInfinite ? QPainterPath() : result;
+    return Ok;
+}
+
+Status TGPGraphics::SetClip(const TGPGraphics* g, CombineMode mode)
+{
+    if (!g)
+        return SetStatus(InvalidParameter);
+    return CombineClip(g->FClip, g->FClipInfinite, mode);
+}
+
+Status TGPGraphics::SetClip(const TGPRectF& rect, CombineMode mode)
+{
+    return CombineClip(WorldToDevice().map(RectArea(rect)), false, mode);
+}
+
+Status TGPGraphics::SetClip(const TGPRect& rect, CombineMode mode)
+{
+    return SetClip(RectFOf(rect), mode);
+}
+
+Status TGPGraphics::SetClip(const TGPGraphicsPath* path, CombineMode mode)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return CombineClip(WorldToDevice().map(path->ToQPainterPath()), false, mode);
+}
+
+Status TGPGraphics::SetClip(const TGPRegion* region, CombineMode mode)
+{
+    if (!region)
+        return SetStatus(InvalidParameter);
+    return CombineClip(WorldToDevice().map(region->ToQPainterPath()), region->IsInfinite(), mode);
+}
+
+Status TGPGraphics::IntersectClip(const TGPRectF& rect)
+{
+    return SetClip(rect, CombineModeIntersect);
+}
+
+Status TGPGraphics::IntersectClip(const TGPRect& rect)
+{
+    return SetClip(rect, CombineModeIntersect);
+}
+
+Status TGPGraphics::IntersectClip(const TGPRegion* region)
+{
+    return SetClip(region, CombineModeIntersect);
+}
+
+Status TGPGraphics::ExcludeClip(const TGPRectF& rect)
+{
+    return SetClip(rect, CombineModeExclude);
+}
+
+Status TGPGraphics::ExcludeClip(const TGPRect& rect)
+{
+    return SetClip(rect, CombineModeExclude);
+}
+
+Status TGPGraphics::ExcludeClip(const TGPRegion* region)
+{
+    return SetClip(region, CombineModeExclude);
+}
+
+Status TGPGraphics::ResetClip()
+{
+    FClip = QPainterPath();
+    FClipInfinite = true;
+    return Ok;
+}
+
+Status TGPGraphics::TranslateClip(float dx, float dy)
+{
+    if (FClipInfinite)
+        return Ok;
+    const QTransform t = WorldToDevice();
+    const QPointF d = t.map(QPointF(dx, dy)) - t.map(QPointF(0, 0));
+    FClip.translate(d);
+    return Ok;
+}
+
+Status TGPGraphics::GetClip(TGPRegion* region) const
+{
+    if (!region)
+        return SetStatus(InvalidParameter);
+    if (FClipInfinite && !FContainerClipped)
+        return region->MakeInfinite();
+    bool invertible = false;
+    const QTransform back = WorldToDevice().inverted(&invertible);
+    if (!invertible)
+        return SetStatus(InvalidParameter);
+    QPainterPath clip = FClipInfinite ? FContainerClip : FClip;
+    if (!FClipInfinite && FContainerClipped)
+        clip = clip.intersected(FContainerClip);
+    TGPGraphicsPath path;
+    path.AssignQPainterPath(back.map(clip));
+    *region = TGPRegion(&path);
+    return Ok;
+}
+
+Status TGPGraphics::GetClipBounds(TGPRectF& rect) const
+{
+    if (!Usable())
+        return SetStatus(InvalidParameter);
+    QPainterPath clip;
+    if (!EffectiveClip(clip))
+        clip = InfiniteArea();
+    bool invertible = false;
+    const QTransform back = WorldToDevice().inverted(&invertible);
+    if (!invertible)
+        return SetStatus(InvalidParameter);
+    const QRectF r = back.map(clip).boundingRect();
+    rect = {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+    return Ok;
+}
+
+Status TGPGraphics::GetClipBounds(TGPRect& rect) const
+{
+    TGPRectF f;
+    const Status s = GetClipBounds(f);
+    const int32_t left = int32_t(std::floor(f.X)), top = int32_t(std::floor(f.Y));
+    rect = {left, top, int32_t(std::ceil(f.X + f.Width)) - left, int32_t(std::ceil(f.Y + f.Height)) - top};
+    return s;
+}
+
+Status TGPGraphics::GetVisibleClipBounds(TGPRectF& rect) const
+{
+    if (!Usable())
+        return SetStatus(InvalidParameter);
+    QPainterPath visible;
+    visible.addRect(FDeviceBounds);
+    QPainterPath clip;
+    if (EffectiveClip(clip))
+        visible = visible.intersected(clip);
+    bool invertible = false;
+    const QTransform back = WorldToDevice().inverted(&invertible);
+    if (!invertible)
+        return SetStatus(InvalidParameter);
+    const QRectF r = back.map(visible).boundingRect();
+    rect = {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+    return Ok;
+}
+
+bool TGPGraphics::IsClipEmpty() const
+{
+    QPainterPath clip;
+    return Usable() && EffectiveClip(clip) && clip.boundingRect().isEmpty();
+}
+
+bool TGPGraphics::IsVisibleClipEmpty() const
+{
+    TGPRectF r;
+    return GetVisibleClipBounds(r) != Ok || r.IsEmptyArea();
+}
+
+bool TGPGraphics::IsVisible(float x, float y) const
+{
+    if (!Usable())
+        return false;
+    const QPointF p = WorldToDevice().map(QPointF(x, y));
+    if (!FDeviceBounds.contains(p))
+        return false;
+    QPainterPath clip;
+    return !EffectiveClip(clip) || clip.contains(p);
+}
+
+bool TGPGraphics::IsVisible(const TGPRectF& rect) const
+{
+    if (!Usable())
+        return false;
+    QPainterPath area = WorldToDevice().map(RectArea(rect));
+    QPainterPath bounds;
+    bounds.addRect(FDeviceBounds);
+    area = area.intersected(bounds);
+    QPainterPath clip;
+    if (EffectiveClip(clip))
+        area = area.intersected(clip);
+    return !area.boundingRect().isEmpty();
+}
+
+// ---------------------------------------------------------------- painting
+
+Status TGPGraphics::Clear(ARGB color)
+{
+    if (!Usable())
+        return SetStatus(InvalidParameter);
+    QPainterPath clip;
+    PreparePainter(EffectiveClip(clip) ? &clip : nullptr);
+    FPainter->setCompositionMode(QPainter::CompositionMode_Source);
+    FPainter->fillRect(FDeviceBounds, QColor::fromRgba(color));
+    FPainter->restore();
+    return Ok;
+}
+
+// In the default pixel offset mode pixel centres lie on whole device
+// coordinates, half a pixel before Qt's; smoothed drawing shows that.
+double TGPGraphics::GeometryShift() const
+{
+    return Antialiased() && FPixelOffset != PixelOffsetModeHalf && FPixelOffset != PixelOffsetModeHighQuality ? 0.5
+                                                                                                           : 0;
+}
+
+void TGPGraphics::PreparePainter(const QPainterPath* clip)
+{
+    FPainter->save();
+    FPainter->setViewTransformEnabled(false);
+    FPainter->setWorldTransform(QTransform());
+    if (clip)
+        FPainter->setClipPath(*clip);
+    else
+        FPainter->setClipping(false);
+    FPainter->setRenderHint(QPainter::Antialiasing, Antialiased());
+    FPainter->setCompositionMode(FCompositingMode == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
+                                                                                : QPainter::CompositionMode_SourceOver);
+}
+
+Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBrush& brush)
+{
+    if (!Usable())
+        return SetStatus(InvalidParameter);
+    const double shift = GeometryShift();
+    const QPainterPath area = shift != 0 ? deviceArea.translated(shift, shift) : deviceArea;
+    QPainterPath clip;
+    const bool clipped = EffectiveClip(clip);
+    QRectF bounds = area.boundingRect().intersected(FDeviceBounds);
+    if (clipped)
+        bounds = bounds.intersected(clip.boundingRect());
+    if (bounds.isEmpty())
+        return Ok;
+
+    PreparePainter(clipped ? &clip : nullptr);
+    FPainter->setPen(Qt::NoPen);
+    if (brush.GetType() == BrushTypeSolidColor) {
+        FPainter->fillPath(area, QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+    } else {
+        TGPBrushTarget target;
+        target.DeviceRect = bounds.toAlignedRect();
+        target.WorldToDevice = WorldToDevice() * QTransform::fromTranslate(shift, shift);
+        target.RenderingOrigin = FRenderingOrigin;
+        target.Smooth = FInterpolation != InterpolationModeNearestNeighbor;
+        const QImage pixels = brush.Render(target);
+        if (!pixels.isNull()) {
+            QBrush qbrush(pixels);
+            qbrush.setTransform(QTransform::fromTranslate(target.DeviceRect.x(), target.DeviceRect.y()));
+            FPainter->fillPath(area, qbrush);
+        }
+    }
+    FPainter->restore();
+    return Ok;
+}

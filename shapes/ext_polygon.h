@@ -1,0 +1,232 @@
+#pragma once
+
+// One closed outline of a shape: an ordered chain of parts in outline
+// coordinates (normally the unit square), its path, inner (text) rectangle,
+// side lists for the text warp, alter values and the editing operations of
+// the outline editor.
+
+#include "base/obj_pool.h"
+#include "platform/gdiplus/gp_path.h"
+#include "platform/gdiplus/gp_types.h"
+#include "platform/vcl/vcl_object.h"
+#include "shapes/poly_parts.h"
+#include "shapes/shape_forms.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class TReader;
+class TWriter;
+class TStringList;
+
+enum TGPExtSelMode : uint8_t { esmSelNone, esmSelAll, esmSelOne, esmSelEdit };
+enum TGPExtDeformKind : uint8_t { edkNone, edkHorz, edkVert, edkBoth };
+
+using TIntegerDynArray = std::vector<int32_t>;
+
+// What an outline needs of the shape that owns it: the shape's form, its
+// editor zoom, and the notification that the shape became a form of its own.
+class TGPExtPolygonOwner {
+public:
+    virtual ~TGPExtPolygonOwner() = default;
+    virtual TGPExtShapeForm ClipForm() const = 0;
+    virtual float Scale() const = 0;
+    virtual void SetUserForm() = 0;
+};
+
+class TGPExtPolygon : public TObject {
+public:
+    // Parentless, without a path: only scaled into rectangles (AddPath).
+    explicit TGPExtPolygon(TGPExtShapeForm ClipForm);
+    explicit TGPExtPolygon(TGPExtPolygonOwner* Parent);
+    // Values are fractions (percent / 100), stored unchanged.
+    TGPExtPolygon(TGPExtPolygonOwner* Parent, float Value1, float Value2, float Value3, float Value4);
+    // A rectangle of four straight parts.
+    TGPExtPolygon(TGPExtPolygonOwner* Parent, const TGPRectF& RelRect);
+    TGPExtPolygon(TGPExtPolygonOwner* Parent, TGPExtShapeForm ClipForm, float Value1, float Value2,
+                  float Value3, float Value4);
+    TGPExtPolygon(TGPExtPolygonOwner* Parent, TReader& Reader);
+    TGPExtPolygon(TGPExtPolygonOwner* Parent, const TGPExtPolygon& Source);
+    TGPExtPolygon(const TGPExtPolygon& Source, TGPExtPolygonOwner* Parent);
+    TGPExtPolygon(const TGPExtPolygon&) = delete;
+    TGPExtPolygon& operator=(const TGPExtPolygon&) = delete;
+    ~TGPExtPolygon() override;
+
+    // --- properties
+    TGPExtPolygonOwner* Parent() const { return FParent; }
+    TGPExtShapeForm ClipForm() const { return FClipForm; }
+    const TGPRectF& Bounds() const { return FBounds; }
+    TGPExtDeformKind DeformKind() const { return FDeformKind; }
+    void SetDeformKind(TGPExtDeformKind Value) { FDeformKind = Value; }
+    // Null for a parentless outline made from a form.
+    const TGPGraphicsPath* Path() const { return FPath.get(); }
+    const TObjPool<TGPPolyBasisPart>& Parts() const { return FParts; }
+    int PartCount() const { return FParts.Count(); }
+    TGPPolyBasisPart* Part(int Index) const { return FParts.Items(Index); }
+    const TGPRectF& InnerRect() const { return FInnerRect; }
+    const TGPRectF& Anchor(int Index) const { return FAnchors.at(size_t(Index)); }
+    float Value1() const { return FValue1; }
+    float Value2() const { return FValue2; }
+    float Value3() const { return FValue3; }
+    float Value4() const { return FValue4; }
+    float Dellung() const { return FDellung; }
+    void SetDellung(float Value) { FDellung = Value; }
+    TGPExtSelMode SelMode() const { return FSelMode; }
+    void SetSelMode(TGPExtSelMode Value) { FSelMode = Value; }
+    const TIntegerDynArray& TLParts() const { return FTLParts; }
+    const TIntegerDynArray& RLParts() const { return FRLParts; }
+    const TIntegerDynArray& BLParts() const { return FBLParts; }
+    const TIntegerDynArray& LLParts() const { return FLLParts; }
+    bool IsMovingOrSizing() const { return FPathData != nullptr; }
+
+    // Appends a part; the outline owns it.
+    int Add(std::unique_ptr<TGPPolyBasisPart> Part);
+
+    // --- building
+    void UpdatePath();
+    void UpdatePath(float Scale);
+    // Side lists: indexes of the parts that form a side, in order. Every
+    // index must name an existing part; another raises EListError.
+    void SetTLParts(std::initializer_list<int32_t> Parts);
+    void SetRLParts(std::initializer_list<int32_t> Parts);
+    void SetBLParts(std::initializer_list<int32_t> Parts);
+    void SetLLParts(std::initializer_list<int32_t> Parts);
+    // No normalisation: swapped corners keep a negative width or height.
+    void SetInnerRect(const TGPPointF& TopLeft, const TGPPointF& BottomRight);
+    void SetInnerRectFromParts(int Index1, int Index2);
+    void CalcInnerRect();
+    void PlaceAnchors(float Scale);
+    // Count arc parts joining corners on the circle of radius 0.5 about the
+    // centre, the first corner at StartAngle + 90 degrees.
+    void AddRegularPolygon(int Count, float StartAngle);
+
+    // --- scaled paths
+    void AddPath(TGPGraphicsPath& Path, const TGPRectF& OutRect) const;
+    std::unique_ptr<TGPGraphicsPath> GetSizedPath(int Width, int Height) const;
+    void DrawToBitmap(TGPGraphicsPath& FillPath, int OutWidth, int OutHeight) const;
+    const TGPGraphicsPath* GetPath();
+    TGPRectF GetInnerRect(const TGPRectF& OutRect) const;
+    void GetInnerPath(TGPGraphicsPath& InnerPath, const TGPRectF& OutRect, float Space) const;
+    void GetOuterPath(TGPGraphicsPath& OuterPath, const TGPRectF& OutRect, float Space) const;
+    std::unique_ptr<TGPGraphicsPath> GetTLPath(const TGPRectF& OutRect) const;
+    std::unique_ptr<TGPGraphicsPath> GetRLPath(const TGPRectF& OutRect) const;
+    std::unique_ptr<TGPGraphicsPath> GetBLPath(const TGPRectF& OutRect) const;
+    std::unique_ptr<TGPGraphicsPath> GetLLPath(const TGPRectF& OutRect) const;
+    void GetTLPoints(const TGPRectF& OutRect, TPointFDynArray& Points) const;
+    void GetRLPoints(const TGPRectF& OutRect, TPointFDynArray& Points) const;
+    void GetBLPoints(const TGPRectF& OutRect, TPointFDynArray& Points) const;
+    void GetLLPoints(const TGPRectF& OutRect, TPointFDynArray& Points) const;
+    // Scales the path from the unit square into TargetRect.
+    static void MovePathTo(TGPGraphicsPath& Path, const TGPRectF& TargetRect);
+    // Whether the parent shape's form has a dent; false without a parent.
+    bool HatDellung() const;
+    void GetProgText(TStringList& Text, const QString& Parent) const;
+
+    // --- building from point lists
+    void AddLine(const TGPPointF& Ps, const TGPPointF& Pe);
+    void AddLines(const TGPPointF* Points, int PointCount, bool Close);
+    // 1 + 3n points in GDI+'s Bezier layout.
+    void AddBeziers(const TGPPointF* Points, int PointCount);
+    void CloseFigure();
+
+    // --- editing single points and parts
+    void AddPoint(int PartIdx, const TGPPointF& P, float Scale);
+    void AddCurvePoint(float X, float Y, int PartIdx, int Index);
+    bool DelCurvePoint(float X, float Y, int PartIdx);
+    void ChangePartTo(int PartIdx, TGPPolyPartType NewType, float Scale);
+    void SplitPart(int PartIdx, float PosX, float PosY);
+    void DeletePart(int PartIdx);
+    void DelPoint(int PointIdx, float Scale);
+    void MovePointTo(int PointIdx, int X, int Y, float Scale);
+    void MoveCtrlPointTo(int PartIdx, int PointIdx, int X, int Y, float Scale);
+    bool PartTypeIs(int PartIdx, TGPPolyPartType PartType) const;
+    bool PartTypeIs(int PartIdx, TGPPolyPartTypes PartTypes) const;
+
+    // --- hit tests
+    int HitAnchor(float X, float Y) const;
+    int HitPointIndex(float X, float Y);
+    int HitPartIndex(float X, float Y) const;
+    int HitCtrlPtIndex(float X, float Y, int PartIdx);
+    int HitCurvePartIndex(float X, float Y, int PartIdx) const;
+    bool HitStartOrEnd(float X, float Y, int PartIdx) const;
+
+    // --- whole-outline transforms
+    void StartMoveOrSize(int Anchor, float X, float Y);
+    // The preview of a move or size under way, in outline coordinates.
+    std::unique_ptr<TGPGraphicsPath> PreviewPath() const;
+    void Move(float DeltaX, float DeltaY);
+    void MoveOrSize(int Anchor, float X, float Y);
+    void EndMove(float DeltaX, float DeltaY);
+    void MoveTo(float X, float Y);
+    void EndMoveOrSize(int Anchor, float X, float Y);
+    void Size(float MoveX, float MoveY, float ScaleX, float ScaleY);
+    void EndSize(float MoveX, float MoveY, float ScaleX, float ScaleY);
+    void Rotate(float Angle);
+    void Rotate(float Angle, const TGPRectF& Bounds);
+    void Rotate(float Angle, float Cx, float Cy);
+    void SpiegelnHorz();
+    void SpiegelnVert();
+    void SpiegelnHorz(const TGPRectF& Bounds);
+    void SpiegelnVert(const TGPRectF& Bounds);
+    void NormalizeTo(float X, float Y, float W, float H);
+    void AddToBounds(float& MinX, float& MaxX, float& MinY, float& MaxY) const;
+
+    // --- copy and persistence
+    void Copy(const TGPExtPolygon& Source);
+    void Read(TReader& Reader);
+    void Write(TWriter& Writer) const;
+
+private:
+    struct TMoveOrSize {
+        float MoveX = 0;
+        float MoveY = 0;
+        float ScaleX = 1;
+        float ScaleY = 1;
+    };
+
+    void Init();
+    // Builds the form into the part list; forms without a builder of their
+    // own get the unit square.
+    void BuildClipForm(TGPExtShapeForm Form);
+    void AddFormRectangle();
+    void SetSideList(TIntegerDynArray& List, const TIntegerDynArray& Parts) const;
+    // The own paths of a side's parts joined in list order, in outline
+    // coordinates, or mapped into OutRect.
+    std::unique_ptr<TGPGraphicsPath> SidePath(const TIntegerDynArray& Side) const;
+    std::unique_ptr<TGPGraphicsPath> MappedSidePath(const TIntegerDynArray& Side, const TGPRectF& OutRect) const;
+    void SidePoints(const TIntegerDynArray& Side, const TGPRectF& OutRect, bool Reversed,
+                    TPointFDynArray& Points) const;
+    TMoveOrSize CalcMoveOrSize(int Anchor, float X, float Y);
+    void RefillPathData();
+    int PreviousIndex(int Index) const;
+    void NotifyUserForm();
+
+    TGPExtPolygonOwner* FParent = nullptr;
+    TGPExtShapeForm FClipForm = esfUserForm;
+    TObjPool<TGPPolyBasisPart> FParts{true, false};
+    std::unique_ptr<TGPGraphicsPath> FPath;
+    TGPRectF FBounds;
+    TGPRectF FInnerRect;
+    std::array<TGPRectF, 9> FAnchors{};
+    float FValue1 = 0;
+    float FValue2 = 0;
+    float FValue3 = 0;
+    float FValue4 = 0;
+    float FDellung = 0;
+    TGPExtSelMode FSelMode = esmSelNone;
+    float FClickX = 0;
+    float FClickY = 0;
+    float FCorrX = 0;
+    float FCorrY = 0;
+    std::unique_ptr<TGPPathData> FPathData;
+    TGPExtDeformKind FDeformKind = edkNone;
+    TIntegerDynArray FTLParts;
+    TIntegerDynArray FRLParts;
+    TIntegerDynArray FBLParts;
+    TIntegerDynArray FLLParts;
+};
