@@ -122,3 +122,36 @@ TEST_F(GpGraphicsTextTest, CharacterRangesAndClipping)
     ASSERT_EQ(graphics.DrawString(QStringLiteral("HHHHHHHHHHHH"), -1, &font, TGPRectF{10, 100, 60, 60}, &noWrap, &FBlack), Ok);
     EXPECT_GT(InkBounds(FImage).right(), 150);
 }
+
+TEST_F(GpGraphicsTextTest, TransformAndRenderingHintApplyToText)
+{
+    TGPGraphics graphics(&FImage);
+    graphics.SetPageUnit(UnitPixel);
+    const TGPFont font(&FArial, 30, FontStyleRegular, UnitPixel);
+
+    // Bi-level text leaves no grey pixels, and the shapes' smoothing mode
+    // stays as it was.
+    graphics.SetSmoothingMode(SmoothingModeHighSpeed);
+    graphics.SetTextRenderingHint(TextRenderingHintSingleBitPerPixel);
+    ASSERT_EQ(graphics.DrawString(QStringLiteral("Kalender"), -1, &font, TGPPointF{10, 10}, &FBlack), Ok);
+    EXPECT_EQ(graphics.GetSmoothingMode(), SmoothingModeHighSpeed);
+    int grey = 0, black = 0;
+    for (int y = 0; y < FImage.height(); ++y)
+        for (int x = 0; x < FImage.width(); ++x) {
+            const int g = qGray(FImage.pixel(x, y));
+            grey += g > 0 && g < 255;
+            black += g == 0;
+        }
+    EXPECT_EQ(grey, 0);
+    EXPECT_GT(black, 50);
+
+    // Turned a quarter about its origin, a line of text runs downwards.
+    FImage.fill(Qt::white);
+    graphics.SetTextRenderingHint(TextRenderingHintAntiAlias);
+    graphics.TranslateTransform(200, 20);
+    graphics.RotateTransform(90);
+    ASSERT_EQ(graphics.DrawString(QStringLiteral("Kalender"), -1, &font, TGPPointF{0, 0}, &FBlack), Ok);
+    const QRect ink = InkBounds(FImage);
+    EXPECT_GT(ink.height(), 2 * ink.width());
+    EXPECT_LE(ink.right(), 200);
+}
