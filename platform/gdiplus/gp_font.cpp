@@ -278,10 +278,15 @@ float TGPFont::GetHeight(float dpi) const
 
 Status TGPFont::GetLogFont(float dpi, TGPLogFont& logFont) const
 {
+    return FillLogFont(EmSizeInPixels(dpi), logFont);
+}
+
+Status TGPFont::FillLogFont(float emPixels, TGPLogFont& logFont) const
+{
     if (FStatus != Ok)
         return FStatus;
     logFont = TGPLogFont();
-    logFont.lfHeight = -int32_t(std::lround(EmSizeInPixels(dpi)));
+    logFont.lfHeight = -int32_t(std::lround(emPixels));
     logFont.lfWeight = (FStyle & FontStyleBold) ? 700 : 400;
     logFont.lfItalic = (FStyle & FontStyleItalic) ? 1 : 0;
     logFont.lfUnderline = (FStyle & FontStyleUnderline) ? 1 : 0;

@@ -128,11 +128,16 @@ public:
     // The em size in pixels at dpi.
     float EmSizeInPixels(float dpi) const;
 
+    // The GDI description of the font; its height is minus the em size in
+    // device pixels (at dpi, or on the graphics with its page unit).
     Status GetLogFont(float dpi, TGPLogFont& logFont) const;
+    Status GetLogFont(const TGPGraphics* graphics, TGPLogFont& logFont) const;
 
     Status GetLastStatus() const { return FStatus; }
 
 private:
+    Status FillLogFont(float emPixels, TGPLogFont& logFont) const;
+
     TGPFontFamily FFamily;
     float FSize = 0;
     int FStyle = FontStyleRegular;

@@ -219,8 +219,10 @@ public:
     // One region per measurable character range of the format.
     Status MeasureCharacterRanges(const QString& string, int length, const TGPFont* font, const TGPRectF& layoutRect,
                                   const TGPStringFormat* stringFormat, int regionCount, TGPRegion* regions) const;
-    // The em size of font in world units of this graphics.
+    // The em size of font in world units of this graphics, and in device
+    // pixels (world transform left out).
     float FontEmSize(const TGPFont& font) const;
+    float FontEmPixels(const TGPFont& font) const;
 
 protected:
     Status SetStatus(Status s) const;

@@ -28,6 +28,18 @@ float TGPGraphics::FontEmSize(const TGPFont& font) const
     return float(font.GetSize() * UnitScale(font.GetUnit(), true) / worldPixels);
 }
 
+float TGPGraphics::FontEmPixels(const TGPFont& font) const
+{
+    return float(FontEmSize(font) * UnitScale(FPageUnit, true) * (FPageScale > 0 ? FPageScale : 1));
+}
+
+Status TGPFont::GetLogFont(const TGPGraphics* graphics, TGPLogFont& logFont) const
+{
+    if (!graphics)
+        return InvalidParameter;
+    return FillLogFont(graphics->FontEmPixels(*this), logFont);
+}
+
 float TGPFont::GetHeight(const TGPGraphics* graphics) const
 {
     if (!graphics || FStatus != Ok)

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +72,18 @@ TEST_F(GpGraphicsTextTest, MeasureStringInPageUnits)
     EXPECT_NEAR(font.GetHeight(&graphics), 12 * 2355.0 / 2048 * dpi / 72, 1e-3);
     graphics.SetPageUnit(UnitPoint);
     EXPECT_NEAR(font.GetHeight(&graphics), 12 * 2355.0 / 2048, 1e-3);
+
+    // The GDI description carries the em size in device pixels, also for a
+    // font in world units on a scaled page.
+    TGPLogFont lf;
+    ASSERT_EQ(font.GetLogFont(&graphics, lf), Ok);
+    EXPECT_EQ(lf.lfHeight, -int(std::lround(12 * dpi / 72)));
+    graphics.SetPageUnit(UnitMillimeter);
+    graphics.SetPageScale(2);
+    ASSERT_EQ(TGPFont(&FArial, 10, FontStyleRegular, UnitWorld).GetLogFont(&graphics, lf), Ok);
+    EXPECT_EQ(lf.lfHeight, -int(std::lround(20 * dpi / 25.4)));
+    graphics.SetPageScale(1);
+    graphics.SetPageUnit(UnitPoint);
 
     TGPRectF typo, def;
     int fitted = 0, lines = 0;
