@@ -1,5 +1,8 @@
 #include "platform/gdi/gdi_fonts.h"
 
+#include <QFile>
+#include <QtEndian>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,4 +123,31 @@ TEST(GdiFontsTest, KerningPairsAndGlyphs)
     EXPECT_TRUE(font.HasGlyph(QLatin1Char('A')));
     EXPECT_TRUE(font.HasGlyph(QChar(0x20AC)));   // euro sign
     EXPECT_FALSE(font.HasGlyph(QChar(0x4E2D)));  // a Chinese character
+}
+
+TEST(GdiFontsTest, WithoutAKerningTableTheShapedAdvancesGiveThePairs)
+{
+    // Liberation Sans under another name and with its 'kern' table hidden:
+    // only the positioning table kerns it now.
+    QFile file(QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    const int tables = qFromBigEndian<quint16>(bytes.constData() + 4);
+    for (int i = 0; i < tables; ++i)
+        if (bytes.mid(12 + 16 * i, 4) == "kern")
+            bytes[12 + 16 * i + 3] = 'N';
+    bytes.replace(QByteArray("Liberation"), QByteArray("Kernlosxyz"));
+    const QByteArray wide = QByteArray::fromRawData("\0L\0i\0b\0e\0r\0a\0t\0i\0o\0n", 20);
+    bytes.replace(wide, QByteArray::fromRawData("\0K\0e\0r\0n\0l\0o\0s\0x\0y\0z", 20));
+
+    TGPPrivateFontCollection collection;
+    ASSERT_EQ(collection.AddMemoryFont(bytes.constData(), int(bytes.size())), Ok);
+    ASSERT_TRUE(collection.Contains(QStringLiteral("Kernlosxyz Sans")));
+    const TGdiFont font(LogFont("Kernlosxyz Sans", -2048));
+    ASSERT_EQ(font.FaceName(), QStringLiteral("Kernlosxyz Sans"));
+    EXPECT_LT(font.KerningAmount(QLatin1Char('A'), QLatin1Char('V')), 0);
+    EXPECT_EQ(font.KerningAmount(QLatin1Char('H'), QLatin1Char('H')), 0);
+    // Pairs come from printable ASCII alone.
+    for (const TKerningPair& p : font.GetKerningPairs())
+        EXPECT_LT(p.wFirst, 0x7F);
 }
