@@ -13,6 +13,7 @@
 #include "platform/gdiplus/gp_types.h"
 
 #include <QPainterPath>
+#include <QString>
 #include <QTransform>
 
 #include <memory>
@@ -24,8 +25,10 @@ class TGPBrush;
 class TGPGraphicsPath;
 class TGPImage;
 class TGPImageAttributes;
+class TGPFont;
 class TGPPen;
 class TGPRegion;
+class TGPStringFormat;
 
 class TGPGraphics {
 public:
@@ -191,6 +194,35 @@ public:
     Status DrawImage(const TGPImage* image, const TGPPointF* destPoints, int count, float srcx, float srcy,
                      float srcwidth, float srcheight, Unit srcUnit,
                      const TGPImageAttributes* imageAttributes = nullptr);
+
+    // Text, laid out as GDI+ lays it out (a length of -1 takes the whole
+    // string; format nullptr is the generic default format). A layout
+    // rectangle clips unless the format says NoClip.
+    Status DrawString(const QString& string, int length, const TGPFont* font, const TGPRectF& layoutRect,
+                      const TGPStringFormat* stringFormat, const TGPBrush* brush);
+    Status DrawString(const QString& string, int length, const TGPFont* font, const TGPPointF& origin,
+                      const TGPBrush* brush);
+    Status DrawString(const QString& string, int length, const TGPFont* font, const TGPPointF& origin,
+                      const TGPStringFormat* stringFormat, const TGPBrush* brush);
+    Status MeasureString(const QString& string, int length, const TGPFont* font, const TGPRectF& layoutRect,
+                         const TGPStringFormat* stringFormat, TGPRectF* boundingBox, int* codepointsFitted = nullptr,
+                         int* linesFilled = nullptr) const;
+    Status MeasureString(const QString& string, int length, const TGPFont* font, const TGPSizeF& layoutRectSize,
+                         const TGPStringFormat* stringFormat, TGPSizeF* size, int* codepointsFitted = nullptr,
+                         int* linesFilled = nullptr) const;
+    Status MeasureString(const QString& string, int length, const TGPFont* font, const TGPPointF& origin,
+                         const TGPStringFormat* stringFormat, TGPRectF* boundingBox) const;
+    Status MeasureString(const QString& string, int length, const TGPFont* font, const TGPRectF& layoutRect,
+                         TGPRectF* boundingBox) const;
+    Status MeasureString(const QString& string, int length, const TGPFont* font, const TGPPointF& origin,
+                         TGPRectF* boundingBox) const;
+    // One region per measurable character range of the format.
+    Status MeasureCharacterRanges(const QString& string, int length, const TGPFont* font, const TGPRectF& layoutRect,
+                                  const TGPStringFormat* stringFormat, int regionCount, TGPRegion* regions) const;
+    // The em size of font in world units of this graphics, and in device
+    // pixels (world transform left out).
+    float FontEmSize(const TGPFont& font) const;
+    float FontEmPixels(const TGPFont& font) const;
 
 protected:
     Status SetStatus(Status s) const;

@@ -14,7 +14,10 @@
 #include <vector>
 
 class QPainterPath;
+class QString;
+class TGPFontFamily;
 class TGPPen;
+class TGPStringFormat;
 
 struct TGPPathData {
     int Count = 0;
@@ -85,6 +88,12 @@ public:
     Status AddPie(const TGPRectF& rect, float startAngle, float sweepAngle);
     Status AddPie(float x, float y, float width, float height, float startAngle, float sweepAngle);
     Status AddPath(const TGPGraphicsPath& addingPath, bool connect);
+    // The glyph outlines of text laid out as DrawString lays it out, with
+    // an em size in world units; a length of -1 takes the whole string.
+    Status AddString(const QString& text, int length, const TGPFontFamily* family, int style, float emSize,
+                     const TGPPointF& origin, const TGPStringFormat* format);
+    Status AddString(const QString& text, int length, const TGPFontFamily* family, int style, float emSize,
+                     const TGPRectF& layoutRect, const TGPStringFormat* format);
 
     Status Transform(const TGPMatrix* matrix);
     // Bounds of the points (control points included), after the matrix;
