@@ -141,13 +141,13 @@ TEST_F(FeiertageTest, TexteEinesTagesUndErsterAngezeigterEintrag)
     EXPECT_TRUE(namen.contains(QStringLiteral("Karfreitag")));
     EXPECT_TRUE(Feiertage->GetFeiertagText(st_DE, 29, 3, QStringLiteral("|"), false).contains(u'¬'));
     // A later entry of the day is found when the first is not shown.
-    const TFeiertagInfo* erster = Feiertage->GetFeiertag(st_DE, 29, 3);
+    TFeiertagInfo* erster = Feiertage->GetFeiertag(st_DE, 29, 3);
     ASSERT_NE(erster, nullptr);
-    const_cast<TFeiertagInfo*>(erster)->SetVerwenden(false);
-    const TFeiertagInfo* zweiter = Feiertage->GetFeiertag(st_DE, 29, 3);
+    erster->SetVerwenden(false);
+    TFeiertagInfo* zweiter = Feiertage->GetFeiertag(st_DE, 29, 3);
     ASSERT_NE(zweiter, nullptr);
     EXPECT_NE(zweiter, erster);
-    const_cast<TFeiertagInfo*>(zweiter)->SetAnzeigen(false);
+    zweiter->SetAnzeigen(false);
     EXPECT_EQ(Feiertage->GetFeiertag(st_DE, 29, 3), nullptr);
     EXPECT_EQ(Feiertage->GetFeiertagText(st_DE, 29, 3, QStringLiteral("|"), true), QString());
     // The form with a date computes the year first.
@@ -538,6 +538,39 @@ TEST_F(FeiertageTest, TermineMehrererJahre)
     EXPECT_EQ(Feiertage->GetFeiertag(st_DE, 29, 3)->Feiertag(), ftKarfreitag);
     Feiertage->Read();
     EXPECT_EQ(FTTermine->Count(), 0);
+
+    // A fixed 29 February occurs in leap years only.
+    TFeiertagInfo* schalttag = Neu(QStringLiteral("Schalttag"), ftaFestesDatum);
+    schalttag->SetTag(29);
+    schalttag->SetMonat(2);
+    ASSERT_NO_THROW(FTTermine->BerechneTermine(2023, 2024));
+    EXPECT_EQ(FTTermine->FindeTermin(EncodeDate(2024, 2, 29))->Infos().front(), schalttag);
+    int vorkommen = 0;
+    for (int i = 0; i < FTTermine->Count(); ++i)
+        for (const TFeiertagInfo* info : FTTermine->Termine(i)->Infos())
+            vorkommen += info == schalttag;
+    EXPECT_EQ(vorkommen, 1);
+}
+
+TEST_F(FeiertageTest, DruckdateiBlock)
+{
+    Feiertage->Read();
+    Feiertage->GetInfo(3)->SetHervorheben(true);
+    TMemoryStream stream;
+    {
+        TWriter w(stream, 64);
+        Feiertage->WritePrint(w);
+    }
+    DoneFeiertage();
+    InitFeiertage();
+    stream.SetPosition(0);
+    TReader r(stream, 64);
+    ASSERT_TRUE(Feiertage->ReadPrint(r));
+    EXPECT_EQ(Feiertage->Count(), 227);
+    EXPECT_EQ(Feiertage->NextID(), 228);
+    EXPECT_TRUE(Feiertage->GetInfo(3)->Hervorheben());
+    EXPECT_EQ(Feiertage->Stand(), TListenStand::lsDruckdatei);
+    EXPECT_EQ(FOrdner.Fortschritt.size(), 1u);
 }
 
 }  // namespace
