@@ -2,6 +2,7 @@
 
 #include "base/basics_folders.h"
 #include "calendar_data/datum.h"
+#include "calendar_data/feiertage.h"
 #include "calendar_data/ortslage.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
@@ -15,6 +16,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},
+        {"ZKW_Feiertage", InitFeiertage, DoneFeiertage},
         {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
     };
 }

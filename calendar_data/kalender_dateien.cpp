@@ -163,7 +163,16 @@ void TKalenderListe::WritePrint(TWriter& Writer)
 
 bool TKalenderListe::ReadBlock(TReader& Reader)
 {
-    const TSortierungAus sortierung([this] { SortierungAus(); }, [this] { SortierungEin(); });
+    bool gelesen = false;
+    {
+        const TSortierungAus sortierung([this] { SortierungAus(); }, [this] { SortierungEin(); });
+        gelesen = ReadBlockInhalt(Reader);
+    }
+    return BlockGelesen(gelesen);
+}
+
+bool TKalenderListe::ReadBlockInhalt(TReader& Reader)
+{
     try {
         const TKalenderDatei& datei = Datei();
         const QString magic = QString::fromUtf8(datei.Magic);

@@ -115,9 +115,14 @@ protected:
     // Runs when the file is missing (an import, a copy, built-in data);
     // the result is Read's. Without one the list stays empty.
     virtual bool DateiFehlt() { return true; }
+    // Runs after every block read from the file or a print file, once the
+    // indexes are sorted again, also after a failure; its result is the
+    // read's result.
+    virtual bool BlockGelesen(bool Gelesen) { return Gelesen; }
 
 private:
     bool ReadBlock(TReader& Reader);
+    bool ReadBlockInhalt(TReader& Reader);
     void WriteBlock(TWriter& Writer);
 
     TKalenderListeArt FArt;
