@@ -236,8 +236,8 @@ private:
     void AddFormRectHKonvex();
     void AddFormRectVKonvex();
     void AddFormRectKonvex();
-    // The regular polygons and pointed triangles, the stars, gear wheels
-    // and saw blades: one row of their tables per form.
+    // The regular polygons and pointed triangles, the stars, gear wheels and
+    // saw blades, and the fixed basic forms: one table row per form.
     void AddFormRegular();
     void AddFormToothed();
     void AddFormFixed();
@@ -261,8 +261,6 @@ private:
     void RebuildStarPoints();
     // The arc part Index, or null when the part list no longer has one there.
     TGPPolyBezier3Part* ArcPart(int Index) const;
-    // Whether the outline still has Count parts, as its builder made them.
-    bool HasPartCount(int Count) const { return FParts.Count() == Count; }
     void SetSideList(TIntegerDynArray& List, const TIntegerDynArray& Parts) const;
     // The own paths of a side's parts joined in list order, in outline
     // coordinates, or mapped into OutRect.

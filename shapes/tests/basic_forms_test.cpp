@@ -1,5 +1,7 @@
 #include "shapes/ext_polygon.h"
 
+#include "platform/vcl/exceptions.h"
+#include "shapes/outline_notation.h"
 #include "shapes/tests/form_test_util.h"
 
 #include <gtest/gtest.h>
@@ -206,4 +208,32 @@ TEST(FixedBasicForms, ArcPartsFromTheirEndsStartStraight)
     EXPECT_EQ(wave.SP1(), (TGPPointF{0.25f, 0.3f}));
     EXPECT_EQ(wave.SP2(), (TGPPointF{0.75f, -0.2f}));
     ExpectNearPoint(flag.Part(0)->Pe(), 1, 0.1, 1e-7);
+}
+
+TEST(OutlineNotation, ReadsEveryPartKindAndRefusesMalformedText)
+{
+    FormOwner owner;
+    TGPExtPolygon outline(&owner);
+    AddOutline(outline, "0,0 L 1,0 A[1.2,0.5] 1,1 B[0.5,1.2 -0.2,0.9] 0,1 A 0,0");
+    ASSERT_EQ(outline.PartCount(), 4);
+    EXPECT_EQ(outline.Part(0)->PartType(), pptLine);
+    EXPECT_EQ(dynamic_cast<const TGPPolyBezier3Part&>(*outline.Part(1)).SP(), (TGPPointF{1.2f, 0.5f}));
+    EXPECT_EQ(dynamic_cast<const TGPPolyBezier4Part&>(*outline.Part(2)).SP2(), (TGPPointF{-0.2f, 0.9f}));
+    EXPECT_EQ(dynamic_cast<const TGPPolyBezier3Part&>(*outline.Part(3)).SP(), (TGPPointF{0, 0.5f}));
+    ExpectClosedChain(outline, 0);
+
+    for (const char* bad : {"", "0,0 L", "0,0 L 1", "0,0 X 1,1", "0,0 A[1,1 2,2] 0,1", "0,0 B[1,1] 0,1",
+                            "0,0 L 1,0 A[0.5,0.5 0,0"}) {
+        TGPExtPolygon empty(&owner);
+        EXPECT_THROW(AddOutline(empty, bad), EConvertError) << bad;
+        EXPECT_EQ(empty.PartCount(), 0) << bad;
+    }
+
+    const TSideLists sides = ParseSideLists("top 13, 14, 0; left 5");
+    EXPECT_EQ(sides.Top, (TIntegerDynArray{13, 14, 0}));
+    EXPECT_EQ(sides.Left, TIntegerDynArray{5});
+    EXPECT_TRUE(sides.Right.empty());
+    EXPECT_TRUE(ParseSideLists("-").Bottom.empty());
+    EXPECT_THROW(ParseSideLists("middle 1"), EConvertError);
+    EXPECT_THROW(ParseSideLists("top x"), EConvertError);
 }

@@ -302,3 +302,27 @@ TEST(RegularPolygons, FirstValueBendsTheEdgesTowardsTheCentre)
     }
     ExpectInnerRect(*hexagon, 0.25, 0.0669873, 0.75, 0.9330127);
 }
+
+TEST(Rebuilders, LeaveAPartListChangedByHandSound)
+{
+    FormOwner owner;
+    const auto hollow = Build(owner, esfRectHKoncav, 0.2f, 0.2f, 0.2f, 0.2f);
+    hollow->ChangePartTo(1, pptLine, 1);
+    hollow->SetAlterValues(50);
+    EXPECT_EQ(hollow->Part(1)->PartType(), pptLine);
+    ExpectNearPoint(Arc(*hollow, 3).SP(), 0.25, 0.5);
+
+    const auto bulge = Build(owner, esfRectKonvex, 0.2f, 0.2f, 0.2f, 0.2f);
+    bulge->DeletePart(0);
+    const int count = bulge->PartCount();
+    const TGPPointF start = bulge->Part(0)->Ps();
+    bulge->SetAlterValues(80);
+    EXPECT_EQ(bulge->PartCount(), count);
+    EXPECT_EQ(bulge->Part(0)->Ps(), start);
+
+    const auto polygon = Build(owner, esfZehneck, 0.2f, 0.2f, 0.2f, 0.2f);
+    polygon->ChangePartTo(0, pptBezier4, 1);
+    polygon->SetAlterValues(100);
+    EXPECT_EQ(polygon->Part(0)->PartType(), pptBezier4);
+    ExpectNearPoint(Arc(*polygon, 1).SP(), 0.5, 0.5);
+}
