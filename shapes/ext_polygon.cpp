@@ -229,13 +229,6 @@ int TGPExtPolygon::Add(std::unique_ptr<TGPPolyBasisPart> Part)
     return FParts.Add(std::move(Part));
 }
 
-void TGPExtPolygon::BuildClipForm(TGPExtShapeForm Form)
-{
-    FClipForm = Form;
-    FInnerRect = MakeRectF(0, 0, 1, 1);
-    AddFormRectangle();
-}
-
 void TGPExtPolygon::AddFormRectangle()
 {
     AddLine({0, 0}, {1, 0});

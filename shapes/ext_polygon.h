@@ -29,6 +29,12 @@ enum TGPExtDeformKind : uint8_t { edkNone, edkHorz, edkVert, edkBoth };
 
 using TIntegerDynArray = std::vector<int32_t>;
 
+class TGPExtPolygon;
+
+// Builds one form into a fresh outline whose form number and inner
+// rectangle the dispatcher has already set.
+using TClipFormBuilder = void (*)(TGPExtPolygon& Outline);
+
 // What an outline needs of the shape that owns it: the shape's form, its
 // editor zoom, and the notification that the shape became a form of its own.
 class TGPExtPolygonOwner {
@@ -104,6 +110,28 @@ public:
     // Count arc parts joining corners on the circle of radius 0.5 about the
     // centre, the first corner at StartAngle + 90 degrees.
     void AddRegularPolygon(int Count, float StartAngle);
+    // Regular figures on the circle of radius 0.5 with inner radius
+    // (1.2 - Dellung) / 2; each also sets the inner rectangle to the square
+    // inscribed in the inner circle.
+    void AddStar(int Count, float StartAngle);
+    void AddGear(int Count, float StartAngle);
+    void AddSawBlade(int Count, float StartAngle);
+
+    // --- form dispatch
+    // The builder the dispatcher calls for Form; null where the form has none
+    // (then the outline becomes the unit square).
+    static TClipFormBuilder ClipFormBuilder(int Form);
+    // Installs the builder of a fixed catalogue form; any other form number
+    // raises EListError.
+    static void RegisterClipFormBuilder(TGPExtShapeForm Form, TClipFormBuilder Builder);
+
+    // --- alter values, in percent; each reshapes the outline by its form
+    void SetAlterValues(float Value);
+    void SetAlterValues(float Value1, float Value2, float Value3, float Value4);
+    void SetValue1(float Value);
+    void SetValue2(float Value);
+    void SetValue3(float Value);
+    void SetValue4(float Value);
 
     // --- scaled paths
     void AddPath(TGPGraphicsPath& Path, const TGPRectF& OutRect) const;
@@ -194,6 +222,45 @@ private:
     // own get the unit square.
     void BuildClipForm(TGPExtShapeForm Form);
     void AddFormRectangle();
+
+    // The builders of the parametric and fixed basic forms.
+    static void InstallBasicFormBuilders(std::array<TClipFormBuilder, ShapeFormCount>& Table);
+    static std::array<TClipFormBuilder, ShapeFormCount>& BuilderTable();
+    void AddFormRoundRect();
+    void AddFormRoundRect1();
+    void AddFormRoundRect2();
+    void AddFormInvRoundRect();
+    void AddFormRectHKoncav();
+    void AddFormRectVKoncav();
+    void AddFormRectKoncav();
+    void AddFormRectHKonvex();
+    void AddFormRectVKonvex();
+    void AddFormRectKonvex();
+    // The regular polygons and pointed triangles, the stars, gear wheels and
+    // saw blades, and the fixed basic forms: one table row per form.
+    void AddFormRegular();
+    void AddFormToothed();
+    void AddFormFixed();
+    void SetRectSides(TGPExtDeformKind Kind, const TIntegerDynArray& Top, const TIntegerDynArray& Right,
+                      const TIntegerDynArray& Bottom, const TIntegerDynArray& Left);
+    void SetToothedInnerRect(double InnerRadius);
+
+    // --- reshaping after a change of the alter values
+    void RebuildFromValues();
+    void RebuildRoundRect(bool DoUpdate);
+    void RebuildRoundRect1(bool DoUpdate);
+    void RebuildRoundRect2(bool DoUpdate);
+    void RebuildInvRoundRect(bool DoUpdate);
+    void RebuildRectHKoncav();
+    void RebuildRectVKoncav();
+    void RebuildRectKoncav();
+    void RebuildRectHKonvex();
+    void RebuildRectVKonvex();
+    void RebuildRectKonvex();
+    void RebuildPolygonArcs();
+    void RebuildStarPoints();
+    // The arc part Index, or null when the part list no longer has one there.
+    TGPPolyBezier3Part* ArcPart(int Index) const;
     void SetSideList(TIntegerDynArray& List, const TIntegerDynArray& Parts) const;
     // The own paths of a side's parts joined in list order, in outline
     // coordinates, or mapped into OutRect.

@@ -169,7 +169,7 @@ TEST(OutlineConstruction, FormsWithoutABuilderGetTheUnitSquare)
         EXPECT_EQ(outline.Value3(), 0.3f);
     }
     // Parentless: no path, values 0.2, only scaled into rectangles.
-    const TGPExtPolygon clip(TGPExtShapeForm(12));
+    const TGPExtPolygon clip(TGPExtShapeForm(338));
     EXPECT_EQ(clip.Path(), nullptr);
     EXPECT_EQ(clip.Value2(), 0.2f);
     TGPGraphicsPath path;
