@@ -386,9 +386,10 @@ bool RegionsIntersect(const TGPRegion& Region1, const TGPRegion& Region2)
     return common->GetRegionScansCount(nullptr) > 0;
 }
 
-bool RegionsOverlap(const TGPGraphics& Graphics, const TGPRegion& Region1, const TGPRegion& Region2)
+// Our regions are kept in world units, where emptiness does not depend on
+// the graphics they are shown on.
+bool RegionsOverlap(const TGPGraphics&, const TGPRegion& Region1, const TGPRegion& Region2)
 {
-    (void)Graphics;
     auto common = Region1.Clone();
     common->Intersect(&Region2);
     return !common->IsEmpty();
