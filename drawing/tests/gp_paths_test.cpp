@@ -2,6 +2,7 @@
 
 #include "drawing/gp_shared.h"
 #include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_graphics.h"
 #include "platform/gdiplus/gp_pen.h"
 
 #include <QPainterPath>
@@ -218,4 +219,28 @@ TEST(ArcOfChordTest, RadiusAngleAndStraightEdge)
         EXPECT_EQ(radius, 0);
         EXPECT_EQ(angle, 0);
     }
+}
+
+TEST(PathBuilding, DrawRoundRectStrokesEveryPieceOnItsOwn)
+{
+    TGPBitmap bitmap(60, 40);
+    TGPGraphics graphics(&bitmap);
+    graphics.SetPageUnit(UnitPixel);
+    // Dashes 4 long: a stroke that started its pattern anew paints its
+    // first pixels, wherever the previous stroke's pattern ended.
+    TGPPen pen(0xFFFF0000, 1);
+    const float dashes[2] = {4, 3};
+    pen.SetDashPattern(dashes, 2);
+    EXPECT_EQ(DrawRoundRect(graphics, &pen, TRect{5, 5, 55, 35}, 10, 10), Ok);
+    auto painted = [&](int x, int y) {
+        ARGB c = 0;
+        bitmap.GetPixel(x, y, c);
+        return ColorAlpha(c) != 0;
+    };
+    EXPECT_TRUE(painted(16, 5));   // start of the top edge
+    EXPECT_TRUE(painted(55, 16));  // start of the right edge
+    EXPECT_TRUE(painted(43, 35));  // start of the bottom edge (drawn right to left)
+    EXPECT_TRUE(painted(5, 24));   // start of the left edge (drawn upwards)
+    EXPECT_FALSE(painted(30, 20));
+    EXPECT_FALSE(painted(6, 6));
 }
