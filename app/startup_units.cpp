@@ -6,12 +6,14 @@
 #include "calendar_data/ortslage.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
+#include "drawing/gp_shared.h"
 
 // Each subsystem adds its unit here, at the place the start-up order gives it.
 std::vector<TStartupUnit> ProgramStartupUnits()
 {
     return {
         {"Basics", InitBasics, DoneBasics},
+        {"GPShared", InitGPShared, DoneGPShared},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},

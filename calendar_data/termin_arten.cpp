@@ -3,26 +3,15 @@
 #include "base/color_names.h"
 #include "base/filer.h"
 #include "calendar_data/termin_gruppen.h"
+#include "drawing/gp_colors.h"
 #include "platform/vcl/string_list.h"
 
 int32_t TerminArtenVersion = 0;
 std::unique_ptr<TTerminArten> TerminArten;
 std::unique_ptr<TTerminArt> StandardTerminArt;
 
-namespace {
-
-// A class-library colour as opaque ARGB.
-uint32_t OpakesARGB(TColor Farbe)
-{
-    const TColor rgb = ColorToRGB(Farbe);
-    return 0xFF000000u | static_cast<uint32_t>(GetRValue(rgb)) << 16
-           | static_cast<uint32_t>(GetGValue(rgb)) << 8 | static_cast<uint32_t>(GetBValue(rgb));
-}
-
-}  // namespace
-
 TTerminArt::TTerminArt(TTerminGruppe* Gruppe)
-    : FGruppe(Gruppe), FFarbe(OpakesARGB(RandomNamedColor(128)))
+    : FGruppe(Gruppe), FFarbe(ColorToARGB(RandomNamedColor(128)))
 {
 }
 

@@ -1,9 +1,9 @@
 #include "shapes/ext_polygon.h"
 
 #include "base/filer.h"
+#include "drawing/gp_paths.h"
+#include "drawing/gp_rects.h"
 #include "platform/gdiplus/gp_matrix.h"
-#include "platform/gdiplus/gp_path_iterator.h"
-#include "platform/gdiplus/gp_pen.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/string_list.h"
 
@@ -13,9 +13,8 @@
 
 namespace {
 
-// Flatness of the side paths and of the bounds' outline.
+// Flatness of the side paths.
 constexpr float SideFlatness = 0.05f;
-constexpr float BoundsFlatness = 0.25f;
 
 // Smallest size in bytes of a part record (tag and four values of at least
 // two bytes each) and of one Integer value.
@@ -25,50 +24,6 @@ constexpr int64_t MinIntegerBytes = 2;
 TGPPointF Pt(double x, double y)
 {
     return {static_cast<float>(x), static_cast<float>(y)};
-}
-
-// A negative width or height is made positive by moving the corner.
-TGPRectF MakeRectF(float x, float y, float width, float height)
-{
-    if (width < 0) {
-        x += width;
-        width = -width;
-    }
-    if (height < 0) {
-        y += height;
-        height = -height;
-    }
-    return {x, y, width, height};
-}
-
-TGPRectF PathOutlineBounds(const TGPGraphicsPath& path)
-{
-    auto copy = path.Clone();
-    copy->Outline(nullptr, BoundsFlatness);
-    TGPRectF bounds;
-    copy->GetBounds(bounds);
-    return bounds;
-}
-
-// Dest becomes one figure of the outline of Path widened by a pen of width
-// Offset: the inner contour (the second figure), or the outer one (the first)
-// when OuterSubPath is true. Dest is empty when there is no such figure.
-void OffsetContour(const TGPGraphicsPath& path, TGPGraphicsPath& dest, float offset, bool outerSubPath)
-{
-    auto copy = path.Clone();
-    const TGPPen pen(0xFF000000, offset);
-    copy->Widen(&pen, nullptr, BoundsFlatness);
-    copy->Outline(nullptr, BoundsFlatness);
-    TGPGraphicsPathIterator iterator(copy.get());
-    TGPGraphicsPath figure;
-    bool closed = false;
-    const int wanted = outerSubPath ? 1 : 2;
-    dest.Reset();
-    for (int n = 1; iterator.NextSubpath(&figure, closed) > 0; ++n)
-        if (n == wanted) {
-            dest.AddPath(figure, false);
-            break;
-        }
 }
 
 int32_t CheckedCount(TReader& reader, int64_t minBytesEach)
@@ -403,7 +358,7 @@ void TGPExtPolygon::GetInnerPath(TGPGraphicsPath& InnerPath, const TGPRectF& Out
 {
     TGPGraphicsPath temp(FillModeAlternate);
     AddPath(temp, OutRect);
-    OffsetContour(temp, temp, Space, false);
+    GetInnerOffsetPath(temp, temp, Space, false);
     InnerPath.AddPath(temp, false);
 }
 
@@ -411,7 +366,7 @@ void TGPExtPolygon::GetOuterPath(TGPGraphicsPath& OuterPath, const TGPRectF& Out
 {
     TGPGraphicsPath temp(FillModeAlternate);
     AddPath(temp, OutRect);
-    OffsetContour(temp, temp, Space, true);
+    GetOuterOffsetPath(temp, temp, Space, false);
     OuterPath.AddPath(temp, false);
 }
 

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "base/basics_folders.h"
+#include "drawing/gp_shared.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +60,16 @@ TEST(StartupTest, TheProgramsUnitsOpenTheDebugLogOnRequest)
     EXPECT_EQ(DebugLogFileName(), QString());
     QFile::remove(logFile);
     SetProgramArguments({});
+}
+
+TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
+{
+    {
+        TStartupSequence sequence(ProgramStartupUnits());
+        ASSERT_NE(GPSharedPen, nullptr);
+        EXPECT_NE(GPGrayAttributes, nullptr);
+        EXPECT_NE(PngEncoderClsid, TGUID());
+    }
+    EXPECT_EQ(GPSharedPen, nullptr);
+    EXPECT_EQ(GPCheckerBrush, nullptr);
 }
