@@ -310,7 +310,6 @@ Status TGPBitmap::SetResolution(float xdpi, float ydpi)
 {
     if (!IsBitmap() || !(xdpi > 0) || !(ydpi > 0))
         return SetStatus(InvalidParameter);
-    FDpiX = xdpi;
-    FDpiY = ydpi;
+    SetResolutionValues(xdpi, ydpi);
     return Ok;
 }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 
 constexpr uint32_t DefaultThumbnailSize = 120;
@@ -120,8 +122,19 @@ void TGPImage::SetPixels(QImage image, PixelFormat format, ImageFormat rawFormat
     FImage = std::move(image);
     FPixelFormat = format;
     FRawFormat = rawFormat;
+    SetResolutionValues(dpiX, dpiY);
+}
+
+void TGPImage::SetResolutionValues(float dpiX, float dpiY)
+{
     FDpiX = dpiX;
     FDpiY = dpiY;
+    // The pixels carry the resolution too, so a painter opened on them
+    // measures in the same units as this image.
+    if (!FImage.isNull()) {
+        FImage.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
+        FImage.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
+    }
 }
 
 void TGPImage::LoadFromBytes(const QByteArray& bytes)
@@ -194,7 +207,7 @@ Status TGPImage::RotateFlip(RotateFlipType rotateFlipType)
         return SetStatus(OutOfMemory);
     FImage = std::move(result);
     if (quarters % 2 == 1)
-        std::swap(FDpiX, FDpiY);
+        SetResolutionValues(FDpiY, FDpiX);
     return Ok;
 }
 

@@ -73,6 +73,7 @@ protected:
     void LoadFromStream(TStream& stream);
     Status Encode(const TGUID& clsidEncoder, const EncoderParameters* params, QByteArray& bytes) const;
     void SetPixels(QImage image, PixelFormat format, ImageFormat rawFormat, float dpiX, float dpiY);
+    void SetResolutionValues(float dpiX, float dpiY);
     bool IsBitmap() const { return FType == ImageTypeBitmap && !FImage.isNull(); }
 
     ImageType FType = ImageTypeUnknown;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <cstring>
 #include <vector>
 
@@ -287,4 +289,24 @@ TEST(BitmapTest, WritesInto32BitRgbKeepPixelsOpaque)
     ARGB c;
     bmp.GetPixel(1, 0, c);
     EXPECT_EQ(c, 0xFF112233u);
+}
+
+TEST(BitmapTest, APainterOnTheBitmapSeesItsResolution)
+{
+    TGPBitmap bitmap(20, 10, PixelFormat32bppARGB);
+    {
+        QPainter painter(&bitmap.NativeImage());
+        EXPECT_EQ(painter.device()->logicalDpiX(), 96);
+    }
+    ASSERT_EQ(bitmap.SetResolution(300, 150), Ok);
+    {
+        QPainter painter(&bitmap.NativeImage());
+        EXPECT_EQ(painter.device()->logicalDpiX(), 300);
+        EXPECT_EQ(painter.device()->logicalDpiY(), 150);
+    }
+    ASSERT_EQ(bitmap.RotateFlip(Rotate90FlipNone), Ok);
+    EXPECT_EQ(bitmap.GetHorizontalResolution(), 150);
+    QPainter painter(&bitmap.NativeImage());
+    EXPECT_EQ(painter.device()->logicalDpiX(), 150);
+    EXPECT_EQ(painter.device()->logicalDpiY(), 300);
 }
