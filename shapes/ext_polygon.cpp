@@ -1,6 +1,7 @@
 #include "shapes/ext_polygon.h"
 
 #include "base/filer.h"
+#include "shapes/offset_contour.h"
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_path_iterator.h"
 #include "platform/gdiplus/gp_pen.h"
@@ -48,27 +49,6 @@ TGPRectF PathOutlineBounds(const TGPGraphicsPath& path)
     TGPRectF bounds;
     copy->GetBounds(bounds);
     return bounds;
-}
-
-// Dest becomes one figure of the outline of Path widened by a pen of width
-// Offset: the inner contour (the second figure), or the outer one (the first)
-// when OuterSubPath is true. Dest is empty when there is no such figure.
-void OffsetContour(const TGPGraphicsPath& path, TGPGraphicsPath& dest, float offset, bool outerSubPath)
-{
-    auto copy = path.Clone();
-    const TGPPen pen(0xFF000000, offset);
-    copy->Widen(&pen, nullptr, BoundsFlatness);
-    copy->Outline(nullptr, BoundsFlatness);
-    TGPGraphicsPathIterator iterator(copy.get());
-    TGPGraphicsPath figure;
-    bool closed = false;
-    const int wanted = outerSubPath ? 1 : 2;
-    dest.Reset();
-    for (int n = 1; iterator.NextSubpath(&figure, closed) > 0; ++n)
-        if (n == wanted) {
-            dest.AddPath(figure, false);
-            break;
-        }
 }
 
 int32_t CheckedCount(TReader& reader, int64_t minBytesEach)
