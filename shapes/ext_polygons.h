@@ -20,6 +20,8 @@
 
 class TReader;
 class TWriter;
+class TGPBitmap;
+class TGPBrush;
 class TGPExtPolygons;
 
 enum TGPExtAlterValues : uint8_t {
@@ -118,6 +120,9 @@ public:
     void AddToPath(TGPGraphicsPath& Path, const TGPRectF& TargetRect) const;
     // The fill path of CreateBitmap: every outline scaled to the size.
     void GetBitmapPath(TGPGraphicsPath& FillPath, int BmpWidth, int BmpHeight) const;
+    // A new bitmap on opaque white with every outline, scaled to the whole
+    // bitmap without margin, filled with Brush in the alternate mode.
+    std::unique_ptr<TGPBitmap> CreateBitmap(int BmpWidth, int BmpHeight, const TGPBrush& Brush) const;
     // Path is the caller's GetPath(Path, OutRect); the contours are appended.
     void GetInnerPath(TGPGraphicsPath& Path, TGPGraphicsPath& InnerPath, const TGPRectF& OutRect, float Space) const;
     void GetOuterPath(TGPGraphicsPath& Path, TGPGraphicsPath& OuterPath, const TGPRectF& OutRect, float Space) const;
