@@ -159,48 +159,51 @@ float SideXAt(float T, const TPointFDynArray& P, float H)
     return SideAt(T, P, H, &TGPPointF::Y, &TGPPointF::X);
 }
 
+namespace {
+
+// The envelope mapping along one axis pair: the guides First and Second run
+// along Along (top and bottom for the horizontal warp, left and right for
+// the vertical one); R's edges across them become the straight lines
+// between the guides' end points.
+void WarpPoints(const TGPRectF& R, TGPPointF* Points, int Count, const TPointFDynArray& First,
+                const TPointFDynArray& Second, TAxis Along, TAxis Across)
+{
+    const bool alongX = Along == &TGPPointF::X;
+    const float originAlong = alongX ? R.X : R.Y;
+    const float extentAlong = alongX ? R.Width : R.Height;
+    const float originAcross = alongX ? R.Y : R.X;
+    const float extentAcross = alongX ? R.Height : R.Width;
+    const TGPPointF f0 = First.front(), fn = First.back();
+    const TGPPointF s0 = Second.front(), sn = Second.back();
+    const float slope0 = Quotient(double(s0.*Along) - f0.*Along, double(s0.*Across) - f0.*Across);
+    const float slopeN = Quotient(double(sn.*Along) - fn.*Along, double(sn.*Across) - fn.*Across);
+    const float extentFirst = fn.*Along - f0.*Along;
+    const float extentSecond = sn.*Along - s0.*Along;
+    for (int i = 0; i < Count; ++i) {
+        TGPPointF& p = Points[i];
+        const float a = Quotient(double(p.*Along) - originAlong, extentAlong);
+        const float c = Quotient(double(p.*Across) - originAcross, extentAcross);
+        const float edge0 = static_cast<float>(f0.*Along + (double(s0.*Across) - f0.*Across) * c * slope0);
+        const float edgeN = static_cast<float>(fn.*Along + (double(sn.*Across) - fn.*Across) * c * slopeN);
+        const float sideFirst = SideAt(a, First, extentFirst, Along, Across);
+        const float sideSecond = SideAt(a, Second, extentSecond, Along, Across);
+        p.*Along = static_cast<float>(edge0 + double(a) * (double(edgeN) - edge0));
+        p.*Across = static_cast<float>(sideFirst + double(c) * (double(sideSecond) - sideFirst));
+    }
+}
+
+}  // namespace
+
 void WarpPointsHorz(const TGPRectF& R, TGPPointF* Points, int Count, const TPointFDynArray& Top,
                     const TPointFDynArray& Bottom)
 {
-    const TGPPointF t0 = Top.front(), tn = Top.back();
-    const TGPPointF b0 = Bottom.front(), bn = Bottom.back();
-    const float sL = Quotient(double(b0.X) - t0.X, double(b0.Y) - t0.Y);
-    const float sR = Quotient(double(bn.X) - tn.X, double(bn.Y) - tn.Y);
-    const float wT = tn.X - t0.X;
-    const float wB = bn.X - b0.X;
-    for (int i = 0; i < Count; ++i) {
-        TGPPointF& p = Points[i];
-        const float u = Quotient(double(p.X) - R.X, R.Width);
-        const float v = Quotient(double(p.Y) - R.Y, R.Height);
-        const float xl = EdgeXAt(v, t0, b0, sL);
-        const float xr = EdgeXAt(v, tn, bn, sR);
-        const float yt = SideYAt(u, Top, wT);
-        const float yb = SideYAt(u, Bottom, wB);
-        p.X = static_cast<float>(xl + double(u) * (double(xr) - xl));
-        p.Y = static_cast<float>(yt + double(v) * (double(yb) - yt));
-    }
+    WarpPoints(R, Points, Count, Top, Bottom, &TGPPointF::X, &TGPPointF::Y);
 }
 
 void WarpPointsVert(const TGPRectF& R, TGPPointF* Points, int Count, const TPointFDynArray& Left,
                     const TPointFDynArray& Right)
 {
-    const TGPPointF l0 = Left.front(), ln = Left.back();
-    const TGPPointF r0 = Right.front(), rn = Right.back();
-    const float sT = Quotient(double(r0.Y) - l0.Y, double(r0.X) - l0.X);
-    const float sB = Quotient(double(rn.Y) - ln.Y, double(rn.X) - ln.X);
-    const float hL = ln.Y - l0.Y;
-    const float hR = rn.Y - r0.Y;
-    for (int i = 0; i < Count; ++i) {
-        TGPPointF& p = Points[i];
-        const float u = Quotient(double(p.X) - R.X, R.Width);
-        const float v = Quotient(double(p.Y) - R.Y, R.Height);
-        const float yt = EdgeYAt(u, l0, r0, sT);
-        const float yb = EdgeYAt(u, ln, rn, sB);
-        const float xl = SideXAt(v, Left, hL);
-        const float xr = SideXAt(v, Right, hR);
-        p.Y = static_cast<float>(yt + double(v) * (double(yb) - yt));
-        p.X = static_cast<float>(xl + double(u) * (double(xr) - xl));
-    }
+    WarpPoints(R, Points, Count, Left, Right, &TGPPointF::Y, &TGPPointF::X);
 }
 
 void WarpPathHorz(const TGPRectF& R, const TGPGraphicsPath& Source, TGPGraphicsPath& Dest, const TPointFDynArray& Top,
