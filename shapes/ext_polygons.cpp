@@ -4,6 +4,7 @@
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/vcl/exceptions.h"
 #include "shapes/offset_contour.h"
+#include "shapes/text_warp.h"
 
 #include <cmath>
 
@@ -195,10 +196,7 @@ void TGPExtPolygons::AddFromPath(TGPGraphicsPath& SourcePath)
     const int n = int(points.size());
     int i = 0;
     while (i < n) {
-        // One figure: from its start to the point before the next start.
-        int end = i + 1;
-        while (end < n && (types[size_t(end)] & PathPointTypePathTypeMask) != PathPointTypeStart)
-            ++end;
+        const int end = FigureEnd(types, i);
         if (!(types[size_t(end - 1)] & PathPointTypeCloseSubpath)) {
             i = end;
             continue;  // open figures do not become outlines
@@ -207,12 +205,9 @@ void TGPExtPolygons::AddFromPath(TGPGraphicsPath& SourcePath)
         const TGPPointF start = points[size_t(i)];
         int runStart = i;
         while (runStart < end - 1) {
-            const uint8_t kind = types[size_t(runStart + 1)] & PathPointTypePathTypeMask;
-            int runEnd = runStart + 1;
-            while (runEnd + 1 < end && (types[size_t(runEnd + 1)] & PathPointTypePathTypeMask) == kind)
-                ++runEnd;
+            const int runEnd = RunEnd(types, runStart, end);
             const int count = runEnd - runStart + 1;
-            if (kind == PathPointTypeBezier)
+            if ((types[size_t(runEnd)] & PathPointTypePathTypeMask) == PathPointTypeBezier)
                 outline->AddBeziers(&points[size_t(runStart)], count);
             else
                 outline->AddLines(&points[size_t(runStart)], count, false);

@@ -72,9 +72,7 @@ void WarpSections(const TGPGraphicsPath& Source, TGPGraphicsPath& Dest,
         const int n = int(points.size());
         int start = 0;
         while (start < n) {
-            int end = start + 1;
-            while (end < n && Kind(types[size_t(end)]) != PathPointTypeStart)
-                ++end;
+            const int end = FigureEnd(types, start);
             Map(&points[size_t(start)], end - start);
             Dest.StartFigure();
             Dest.AddLines(&points[size_t(start)], end - start);
@@ -89,6 +87,24 @@ void WarpSections(const TGPGraphicsPath& Source, TGPGraphicsPath& Dest,
 
 }  // namespace
 
+int FigureEnd(const std::vector<uint8_t>& Types, int Start)
+{
+    const int n = int(Types.size());
+    int end = Start + 1;
+    while (end < n && Kind(Types[size_t(end)]) != PathPointTypeStart)
+        ++end;
+    return end;
+}
+
+int RunEnd(const std::vector<uint8_t>& Types, int RunStart, int FigureEnd)
+{
+    const uint8_t kind = Kind(Types[size_t(RunStart + 1)]);
+    int end = RunStart + 1;
+    while (end + 1 < FigureEnd && Kind(Types[size_t(end + 1)]) == kind)
+        ++end;
+    return end;
+}
+
 void DensifyPath(const TGPGraphicsPath& Source, TGPGraphicsPath& Dest)
 {
     Dest.Reset();
@@ -97,20 +113,15 @@ void DensifyPath(const TGPGraphicsPath& Source, TGPGraphicsPath& Dest)
     const int n = int(points.size());
     int start = 0;
     while (start < n) {
-        int end = start + 1;
-        while (end < n && Kind(types[size_t(end)]) != PathPointTypeStart)
-            ++end;
+        const int end = FigureEnd(types, start);
         Dest.StartFigure();
         const TGPPointF first = points[size_t(start)];
         if (end - start == 1)
             Dest.AddLines(&first, 1);
         for (int runStart = start; runStart < end - 1;) {
-            const uint8_t kind = Kind(types[size_t(runStart + 1)]);
-            int runEnd = runStart + 1;
-            while (runEnd + 1 < end && Kind(types[size_t(runEnd + 1)]) == kind)
-                ++runEnd;
+            const int runEnd = RunEnd(types, runStart, end);
             const int count = runEnd - runStart + 1;
-            if (kind == PathPointTypeBezier)
+            if (Kind(types[size_t(runEnd)]) == PathPointTypeBezier)
                 Dest.AddBeziers(&points[size_t(runStart)], count);
             else
                 AddLinesInSteps(Dest, &points[size_t(runStart)], count, false);

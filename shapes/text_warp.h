@@ -9,8 +9,18 @@
 #include "platform/gdiplus/gp_types.h"
 #include "shapes/poly_parts.h"
 
+#include <cstdint>
+#include <vector>
+
 // Flatness of the side lists and of the sections being warped.
 constexpr float WarpFlatness = 0.05f;
+
+// Walking a path's point types: the index after the last point of the
+// figure that starts at Start, and the last point of the run of equal point
+// types that follows RunStart (the run's own first point) inside a figure
+// ending before FigureEnd.
+int FigureEnd(const std::vector<uint8_t>& Types, int Start);
+int RunEnd(const std::vector<uint8_t>& Types, int RunStart, int FigureEnd);
 
 // Dest := Source with every straight segment cut into one-unit steps;
 // Beziers, closed figures and markers kept.
