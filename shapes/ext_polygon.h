@@ -149,6 +149,10 @@ public:
     void GetRLPoints(const TGPRectF& OutRect, TPointFDynArray& Points) const;
     void GetBLPoints(const TGPRectF& OutRect, TPointFDynArray& Points) const;
     void GetLLPoints(const TGPRectF& OutRect, TPointFDynArray& Points) const;
+    // Warps SourcePath (laid out in OutRect) into the outline's sides by its
+    // deform kind; false, with OutPath a copy of SourcePath, for edkNone or
+    // when a side the kind needs is empty.
+    bool DeformPath(const TGPRectF& OutRect, const TGPGraphicsPath& SourcePath, TGPGraphicsPath& OutPath) const;
     // Scales the path from the unit square into TargetRect.
     static void MovePathTo(TGPGraphicsPath& Path, const TGPRectF& TargetRect);
     // Whether the parent shape's form has a dent; false without a parent.

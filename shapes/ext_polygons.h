@@ -1,0 +1,182 @@
+#pragma once
+
+// One shape: a form realised as one or more closed outlines in the unit
+// square, the alter values it was built with, a text rectangle and its
+// stream record. Every outline is a closed figure of its own, so in the
+// alternate fill mode the inner outlines of a composite form cut holes.
+
+#include "base/obj_pool.h"
+#include "platform/gdiplus/gp_path.h"
+#include "platform/gdiplus/gp_types.h"
+#include "platform/vcl/vcl_object.h"
+#include "shapes/alter_values.h"
+#include "shapes/ext_polygon.h"
+#include "shapes/shape_forms.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TReader;
+class TWriter;
+class TGPBitmap;
+class TGPBrush;
+class TGPExtPolygons;
+
+enum TGPExtAlterValues : uint8_t {
+    eavNone,
+    eavSymetric,
+    eavLeftRight,
+    eavTopBottom,
+    eavTL_BR,
+    eavTR_BL,
+    eavSides,
+    eavCorners
+};
+
+enum TGPExtFrameHit : uint8_t { efhNone, efhLeft, efhTop, efhRight, efnBottom };
+
+// The class library's cursors the text-rectangle drag shows.
+using TCursor = int16_t;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crHSplit = -14;
+constexpr TCursor crVSplit = -15;
+
+using TClipFormChanged = std::function<void(TGPExtPolygons* Sender, TGPExtShapeForm ClipForm)>;
+
+// Builds a composite form into a shape: for every outline it calls
+// NewOutline, fills the outline's parts, rebuilds its path with the shape's
+// Scale and sets its inner rectangle; it also sets TextAllowed.
+using TCompositeFormBuilder = void (*)(TGPExtPolygons& Shape);
+
+// Layout version from which the shape record holds the text-allowed flag,
+// and from which it always holds the standard-text-rectangle flag.
+constexpr int ShapeTextAllowedVersion = 29;
+constexpr int ShapeStandardTRVersion = 25;
+
+class TGPExtPolygons : public TObject, public TGPExtPolygonOwner {
+public:
+    TGPExtPolygons();
+    explicit TGPExtPolygons(TGPExtShapeForm ClipForm);
+    // Version is the layout version of the stream being read.
+    TGPExtPolygons(TReader& Reader, int Version);
+    explicit TGPExtPolygons(const TGPExtPolygons& Source);
+    TGPExtPolygons& operator=(const TGPExtPolygons&) = delete;
+    ~TGPExtPolygons() override;
+
+    // --- properties
+    TGPExtShapeForm ClipForm() const override { return FClipForm; }
+    void SetClipForm(TGPExtShapeForm Value);
+    TGPExtPolygonInfos& PolygonInfos() const { return *FPolygonInfos; }
+    TGPExtPolygon* Current() const { return FCurrent; }
+    bool TextAllowed() const { return FTextAllowed; }
+    // For the builders of composite forms.
+    void SetTextAllowed(bool Value) { FTextAllowed = Value; }
+    const TGPRectF& TextRect() const { return FTextRect; }
+    void SetTextRect(const TGPRectF& Value) { FTextRect = Value; }
+    bool StandardTR() const { return FStandardTR; }
+    void SetStandardTR(bool Value) { FStandardTR = Value; }
+    float Scale() const override { return FScale; }
+    bool ClipBkGrd() const { return FClipBkGrd; }
+    void SetClipBkGrd(bool Value) { FClipBkGrd = Value; }
+    bool NewObject() const { return FNewObject; }
+    void SetNewObject(bool Value) { FNewObject = Value; }
+    const TClipFormChanged& OnClipFormChanged() const { return FOnClipFormChanged; }
+    void SetOnClipFormChanged(TClipFormChanged Value) { FOnClipFormChanged = std::move(Value); }
+    TGPExtSelMode SelMode() const { return FSelMode; }
+    uint8_t HitAnchor() const { return FHitAnchor; }
+    const TGPRectF& FrameRect() const { return FFrameRect; }
+    TGPExtFrameHit FrameHit() const { return FFrameHit; }
+
+    int Count() const { return FPolygons.Count(); }
+    TGPExtPolygon* Polygon(int Index) const { return FPolygons.Items(Index); }
+
+    // --- forms and outlines
+    void Add(TGPExtShapeForm ClipForm);
+    void Add(const TGPRectF& RelRect);
+    // Normalises SourcePath itself into the unit square (unless its bounds
+    // have no width or height) and turns its closed figures into outlines.
+    void AddFromPath(TGPGraphicsPath& SourcePath);
+    void Clear();
+    // Composite builders: a new outline of this shape, appended and current.
+    TGPExtPolygon& NewOutline();
+    TGPExtAlterValues GetAlterValues() const;
+    void BlowUp();
+    void Rotate(float Angle);
+    void SpiegelnHorz();
+    void SpiegelnVert();
+    void ZoomChanged(float Scale);
+    void Copy(const TGPExtPolygons& Source);
+
+    // Installs the builder of a composite form; other form numbers raise
+    // EListError. Without a builder a composite form gets one outline of
+    // the dispatcher's default.
+    static void RegisterCompositeFormBuilder(TGPExtShapeForm Form, TCompositeFormBuilder Builder);
+    static TCompositeFormBuilder CompositeFormBuilder(int Form);
+
+    // --- paths
+    void GetPath(TGPGraphicsPath& Path, const TGPRectF& TargetRect) const;
+    void AddToPath(TGPGraphicsPath& Path, const TGPRectF& TargetRect) const;
+    // The fill path of CreateBitmap: every outline scaled to the size.
+    void GetBitmapPath(TGPGraphicsPath& FillPath, int BmpWidth, int BmpHeight) const;
+    // A new bitmap on opaque white with every outline, scaled to the whole
+    // bitmap without margin, filled with Brush in the alternate mode.
+    std::unique_ptr<TGPBitmap> CreateBitmap(int BmpWidth, int BmpHeight, const TGPBrush& Brush) const;
+    // Path is the caller's GetPath(Path, OutRect); the contours are appended.
+    void GetInnerPath(TGPGraphicsPath& Path, TGPGraphicsPath& InnerPath, const TGPRectF& OutRect, float Space) const;
+    void GetOuterPath(TGPGraphicsPath& Path, TGPGraphicsPath& OuterPath, const TGPRectF& OutRect, float Space) const;
+
+    // --- text warp
+    bool CanDeform() const;
+    bool DeformPath(const TGPRectF& OutRect, const TGPGraphicsPath& SourcePath, TGPGraphicsPath& OutPath) const;
+
+    // --- text rectangle; all but GetInnerRect and GetTextRect need an outline
+    TGPRectF GetInnerRect() const;
+    TGPRectF GetInnerRect(const TGPRectF& InnerRect) const;
+    TGPRectF GetTextRect(const TGPRectF& InnerRect) const;
+    void TextRectCenter();
+    void TextRectCenterH();
+    void TextRectCenterV();
+    void TextRectOuter();
+    void TextRectStandard();
+    void TextRectToLeft();
+    void TextRectToTop();
+    void TextRectToRight();
+    void TextRectToBottom();
+    // The absolute text rectangle the edge drag works on (what the drawing
+    // of the edit frame records).
+    void SetFrameRect(const TGPRectF& InnerRect);
+    bool EditTextRectMouseDown(float MouseX, float MouseY);
+    TCursor EditTextRectMouseMove(float MouseX, float MouseY) const;
+    void EditTextRectLineMove(float MouseX, float MouseY, const TGPRectF& InnerRect);
+
+    // --- persistence
+    void Read(TReader& Reader, int Version);
+    void Write(TWriter& Writer) const;
+
+    void SetUserForm() override;
+
+private:
+    void SelectPolygon(TGPExtPolygon* Outline);
+    void AppendOutline(std::unique_ptr<TGPExtPolygon> Outline);
+    void TextRectFromFirstOutline();
+    static std::array<TCompositeFormBuilder, ShapeFormCount>& CompositeTable();
+
+    TGPExtShapeForm FClipForm = esfUserForm;
+    std::unique_ptr<TGPExtPolygonInfos> FPolygonInfos;
+    TObjPool<TGPExtPolygon> FPolygons{true, false};
+    bool FTextAllowed = false;
+    TGPRectF FTextRect{0, 0, 0, 0};
+    bool FStandardTR = true;
+    TGPExtSelMode FSelMode = esmSelNone;
+    TGPExtPolygon* FCurrent = nullptr;
+    int FPartIdx = -1;
+    bool FClipBkGrd = false;
+    float FScale = 1.0f;
+    uint8_t FHitAnchor = 0;
+    bool FNewObject = false;
+    TGPRectF FFrameRect{0, 0, 0, 0};
+    TGPExtFrameHit FFrameHit = efhNone;
+    TClipFormChanged FOnClipFormChanged;
+};
