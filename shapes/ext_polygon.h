@@ -29,6 +29,8 @@ enum TGPExtDeformKind : uint8_t { edkNone, edkHorz, edkVert, edkBoth };
 
 using TIntegerDynArray = std::vector<int32_t>;
 
+class TMyGraphics;
+
 class TGPExtPolygon;
 
 // Builds one form into a fresh outline whose form number and inner
@@ -71,6 +73,9 @@ public:
     void SetDeformKind(TGPExtDeformKind Value) { FDeformKind = Value; }
     // Null for a parentless outline made from a form.
     const TGPGraphicsPath* Path() const { return FPath.get(); }
+    // Draws the path as last built; SetClip makes it the graphics' clip.
+    void Draw(TMyGraphics& Graphics, const TGPPen* Pen) const;
+    void SetClip(TMyGraphics& Graphics) const;
     const TObjPool<TGPPolyBasisPart>& Parts() const { return FParts; }
     int PartCount() const { return FParts.Count(); }
     TGPPolyBasisPart* Part(int Index) const { return FParts.Items(Index); }

@@ -22,6 +22,8 @@ class TReader;
 class TWriter;
 class TGPBitmap;
 class TGPBrush;
+class TMyGraphics;
+
 class TGPExtPolygons;
 
 enum TGPExtAlterValues : uint8_t {
@@ -123,6 +125,15 @@ public:
     // A new bitmap on opaque white with every outline, scaled to the whole
     // bitmap without margin, filled with Brush in the alternate mode.
     std::unique_ptr<TGPBitmap> CreateBitmap(int BmpWidth, int BmpHeight, const TGPBrush& Brush) const;
+    // Drawing on a drawing context: the outlines as last built (last to
+    // first), or scaled into OutRect in the alternate fill mode.
+    void Draw(TMyGraphics& Graphics, const TGPPen* Pen) const;
+    void Draw(TMyGraphics& Graphics, const TGPPen* Pen, const TGPRectF& OutRect) const;
+    void Fill(TMyGraphics& Graphics, const TGPBrush* Brush, const TGPRectF& OutRect) const;
+    // The clip becomes the union of the outlines (none: the clip is reset).
+    void Clipping(TMyGraphics& Graphics) const;
+    // Records the absolute text rectangle and frames it in red.
+    void DrawEditTextRect(TMyGraphics& Graphics, const TGPRectF& InnerRect);
     // Path is the caller's GetPath(Path, OutRect); the contours are appended.
     void GetInnerPath(TGPGraphicsPath& Path, TGPGraphicsPath& InnerPath, const TGPRectF& OutRect, float Space) const;
     void GetOuterPath(TGPGraphicsPath& Path, TGPGraphicsPath& OuterPath, const TGPRectF& OutRect, float Space) const;
