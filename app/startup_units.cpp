@@ -6,6 +6,7 @@
 #include "calendar_data/ortslage.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
+#include "shapes/catalogue/catalogue_registry.h"
 
 // Each subsystem adds its unit here, at the place the start-up order gives it.
 std::vector<TStartupUnit> ProgramStartupUnits()
@@ -18,5 +19,6 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TerminArten", InitTerminArten, DoneTerminArten},
         {"ZKW_Feiertage", InitFeiertage, DoneFeiertage},
         {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
+        {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
     };
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+// The builders of the catalogue forms, one per form, named after the form.
+// Each appends its parts to a fresh outline whose form and inner rectangle
+// (the whole unit square) the dispatcher has set, then sets the deformation
+// kind and side lists where the form warps text, and last the inner rectangle.
+
+class TGPExtPolygon;
+
+// Card suits
+void AddFormKarteKaro1(TGPExtPolygon& Outline);
+
+// Ice-cream cones and chord pentagons
+void AddFormEisTueteO(TGPExtPolygon& Outline);
+void AddFormEisTueteR(TGPExtPolygon& Outline);
+void AddFormEisTueteU(TGPExtPolygon& Outline);
+void AddFormEisTueteL(TGPExtPolygon& Outline);
+void AddFormSehnen5EckO(TGPExtPolygon& Outline);
+void AddFormSehnen5EckR(TGPExtPolygon& Outline);
+void AddFormSehnen5EckU(TGPExtPolygon& Outline);
+void AddFormSehnen5EckL(TGPExtPolygon& Outline);
+
+// Crosses and sickles
+void AddFormKreuz03(TGPExtPolygon& Outline);
+void AddFormKreuz04(TGPExtPolygon& Outline);
+void AddFormKreuz05(TGPExtPolygon& Outline);
+void AddFormKreuz06(TGPExtPolygon& Outline);
+void AddFormKreuz07(TGPExtPolygon& Outline);
+void AddFormKreuz08(TGPExtPolygon& Outline);
+void AddFormKreuz09(TGPExtPolygon& Outline);
+void AddFormKreuz10(TGPExtPolygon& Outline);
+void AddFormSichelLinks(TGPExtPolygon& Outline);
+void AddFormSichelRechts(TGPExtPolygon& Outline);
+void AddFormSichelOben(TGPExtPolygon& Outline);
+void AddFormSichelUnten(TGPExtPolygon& Outline);

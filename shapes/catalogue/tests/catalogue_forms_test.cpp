@@ -1,0 +1,165 @@
+#include "shapes/catalogue/catalogue_registry.h"
+#include "shapes/catalogue/tests/catalogue_test_util.h"
+
+#include "platform/vcl/exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using catalogue_test::PartPoints;
+using catalogue_test::Single;
+
+namespace {
+
+class CatalogueEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        InitOutlinePens();
+        RegisterCatalogueForms();
+    }
+    void TearDown() override { DoneOutlinePens(); }
+};
+
+const auto* const Registered = ::testing::AddGlobalTestEnvironment(new CatalogueEnvironment);
+
+struct ListedPart {
+    TGPPolyPartType Kind;
+    std::vector<std::pair<const char*, const char*>> Points;
+};
+
+void ExpectParts(TGPExtShapeForm Form, const std::vector<ListedPart>& Listed)
+{
+    const TGPExtPolygon outline(Form);
+    ASSERT_EQ(outline.PartCount(), int(Listed.size())) << Form;
+    for (size_t k = 0; k < Listed.size(); ++k) {
+        const TGPPolyBasisPart& part = *outline.Part(int(k));
+        EXPECT_EQ(part.PartType(), Listed[k].Kind) << Form << " part " << k;
+        const std::vector<TGPPointF> points = PartPoints(part);
+        ASSERT_EQ(points.size(), Listed[k].Points.size()) << Form << " part " << k;
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].X, Single(Listed[k].Points[i].first)) << Form << " part " << k << " point " << i;
+            EXPECT_EQ(points[i].Y, Single(Listed[k].Points[i].second)) << Form << " part " << k << " point " << i;
+        }
+    }
+}
+
+TEST(CatalogueForms, OutlinesGivenPointForPoint)
+{
+    // The diamond of the first card suits, through the regular polygon.
+    ExpectParts(esfKarteKaro1, {{pptBezier3, {{"0.5", "1"}, {"0.25", "0.75"}, {"0", "0.5"}}},
+                                {pptBezier3, {{"0", "0.5"}, {"0.25", "0.25"}, {"0.5", "0"}}},
+                                {pptBezier3, {{"0.5", "0"}, {"0.75", "0.25"}, {"1", "0.5"}}},
+                                {pptBezier3, {{"1", "0.5"}, {"0.75", "0.75"}, {"0.5", "1"}}}});
+    ExpectParts(esfEisTueteO,
+                {{pptBezier4, {{"0.25", "0.25"}, {"0.25", "0.111929"}, {"0.361929", "0"}, {"0.5", "0"}}},
+                 {pptBezier4, {{"0.5", "0"}, {"0.638071", "0"}, {"0.75", "0.111929"}, {"0.75", "0.25"}}},
+                 {pptLine, {{"0.75", "0.25"}, {"0.5", "1"}}},
+                 {pptLine, {{"0.5", "1"}, {"0.25", "0.25"}}}});
+    ExpectParts(esfSehnen5EckO, {{pptLine, {{"0.5", "0"}, {"1", "0.75"}}},
+                                 {pptLine, {{"1", "0.75"}, {"0.8", "1"}}},
+                                 {pptLine, {{"0.8", "1"}, {"0.2", "1"}}},
+                                 {pptLine, {{"0.2", "1"}, {"0", "0.75"}}},
+                                 {pptLine, {{"0", "0.75"}, {"0.5", "0"}}}});
+    // The cone turned a quarter clockwise begins at its point; its scoop's
+    // control coordinates are computed afresh (0.75 + h, not 1 - 0.111929f).
+    ExpectParts(esfEisTueteR,
+                {{pptLine, {{"0", "0.5"}, {"0.75", "0.25"}}},
+                 {pptBezier4, {{"0.75", "0.25"}, {"0.888071", "0.25"}, {"1", "0.361929"}, {"1", "0.5"}}},
+                 {pptBezier4, {{"1", "0.5"}, {"1", "0.638071"}, {"0.888071", "0.75"}, {"0.75", "0.75"}}},
+                 {pptLine, {{"0.75", "0.75"}, {"0", "0.5"}}}});
+    ExpectParts(esfSehnen5EckU, {{pptLine, {{"0", "0.25"}, {"0.2", "0"}}},
+                                 {pptLine, {{"0.2", "0"}, {"0.8", "0"}}},
+                                 {pptLine, {{"0.8", "0"}, {"1", "0.25"}}},
+                                 {pptLine, {{"1", "0.25"}, {"0.5", "1"}}},
+                                 {pptLine, {{"0.5", "1"}, {"0", "0.25"}}}});
+    ExpectParts(esfSichelLinks,
+                {{pptBezier4, {{"0.5", "0"}, {"0.223858", "0"}, {"0", "0.223858"}, {"0", "0.5"}}},
+                 {pptBezier4, {{"0", "0.5"}, {"0", "0.776142"}, {"0.223858", "1"}, {"0.5", "1"}}},
+                 {pptBezier4, {{"0.5", "1"}, {"0.3343148", "1"}, {"0.2", "0.776142"}, {"0.2", "0.5"}}},
+                 {pptBezier4, {{"0.2", "0.5"}, {"0.2", "0.223858"}, {"0.3343148", "0"}, {"0.5", "0"}}}});
+    ExpectParts(esfSichelUnten,
+                {{pptBezier4, {{"0", "0.5"}, {"0", "0.776142"}, {"0.223858", "1"}, {"0.5", "1"}}},
+                 {pptBezier4, {{"0.5", "1"}, {"0.776142", "1"}, {"1", "0.776142"}, {"1", "0.5"}}},
+                 {pptBezier4, {{"1", "0.5"}, {"1", "0.6656852"}, {"0.776142", "0.8"}, {"0.5", "0.8"}}},
+                 {pptBezier4, {{"0.5", "0.8"}, {"0.223858", "0.8"}, {"0", "0.6656852"}, {"0", "0.5"}}}});
+}
+
+TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
+{
+    // The control points of the round ends lie 0.0052284 outside the square.
+    const TGPExtPolygon round(esfKreuz04);
+    const std::vector<std::vector<double>> ends = {{0.05, 0.25, -0.0052284, 0.1947716, -0.0052284, 0.1052284, 0.05, 0.05},
+                                                   {0.05, 0.05, 0.1052284, -0.0052284, 0.1947716, -0.0052284, 0.25, 0.05}};
+    for (size_t k = 0; k < ends.size(); ++k) {
+        const std::vector<TGPPointF> points = PartPoints(*round.Part(int(k)));
+        ASSERT_EQ(points.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(points[i].X, ends[k][2 * i], 4e-9) << k << ' ' << i;
+            EXPECT_NEAR(points[i].Y, ends[k][2 * i + 1], 4e-9) << k << ' ' << i;
+        }
+    }
+
+    const TGPExtPolygon flared(esfKreuz08);
+    EXPECT_EQ(PartPoints(*flared.Part(0)),
+              (std::vector<TGPPointF>{{Single("0.45"), Single("0.25")},
+                                      {Single("0.45"), Single("0.175")},
+                                      {Single("0.4"), Single("0.175")},
+                                      {Single("0.4"), Single("0.1")}}));
+    EXPECT_EQ(PartPoints(*flared.Part(4)),
+              (std::vector<TGPPointF>{{Single("0.55"), Single("0.25")},
+                                      {Single("0.625"), Single("0.25")},
+                                      {Single("0.625"), Single("0.2")},
+                                      {Single("0.7"), Single("0.2")}}));
+}
+
+TEST(CatalogueForms, EveryRegisteredOutlineIsChainedAndClosed)
+{
+    for (const TCatalogueBuilder& entry : CatalogueBuilders()) {
+        const TGPExtPolygon outline(entry.Form);
+        ASSERT_GE(outline.PartCount(), 2) << entry.Form;
+        for (int k = 1; k < outline.PartCount(); ++k)
+            EXPECT_EQ(outline.Part(k)->Ps(), outline.Part(k - 1)->Pe()) << entry.Form << " part " << k;
+        EXPECT_EQ(outline.Part(outline.PartCount() - 1)->Pe(), outline.Part(0)->Ps()) << entry.Form;
+    }
+}
+
+TEST(CatalogueForms, AlterValuesAndTheDentLeaveFixedOutlinesAlone)
+{
+    for (const TCatalogueBuilder& entry : CatalogueBuilders()) {
+        const TGPExtPolygon a(nullptr, entry.Form, 0.1f, 0.2f, 0.3f, 0.4f);
+        const TGPExtPolygon b(nullptr, entry.Form, 0.9f, 0.8f, 0.7f, 0.6f);
+        ASSERT_EQ(a.PartCount(), b.PartCount()) << entry.Form;
+        for (int k = 0; k < a.PartCount(); ++k)
+            EXPECT_EQ(PartPoints(*a.Part(k)), PartPoints(*b.Part(k))) << entry.Form << " part " << k;
+    }
+    EXPECT_FLOAT_EQ(TGPExtPolygon(esfKarteKaro1).Dellung(), 0.2f);
+}
+
+TEST(CatalogueForms, ABuilderNamingAMissingPartInASideListFails)
+{
+    // A form without a builder yet, borrowed for the faulty one.
+    const TGPExtShapeForm form = esfKarteKreuz1;
+    ASSERT_EQ(TGPExtPolygon::ClipFormBuilder(form), nullptr);
+    TGPExtPolygon::RegisterClipFormBuilder(form, [](TGPExtPolygon& Outline) {
+        Outline.AddLine({0, 0}, {1, 0});
+        Outline.AddLine({1, 0}, {0, 0});
+        Outline.SetDeformKind(edkHorz);
+        Outline.SetTLParts({0});
+        Outline.SetBLParts({1, 2});
+    });
+    EXPECT_THROW(TGPExtPolygon outline(form), EListError);
+    EXPECT_THROW(TGPExtPolygon outline(nullptr, form, 0, 0, 0, 0), EListError);
+    TGPExtPolygon::RegisterClipFormBuilder(form, nullptr);
+}
+
+TEST(CatalogueForms, OnlyCatalogueFormsTakeABuilderAndAllAreInstalled)
+{
+    for (const TCatalogueBuilder& entry : CatalogueBuilders()) {
+        EXPECT_EQ(ShapeFormKind(entry.Form), TShapeFormKind::Catalogue) << entry.Form;
+        EXPECT_EQ(TGPExtPolygon::ClipFormBuilder(entry.Form), entry.Builder) << entry.Form;
+    }
+}
+
+}  // namespace
