@@ -120,7 +120,7 @@ TEST(OutlineSteps, QuarterArcsAndFlaresByTheStepRules)
     round.HalfCircleTo(Milli(150, 150), Milli(50, 50), Milli(250, 50));
     ASSERT_EQ(round.Parts().size(), 2u);
     const TExactPart& first = round.Parts()[0];
-    // Near zero the Single handle's own rounding shows in the seventh decimal,
+    // Near zero the rounding of the Single handle shows in the seventh decimal
     // (within half a unit of its last place, under 4e-9).
     EXPECT_NEAR(first.S1.X.ToSingle(), -0.0052284, 4e-9);
     EXPECT_EQ(first.S1.Y.ToSingle(), NearestSingle("0.1947716"));
