@@ -10,6 +10,17 @@ class TGPExtPolygon;
 // Card suits
 void AddFormKarteKaro1(TGPExtPolygon& Outline);
 
+// Tree, second diamond, moons, game piece, lightning bolts, shields
+void AddFormBaum01(TGPExtPolygon& Outline);
+void AddFormKarteKaro2(TGPExtPolygon& Outline);
+void AddFormMondAb(TGPExtPolygon& Outline);
+void AddFormMondZu(TGPExtPolygon& Outline);
+void AddFormSpielfigur(TGPExtPolygon& Outline);
+void AddFormBlitzR(TGPExtPolygon& Outline);
+void AddFormBlitzL(TGPExtPolygon& Outline);
+void AddFormSchild09(TGPExtPolygon& Outline);
+void AddFormSchild13(TGPExtPolygon& Outline);
+
 // Ice-cream cones and chord pentagons
 void AddFormEisTueteO(TGPExtPolygon& Outline);
 void AddFormEisTueteR(TGPExtPolygon& Outline);
@@ -19,6 +30,13 @@ void AddFormSehnen5EckO(TGPExtPolygon& Outline);
 void AddFormSehnen5EckR(TGPExtPolygon& Outline);
 void AddFormSehnen5EckU(TGPExtPolygon& Outline);
 void AddFormSehnen5EckL(TGPExtPolygon& Outline);
+
+// Slim arrows and the cushion
+void AddFormPfeil02O(TGPExtPolygon& Outline);
+void AddFormPfeil02R(TGPExtPolygon& Outline);
+void AddFormPfeil02U(TGPExtPolygon& Outline);
+void AddFormPfeil02L(TGPExtPolygon& Outline);
+void AddFormKissen(TGPExtPolygon& Outline);
 
 // Crosses and sickles
 void AddFormKreuz03(TGPExtPolygon& Outline);

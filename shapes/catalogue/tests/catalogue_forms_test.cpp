@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 
 using catalogue_test::PartPoints;
 using catalogue_test::Single;
@@ -84,6 +87,51 @@ TEST(CatalogueForms, OutlinesGivenPointForPoint)
                  {pptBezier4, {{"0.5", "1"}, {"0.776142", "1"}, {"1", "0.776142"}, {"1", "0.5"}}},
                  {pptBezier4, {{"1", "0.5"}, {"1", "0.6656852"}, {"0.776142", "0.8"}, {"0.5", "0.8"}}},
                  {pptBezier4, {{"0.5", "0.8"}, {"0.223858", "0.8"}, {"0", "0.6656852"}, {"0", "0.5"}}}});
+}
+
+std::string Decimal(long Milli)
+{
+    std::string text = std::to_string(Milli / 1000) + ".";
+    const std::string fraction = std::to_string(Milli % 1000);
+    return text + std::string(3 - fraction.size(), '0') + fraction;
+}
+
+// Each point of Image must be the Single nearest the exact decimal image of
+// the corresponding point of Base: part k of Image is part (k + Shift) mod n
+// of Base. Base must hold three-place decimals only.
+void ExpectExactImage(TGPExtShapeForm Base, TGPExtShapeForm Image, int Shift,
+                      std::pair<long, long> (*Map)(long, long))
+{
+    const TGPExtPolygon base(Base);
+    const TGPExtPolygon image(Image);
+    ASSERT_EQ(base.PartCount(), image.PartCount());
+    const int n = base.PartCount();
+    for (int k = 0; k < n; ++k) {
+        const std::vector<TGPPointF> from = PartPoints(*base.Part((k + Shift) % n));
+        const std::vector<TGPPointF> to = PartPoints(*image.Part(k));
+        ASSERT_EQ(from.size(), to.size());
+        for (size_t i = 0; i < from.size(); ++i) {
+            const auto [x, y] = Map(std::lround(from[i].X * 1000.0), std::lround(from[i].Y * 1000.0));
+            EXPECT_EQ(to[i].X, Single(Decimal(x))) << Image << " part " << k << " point " << i;
+            EXPECT_EQ(to[i].Y, Single(Decimal(y))) << Image << " part " << k << " point " << i;
+        }
+    }
+}
+
+TEST(CatalogueForms, FamilyMembersAreExactImages)
+{
+    auto mirrorX = [](long x, long y) { return std::pair{1000 - x, y}; };
+    auto turnCW = [](long x, long y) { return std::pair{1000 - y, x}; };
+    auto halfTurn = [](long x, long y) { return std::pair{1000 - x, 1000 - y}; };
+    auto turnCCW = [](long x, long y) { return std::pair{y, 1000 - x}; };
+    ExpectExactImage(esfMondAb, esfMondZu, 0, mirrorX);
+    ExpectExactImage(esfBlitzR, esfBlitzL, 0, mirrorX);
+    ExpectExactImage(esfPfeil02O, esfPfeil02R, 1, turnCW);
+    ExpectExactImage(esfPfeil02O, esfPfeil02U, 0, halfTurn);
+    ExpectExactImage(esfPfeil02O, esfPfeil02L, 0, turnCCW);
+    ExpectExactImage(esfSehnen5EckO, esfSehnen5EckR, 3, turnCW);
+    ExpectExactImage(esfSehnen5EckO, esfSehnen5EckU, 1, halfTurn);
+    ExpectExactImage(esfSehnen5EckO, esfSehnen5EckL, 0, turnCCW);
 }
 
 TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
