@@ -21,6 +21,16 @@ void AddFormBlitzL(TGPExtPolygon& Outline);
 void AddFormSchild09(TGPExtPolygon& Outline);
 void AddFormSchild13(TGPExtPolygon& Outline);
 
+// Eggs of the first two kinds
+void AddFormEi1Oben(TGPExtPolygon& Outline);
+void AddFormEi1Rechts(TGPExtPolygon& Outline);
+void AddFormEi1Unten(TGPExtPolygon& Outline);
+void AddFormEi1Links(TGPExtPolygon& Outline);
+void AddFormEi2Oben(TGPExtPolygon& Outline);
+void AddFormEi2Rechts(TGPExtPolygon& Outline);
+void AddFormEi2Unten(TGPExtPolygon& Outline);
+void AddFormEi2Links(TGPExtPolygon& Outline);
+
 // Ice-cream cones and chord pentagons
 void AddFormEisTueteO(TGPExtPolygon& Outline);
 void AddFormEisTueteR(TGPExtPolygon& Outline);

@@ -77,6 +77,19 @@ TEST(CatalogueForms, OutlinesGivenPointForPoint)
                                  {pptLine, {{"0.8", "0"}, {"1", "0.25"}}},
                                  {pptLine, {{"1", "0.25"}, {"0.5", "1"}}},
                                  {pptLine, {{"0.5", "1"}, {"0", "0.25"}}}});
+    ExpectParts(esfEi2Oben,
+                {{pptBezier4, {{"0", "0.6"}, {"0", "0.323858"}, {"0.323858", "0"}, {"0.5", "0"}}},
+                 {pptBezier4, {{"0.5", "0"}, {"0.676142", "0"}, {"1", "0.323858"}, {"1", "0.6"}}},
+                 {pptBezier4, {{"1", "0.6"}, {"1", "0.8209136"}, {"0.776142", "1"}, {"0.5", "1"}}},
+                 {pptBezier4, {{"0.5", "1"}, {"0.223858", "1"}, {"0", "0.8209136"}, {"0", "0.6"}}}});
+    // Turned eggs compute each coordinate from their own centre: the
+    // rightward egg stores 0.4 + h(0.6) = 0.7313704, not 1 - 0.26862958.
+    const TGPExtPolygon upright(esfEi1Oben);
+    const TGPExtPolygon right(esfEi1Rechts);
+    EXPECT_EQ(PartPoints(*upright.Part(0))[1].X, Single("0.776142"));
+    EXPECT_EQ(PartPoints(*upright.Part(0))[2].Y, Single("0.26862958"));
+    EXPECT_EQ(PartPoints(*upright.Part(1))[1].Y, Single("0.8209136"));
+    EXPECT_EQ(PartPoints(*right.Part(1))[2], (TGPPointF{Single("0.7313704"), 1}));
     ExpectParts(esfSichelLinks,
                 {{pptBezier4, {{"0.5", "0"}, {"0.223858", "0"}, {"0", "0.223858"}, {"0", "0.5"}}},
                  {pptBezier4, {{"0", "0.5"}, {"0", "0.776142"}, {"0.223858", "1"}, {"0.5", "1"}}},
