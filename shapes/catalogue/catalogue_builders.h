@@ -48,6 +48,11 @@ void AddFormPfeil02U(TGPExtPolygon& Outline);
 void AddFormPfeil02L(TGPExtPolygon& Outline);
 void AddFormKissen(TGPExtPolygon& Outline);
 
+// Bracket plaques
+void AddFormSchild27(TGPExtPolygon& Outline);
+void AddFormSchild29(TGPExtPolygon& Outline);
+void AddFormSchild32(TGPExtPolygon& Outline);
+
 // Crosses and sickles
 void AddFormKreuz03(TGPExtPolygon& Outline);
 void AddFormKreuz04(TGPExtPolygon& Outline);

@@ -2,6 +2,9 @@
 #include "shapes/catalogue/tests/catalogue_test_util.h"
 
 #include "platform/vcl/exceptions.h"
+#include "shapes/tests/form_test_util.h"
+
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 
 using catalogue_test::PartPoints;
 using catalogue_test::Single;
+using shapes_test::FormOwner;
 
 namespace {
 
@@ -162,6 +166,20 @@ TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
         }
     }
 
+    // The corner arcs of the rounded bracket plaque, by the same arc rule.
+    const TGPExtPolygon plaque(esfSchild29);
+    const std::vector<std::pair<int, std::vector<double>>> corners = {
+        {2, {0.9, 0.2, 0.9552284, 0.2, 1, 0.2447716, 1, 0.3}},
+        {7, {0.1, 0.8, 0.0447716, 0.8, 0, 0.7552284, 0, 0.7}}};
+    for (const auto& [index, expected] : corners) {
+        const std::vector<TGPPointF> points = PartPoints(*plaque.Part(index));
+        ASSERT_EQ(points.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(points[i].X, expected[2 * i], 4e-9) << index << ' ' << i;
+            EXPECT_NEAR(points[i].Y, expected[2 * i + 1], 4e-9) << index << ' ' << i;
+        }
+    }
+
     const TGPExtPolygon flared(esfKreuz08);
     EXPECT_EQ(PartPoints(*flared.Part(0)),
               (std::vector<TGPPointF>{{Single("0.45"), Single("0.25")},
@@ -178,12 +196,37 @@ TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
 TEST(CatalogueForms, EveryRegisteredOutlineIsChainedAndClosed)
 {
     for (const TCatalogueBuilder& entry : CatalogueBuilders()) {
+        // Their straight sides are the joins the outline path draws.
+        if (entry.Form == esfSchild27 || entry.Form == esfSchild32)
+            continue;
         const TGPExtPolygon outline(entry.Form);
         ASSERT_GE(outline.PartCount(), 2) << entry.Form;
         for (int k = 1; k < outline.PartCount(); ++k)
             EXPECT_EQ(outline.Part(k)->Ps(), outline.Part(k - 1)->Pe()) << entry.Form << " part " << k;
         EXPECT_EQ(outline.Part(outline.PartCount() - 1)->Pe(), outline.Part(0)->Ps()) << entry.Form;
     }
+}
+
+TEST(CatalogueForms, BracketPlaquesWithGapsCloseByStraightSides)
+{
+    // The right side of the upper brace plaque runs between parts 1 and 2,
+    // its left side is the closing edge.
+    FormOwner owner(esfSchild27);
+    const TGPExtPolygon outline(&owner, esfSchild27, 0, 0, 0, 0);
+    EXPECT_EQ(outline.Part(1)->Pe(), (TGPPointF{1, Single("0.2")}));
+    EXPECT_EQ(outline.Part(2)->Ps(), (TGPPointF{1, Single("0.8")}));
+    EXPECT_EQ(outline.Part(3)->Pe(), (TGPPointF{0, Single("0.8")}));
+    EXPECT_EQ(outline.Part(0)->Ps(), (TGPPointF{0, Single("0.2")}));
+    ASSERT_NE(outline.Path(), nullptr);
+    QPainterPath path = outline.Path()->ToQPainterPath();
+    path.setFillRule(Qt::OddEvenFill);
+    EXPECT_TRUE(path.contains(QPointF(0.98, 0.5)));
+    EXPECT_TRUE(path.contains(QPointF(0.02, 0.5)));
+    EXPECT_FALSE(path.contains(QPointF(1.02, 0.5)));
+    // Turned, the braces become the sides and the text warps between them.
+    const TGPExtPolygon turned(esfSchild32);
+    EXPECT_EQ(turned.Part(0)->Ps(), (TGPPointF{Single("0.8"), 0}));
+    EXPECT_EQ(PartPoints(*turned.Part(0))[1], (TGPPointF{Single("1.2"), 0}));
 }
 
 TEST(CatalogueForms, AlterValuesAndTheDentLeaveFixedOutlinesAlone)
