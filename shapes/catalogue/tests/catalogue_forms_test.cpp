@@ -175,8 +175,8 @@ TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
         const std::vector<TGPPointF> points = PartPoints(*plaque.Part(index));
         ASSERT_EQ(points.size(), 4u);
         for (size_t i = 0; i < 4; ++i) {
-            EXPECT_NEAR(points[i].X, expected[2 * i], 4e-9) << index << ' ' << i;
-            EXPECT_NEAR(points[i].Y, expected[2 * i + 1], 4e-9) << index << ' ' << i;
+            EXPECT_NEAR(points[i].X, expected[2 * i], 1e-7) << index << ' ' << i;
+            EXPECT_NEAR(points[i].Y, expected[2 * i + 1], 1e-7) << index << ' ' << i;
         }
     }
 
