@@ -53,6 +53,18 @@ void AddFormSchild27(TGPExtPolygon& Outline);
 void AddFormSchild29(TGPExtPolygon& Outline);
 void AddFormSchild32(TGPExtPolygon& Outline);
 
+// Speech bubbles 07 to 16
+void AddFormSprechBlase07(TGPExtPolygon& Outline);
+void AddFormSprechBlase08(TGPExtPolygon& Outline);
+void AddFormSprechBlase09(TGPExtPolygon& Outline);
+void AddFormSprechBlase10(TGPExtPolygon& Outline);
+void AddFormSprechBlase11(TGPExtPolygon& Outline);
+void AddFormSprechBlase12(TGPExtPolygon& Outline);
+void AddFormSprechBlase13(TGPExtPolygon& Outline);
+void AddFormSprechBlase14(TGPExtPolygon& Outline);
+void AddFormSprechBlase15(TGPExtPolygon& Outline);
+void AddFormSprechBlase16(TGPExtPolygon& Outline);
+
 // Crosses and sickles
 void AddFormKreuz03(TGPExtPolygon& Outline);
 void AddFormKreuz04(TGPExtPolygon& Outline);

@@ -143,6 +143,10 @@ TEST(CatalogueForms, FamilyMembersAreExactImages)
     auto turnCCW = [](long x, long y) { return std::pair{y, 1000 - x}; };
     ExpectExactImage(esfMondAb, esfMondZu, 0, mirrorX);
     ExpectExactImage(esfBlitzR, esfBlitzL, 0, mirrorX);
+    ExpectExactImage(esfSprechBlase07, esfSprechBlase08, 0, mirrorX);
+    ExpectExactImage(esfSprechBlase09, esfSprechBlase10, 0, mirrorX);
+    ExpectExactImage(esfSprechBlase11, esfSprechBlase12, 0, mirrorX);
+    ExpectExactImage(esfSprechBlase13, esfSprechBlase14, 0, mirrorX);
     ExpectExactImage(esfPfeil02O, esfPfeil02R, 1, turnCW);
     ExpectExactImage(esfPfeil02O, esfPfeil02U, 0, halfTurn);
     ExpectExactImage(esfPfeil02O, esfPfeil02L, 0, turnCCW);
