@@ -7,6 +7,8 @@
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
 #include "drawing/gp_shared.h"
+#include "shapes/catalogue/catalogue_registry.h"
+#include "shapes/shape_thumbnails.h"
 
 // Each subsystem adds its unit here, at the place the start-up order gives it.
 std::vector<TStartupUnit> ProgramStartupUnits()
@@ -15,6 +17,8 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"Basics", InitBasics, DoneBasics},
         {"GPShared", InitGPShared, DoneGPShared},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
+        {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
+        {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},

@@ -109,6 +109,8 @@ public:
     void SetLLParts(std::initializer_list<int32_t> Parts);
     // No normalisation: swapped corners keep a negative width or height.
     void SetInnerRect(const TGPPointF& TopLeft, const TGPPointF& BottomRight);
+    // Stored as given: a fixed form's inner rectangle is exact constants.
+    void SetInnerRect(const TGPRectF& Rect) { FInnerRect = Rect; }
     void SetInnerRectFromParts(int Index1, int Index2);
     void CalcInnerRect();
     void PlaceAnchors(float Scale);

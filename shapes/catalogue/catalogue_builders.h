@@ -1,0 +1,80 @@
+#pragma once
+
+// The builders of the catalogue forms, one per form, named after the form.
+// Each appends its parts to a fresh outline whose form and inner rectangle
+// (the whole unit square) the dispatcher has set, then sets the deformation
+// kind and side lists where the form warps text, and last the inner rectangle.
+
+class TGPExtPolygon;
+
+// Card suits
+void AddFormKarteKaro1(TGPExtPolygon& Outline);
+
+// Tree, second diamond, moons, game piece, lightning bolts, shields
+void AddFormBaum01(TGPExtPolygon& Outline);
+void AddFormKarteKaro2(TGPExtPolygon& Outline);
+void AddFormMondAb(TGPExtPolygon& Outline);
+void AddFormMondZu(TGPExtPolygon& Outline);
+void AddFormSpielfigur(TGPExtPolygon& Outline);
+void AddFormBlitzR(TGPExtPolygon& Outline);
+void AddFormBlitzL(TGPExtPolygon& Outline);
+void AddFormSchild09(TGPExtPolygon& Outline);
+void AddFormSchild13(TGPExtPolygon& Outline);
+
+// Eggs of the first two kinds
+void AddFormEi1Oben(TGPExtPolygon& Outline);
+void AddFormEi1Rechts(TGPExtPolygon& Outline);
+void AddFormEi1Unten(TGPExtPolygon& Outline);
+void AddFormEi1Links(TGPExtPolygon& Outline);
+void AddFormEi2Oben(TGPExtPolygon& Outline);
+void AddFormEi2Rechts(TGPExtPolygon& Outline);
+void AddFormEi2Unten(TGPExtPolygon& Outline);
+void AddFormEi2Links(TGPExtPolygon& Outline);
+
+// Ice-cream cones and chord pentagons
+void AddFormEisTueteO(TGPExtPolygon& Outline);
+void AddFormEisTueteR(TGPExtPolygon& Outline);
+void AddFormEisTueteU(TGPExtPolygon& Outline);
+void AddFormEisTueteL(TGPExtPolygon& Outline);
+void AddFormSehnen5EckO(TGPExtPolygon& Outline);
+void AddFormSehnen5EckR(TGPExtPolygon& Outline);
+void AddFormSehnen5EckU(TGPExtPolygon& Outline);
+void AddFormSehnen5EckL(TGPExtPolygon& Outline);
+
+// Slim arrows and the cushion
+void AddFormPfeil02O(TGPExtPolygon& Outline);
+void AddFormPfeil02R(TGPExtPolygon& Outline);
+void AddFormPfeil02U(TGPExtPolygon& Outline);
+void AddFormPfeil02L(TGPExtPolygon& Outline);
+void AddFormKissen(TGPExtPolygon& Outline);
+
+// Bracket plaques
+void AddFormSchild27(TGPExtPolygon& Outline);
+void AddFormSchild29(TGPExtPolygon& Outline);
+void AddFormSchild32(TGPExtPolygon& Outline);
+
+// Speech bubbles 07 to 16
+void AddFormSprechBlase07(TGPExtPolygon& Outline);
+void AddFormSprechBlase08(TGPExtPolygon& Outline);
+void AddFormSprechBlase09(TGPExtPolygon& Outline);
+void AddFormSprechBlase10(TGPExtPolygon& Outline);
+void AddFormSprechBlase11(TGPExtPolygon& Outline);
+void AddFormSprechBlase12(TGPExtPolygon& Outline);
+void AddFormSprechBlase13(TGPExtPolygon& Outline);
+void AddFormSprechBlase14(TGPExtPolygon& Outline);
+void AddFormSprechBlase15(TGPExtPolygon& Outline);
+void AddFormSprechBlase16(TGPExtPolygon& Outline);
+
+// Crosses and sickles
+void AddFormKreuz03(TGPExtPolygon& Outline);
+void AddFormKreuz04(TGPExtPolygon& Outline);
+void AddFormKreuz05(TGPExtPolygon& Outline);
+void AddFormKreuz06(TGPExtPolygon& Outline);
+void AddFormKreuz07(TGPExtPolygon& Outline);
+void AddFormKreuz08(TGPExtPolygon& Outline);
+void AddFormKreuz09(TGPExtPolygon& Outline);
+void AddFormKreuz10(TGPExtPolygon& Outline);
+void AddFormSichelLinks(TGPExtPolygon& Outline);
+void AddFormSichelRechts(TGPExtPolygon& Outline);
+void AddFormSichelOben(TGPExtPolygon& Outline);
+void AddFormSichelUnten(TGPExtPolygon& Outline);

@@ -1,0 +1,79 @@
+#include "shapes/catalogue/catalogue_registry.h"
+
+#include "shapes/catalogue/catalogue_builders.h"
+
+#include <array>
+
+namespace {
+
+const std::array CatalogueTable{
+    TCatalogueBuilder{esfKarteKaro1, AddFormKarteKaro1},
+    TCatalogueBuilder{esfEisTueteO, AddFormEisTueteO},
+    TCatalogueBuilder{esfEisTueteR, AddFormEisTueteR},
+    TCatalogueBuilder{esfEisTueteU, AddFormEisTueteU},
+    TCatalogueBuilder{esfEisTueteL, AddFormEisTueteL},
+    TCatalogueBuilder{esfSehnen5EckO, AddFormSehnen5EckO},
+    TCatalogueBuilder{esfSehnen5EckR, AddFormSehnen5EckR},
+    TCatalogueBuilder{esfSehnen5EckU, AddFormSehnen5EckU},
+    TCatalogueBuilder{esfSehnen5EckL, AddFormSehnen5EckL},
+    TCatalogueBuilder{esfBaum01, AddFormBaum01},
+    TCatalogueBuilder{esfKarteKaro2, AddFormKarteKaro2},
+    TCatalogueBuilder{esfEi1Oben, AddFormEi1Oben},
+    TCatalogueBuilder{esfEi1Rechts, AddFormEi1Rechts},
+    TCatalogueBuilder{esfEi1Unten, AddFormEi1Unten},
+    TCatalogueBuilder{esfEi1Links, AddFormEi1Links},
+    TCatalogueBuilder{esfEi2Oben, AddFormEi2Oben},
+    TCatalogueBuilder{esfEi2Rechts, AddFormEi2Rechts},
+    TCatalogueBuilder{esfEi2Unten, AddFormEi2Unten},
+    TCatalogueBuilder{esfEi2Links, AddFormEi2Links},
+    TCatalogueBuilder{esfMondAb, AddFormMondAb},
+    TCatalogueBuilder{esfMondZu, AddFormMondZu},
+    TCatalogueBuilder{esfSpielfigur, AddFormSpielfigur},
+    TCatalogueBuilder{esfBlitzR, AddFormBlitzR},
+    TCatalogueBuilder{esfBlitzL, AddFormBlitzL},
+    TCatalogueBuilder{esfPfeil02O, AddFormPfeil02O},
+    TCatalogueBuilder{esfPfeil02R, AddFormPfeil02R},
+    TCatalogueBuilder{esfPfeil02U, AddFormPfeil02U},
+    TCatalogueBuilder{esfPfeil02L, AddFormPfeil02L},
+    TCatalogueBuilder{esfKissen, AddFormKissen},
+    TCatalogueBuilder{esfSchild09, AddFormSchild09},
+    TCatalogueBuilder{esfSchild13, AddFormSchild13},
+    TCatalogueBuilder{esfSchild27, AddFormSchild27},
+    TCatalogueBuilder{esfSchild29, AddFormSchild29},
+    TCatalogueBuilder{esfSchild32, AddFormSchild32},
+    TCatalogueBuilder{esfSprechBlase07, AddFormSprechBlase07},
+    TCatalogueBuilder{esfSprechBlase08, AddFormSprechBlase08},
+    TCatalogueBuilder{esfSprechBlase09, AddFormSprechBlase09},
+    TCatalogueBuilder{esfSprechBlase10, AddFormSprechBlase10},
+    TCatalogueBuilder{esfSprechBlase11, AddFormSprechBlase11},
+    TCatalogueBuilder{esfSprechBlase12, AddFormSprechBlase12},
+    TCatalogueBuilder{esfSprechBlase13, AddFormSprechBlase13},
+    TCatalogueBuilder{esfSprechBlase14, AddFormSprechBlase14},
+    TCatalogueBuilder{esfSprechBlase15, AddFormSprechBlase15},
+    TCatalogueBuilder{esfSprechBlase16, AddFormSprechBlase16},
+    TCatalogueBuilder{esfKreuz03, AddFormKreuz03},
+    TCatalogueBuilder{esfKreuz04, AddFormKreuz04},
+    TCatalogueBuilder{esfKreuz05, AddFormKreuz05},
+    TCatalogueBuilder{esfKreuz06, AddFormKreuz06},
+    TCatalogueBuilder{esfKreuz07, AddFormKreuz07},
+    TCatalogueBuilder{esfKreuz08, AddFormKreuz08},
+    TCatalogueBuilder{esfKreuz09, AddFormKreuz09},
+    TCatalogueBuilder{esfKreuz10, AddFormKreuz10},
+    TCatalogueBuilder{esfSichelLinks, AddFormSichelLinks},
+    TCatalogueBuilder{esfSichelRechts, AddFormSichelRechts},
+    TCatalogueBuilder{esfSichelOben, AddFormSichelOben},
+    TCatalogueBuilder{esfSichelUnten, AddFormSichelUnten},
+};
+
+}  // namespace
+
+std::span<const TCatalogueBuilder> CatalogueBuilders()
+{
+    return CatalogueTable;
+}
+
+void RegisterCatalogueForms()
+{
+    for (const TCatalogueBuilder& entry : CatalogueTable)
+        TGPExtPolygon::RegisterClipFormBuilder(entry.Form, entry.Builder);
+}

@@ -1,0 +1,129 @@
+#include "shapes/catalogue/outline_steps.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <stdexcept>
+
+float QuarterArcHandle(double Radius)
+{
+    return static_cast<float>(QuarterArcFactor * Radius);
+}
+
+TExactParts CornerOutline(std::initializer_list<TExactPoint> Corners)
+{
+    TExactParts parts;
+    if (Corners.size() < 2)
+        return parts;
+    const TExactPoint* previous = nullptr;
+    for (const TExactPoint& corner : Corners) {
+        if (previous)
+            parts.push_back(ExactLine(*previous, corner));
+        previous = &corner;
+    }
+    parts.push_back(ExactLine(*previous, *Corners.begin()));
+    return parts;
+}
+
+namespace {
+
+// Steps work on plain decimals; a handle term in an input would be added to.
+int32_t Plain(const TExactCoord& C)
+{
+    if (C.HandleSign != 0)
+        throw std::invalid_argument("outline step on a computed coordinate");
+    return C.Milli;
+}
+
+// Base + f * Delta, Delta in thousandths.
+TExactCoord ArcOffset(const TExactCoord& Base, int32_t Delta)
+{
+    const int32_t base = Plain(Base);
+    if (Delta == 0)
+        return {base, 0, 0};
+    return WithHandle(base, Delta > 0 ? int8_t(1) : int8_t(-1), QuarterArcHandle(std::abs(Delta) / 1000.0));
+}
+
+TExactCoord Middle(const TExactCoord& A, const TExactCoord& B)
+{
+    const int32_t sum = Plain(A) + Plain(B);
+    if (sum % 2 != 0)
+        throw std::invalid_argument("flare middle is not a three-place decimal");
+    return {sum / 2, 0, 0};
+}
+
+}  // namespace
+
+TOutlineSteps::TOutlineSteps(const TExactPoint& Start) : FCurrent(Start) {}
+
+TOutlineSteps& TOutlineSteps::LineTo(const TExactPoint& P)
+{
+    FParts.push_back(ExactLine(FCurrent, P));
+    FCurrent = P;
+    return *this;
+}
+
+TOutlineSteps& TOutlineSteps::ArcTo(const TExactPoint& Center, const TExactPoint& P)
+{
+    const TExactPoint& a = FCurrent;
+    const TExactPoint s1{ArcOffset(a.X, Plain(P.X) - Plain(Center.X)), ArcOffset(a.Y, Plain(P.Y) - Plain(Center.Y))};
+    const TExactPoint s2{ArcOffset(P.X, Plain(a.X) - Plain(Center.X)), ArcOffset(P.Y, Plain(a.Y) - Plain(Center.Y))};
+    FParts.push_back(ExactCurve(a, s1, s2, P));
+    FCurrent = P;
+    return *this;
+}
+
+TOutlineSteps& TOutlineSteps::HalfCircleTo(const TExactPoint& Center, const TExactPoint& Through,
+                                           const TExactPoint& P)
+{
+    ArcTo(Center, Through);
+    return ArcTo(Center, P);
+}
+
+TOutlineSteps& TOutlineSteps::FlareAlongYTo(const TExactPoint& P)
+{
+    const TExactCoord middle = Middle(FCurrent.Y, P.Y);
+    FParts.push_back(ExactCurve(FCurrent, {FCurrent.X, middle}, {P.X, middle}, P));
+    FCurrent = P;
+    return *this;
+}
+
+TOutlineSteps& TOutlineSteps::FlareAlongXTo(const TExactPoint& P)
+{
+    const TExactCoord middle = Middle(FCurrent.X, P.X);
+    FParts.push_back(ExactCurve(FCurrent, {middle, FCurrent.Y}, {middle, P.Y}, P));
+    FCurrent = P;
+    return *this;
+}
+
+namespace {
+
+constexpr double ArcHandle45 = QuarterArcFactor / 2;
+
+int32_t ToMilli(double Value)
+{
+    return static_cast<int32_t>(std::lround(Value * 1000));
+}
+
+}  // namespace
+
+TExactParts EllipseArcs45(double Cx, double Cy, double Rx, double Ry, int StartDegrees, int Count, bool Clockwise)
+{
+    TExactParts parts;
+    const int step = Clockwise ? 45 : -45;
+    // Direction of travel along the tangent: with the angle or against it.
+    const double sense = Clockwise ? 1.0 : -1.0;
+    auto at = [&](int Degrees, double HandleSense) {
+        const double t = (((Degrees % 360) + 360) % 360) * std::numbers::pi / 180;
+        const double x = Cx + Rx * std::cos(t);
+        const double y = Cy + Ry * std::sin(t);
+        return Milli(ToMilli(x + HandleSense * ArcHandle45 * -Rx * std::sin(t)),
+                     ToMilli(y + HandleSense * ArcHandle45 * Ry * std::cos(t)));
+    };
+    for (int k = 0; k < Count; ++k) {
+        const int a = StartDegrees + k * step;
+        const int b = a + step;
+        parts.push_back(ExactCurve(at(a, 0), at(a, sense), at(b, -sense), at(b, 0)));
+    }
+    return parts;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// Shared construction of single-outline forms in exact coordinates: corner
+// lists, quarter arcs by centre and end point, half circles, the S-shaped
+// flares of flared arm ends, and ellipses in arcs of 45 degrees.
+
+#include "shapes/catalogue/exact_coords.h"
+
+#include <initializer_list>
+
+// The distance of the control points of a quarter circle of radius 1 drawn
+// as one cubic curve, used with these six decimals throughout the catalogue.
+constexpr double QuarterArcFactor = 0.552284;
+
+// The handle length of a quarter arc of the given radius, held as a Single
+// (0.25 gives 0.138071, 0.1 gives 0.0552284).
+float QuarterArcHandle(double Radius);
+
+// One line part from each corner to the next and a last one back to the first.
+TExactParts CornerOutline(std::initializer_list<TExactPoint> Corners);
+
+// An outline told as steps from its start point; each step appends parts
+// from the current point. Points are plain three-place decimals.
+class TOutlineSteps {
+public:
+    explicit TOutlineSteps(const TExactPoint& Start);
+
+    TOutlineSteps& LineTo(const TExactPoint& P);
+    // The quarter arc from the current point A to P around Center, one cubic
+    // part: S1 = A + f (P - C), S2 = P + f (A - C) with f the quarter-arc
+    // factor; each offset is a Single handle added once in double precision.
+    TOutlineSteps& ArcTo(const TExactPoint& Center, const TExactPoint& P);
+    // Two quarter arcs around Center, through Through to P.
+    TOutlineSteps& HalfCircleTo(const TExactPoint& Center, const TExactPoint& Through, const TExactPoint& P);
+    // An S-shaped part that leaves the current point and reaches P running
+    // along an upright arm (control points half-way down, level with each end).
+    TOutlineSteps& FlareAlongYTo(const TExactPoint& P);
+    // The same along a horizontal arm.
+    TOutlineSteps& FlareAlongXTo(const TExactPoint& P);
+
+    const TExactParts& Parts() const { return FParts; }
+    const TExactPoint& Current() const { return FCurrent; }
+
+private:
+    TExactParts FParts;
+    TExactPoint FCurrent;
+};
+
+// Count cubic arcs of 45 degrees along the axis-parallel ellipse around
+// (Cx, Cy) with radii Rx and Ry, from the point at StartDegrees (counted from
+// +x towards +y, so growing angles turn clockwise on the page), clockwise or
+// not. Each control point lies on the tangent at its end, 0.276142 times the
+// tangent vector (-Rx sin t, Ry cos t) from it towards the other end; all
+// points are rounded to three decimals.
+TExactParts EllipseArcs45(double Cx, double Cy, double Rx, double Ry, int StartDegrees, int Count, bool Clockwise);

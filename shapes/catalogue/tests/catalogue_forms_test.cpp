@@ -1,0 +1,273 @@
+#include "shapes/catalogue/catalogue_registry.h"
+#include "shapes/catalogue/tests/catalogue_test_util.h"
+
+#include "platform/vcl/exceptions.h"
+#include "shapes/tests/form_test_util.h"
+
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+
+using catalogue_test::PartPoints;
+using catalogue_test::Single;
+using shapes_test::FormOwner;
+
+namespace {
+
+class CatalogueEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        InitOutlinePens();
+        RegisterCatalogueForms();
+    }
+    void TearDown() override { DoneOutlinePens(); }
+};
+
+const auto* const Registered = ::testing::AddGlobalTestEnvironment(new CatalogueEnvironment);
+
+struct ListedPart {
+    TGPPolyPartType Kind;
+    std::vector<std::pair<const char*, const char*>> Points;
+};
+
+void ExpectParts(TGPExtShapeForm Form, const std::vector<ListedPart>& Listed)
+{
+    const TGPExtPolygon outline(Form);
+    ASSERT_EQ(outline.PartCount(), int(Listed.size())) << Form;
+    for (size_t k = 0; k < Listed.size(); ++k) {
+        const TGPPolyBasisPart& part = *outline.Part(int(k));
+        EXPECT_EQ(part.PartType(), Listed[k].Kind) << Form << " part " << k;
+        const std::vector<TGPPointF> points = PartPoints(part);
+        ASSERT_EQ(points.size(), Listed[k].Points.size()) << Form << " part " << k;
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].X, Single(Listed[k].Points[i].first)) << Form << " part " << k << " point " << i;
+            EXPECT_EQ(points[i].Y, Single(Listed[k].Points[i].second)) << Form << " part " << k << " point " << i;
+        }
+    }
+}
+
+TEST(CatalogueForms, OutlinesGivenPointForPoint)
+{
+    // The diamond of the first card suits, through the regular polygon.
+    ExpectParts(esfKarteKaro1, {{pptBezier3, {{"0.5", "1"}, {"0.25", "0.75"}, {"0", "0.5"}}},
+                                {pptBezier3, {{"0", "0.5"}, {"0.25", "0.25"}, {"0.5", "0"}}},
+                                {pptBezier3, {{"0.5", "0"}, {"0.75", "0.25"}, {"1", "0.5"}}},
+                                {pptBezier3, {{"1", "0.5"}, {"0.75", "0.75"}, {"0.5", "1"}}}});
+    ExpectParts(esfEisTueteO,
+                {{pptBezier4, {{"0.25", "0.25"}, {"0.25", "0.111929"}, {"0.361929", "0"}, {"0.5", "0"}}},
+                 {pptBezier4, {{"0.5", "0"}, {"0.638071", "0"}, {"0.75", "0.111929"}, {"0.75", "0.25"}}},
+                 {pptLine, {{"0.75", "0.25"}, {"0.5", "1"}}},
+                 {pptLine, {{"0.5", "1"}, {"0.25", "0.25"}}}});
+    ExpectParts(esfSehnen5EckO, {{pptLine, {{"0.5", "0"}, {"1", "0.75"}}},
+                                 {pptLine, {{"1", "0.75"}, {"0.8", "1"}}},
+                                 {pptLine, {{"0.8", "1"}, {"0.2", "1"}}},
+                                 {pptLine, {{"0.2", "1"}, {"0", "0.75"}}},
+                                 {pptLine, {{"0", "0.75"}, {"0.5", "0"}}}});
+    // The cone turned a quarter clockwise begins at its point; its scoop's
+    // control coordinates are computed afresh (0.75 + h, not 1 - 0.111929f).
+    ExpectParts(esfEisTueteR,
+                {{pptLine, {{"0", "0.5"}, {"0.75", "0.25"}}},
+                 {pptBezier4, {{"0.75", "0.25"}, {"0.888071", "0.25"}, {"1", "0.361929"}, {"1", "0.5"}}},
+                 {pptBezier4, {{"1", "0.5"}, {"1", "0.638071"}, {"0.888071", "0.75"}, {"0.75", "0.75"}}},
+                 {pptLine, {{"0.75", "0.75"}, {"0", "0.5"}}}});
+    ExpectParts(esfSehnen5EckU, {{pptLine, {{"0", "0.25"}, {"0.2", "0"}}},
+                                 {pptLine, {{"0.2", "0"}, {"0.8", "0"}}},
+                                 {pptLine, {{"0.8", "0"}, {"1", "0.25"}}},
+                                 {pptLine, {{"1", "0.25"}, {"0.5", "1"}}},
+                                 {pptLine, {{"0.5", "1"}, {"0", "0.25"}}}});
+    ExpectParts(esfEi2Oben,
+                {{pptBezier4, {{"0", "0.6"}, {"0", "0.323858"}, {"0.323858", "0"}, {"0.5", "0"}}},
+                 {pptBezier4, {{"0.5", "0"}, {"0.676142", "0"}, {"1", "0.323858"}, {"1", "0.6"}}},
+                 {pptBezier4, {{"1", "0.6"}, {"1", "0.8209136"}, {"0.776142", "1"}, {"0.5", "1"}}},
+                 {pptBezier4, {{"0.5", "1"}, {"0.223858", "1"}, {"0", "0.8209136"}, {"0", "0.6"}}}});
+    // Turned eggs compute each coordinate from their own centre: the
+    // rightward egg stores 0.4 + h(0.6) = 0.7313704, not 1 - 0.26862958.
+    const TGPExtPolygon upright(esfEi1Oben);
+    const TGPExtPolygon right(esfEi1Rechts);
+    EXPECT_EQ(PartPoints(*upright.Part(0))[1].X, Single("0.776142"));
+    EXPECT_EQ(PartPoints(*upright.Part(0))[2].Y, Single("0.26862958"));
+    EXPECT_EQ(PartPoints(*upright.Part(1))[1].Y, Single("0.8209136"));
+    EXPECT_EQ(PartPoints(*right.Part(1))[2], (TGPPointF{Single("0.7313704"), 1}));
+    ExpectParts(esfSichelLinks,
+                {{pptBezier4, {{"0.5", "0"}, {"0.223858", "0"}, {"0", "0.223858"}, {"0", "0.5"}}},
+                 {pptBezier4, {{"0", "0.5"}, {"0", "0.776142"}, {"0.223858", "1"}, {"0.5", "1"}}},
+                 {pptBezier4, {{"0.5", "1"}, {"0.3343148", "1"}, {"0.2", "0.776142"}, {"0.2", "0.5"}}},
+                 {pptBezier4, {{"0.2", "0.5"}, {"0.2", "0.223858"}, {"0.3343148", "0"}, {"0.5", "0"}}}});
+    ExpectParts(esfSichelUnten,
+                {{pptBezier4, {{"0", "0.5"}, {"0", "0.776142"}, {"0.223858", "1"}, {"0.5", "1"}}},
+                 {pptBezier4, {{"0.5", "1"}, {"0.776142", "1"}, {"1", "0.776142"}, {"1", "0.5"}}},
+                 {pptBezier4, {{"1", "0.5"}, {"1", "0.6656852"}, {"0.776142", "0.8"}, {"0.5", "0.8"}}},
+                 {pptBezier4, {{"0.5", "0.8"}, {"0.223858", "0.8"}, {"0", "0.6656852"}, {"0", "0.5"}}}});
+}
+
+std::string Decimal(long Milli)
+{
+    std::string text = std::to_string(Milli / 1000) + ".";
+    const std::string fraction = std::to_string(Milli % 1000);
+    return text + std::string(3 - fraction.size(), '0') + fraction;
+}
+
+// Each point of Image must be the Single nearest the exact decimal image of
+// the corresponding point of Base: part k of Image is part (k + Shift) mod n
+// of Base. Base must hold three-place decimals only.
+void ExpectExactImage(TGPExtShapeForm Base, TGPExtShapeForm Image, int Shift,
+                      std::pair<long, long> (*Map)(long, long))
+{
+    const TGPExtPolygon base(Base);
+    const TGPExtPolygon image(Image);
+    ASSERT_EQ(base.PartCount(), image.PartCount());
+    const int n = base.PartCount();
+    for (int k = 0; k < n; ++k) {
+        const std::vector<TGPPointF> from = PartPoints(*base.Part((k + Shift) % n));
+        const std::vector<TGPPointF> to = PartPoints(*image.Part(k));
+        ASSERT_EQ(from.size(), to.size());
+        for (size_t i = 0; i < from.size(); ++i) {
+            const auto [x, y] = Map(std::lround(from[i].X * 1000.0), std::lround(from[i].Y * 1000.0));
+            EXPECT_EQ(to[i].X, Single(Decimal(x))) << Image << " part " << k << " point " << i;
+            EXPECT_EQ(to[i].Y, Single(Decimal(y))) << Image << " part " << k << " point " << i;
+        }
+    }
+}
+
+TEST(CatalogueForms, FamilyMembersAreExactImages)
+{
+    auto mirrorX = [](long x, long y) { return std::pair{1000 - x, y}; };
+    auto turnCW = [](long x, long y) { return std::pair{1000 - y, x}; };
+    auto halfTurn = [](long x, long y) { return std::pair{1000 - x, 1000 - y}; };
+    auto turnCCW = [](long x, long y) { return std::pair{y, 1000 - x}; };
+    ExpectExactImage(esfMondAb, esfMondZu, 0, mirrorX);
+    ExpectExactImage(esfBlitzR, esfBlitzL, 0, mirrorX);
+    ExpectExactImage(esfSprechBlase07, esfSprechBlase08, 0, mirrorX);
+    ExpectExactImage(esfSprechBlase09, esfSprechBlase10, 0, mirrorX);
+    ExpectExactImage(esfSprechBlase11, esfSprechBlase12, 0, mirrorX);
+    ExpectExactImage(esfSprechBlase13, esfSprechBlase14, 0, mirrorX);
+    ExpectExactImage(esfPfeil02O, esfPfeil02R, 1, turnCW);
+    ExpectExactImage(esfPfeil02O, esfPfeil02U, 0, halfTurn);
+    ExpectExactImage(esfPfeil02O, esfPfeil02L, 0, turnCCW);
+    ExpectExactImage(esfSehnen5EckO, esfSehnen5EckR, 3, turnCW);
+    ExpectExactImage(esfSehnen5EckO, esfSehnen5EckU, 1, halfTurn);
+    ExpectExactImage(esfSehnen5EckO, esfSehnen5EckL, 0, turnCCW);
+}
+
+TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
+{
+    // The control points of the round ends lie 0.0052284 outside the square.
+    const TGPExtPolygon round(esfKreuz04);
+    const std::vector<std::vector<double>> ends = {{0.05, 0.25, -0.0052284, 0.1947716, -0.0052284, 0.1052284, 0.05, 0.05},
+                                                   {0.05, 0.05, 0.1052284, -0.0052284, 0.1947716, -0.0052284, 0.25, 0.05}};
+    for (size_t k = 0; k < ends.size(); ++k) {
+        const std::vector<TGPPointF> points = PartPoints(*round.Part(int(k)));
+        ASSERT_EQ(points.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(points[i].X, ends[k][2 * i], 4e-9) << k << ' ' << i;
+            EXPECT_NEAR(points[i].Y, ends[k][2 * i + 1], 4e-9) << k << ' ' << i;
+        }
+    }
+
+    // The corner arcs of the rounded bracket plaque, by the same arc rule.
+    const TGPExtPolygon plaque(esfSchild29);
+    const std::vector<std::pair<int, std::vector<double>>> corners = {
+        {2, {0.9, 0.2, 0.9552284, 0.2, 1, 0.2447716, 1, 0.3}},
+        {7, {0.1, 0.8, 0.0447716, 0.8, 0, 0.7552284, 0, 0.7}}};
+    for (const auto& [index, expected] : corners) {
+        const std::vector<TGPPointF> points = PartPoints(*plaque.Part(index));
+        ASSERT_EQ(points.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(points[i].X, expected[2 * i], 1e-7) << index << ' ' << i;
+            EXPECT_NEAR(points[i].Y, expected[2 * i + 1], 1e-7) << index << ' ' << i;
+        }
+    }
+
+    const TGPExtPolygon flared(esfKreuz08);
+    EXPECT_EQ(PartPoints(*flared.Part(0)),
+              (std::vector<TGPPointF>{{Single("0.45"), Single("0.25")},
+                                      {Single("0.45"), Single("0.175")},
+                                      {Single("0.4"), Single("0.175")},
+                                      {Single("0.4"), Single("0.1")}}));
+    EXPECT_EQ(PartPoints(*flared.Part(4)),
+              (std::vector<TGPPointF>{{Single("0.55"), Single("0.25")},
+                                      {Single("0.625"), Single("0.25")},
+                                      {Single("0.625"), Single("0.2")},
+                                      {Single("0.7"), Single("0.2")}}));
+}
+
+TEST(CatalogueForms, EveryRegisteredOutlineIsChainedAndClosed)
+{
+    for (const TCatalogueBuilder& entry : CatalogueBuilders()) {
+        // Their straight sides are the joins the outline path draws.
+        if (entry.Form == esfSchild27 || entry.Form == esfSchild32)
+            continue;
+        const TGPExtPolygon outline(entry.Form);
+        ASSERT_GE(outline.PartCount(), 2) << entry.Form;
+        for (int k = 1; k < outline.PartCount(); ++k)
+            EXPECT_EQ(outline.Part(k)->Ps(), outline.Part(k - 1)->Pe()) << entry.Form << " part " << k;
+        EXPECT_EQ(outline.Part(outline.PartCount() - 1)->Pe(), outline.Part(0)->Ps()) << entry.Form;
+    }
+}
+
+TEST(CatalogueForms, BracketPlaquesWithGapsCloseByStraightSides)
+{
+    // The right side of the upper brace plaque runs between parts 1 and 2,
+    // its left side is the closing edge.
+    FormOwner owner(esfSchild27);
+    const TGPExtPolygon outline(&owner, esfSchild27, 0, 0, 0, 0);
+    EXPECT_EQ(outline.Part(1)->Pe(), (TGPPointF{1, Single("0.2")}));
+    EXPECT_EQ(outline.Part(2)->Ps(), (TGPPointF{1, Single("0.8")}));
+    EXPECT_EQ(outline.Part(3)->Pe(), (TGPPointF{0, Single("0.8")}));
+    EXPECT_EQ(outline.Part(0)->Ps(), (TGPPointF{0, Single("0.2")}));
+    ASSERT_NE(outline.Path(), nullptr);
+    QPainterPath path = outline.Path()->ToQPainterPath();
+    path.setFillRule(Qt::OddEvenFill);
+    EXPECT_TRUE(path.contains(QPointF(0.98, 0.5)));
+    EXPECT_TRUE(path.contains(QPointF(0.02, 0.5)));
+    EXPECT_FALSE(path.contains(QPointF(1.02, 0.5)));
+    // Turned, the braces become the sides and the text warps between them.
+    const TGPExtPolygon turned(esfSchild32);
+    EXPECT_EQ(turned.Part(0)->Ps(), (TGPPointF{Single("0.8"), 0}));
+    EXPECT_EQ(PartPoints(*turned.Part(0))[1], (TGPPointF{Single("1.2"), 0}));
+}
+
+TEST(CatalogueForms, AlterValuesAndTheDentLeaveFixedOutlinesAlone)
+{
+    for (const TCatalogueBuilder& entry : CatalogueBuilders()) {
+        const TGPExtPolygon a(nullptr, entry.Form, 0.1f, 0.2f, 0.3f, 0.4f);
+        const TGPExtPolygon b(nullptr, entry.Form, 0.9f, 0.8f, 0.7f, 0.6f);
+        ASSERT_EQ(a.PartCount(), b.PartCount()) << entry.Form;
+        for (int k = 0; k < a.PartCount(); ++k)
+            EXPECT_EQ(PartPoints(*a.Part(k)), PartPoints(*b.Part(k))) << entry.Form << " part " << k;
+    }
+    EXPECT_FLOAT_EQ(TGPExtPolygon(esfKarteKaro1).Dellung(), 0.2f);
+}
+
+TEST(CatalogueForms, ABuilderNamingAMissingPartInASideListFails)
+{
+    // A form without a builder yet, borrowed for the faulty one.
+    const TGPExtShapeForm form = esfKarteKreuz1;
+    ASSERT_EQ(TGPExtPolygon::ClipFormBuilder(form), nullptr);
+    TGPExtPolygon::RegisterClipFormBuilder(form, [](TGPExtPolygon& Outline) {
+        Outline.AddLine({0, 0}, {1, 0});
+        Outline.AddLine({1, 0}, {0, 0});
+        Outline.SetDeformKind(edkHorz);
+        Outline.SetTLParts({0});
+        Outline.SetBLParts({1, 2});
+    });
+    EXPECT_THROW(TGPExtPolygon outline(form), EListError);
+    EXPECT_THROW(TGPExtPolygon outline(nullptr, form, 0, 0, 0, 0), EListError);
+    TGPExtPolygon::RegisterClipFormBuilder(form, nullptr);
+}
+
+TEST(CatalogueForms, OnlyCatalogueFormsTakeABuilderAndAllAreInstalled)
+{
+    for (const TCatalogueBuilder& entry : CatalogueBuilders()) {
+        EXPECT_EQ(ShapeFormKind(entry.Form), TShapeFormKind::Catalogue) << entry.Form;
+        EXPECT_EQ(TGPExtPolygon::ClipFormBuilder(entry.Form), entry.Builder) << entry.Form;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// Checks every registered catalogue builder against the facts of its row in
+// the conformance table; forms without a builder yet are listed as pending.
+// A "?" in the table marks a fact the row does not state; it is not checked.
+
+#include "shapes/catalogue/catalogue_registry.h"
+#include "shapes/catalogue/tests/catalogue_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using catalogue_test::PartPoints;
+using catalogue_test::Single;
+
+namespace {
+
+enum Column {
+    cOrdinal, cForm, cKind, cParts, cLines, cCurves, cKinds, cStartX, cStartY, cDirection,
+    cInnerRect, cDeform, cTop, cRight, cBottom, cLeft, cOutlines, cText, cColumnCount
+};
+
+using Row = std::vector<std::string>;
+
+std::vector<Row> ReadTable()
+{
+    std::ifstream in(ZK_CONFORMANCE_TABLE);
+    EXPECT_TRUE(in.good()) << ZK_CONFORMANCE_TABLE;
+    std::vector<Row> rows;
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        Row row;
+        std::stringstream fields(line);
+        std::string field;
+        while (std::getline(fields, field, '\t'))
+            row.push_back(field);
+        EXPECT_EQ(row.size(), size_t(cColumnCount)) << line;
+        if (row.size() == size_t(cColumnCount))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+bool Stated(const std::string& Field)
+{
+    return Field != "?";
+}
+
+std::vector<std::string> Split(const std::string& Text)
+{
+    std::vector<std::string> items;
+    std::stringstream in(Text);
+    std::string item;
+    while (std::getline(in, item, ','))
+        items.push_back(item);
+    return items;
+}
+
+// Run-length kinds: L line, C cubic curve, B curve with one control point.
+std::string KindSequence(const TGPExtPolygon& Outline)
+{
+    std::string result;
+    char current = 0;
+    int run = 0;
+    auto flush = [&] {
+        if (!run)
+            return;
+        if (!result.empty())
+            result += ' ';
+        result += current;
+        if (run > 1)
+            result += std::to_string(run);
+    };
+    for (int k = 0; k < Outline.PartCount(); ++k) {
+        const TGPPolyPartType type = Outline.Part(k)->PartType();
+        const char kind = type == pptLine ? 'L' : type == pptBezier3 ? 'B' : 'C';
+        if (kind != current) {
+            flush();
+            current = kind;
+            run = 0;
+        }
+        ++run;
+    }
+    flush();
+    return result;
+}
+
+TGPPointF BezierAt(const TGPPointF& P0, const TGPPointF& P1, const TGPPointF& P2, const TGPPointF& P3, double t)
+{
+    const double u = 1 - t;
+    const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    return {float(a * P0.X + b * P1.X + c * P2.X + d * P3.X), float(a * P0.Y + b * P1.Y + c * P2.Y + d * P3.Y)};
+}
+
+// Twice the enclosed area, positive for an outline that runs clockwise on
+// the page (y downwards).
+double SignedArea(const TGPExtPolygon& Outline)
+{
+    std::vector<TGPPointF> polygon;
+    for (int k = 0; k < Outline.PartCount(); ++k) {
+        const std::vector<TGPPointF> p = PartPoints(*Outline.Part(k));
+        if (p.size() == 2) {
+            polygon.push_back(p[0]);
+            continue;
+        }
+        const TGPPointF& s1 = p[1];
+        const TGPPointF& s2 = p.size() == 4 ? p[2] : p[1];
+        for (int i = 0; i < 16; ++i)
+            polygon.push_back(BezierAt(p.front(), s1, s2, p.back(), i / 16.0));
+    }
+    double sum = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const TGPPointF& a = polygon[i];
+        const TGPPointF& b = polygon[(i + 1) % polygon.size()];
+        sum += double(a.X) * b.Y - double(b.X) * a.Y;
+    }
+    return sum;
+}
+
+std::string SideList(const TIntegerDynArray& List)
+{
+    if (List.empty())
+        return "-";
+    std::string text;
+    for (const int32_t index : List)
+        text += (text.empty() ? "" : ",") + std::to_string(index);
+    return text;
+}
+
+const char* DeformName(TGPExtDeformKind Kind)
+{
+    switch (Kind) {
+    case edkNone:
+        return "edkNone";
+    case edkHorz:
+        return "edkHorz";
+    case edkVert:
+        return "edkVert";
+    case edkBoth:
+        return "edkBoth";
+    }
+    return "?";
+}
+
+void CheckFixedRow(const Row& row)
+{
+    const auto form = TGPExtShapeForm(std::stoi(row[cOrdinal]));
+    const TGPExtPolygon outline(form);
+
+    if (Stated(row[cParts])) {
+        EXPECT_EQ(outline.PartCount(), std::stoi(row[cParts]));
+    }
+    int lines = 0;
+    for (int k = 0; k < outline.PartCount(); ++k)
+        lines += outline.Part(k)->PartType() == pptLine;
+    if (Stated(row[cLines])) {
+        EXPECT_EQ(lines, std::stoi(row[cLines]));
+    }
+    if (Stated(row[cCurves])) {
+        EXPECT_EQ(outline.PartCount() - lines, std::stoi(row[cCurves]));
+    }
+    if (Stated(row[cKinds])) {
+        EXPECT_EQ(KindSequence(outline), row[cKinds]);
+    }
+    if (Stated(row[cStartX]) && outline.PartCount() > 0) {
+        // Start points are given to three decimals.
+        EXPECT_NEAR(outline.Part(0)->Ps().X, Single(row[cStartX]), 5e-4);
+        EXPECT_NEAR(outline.Part(0)->Ps().Y, Single(row[cStartY]), 5e-4);
+    }
+    if (Stated(row[cDirection])) {
+        EXPECT_EQ(SignedArea(outline) > 0 ? "cw" : "ccw", row[cDirection]);
+    }
+    if (Stated(row[cInnerRect])) {
+        const std::vector<std::string> r = Split(row[cInnerRect]);
+        ASSERT_EQ(r.size(), 4u);
+        const TGPRectF& inner = outline.InnerRect();
+        EXPECT_NEAR(inner.X, Single(r[0]), 1e-6);
+        EXPECT_NEAR(inner.Y, Single(r[1]), 1e-6);
+        EXPECT_NEAR(inner.Width, Single(r[2]), 1e-6);
+        EXPECT_NEAR(inner.Height, Single(r[3]), 1e-6);
+    }
+    if (Stated(row[cDeform])) {
+        EXPECT_EQ(DeformName(outline.DeformKind()), row[cDeform]);
+    }
+    if (Stated(row[cTop])) {
+        EXPECT_EQ(SideList(outline.TLParts()), row[cTop]);
+    }
+    if (Stated(row[cRight])) {
+        EXPECT_EQ(SideList(outline.RLParts()), row[cRight]);
+    }
+    if (Stated(row[cBottom])) {
+        EXPECT_EQ(SideList(outline.BLParts()), row[cBottom]);
+    }
+    if (Stated(row[cLeft])) {
+        EXPECT_EQ(SideList(outline.LLParts()), row[cLeft]);
+    }
+    if (Stated(row[cText])) {
+        EXPECT_EQ(outline.InnerRect().Width > 0 ? "yes" : "no", row[cText]);
+    }
+}
+
+TEST(CatalogueConformance, TheTableCoversEveryCatalogueAndCompositeForm)
+{
+    const std::vector<Row> rows = ReadTable();
+    ASSERT_EQ(rows.size(), 281u);
+    int expected = 0;
+    for (int form = 0; form < ShapeFormCount; ++form)
+        expected += ShapeFormKind(form) == TShapeFormKind::Catalogue || ShapeFormKind(form) == TShapeFormKind::Composite;
+    EXPECT_EQ(expected, 281);
+    for (const Row& row : rows) {
+        const int form = std::stoi(row[cOrdinal]);
+        const TShapeFormKind kind = ShapeFormKind(form);
+        EXPECT_EQ(row[cKind], kind == TShapeFormKind::Composite ? "composite" : "fixed") << form;
+        EXPECT_TRUE(kind == TShapeFormKind::Catalogue || kind == TShapeFormKind::Composite) << form;
+    }
+}
+
+TEST(CatalogueConformance, RegisteredBuildersKeepTheirRows)
+{
+    std::vector<std::string> pending;
+    int checked = 0;
+    for (const Row& row : ReadTable()) {
+        const int form = std::stoi(row[cOrdinal]);
+        if (row[cKind] != "fixed" || !TGPExtPolygon::ClipFormBuilder(form)) {
+            pending.push_back(row[cOrdinal] + " " + row[cForm]);
+            continue;
+        }
+        SCOPED_TRACE(row[cOrdinal] + " " + row[cForm]);
+        CheckFixedRow(row);
+        ++checked;
+    }
+    EXPECT_EQ(size_t(checked), CatalogueBuilders().size());
+    std::cout << checked << " forms checked, " << pending.size() << " pending:";
+    for (const std::string& p : pending)
+        std::cout << ' ' << p.substr(0, p.find(' '));
+    std::cout << '\n';
+    RecordProperty("pending", int(pending.size()));
+}
+
+}  // namespace
