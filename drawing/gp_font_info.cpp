@@ -122,24 +122,36 @@ void TGPFontInfo::SetColor(ARGB Value)
 
 void TGPFontInfo::SetBold(bool Value)
 {
-    Value ? FStyle.Include(fsBold) : FStyle.Exclude(fsBold);
+    if (Value)
+        FStyle.Include(fsBold);
+    else
+        FStyle.Exclude(fsBold);
     UpdateMetrics();
 }
 
 void TGPFontInfo::SetItalic(bool Value)
 {
-    Value ? FStyle.Include(fsItalic) : FStyle.Exclude(fsItalic);
+    if (Value)
+        FStyle.Include(fsItalic);
+    else
+        FStyle.Exclude(fsItalic);
     UpdateMetrics();
 }
 
 void TGPFontInfo::SetUnderline(bool Value)
 {
-    Value ? FStyle.Include(fsUnderline) : FStyle.Exclude(fsUnderline);
+    if (Value)
+        FStyle.Include(fsUnderline);
+    else
+        FStyle.Exclude(fsUnderline);
 }
 
 void TGPFontInfo::SetStrikeOut(bool Value)
 {
-    Value ? FStyle.Include(fsStrikeOut) : FStyle.Exclude(fsStrikeOut);
+    if (Value)
+        FStyle.Include(fsStrikeOut);
+    else
+        FStyle.Exclude(fsStrikeOut);
 }
 
 float TGPFontInfo::SizeMM() const

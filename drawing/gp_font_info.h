@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 class TGPGraphicsPath;
