@@ -70,6 +70,22 @@ TEST(GPFontInfo, ColorChangeIsReportedButAssignIsSilent)
     EXPECT_FALSE(info.Bold());
 }
 
+TEST(GPFontInfo, StyleFollowsTheFacesOfTheFamily)
+{
+    // A family with a regular face only.
+    const QString regularOnly = QStringLiteral("DejaVu Math TeX Gyre");
+    if (!TGPFontFamily(regularOnly).IsAvailable() || TGPFontFamily(regularOnly).IsStyleAvailable(FontStyleBold))
+        GTEST_SKIP() << "no family with a regular face only";
+    TGPFontInfo info(12, TFontStyles(fsBold) + fsItalic + fsUnderline, 0xFF000000);
+    ASSERT_EQ(info.GPStyle(), 3);
+    info.SetName(regularOnly);
+    EXPECT_FALSE(info.HasBold());
+    EXPECT_FALSE(info.HasBoldItalic());
+    EXPECT_TRUE(info.HasRegular());
+    EXPECT_EQ(info.GPStyle(), 0);
+    EXPECT_TRUE(info.Underline());
+}
+
 TEST(GPFontInfo, RealHeightRoundsUpToWholeLines)
 {
     const TGPFontInfo info;
