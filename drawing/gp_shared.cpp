@@ -14,6 +14,11 @@ std::unique_ptr<TGPSolidBrush> GPBlackBrush;
 std::unique_ptr<TGPSolidBrush> GPWhiteBrush;
 std::unique_ptr<TGPSolidBrush> GPGrayBrush;
 std::unique_ptr<TGPHatchBrush> GPCheckerBrush;
+std::unique_ptr<TGPStringFormat> GPFormatWordTrim;
+std::unique_ptr<TGPStringFormat> GPFormatCentered;
+std::unique_ptr<TGPStringFormat> GPFormatTypographic;
+std::unique_ptr<TGPFontFamily> GPFamilyArial;
+std::unique_ptr<TGPFontFamily> GPFamilyScratch;
 std::unique_ptr<TGPImageAttributes> GPGrayAttributes;
 
 TGUID BmpEncoderClsid;
@@ -60,6 +65,16 @@ void InitGPShared()
     GPGrayBrush = std::make_unique<TGPSolidBrush>(0xFF808080);
     GPCheckerBrush = std::make_unique<TGPHatchBrush>(HatchStyleLargeCheckerBoard, 0xFFA9A9A9, 0xFFC0C0C0);
 
+    GPFormatWordTrim = std::make_unique<TGPStringFormat>();
+    GPFormatWordTrim->SetTrimming(StringTrimmingWord);
+    GPFormatCentered = std::make_unique<TGPStringFormat>();
+    GPFormatCentered->SetAlignment(StringAlignmentCenter);
+    GPFormatCentered->SetLineAlignment(StringAlignmentCenter);
+    GPFormatTypographic = TGPStringFormat::GenericTypographic()->Clone();
+
+    GPFamilyScratch = std::make_unique<TGPFontFamily>();
+    GPFamilyArial = std::make_unique<TGPFontFamily>(QStringLiteral("Arial"));
+
     GetEncoderClsid(QStringLiteral("image/bmp"), BmpEncoderClsid);
     GetEncoderClsid(QStringLiteral("image/jpeg"), JpegEncoderClsid);
     GetEncoderClsid(QStringLiteral("image/gif"), GifEncoderClsid);
@@ -84,6 +99,11 @@ void DoneGPShared()
     for (TGUID* clsid : {&BmpEncoderClsid, &JpegEncoderClsid, &GifEncoderClsid, &TiffEncoderClsid,
                          &PngEncoderClsid, &IconEncoderClsid})
         *clsid = TGUID();
+    GPFamilyArial.reset();
+    GPFamilyScratch.reset();
+    GPFormatTypographic.reset();
+    GPFormatCentered.reset();
+    GPFormatWordTrim.reset();
     GPCheckerBrush.reset();
     GPGrayBrush.reset();
     GPWhiteBrush.reset();
@@ -112,6 +132,32 @@ void SetSharedExtPen(ARGB Color, float Width, TExtDashStyle ExtDashStyle)
     GPSharedExtPen->SetWidth(Width);
     GPSharedExtPen->SetExtDashStyle(ExtDashStyle);
     GPSharedExtPen->SetDashCap(DashCapFlat);
+}
+
+void SetAlignments(TGPStringFormat& Format, TAlignment Alignment, TTextLayout TextLayout)
+{
+    switch (Alignment) {
+    case taLeftJustify:
+        Format.SetAlignment(StringAlignmentNear);
+        break;
+    case taRightJustify:
+        Format.SetAlignment(StringAlignmentFar);
+        break;
+    case taCenter:
+        Format.SetAlignment(StringAlignmentCenter);
+        break;
+    }
+    switch (TextLayout) {
+    case tlTop:
+        Format.SetLineAlignment(StringAlignmentNear);
+        break;
+    case tlCenter:
+        Format.SetLineAlignment(StringAlignmentCenter);
+        break;
+    case tlBottom:
+        Format.SetLineAlignment(StringAlignmentFar);
+        break;
+    }
 }
 
 int GetEncoderClsid(const QString& MimeType, TGUID& Clsid)

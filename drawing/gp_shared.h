@@ -9,8 +9,10 @@
 #include "drawing/gp_ext_pen.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_codecs.h"
+#include "platform/gdiplus/gp_font.h"
 #include "platform/gdiplus/gp_image_attributes.h"
 #include "platform/gdiplus/gp_pen.h"
+#include "platform/gdiplus/gp_string_format.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/geometry_types.h"
 
@@ -32,6 +34,17 @@ extern std::unique_ptr<TGPSolidBrush> GPBlackBrush;
 extern std::unique_ptr<TGPSolidBrush> GPWhiteBrush;
 extern std::unique_ptr<TGPSolidBrush> GPGrayBrush;
 extern std::unique_ptr<TGPHatchBrush> GPCheckerBrush;
+// Text in a rectangle, trimmed at a word.
+extern std::unique_ptr<TGPStringFormat> GPFormatWordTrim;
+// Text centred both ways in a rectangle.
+extern std::unique_ptr<TGPStringFormat> GPFormatCentered;
+// A copy of the generic typographic format for single strings; users set
+// its alignments before each use.
+extern std::unique_ptr<TGPStringFormat> GPFormatTypographic;
+// Texts drawn in a fixed family.
+extern std::unique_ptr<TGPFontFamily> GPFamilyArial;
+// Receives a font's family when the drawing context asks a font for it.
+extern std::unique_ptr<TGPFontFamily> GPFamilyScratch;
 // Draws pictures grey (the disabled state); alpha stays as it is.
 extern std::unique_ptr<TGPImageAttributes> GPGrayAttributes;
 
@@ -66,6 +79,10 @@ HatchStyle BrushStyleToHatchStyle(int32_t Style);
 // The class library's pen style as a dash style: dash, dot, dash-dot and
 // dash-dot-dot; solid for anything else.
 TExtDashStyle PenStyleToExtDashStyle(int32_t Style);
+
+// The class library's text alignments as the format's alignment and line
+// alignment.
+void SetAlignments(TGPStringFormat& Format, TAlignment Alignment, TTextLayout TextLayout);
 
 // One item of a dash-style list: Rect filled with the painter's brush and a
 // line of width 3 in the dash style across its middle, black when selected.

@@ -9,12 +9,16 @@
 // create (bitmaps, paths) belongs to the caller. Drawing returns the GDI+
 // status and raises nothing.
 
+#include "platform/gdiplus/gp_font.h"
 #include "platform/gdiplus/gp_graphics.h"
+#include "platform/vcl/font_styles.h"
 #include "platform/vcl/geometry_types.h"
 
 #include <memory>
 
+class QFont;
 class TGPBitmap;
+class TGPFontInfo;
 class TPrinterDevice;
 
 class TMyGraphics : public TGPGraphics {
@@ -36,6 +40,46 @@ public:
     // up) in pixel mode, otherwise Width and Height in tenths of a
     // millimetre at this graphics' resolution.
     std::unique_ptr<TGPBitmap> CreateBitmap(float Width, float Height);
+
+    // Fonts owned by the caller. Sizes in points become PtToMM(size) ×
+    // Faktor millimetres in millimetre mode, size × PPI / 72 pixels in
+    // pixel mode. Named families that cannot be made fall back to the
+    // generic sans-serif family; given families are taken as they are.
+    std::unique_ptr<TGPFont> CreateFont(const QString& FontName, float SizeInPt, bool Bold, bool Italic);
+    // Bold and italic of the set; underline and strike-out are dropped.
+    std::unique_ptr<TGPFont> CreateFont(const QString& FontName, float SizeInPt, TFontStyles Styles);
+    std::unique_ptr<TGPFont> CreateFont(const QString& FontName, float SizeInPt, TFontStyle Style)
+    {
+        return CreateFont(FontName, SizeInPt, TFontStyles(Style));
+    }
+    std::unique_ptr<TGPFont> CreateFont(const QString& FontName, float SizeInPt, int Style);
+    // SizeInMM × Faktor millimetres in both modes.
+    std::unique_ptr<TGPFont> CreateFont(const TGPFontFamily* FontFamily, float SizeInMM, int Style);
+    std::unique_ptr<TGPFont> CreateFont(const TGPFontFamily* FontFamily, int32_t SizeInPt, int Style);
+    // The em size whose cell ascent is Ascent: × Faktor in millimetres, or
+    // in the unit given.
+    std::unique_ptr<TGPFont> CreateFontAscent(const TGPFontFamily* FontFamily, float Ascent, int Style);
+    std::unique_ptr<TGPFont> CreateFontAscent(const TGPFontFamily* FontFamily, float Ascent, int Style, Unit Unit_);
+    // SizeInPx pixels in the nearest style the family has.
+    std::unique_ptr<TGPFont> CreateFontPx(const QString& FontName, float SizeInPx, bool Bold, bool Italic);
+
+    // Keep GPFont when it still matches, else replace it with a new font.
+    // A widget font's style is its bold and italic.
+    void FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const QFont& Font);
+    // Always a new font of Fontname at the widget font's size.
+    void FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const QFont& Font, const QString& Fontname);
+    // Kept whenever it has NewStyle.
+    void FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const QFont& Font, int NewStyle);
+    // Kept when family, style and em size are those CreateFont would give.
+    void FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const TGPFontFamily* FontFamily, int32_t NewSize,
+                            int NewStyle);
+    void FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const QString& Fontname, int32_t NewSize,
+                            int NewStyle);
+    void FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const TGPFontInfo& FontInfo);
+    // Always a new font of the description with family Fontname.
+    void FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const TGPFontInfo& FontInfo, const QString& Fontname);
+    // Kept whenever it has NewStyle; else the description's own font.
+    void FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const TGPFontInfo& FontInfo, int NewStyle);
 
     // Later drawing turns by Angle about Center (clockwise on the page);
     // an angle of 0 leaves the transform exactly as it is.
@@ -73,6 +117,9 @@ public:
 private:
     // Page unit, scale and rendering settings of a canvas or printer context.
     void SetUp(bool DoClear, bool InPixel);
+    // The em size and unit of a font given in points.
+    float PtEmSize(float SizeInPt) const;
+    Unit PtUnit() const;
 
     float FFaktor;
 };

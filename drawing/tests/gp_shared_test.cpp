@@ -23,6 +23,36 @@ TEST(SharedObjects, CreatedByStartUp)
     EXPECT_NE(JpegEncoderParams.Parameter[0].Value, nullptr);
 }
 
+TEST(SharedObjects, StringFormatsAndFamilies)
+{
+    EXPECT_EQ(GPFormatWordTrim->GetTrimming(), StringTrimmingWord);
+    EXPECT_EQ(GPFormatWordTrim->GetFormatFlags(), 0);
+    EXPECT_EQ(GPFormatCentered->GetAlignment(), StringAlignmentCenter);
+    EXPECT_EQ(GPFormatCentered->GetLineAlignment(), StringAlignmentCenter);
+    EXPECT_TRUE(GPFormatTypographic->IsTypographic());
+    EXPECT_NE(GPFormatTypographic.get(), TGPStringFormat::GenericTypographic());
+    EXPECT_TRUE(GPFamilyArial->IsAvailable());
+    EXPECT_FALSE(GPFamilyScratch->IsAvailable());
+}
+
+TEST(SharedObjects, SetAlignments)
+{
+    const struct {
+        TAlignment Alignment;
+        TTextLayout Layout;
+        StringAlignment Horizontal;
+        StringAlignment Vertical;
+    } cases[] = {{taLeftJustify, tlTop, StringAlignmentNear, StringAlignmentNear},
+                 {taRightJustify, tlCenter, StringAlignmentFar, StringAlignmentCenter},
+                 {taCenter, tlBottom, StringAlignmentCenter, StringAlignmentFar}};
+    TGPStringFormat format;
+    for (const auto& c : cases) {
+        SetAlignments(format, c.Alignment, c.Layout);
+        EXPECT_EQ(format.GetAlignment(), c.Horizontal);
+        EXPECT_EQ(format.GetLineAlignment(), c.Vertical);
+    }
+}
+
 TEST(SharedObjects, SetSharedPensAndNoColour)
 {
     SetSharedPen(0xFF112233, 3, DashStyleDot);

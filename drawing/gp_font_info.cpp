@@ -1,0 +1,408 @@
+#include "drawing/gp_font_info.h"
+
+#include "base/basics_forms.h"
+#include "drawing/my_graphics.h"
+#include "platform/gdi/gdi_fonts.h"
+#include "platform/gdiplus/gp_graphics.h"
+#include "platform/gdiplus/gp_path.h"
+#include "platform/gdiplus/gp_string_format.h"
+#include "platform/vcl/math_utils.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const QString DefaultFontName = QStringLiteral("Arial");
+
+TObject* IntObject(int value)
+{
+    return reinterpret_cast<TObject*>(static_cast<intptr_t>(value));
+}
+
+// The class nibble of GDI's pitch-and-family byte as a family class.
+int FamilyClassOf(uint8_t pitchAndFamily)
+{
+    const int nibble = pitchAndFamily >> 4;
+    return nibble >= 1 && nibble <= 5 ? nibble : 0;
+}
+
+TStringList BuildFontList(bool withFamilies)
+{
+    TStringList list;
+    for (const TEnumFontEntry& e : EnumFontFamilies(QString(), DEFAULT_CHARSET)) {
+        if (!e.TrueType || e.FaceName.startsWith(QLatin1Char('@')))
+            continue;
+        // A face comes once per script in a row.
+        if (list.Count() > 0 && list[list.Count() - 1].compare(e.FaceName, Qt::CaseInsensitive) == 0)
+            continue;
+        const int family = e.CharSet == SYMBOL_CHARSET ? int(ffSymbol) : FamilyClassOf(e.PitchAndFamily);
+        list.AddObject(e.FaceName, withFamilies ? IntObject(family) : nullptr);
+    }
+    list.Sort();
+    return list;
+}
+
+}  // namespace
+
+TGPFontInfo::TGPFontInfo() : FName(DefaultFontName)
+{
+    UpdateFamily();
+}
+
+TGPFontInfo::TGPFontInfo(const TGPFontInfo& Source) : TObject()
+{
+    Assign(Source);
+}
+
+TGPFontInfo::TGPFontInfo(const QString& FontName, float FontSize, ARGB FontColor)
+    : FName(FontName), FSize(FontSize), FColor(FontColor)
+{
+    UpdateFamily();
+}
+
+TGPFontInfo::TGPFontInfo(float FontSize, TFontStyles FontStyle, ARGB FontColor)
+    : FName(DefaultFontName), FSize(FontSize), FStyle(FontStyle), FColor(FontColor)
+{
+    UpdateFamily();
+}
+
+TGPFontInfo::~TGPFontInfo() = default;
+
+void TGPFontInfo::Assign(const TGPFontInfo& FontInfo)
+{
+    FName = FontInfo.FName;
+    FSize = FontInfo.FSize;
+    FStyle = FontInfo.FStyle;
+    FColor = FontInfo.FColor;
+    UpdateFamily();
+}
+
+void TGPFontInfo::SetDefault()
+{
+    FName = DefaultFontName;
+    FSize = 10;
+    FStyle = TFontStyles();
+    FColor = 0xFF000000;
+    UpdateFamily();
+}
+
+void TGPFontInfo::SetName(const QString& Value)
+{
+    if (Value == FName)
+        return;
+    FName = Value;
+    UpdateFamily();
+}
+
+void TGPFontInfo::SetSize(float Value)
+{
+    if (Value == FSize)
+        return;
+    FSize = Value;
+    UpdateMetrics();
+}
+
+void TGPFontInfo::SetStyle(TFontStyles Value)
+{
+    if (Value == FStyle)
+        return;
+    FStyle = Value;
+    UpdateMetrics();
+}
+
+void TGPFontInfo::SetColor(ARGB Value)
+{
+    if (Value == FColor)
+        return;
+    FColor = Value;
+    if (OnColorChanged)
+        OnColorChanged(this);
+}
+
+void TGPFontInfo::SetBold(bool Value)
+{
+    if (Value)
+        FStyle.Include(fsBold);
+    else
+        FStyle.Exclude(fsBold);
+    UpdateMetrics();
+}
+
+void TGPFontInfo::SetItalic(bool Value)
+{
+    if (Value)
+        FStyle.Include(fsItalic);
+    else
+        FStyle.Exclude(fsItalic);
+    UpdateMetrics();
+}
+
+void TGPFontInfo::SetUnderline(bool Value)
+{
+    if (Value)
+        FStyle.Include(fsUnderline);
+    else
+        FStyle.Exclude(fsUnderline);
+}
+
+void TGPFontInfo::SetStrikeOut(bool Value)
+{
+    if (Value)
+        FStyle.Include(fsStrikeOut);
+    else
+        FStyle.Exclude(fsStrikeOut);
+}
+
+float TGPFontInfo::SizeMM() const
+{
+    return PtToMM(FSize);
+}
+
+int TGPFontInfo::GPStyle() const
+{
+    return (Bold() ? FontStyleBold : 0) | (Italic() ? FontStyleItalic : 0);
+}
+
+std::unique_ptr<TGPFontFamily> TGPFontInfo::CreateFamily() const
+{
+    return std::make_unique<TGPFontFamily>(FName);
+}
+
+std::unique_ptr<TGPFont> TGPFontInfo::CreateFont(TMyGraphics& Graphics, const QString& FontName) const
+{
+    return Graphics.CreateFont(FontName.isEmpty() ? FName : FontName, FSize, FStyle);
+}
+
+TGPLogFont TGPFontInfo::GetLogFont() const
+{
+    TGPLogFont lf;
+    lf.lfHeight = -Round(SizeMM());
+    lf.lfWeight = Bold() ? 700 : 400;
+    lf.lfItalic = Italic() ? 1 : 0;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfOutPrecision = 7;  // OUT_TT_PRECIS
+    lf.lfClipPrecision = 0;
+    lf.lfQuality = 0;
+    lf.lfPitchAndFamily = VARIABLE_PITCH;
+    // The face-name field holds 31 characters and the terminator.
+    lf.lfFaceName = FName.left(31);
+    return lf;
+}
+
+float TGPFontInfo::RealHeight(const TGPRectF& PathRect) const
+{
+    if (!(FLineSpacing > 0))
+        return 0;
+    const int lines = Trunc(PathRect.Height / FLineSpacing);
+    return float((lines + 1) * FLineSpacing - FExtLeading);
+}
+
+float TGPFontInfo::RealHeight(const TGPGraphicsPath& Path) const
+{
+    TGPRectF bounds;
+    Path.GetBounds(bounds);
+    return RealHeight(bounds);
+}
+
+void TGPFontInfo::UpdateFamily()
+{
+    FFontFamily = CreateFamily();
+    FHasRegular = FFontFamily->IsStyleAvailable(FontStyleRegular);
+    FHasBold = FFontFamily->IsStyleAvailable(FontStyleBold);
+    FHasItalic = FFontFamily->IsStyleAvailable(FontStyleItalic);
+    FHasBldIt = FFontFamily->IsStyleAvailable(FontStyleBoldItalic);
+    if (!FHasRegular && FStyle.IsEmpty())
+        FStyle.Include(FHasItalic ? fsItalic : fsBold);
+    if (!FHasBldIt) {
+        if (!FHasBold)
+            FStyle.Exclude(fsBold);
+        if (!FHasItalic)
+            FStyle.Exclude(fsItalic);
+    }
+
+    // The class as GDI sees the face at 10 points on the screen.
+    TGPLogFont lf;
+    lf.lfHeight = -Round(PtToPixels(10));
+    lf.lfFaceName = FName;
+    const TTextMetric tm = TGdiFont(lf).TextMetrics();
+    FFontClass = tm.tmCharSet == SYMBOL_CHARSET ? fcSymbol : TFontClass(FamilyClassOf(tm.tmPitchAndFamily));
+    UpdateMetrics();
+}
+
+void TGPFontInfo::UpdateMetrics()
+{
+    const float s = SizeMM();
+    const int style = GPStyle();
+    const TGPFontDesignMetrics m = FFontFamily->DesignMetrics(style);
+    FEmHeight = s;
+    if (m.EmHeight > 0) {
+        FAscent = s * m.CellAscent / m.EmHeight;
+        FDescent = s * m.CellDescent / m.EmHeight;
+        FLineSpacing = s * m.LineSpacing / m.EmHeight;
+    } else {
+        // A family without metrics: lines of one em, all above the baseline.
+        FAscent = s;
+        FDescent = 0;
+        FLineSpacing = s;
+    }
+    FIntLeading = FAscent + FDescent - FEmHeight;
+    FExtLeading = FLineSpacing - (FAscent + FDescent);
+    FCellHeight = FIntLeading + FAscent + FDescent;
+
+    FxHeight = 0;
+    if (FFontFamily->IsAvailable() && s > 0) {
+        TGPGraphicsPath path;
+        const std::unique_ptr<TGPStringFormat> format = TGPStringFormat::GenericDefault()->Clone();
+        path.AddString(QStringLiteral("x"), -1, FFontFamily.get(), style, s, TGPPointF(0, 0), format.get());
+        TGPRectF bounds;
+        path.GetBounds(bounds);
+        FxHeight = float(Trunc(bounds.Height)) / 10;
+    }
+}
+
+std::unique_ptr<TGPFont> CreateGPFont(const QString& familyName, float emSize, int style, Unit unit,
+                                      const TGPFontCollection* fontCollection)
+{
+    const TGPFontFamily family(familyName, fontCollection);
+    const TGPFontFamily* sansSerif = TGPFontFamily::GenericSansSerif();
+    const TGPFontFamily* used = family.GetLastStatus() == Ok ? &family : sansSerif;
+    auto font = std::make_unique<TGPFont>(used, emSize, style, unit);
+    if (font->GetLastStatus() != Ok && used != sansSerif)
+        font = std::make_unique<TGPFont>(sansSerif, emSize, style, unit);
+    return font;
+}
+
+int32_t VclFontHeight(const QFont& Font)
+{
+    if (Font.pixelSize() > 0)
+        return -Font.pixelSize();
+    return -Round(Font.pointSizeF() * ScreenDPI / 72);
+}
+
+int32_t VclFontSize(const QFont& Font)
+{
+    if (Font.pointSizeF() > 0)
+        return Round(Font.pointSizeF());
+    return -MulDiv(VclFontHeight(Font), 72, ScreenDPI);
+}
+
+int VclFontGPStyle(const QFont& Font)
+{
+    return (Font.bold() ? FontStyleBold : 0) | (Font.italic() ? FontStyleItalic : 0);
+}
+
+std::unique_ptr<TGPFont> CreateGPFont(const QFont& Font, float Faktor)
+{
+    if (Faktor == 1)
+        return CreateGPFont(Font.family(), float(std::abs(VclFontHeight(Font))), VclFontGPStyle(Font), UnitPixel);
+    return CreateGPFont(Font.family(), float(VclFontSize(Font)) * 254 / 72 * Faktor, VclFontGPStyle(Font),
+                        UnitMillimeter);
+}
+
+float PtToMM(float Pt)
+{
+    return Pt * 254 / 72;
+}
+
+float PtToPixels(float Pt)
+{
+    return Pt * float(ScreenDPI) / 72;
+}
+
+int AvailableFontStyle(const TGPFontFamily& Family, int Style)
+{
+    static const int order[4][3] = {
+        {FontStyleBold, FontStyleItalic, FontStyleBoldItalic},
+        {FontStyleRegular, FontStyleBoldItalic, FontStyleItalic},
+        {FontStyleRegular, FontStyleBoldItalic, FontStyleBold},
+        {FontStyleBold, FontStyleItalic, FontStyleRegular},
+    };
+    if (Style < 0 || Style > 3)
+        return FontStyleRegular;
+    if (Family.IsStyleAvailable(Style))
+        return Style;
+    for (int i = 0; i < 2; ++i)
+        if (Family.IsStyleAvailable(order[Style][i]))
+            return order[Style][i];
+    return order[Style][2];
+}
+
+float AscentScaledSize(const TGPFontFamily& Family, float Size, int Style)
+{
+    if (Family.GetLastStatus() != Ok)
+        return Size;
+    const float a = Family.GetCellAscent(Style);
+    const float d = Family.GetCellDescent(Style);
+    if (a == 0 || a == d)
+        return Size;
+    return Size * a / (a - d);
+}
+
+float FontAscentHeight(const TGPGraphics& Graphics, const TGPFont& Font, const TGPFontFamily& Family)
+{
+    const float height = Font.GetHeight(&Graphics);
+    if (Family.GetLastStatus() != Ok)
+        return height;
+    const float lineSpacing = Family.GetLineSpacing(Font.GetStyle());
+    if (lineSpacing == 0)
+        return height;
+    return height * Family.GetCellAscent(Font.GetStyle()) / lineSpacing;
+}
+
+QString FontStyleName(int Style)
+{
+    switch (Style) {
+    case 1:
+        return QStringLiteral("Fett");
+    case 2:
+        return QStringLiteral("Kursiv");
+    case 3:
+        return QStringLiteral("Fett Kursiv");
+    case 4:
+        return QStringLiteral("Unterstrichen");
+    case 8:
+        return QStringLiteral("Durchgestrichen");
+    default:
+        return QStringLiteral("Standard");
+    }
+}
+
+void FillFontStyleNames(TStringList& Strings)
+{
+    Strings.Clear();
+    for (int style = 0; style <= 3; ++style)
+        Strings.AddObject(FontStyleName(style), IntObject(style));
+}
+
+const TStringList& TrueTypeFontNames()
+{
+    static const TStringList names = BuildFontList(false);
+    return names;
+}
+
+const TStringList& TrueTypeFontFamilies()
+{
+    static const TStringList families = BuildFontList(true);
+    return families;
+}
+
+void FillFontNames(TStringList& Strings, TFontFamilies Families, const QString& Current)
+{
+    Strings.Clear();
+    const TStringList& list = TrueTypeFontFamilies();
+    for (int i = 0; i < list.Count(); ++i) {
+        const auto family = TFontFamily(reinterpret_cast<intptr_t>(list.Objects(i)));
+        if (Families.Contains(family) || list[i] == Current)
+            Strings.AddObject(list[i], list.Objects(i));
+    }
+}
+
+TFontFamily GetFontFamily(const QString& Name)
+{
+    const TStringList& list = TrueTypeFontFamilies();
+    for (int i = 0; i < list.Count(); ++i)
+        if (list[i].compare(Name, Qt::CaseInsensitive) == 0)
+            return TFontFamily(reinterpret_cast<intptr_t>(list.Objects(i)));
+    return ffDontCare;
+}
