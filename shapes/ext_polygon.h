@@ -76,6 +76,17 @@ public:
     // Draws the path as last built; SetClip makes it the graphics' clip.
     void Draw(TMyGraphics& Graphics, const TGPPen* Pen) const;
     void SetClip(TMyGraphics& Graphics) const;
+
+    // --- editor drawing; Scale is the editor zoom and only sizes handles and pens
+    void DrawAnchors(TMyGraphics& Graphics, float Scale) const;
+    // The handles in esmSelOne, the parts' points in esmSelEdit.
+    void DrawPoints(TMyGraphics& Graphics, int SelPart, float Scale) const;
+    // Preview of dragging point PointIdx (the start of that part) to (X, Y).
+    void DrawMovedPoint(TMyGraphics& Graphics, int PointIdx, float X, float Y, float Scale) const;
+    void DrawMovedCtrlPoint(TMyGraphics& Graphics, int PartIdx, int PointIdx, float X, float Y,
+                            float Scale) const;
+    // The move-or-size preview, when one is under way.
+    void DrawMoveOrSize(TMyGraphics& Graphics, float Scale) const;
     const TObjPool<TGPPolyBasisPart>& Parts() const { return FParts; }
     int PartCount() const { return FParts.Count(); }
     TGPPolyBasisPart* Part(int Index) const { return FParts.Items(Index); }

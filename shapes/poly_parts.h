@@ -20,6 +20,7 @@
 #include <vector>
 
 class TGPExtPolygon;
+class TMyGraphics;
 class TReader;
 class TWriter;
 class TStringList;
@@ -77,6 +78,15 @@ public:
     virtual void AddPath(TGPGraphicsPath& Path, const TGPRectF& OutRect) const = 0;
     // One line of builder source that recreates the part.
     virtual void GetProgText(TStringList& Text, const QString& Parent) const = 0;
+    // Editor drawing. Handle sizes are divided by Scale so that they keep
+    // their size on screen. The previews draw the part as it would be after
+    // the drag, leaving the part itself unchanged; the outline sets the
+    // widths of RubberBandPen and GuideLinePen first.
+    virtual void DrawPoints(TMyGraphics& Graphics, float Scale, bool Selected) const;
+    virtual void DrawMoveSPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const = 0;
+    virtual void DrawMoveEPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const = 0;
+    virtual void DrawMoveCtrlPoint(TMyGraphics& Graphics, int CtrlPtIdx, const TGPPointF& NewPos,
+                                   float Scale) const;
     // The control point within 4 units of (X, Y); -1 when none.
     virtual int HitCtrlPtIndex(float X, float Y) const;
     // The curve segment under (X, Y); -1 when none.
@@ -138,6 +148,9 @@ public:
     void AddPath(TGPGraphicsPath& Path, int Width, int Height) const override;
     void AddPath(TGPGraphicsPath& Path, const TGPRectF& OutRect) const override;
     void GetProgText(TStringList& Text, const QString& Parent) const override;
+    void DrawPoints(TMyGraphics& Graphics, float Scale, bool Selected) const override;
+    void DrawMoveSPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const override;
+    void DrawMoveEPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const override;
 
 protected:
     void BuildPath() override;
@@ -161,6 +174,11 @@ public:
     void AddPath(TGPGraphicsPath& Path, int Width, int Height) const override;
     void AddPath(TGPGraphicsPath& Path, const TGPRectF& OutRect) const override;
     void GetProgText(TStringList& Text, const QString& Parent) const override;
+    void DrawPoints(TMyGraphics& Graphics, float Scale, bool Selected) const override;
+    void DrawMoveSPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const override;
+    void DrawMoveEPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const override;
+    void DrawMoveCtrlPoint(TMyGraphics& Graphics, int CtrlPtIdx, const TGPPointF& NewPos,
+                           float Scale) const override;
     int HitCtrlPtIndex(float X, float Y) const override;
     void MoveCtrlPointTo(int CtrlPtIdx, const TGPPointF& NewPos) override;
     void Read(TReader& Reader) override;
@@ -191,6 +209,11 @@ public:
     void AddPath(TGPGraphicsPath& Path, int Width, int Height) const override;
     void AddPath(TGPGraphicsPath& Path, const TGPRectF& OutRect) const override;
     void GetProgText(TStringList& Text, const QString& Parent) const override;
+    void DrawPoints(TMyGraphics& Graphics, float Scale, bool Selected) const override;
+    void DrawMoveSPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const override;
+    void DrawMoveEPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const override;
+    void DrawMoveCtrlPoint(TMyGraphics& Graphics, int CtrlPtIdx, const TGPPointF& NewPos,
+                           float Scale) const override;
     int HitCtrlPtIndex(float X, float Y) const override;
     void MoveCtrlPointTo(int CtrlPtIdx, const TGPPointF& NewPos) override;
     void Read(TReader& Reader) override;
@@ -229,6 +252,11 @@ public:
     void AddPath(TGPGraphicsPath& Path, const TGPRectF& OutRect) const override;
     // Adds no line: the builders' source form has no curve constructor.
     void GetProgText(TStringList& Text, const QString& Parent) const override;
+    void DrawPoints(TMyGraphics& Graphics, float Scale, bool Selected) const override;
+    void DrawMoveSPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const override;
+    void DrawMoveEPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const override;
+    void DrawMoveCtrlPoint(TMyGraphics& Graphics, int CtrlPtIdx, const TGPPointF& NewPos,
+                           float Scale) const override;
     int HitCtrlPtIndex(float X, float Y) const override;
     int HitCurvePartIndex(float X, float Y) const override;
     void MoveCtrlPointTo(int CtrlPtIdx, const TGPPointF& NewPos) override;
