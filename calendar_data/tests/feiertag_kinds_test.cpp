@@ -3,19 +3,11 @@
 #include "calendar_data/ostern.h"
 #include "platform/vcl/exceptions.h"
 
+#include "calendar_data/tests/tag_monat.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TTagMonat {
-    int Tag, Monat;
-    bool operator==(const TTagMonat&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const TTagMonat& t)
-{
-    return os << t.Tag << '.' << t.Monat << '.';
-}
 
 TTagMonat Datum(TFeiertag art, int jahr)
 {

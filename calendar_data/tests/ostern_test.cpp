@@ -2,21 +2,13 @@
 
 #include "platform/vcl/exceptions.h"
 
+#include "calendar_data/tests/tag_monat.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-struct TTagMonat {
-    int Tag, Monat;
-    bool operator==(const TTagMonat&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const TTagMonat& t)
-{
-    return os << t.Tag << '.' << t.Monat << '.';
-}
 
 TTagMonat Ostern(int jahr)
 {

@@ -8,20 +8,11 @@
 
 #include <cmath>
 
+#include "platform/gdiplus/tests/ink_bounds.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// The bounds of all pixels darker than mid grey.
-QRect InkBounds(const QImage& image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
 
 class GpGraphicsTextTest : public ::testing::Test {
 protected:

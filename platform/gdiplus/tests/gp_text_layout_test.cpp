@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "platform/gdiplus/tests/ink_bounds.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,17 +28,6 @@ protected:
         return Layout(text, {}, TGPStringFormat::GenericTypographic()).BoundingBox().Width;
     }
 };
-
-// The bounds of all pixels darker than mid grey.
-QRect InkBounds(const QImage& image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
 
 }  // namespace
 
