@@ -4,6 +4,7 @@
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/ortslage.h"
+#include "calendar_data/sternzeichen.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
 #include "drawing/gp_shared.h"
@@ -24,5 +25,6 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TerminArten", InitTerminArten, DoneTerminArten},
         {"ZKW_Feiertage", InitFeiertage, DoneFeiertage},
         {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
+        {"ZKW_Sternzeichen", InitSternzeichen, DoneSternzeichen},
     };
 }
