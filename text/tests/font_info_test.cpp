@@ -132,6 +132,31 @@ TEST(FontInfoRecord, ReadKeepsTheStoredStyleWithoutRebuilding)
     EXPECT_FALSE(back.UseColor());
 }
 
+TEST(FontInfoRecord, StoredStyleSurvivesReadingButNotTheRebuild)
+{
+    // A family with a regular face only.
+    const QString name = QStringLiteral("DejaVu Math TeX Gyre");
+    const TGPFontFamily family(name);
+    if (!family.IsAvailable() || family.IsStyleAvailable(FontStyleBold) || family.IsStyleAvailable(FontStyleItalic))
+        GTEST_SKIP() << "no family with a regular face only";
+    TFontInfo stored(name, 12, 0xFF000000);
+    stored.SetStyle(TFontStyles(fsBold) + TFontStyles(fsItalic));
+    TFontInfo read;
+    ASSERT_TRUE(ReadRecord(read, Written(stored)));
+    EXPECT_EQ(read.Style(), TFontStyles(fsBold) + TFontStyles(fsItalic));
+    read.SetUseName(true);
+    read.SetUseStyle(true);
+    const TFontInfo effective(read, TFontInfo());
+    EXPECT_EQ(effective.Name(), name);
+    EXPECT_TRUE(effective.Style().IsEmpty());
+    // Liberation Serif has every face: bold italic stays.
+    TFontInfo full(QStringLiteral("Liberation Serif"), 12, 0xFF000000);
+    full.SetStyle(TFontStyles(fsBold) + TFontStyles(fsItalic));
+    full.SetUseStyle(true);
+    full.SetUseName(true);
+    EXPECT_EQ(TFontInfo(full, TFontInfo()).Style(), full.Style());
+}
+
 TEST(FontInfoRecord, OldFontRecordHasNoFlags)
 {
     // Name, 14 points, clBlue (0xFF0000) as a 32-bit integer, not bold, italic.
