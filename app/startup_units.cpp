@@ -10,6 +10,7 @@
 #include "drawing/gp_shared.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/shape_thumbnails.h"
+#include "text/text_info.h"
 
 // Each subsystem adds its unit here, at the place the start-up order gives it.
 std::vector<TStartupUnit> ProgramStartupUnits()
@@ -20,6 +21,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
         {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
+        {"TextInfo", InitTextInfo, DoneTextInfo},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},

@@ -78,6 +78,14 @@ void TGPFontInfo::Assign(const TGPFontInfo& FontInfo)
     UpdateFamily();
 }
 
+void TGPFontInfo::SetFields(const QString& Name, float Size, TFontStyles Style, ARGB Color)
+{
+    FName = Name;
+    FSize = Size;
+    FStyle = Style;
+    FColor = Color;
+}
+
 void TGPFontInfo::SetDefault()
 {
     FName = DefaultFontName;

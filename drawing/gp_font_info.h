@@ -109,6 +109,13 @@ public:
     float RealHeight(const TGPRectF& PathRect) const;
     float RealHeight(const TGPGraphicsPath& Path) const;
 
+protected:
+    // For record readers and overlays: the stored attributes without a
+    // rebuild of the family and without OnColorChanged.
+    void SetFields(const QString& Name, float Size, TFontStyles Style, ARGB Color);
+    // Family, Has-flags, font class and metrics made again from the name.
+    void Rebuild() { UpdateFamily(); }
+
 private:
     void UpdateFamily();
     void UpdateMetrics();

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "base/basics_folders.h"
 #include "drawing/gp_shared.h"
+#include "text/text_info.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,9 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
         ASSERT_NE(GPSharedPen, nullptr);
         EXPECT_NE(GPGrayAttributes, nullptr);
         EXPECT_NE(PngEncoderClsid, TGUID());
+        EXPECT_NE(TextPfadTypTexte, nullptr);
     }
     EXPECT_EQ(GPSharedPen, nullptr);
+    EXPECT_EQ(TextPfadTypTexte, nullptr);
     EXPECT_EQ(GPCheckerBrush, nullptr);
 }

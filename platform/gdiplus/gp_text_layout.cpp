@@ -25,6 +25,12 @@ const QChar kEllipsis(0x2026);
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0x3000); }
 bool IsLineBreak(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
+// Other control characters take no room and show nothing; the word joiner
+// stands in for them, so they break nothing either.
+QChar Displayed(QChar c)
+{
+    return c.unicode() < 0x20 && c != QLatin1Char('\t') && !IsLineBreak(c) ? QChar(0x2060) : c;
+}
 
 }  // namespace
 
@@ -147,7 +153,7 @@ void TGPTextLayout::PrepareText(const QString& text)
         } else {
             FDisplayToOrig.push_back(i);
         }
-        FDisplay += text[i];
+        FDisplay += Displayed(text[i]);
     }
     FOrigToDisplay[text.size()] = FDisplay.size();
     FDisplayToOrig.push_back(text.size());

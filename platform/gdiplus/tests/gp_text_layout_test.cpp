@@ -281,3 +281,19 @@ TEST_F(GpTextLayoutTest, DrawnTextIsCentredAndClipped)
     ASSERT_FALSE(clippedInk.isEmpty());
     EXPECT_LE(clippedInk.right(), 70);
 }
+
+TEST_F(GpTextLayoutTest, ControlCharactersTakeNoRoomAndShowNothing)
+{
+    const QString marked = QStringLiteral("ab") + QChar(30) + QStringLiteral("cd") + QChar(31);
+    EXPECT_NEAR(Width(marked), Width(QStringLiteral("abcd")), 0.01);
+    EXPECT_EQ(Layout(marked, {}, TGPStringFormat::GenericTypographic()).CodepointsFitted(), 6);
+
+    QImage image(100, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        Layout(QString(QChar(30)) + QChar(31) + QChar(1), {10, 10, 80, 40}).Draw(painter, QTransform(),
+                                                                                  QBrush(Qt::black));
+    }
+    EXPECT_TRUE(InkBounds(image).isEmpty());
+}

@@ -1,0 +1,3 @@
+#include "base/layout_version.h"
+
+int32_t LayoutVersion = NewestLayoutVersion;
