@@ -47,6 +47,8 @@ extern std::unique_ptr<TGPFontFamily> GPFamilyArial;
 extern std::unique_ptr<TGPFontFamily> GPFamilyScratch;
 // Draws pictures grey (the disabled state); alpha stays as it is.
 extern std::unique_ptr<TGPImageAttributes> GPGrayAttributes;
+// The grey colour matrix of GPGrayAttributes, for attributes of one's own.
+ColorMatrix GPGrayMatrix();
 
 // The encoders by MIME type; all zeros when none is installed.
 extern TGUID BmpEncoderClsid;
