@@ -494,7 +494,8 @@ void TMyPicture::ReadData(TStream& Stream)
 {
     Clear();
     auto bytes = std::make_unique<TMemoryStream>();
-    bytes->CopyFrom(Stream, Stream.Remaining());
+    if (Stream.Remaining() > 0)
+        bytes->CopyFrom(Stream, Stream.Remaining());
     bytes->SetPosition(0);
     FImage = GPBitmapFromStream(std::move(bytes));
     FHeight = int32_t(FImage->GetHeight());

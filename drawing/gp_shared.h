@@ -2,9 +2,10 @@
 
 // The drawing objects the whole program borrows instead of making its
 // own for every stroke, and the encoders for saving pictures. InitGPShared
-// creates them at start-up, DoneGPShared frees them; users never free them.
-// They belong to the UI thread: colour, width and style are set just
-// before each use.
+// creates them at start-up and registers the TIFF picture class with the
+// class library's pictures; DoneGPShared frees them and unregisters it.
+// Users never free them. They belong to the UI thread: colour, width and
+// style are set just before each use.
 
 #include "drawing/gp_ext_pen.h"
 #include "platform/gdiplus/gp_brush.h"

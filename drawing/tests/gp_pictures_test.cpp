@@ -258,6 +258,31 @@ TEST(PictureFiles, LoadersReadFilesAndRefuseMissingOnes)
     EXPECT_TRUE(stream.Bytes().startsWith("\x89PNG"));
 }
 
+TEST(PictureFiles, MetafileIsReadFromTheStartOfTheStream)
+{
+    // A placeable WMF of 1440 × 720 units at 1440 per inch, without records.
+    auto stream = std::make_unique<TMemoryStream>();
+    stream->WriteNumber<uint32_t>(0x9AC6CDD7);
+    stream->WriteNumber<uint16_t>(0);
+    for (int16_t v : {0, 0, 1440, 720})
+        stream->WriteNumber<int16_t>(v);
+    stream->WriteNumber<uint16_t>(1440);
+    stream->WriteNumber<uint32_t>(0);
+    stream->WriteNumber<uint16_t>(0);
+    for (uint16_t v : {1, 9, 0x0300})
+        stream->WriteNumber<uint16_t>(v);
+    stream->WriteNumber<uint32_t>(12);
+    stream->WriteNumber<uint16_t>(0);
+    stream->WriteNumber<uint32_t>(3);
+    stream->WriteNumber<uint16_t>(0);
+    stream->WriteNumber<uint32_t>(3);  // end of file record
+    stream->WriteNumber<uint16_t>(0);
+    // Left at its end, as a writer leaves it.
+    const auto metafile = GPMetafileFromStream(std::move(stream));
+    EXPECT_EQ(metafile->GetType(), ImageTypeMetafile);
+    EXPECT_GT(metafile->GetWidth(), 0u);
+}
+
 TEST(PictureFiles, PixelFormatsOfTheClassLibrary)
 {
     const std::pair<PixelFormat, TPixelFormat> cases[] = {
