@@ -21,12 +21,7 @@ constexpr ARGB TransparentWhite = 0x00FFFFFF;
 
 int CompareIdentity(TStruktur* Item1, TStruktur* Item2)
 {
-    if (Item1->Hash() != Item2->Hash())
-        return Item1->Hash() < Item2->Hash() ? -1 : 1;
-    const auto size1 = uint32_t(Item1->Size()), size2 = uint32_t(Item2->Size());
-    if (size1 != size2)
-        return size1 < size2 ? -1 : 1;
-    return 0;
+    return ComparePictureIdentity(Item1->Hash(), Item1->Size(), Item2->Hash(), Item2->Size());
 }
 
 int CompareName(TStruktur* Item1, TStruktur* Item2) { return AnsiCompareText(Item1->Name(), Item2->Name()); }
@@ -83,28 +78,18 @@ Status TStruktur::Draw(TMyGraphics& Graphics, const TGPRectF& FillRect)
     return Graphics.DrawImage(bitmap.get(), FillRect, false, false, false);
 }
 
-template <typename FillFn>
-Status TStruktur::TurnedFill(bool Kippen, FillFn Fill)
+Status TStruktur::Fill(TMyGraphics& Graphics, const TGPRectF& FillRect, bool Kippen)
 {
     if (FSize == 0)
         return Ok;
-    auto* turnable = Kippen ? dynamic_cast<TGPTransformedBrush*>(FBrush.get()) : nullptr;
-    if (turnable)
-        turnable->RotateTransform(90);
-    const Status status = Fill(FBrush.get());
-    if (turnable)
-        turnable->RotateTransform(-90);
-    return status;
-}
-
-Status TStruktur::Fill(TMyGraphics& Graphics, const TGPRectF& FillRect, bool Kippen)
-{
-    return TurnedFill(Kippen, [&](TGPBrush* brush) { return Graphics.FillRectangle(brush, FillRect); });
+    return FillTurned(FBrush.get(), Kippen, [&](TGPBrush* brush) { return Graphics.FillRectangle(brush, FillRect); });
 }
 
 Status TStruktur::Fill(TMyGraphics& Graphics, const TGPGraphicsPath& FillPath, bool Kippen)
 {
-    return TurnedFill(Kippen, [&](TGPBrush* brush) { return Graphics.FillPath(brush, &FillPath); });
+    if (FSize == 0)
+        return Ok;
+    return FillTurned(FBrush.get(), Kippen, [&](TGPBrush* brush) { return Graphics.FillPath(brush, &FillPath); });
 }
 
 void TStruktur::Write(TWriter& Writer)

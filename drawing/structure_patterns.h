@@ -58,8 +58,6 @@ private:
     friend class TStrukturen;
 
     void MakeBrush();
-    template <typename FillFn>
-    Status TurnedFill(bool Kippen, FillFn Fill);
 
     QString FName;
     uint32_t FHash = 0;

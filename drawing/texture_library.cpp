@@ -20,12 +20,7 @@ constexpr ARGB PlaceholderGrey = 0xFF808080;
 
 int CompareIdentity(TGPTexture* Item1, TGPTexture* Item2)
 {
-    if (Item1->Hash() != Item2->Hash())
-        return Item1->Hash() < Item2->Hash() ? -1 : 1;
-    const auto size1 = uint32_t(Item1->Size()), size2 = uint32_t(Item2->Size());
-    if (size1 != size2)
-        return size1 < size2 ? -1 : 1;
-    return 0;
+    return ComparePictureIdentity(Item1->Hash(), Item1->Size(), Item2->Hash(), Item2->Size());
 }
 
 int CompareName(TGPTexture* Item1, TGPTexture* Item2) { return AnsiCompareText(Item1->Name(), Item2->Name()); }
@@ -42,6 +37,26 @@ uint32_t PictureHash(const QByteArray& Bytes)
     for (qsizetype i = 0; i < words; ++i, p += 4)
         sum += uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
     return sum;
+}
+
+int ComparePictureIdentity(uint32_t Hash1, int32_t Size1, uint32_t Hash2, int32_t Size2)
+{
+    if (Hash1 != Hash2)
+        return Hash1 < Hash2 ? -1 : 1;
+    if (Size1 != Size2)
+        return uint32_t(Size1) < uint32_t(Size2) ? -1 : 1;
+    return 0;
+}
+
+Status FillTurned(TGPBrush* Brush, bool Kippen, const std::function<Status(TGPBrush*)>& Fill)
+{
+    auto* turnable = Kippen ? dynamic_cast<TGPTransformedBrush*>(Brush) : nullptr;
+    if (turnable)
+        turnable->RotateTransform(90);
+    const Status status = Fill(Brush);
+    if (turnable)
+        turnable->RotateTransform(-90);
+    return status;
 }
 
 // --- TGPTexture
@@ -104,26 +119,14 @@ std::unique_ptr<TGPImage> TGPTexture::Image()
     return std::make_unique<TGPBitmap>(brush->Texture());
 }
 
-template <typename FillFn>
-Status TGPTexture::TurnedFill(bool Kippen, FillFn Fill)
-{
-    auto* turnable = Kippen ? dynamic_cast<TGPTransformedBrush*>(Brush()) : nullptr;
-    if (turnable)
-        turnable->RotateTransform(90);
-    const Status status = Fill(Brush());
-    if (turnable)
-        turnable->RotateTransform(-90);
-    return status;
-}
-
 Status TGPTexture::Fill(TMyGraphics& Graphics, const TGPRectF& FillRect, bool Kippen)
 {
-    return TurnedFill(Kippen, [&](TGPBrush* brush) { return Graphics.FillRectangle(brush, FillRect); });
+    return FillTurned(Brush(), Kippen, [&](TGPBrush* brush) { return Graphics.FillRectangle(brush, FillRect); });
 }
 
 Status TGPTexture::Fill(TMyGraphics& Graphics, const TGPGraphicsPath& FillPath, bool Kippen)
 {
-    return TurnedFill(Kippen, [&](TGPBrush* brush) { return Graphics.FillPath(brush, &FillPath); });
+    return FillTurned(Brush(), Kippen, [&](TGPBrush* brush) { return Graphics.FillPath(brush, &FillPath); });
 }
 
 void TGPTexture::Write(TWriter& Writer)

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,11 @@ class TWriter;
 // The checksum of picture bytes: the wrap-around sum of every complete
 // 32-bit little-endian word; 1 to 3 trailing bytes do not count.
 uint32_t PictureHash(const QByteArray& Bytes);
+// Identities in order: by checksum, then by byte count, both unsigned.
+int ComparePictureIdentity(uint32_t Hash1, int32_t Size1, uint32_t Hash2, int32_t Size2);
+// Fill with Brush, turned by 90 degrees with Kippen and back afterwards;
+// a brush without a transform of its own is drawn as it is.
+Status FillTurned(TGPBrush* Brush, bool Kippen, const std::function<Status(TGPBrush*)>& Fill);
 
 class TGPTexture : public TObject {
 public:
@@ -72,8 +78,6 @@ private:
     friend class TGPTextures;
 
     void MakeBrush();
-    template <typename FillFn>
-    Status TurnedFill(bool Kippen, FillFn Fill);
 
     uint32_t FHash = 0;
     int32_t FSize = 0;

@@ -4,6 +4,7 @@
 #include "drawing/gp_shared.h"
 #include "drawing/gp_tiff_image.h"
 #include "platform/vcl/exceptions.h"
+#include "drawing/tests/picture_fixtures.h"
 #include "testing/test_env.h"
 
 #include <QFile>
@@ -14,13 +15,7 @@
 
 namespace {
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int v : values)
-        bytes.append(char(v));
-    return bytes;
-}
+using picture_fixtures::Bytes;
 
 // A 3 × 2 bitmap with six different colours, one of them half transparent.
 std::unique_ptr<TGPBitmap> Sample()

@@ -6,6 +6,7 @@
 #include "drawing/my_graphics.h"
 #include "drawing/texture_library.h"
 #include "platform/gdiplus/gp_bitmap.h"
+#include "drawing/tests/picture_fixtures.h"
 #include "testing/test_env.h"
 
 #include <QDir>
@@ -17,21 +18,8 @@
 
 namespace {
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int v : values)
-        bytes.append(char(v));
-    return bytes;
-}
-
-void WriteFile(const QString& name, const QByteArray& bytes)
-{
-    QDir().mkpath(name.section('/', 0, -2));
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using picture_fixtures::Bytes;
+using picture_fixtures::WriteFile;
 
 QByteArray GreenPng()
 {
@@ -83,7 +71,7 @@ TEST(StructureLibrary, ZeroIdentityAndUnknownResolveToThePlaceholderThatPaintsNo
 TEST(StructureLibrary, RecordsReadBackByteForByteAndListFirstByName)
 {
     const QString dir = zk::testing::MakeTestDir("structure-records");
-    WriteFile(dir + "/aaa.png", GreenPng());
+    ASSERT_TRUE(WriteFile(dir + "/aaa.png", GreenPng()));
     TStrukturen library;
     library.AddItem(dir + "/aaa.png");
 
@@ -129,9 +117,9 @@ TEST(StructureLibrary, EmptyLibraryHidesTheGrid)
 TEST(StructureLibrary, LoadTakesTheFolderItselfOnlyAndDrawsOrTilesThePicture)
 {
     const QString dir = zk::testing::MakeTestDir("structure-load");
-    WriteFile(dir + "/gruen.png", GreenPng());
-    WriteFile(dir + "/sub/tiefer.png", GreenPng() + "x");
-    WriteFile(dir + "/andere.gif", Bytes({1, 2, 3, 4}));
+    ASSERT_TRUE(WriteFile(dir + "/gruen.png", GreenPng()));
+    ASSERT_TRUE(WriteFile(dir + "/sub/tiefer.png", GreenPng() + "x"));
+    ASSERT_TRUE(WriteFile(dir + "/andere.gif", Bytes({1, 2, 3, 4})));
     TStrukturen library;
     library.Load(dir + "/", {"png"});
     EXPECT_EQ(library.Count(), 1);

@@ -7,6 +7,7 @@
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/vcl/string_list.h"
+#include "drawing/tests/picture_fixtures.h"
 #include "testing/test_env.h"
 
 #include <QDir>
@@ -17,21 +18,8 @@
 
 namespace {
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int v : values)
-        bytes.append(char(v));
-    return bytes;
-}
-
-void WriteFile(const QString& name, const QByteArray& bytes)
-{
-    QDir().mkpath(name.section('/', 0, -2));
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using picture_fixtures::Bytes;
+using picture_fixtures::WriteFile;
 
 // An 8 × 4 PNG: the left half red, the right half blue.
 QByteArray HalvesPng()
@@ -87,7 +75,7 @@ TEST(TextureIdentity, SumOfLittleEndianWordsWrapsAndIgnoresTrailingBytes)
     EXPECT_EQ(PictureHash(QByteArray()), 0u);
 
     const QString name = zk::testing::MakeTestDir("texture-identity") + "/Zehn.Bytes.bmp";
-    WriteFile(name, Bytes({1, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0xFF}));
+    ASSERT_TRUE(WriteFile(name, Bytes({1, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0xFF})));
     TGPTexture texture(name);
     EXPECT_EQ(texture.Hash(), 3u);
     EXPECT_EQ(texture.Size(), 10);
@@ -99,9 +87,9 @@ TEST(TextureLibrary, UsedTexturesWrittenInIdentityOrderAndReadBack)
 {
     const QString dir = zk::testing::MakeTestDir("texture-records");
     // Sums 0x80000001, 5 and 7: the first takes the 64-bit integer form.
-    WriteFile(dir + "/hoch.png", Bytes({1, 0, 0, 0x80}));
-    WriteFile(dir + "/fuenf.png", Bytes({5, 0, 0, 0}));
-    WriteFile(dir + "/sieben.png", Bytes({7, 0, 0, 0}));
+    ASSERT_TRUE(WriteFile(dir + "/hoch.png", Bytes({1, 0, 0, 0x80})));
+    ASSERT_TRUE(WriteFile(dir + "/fuenf.png", Bytes({5, 0, 0, 0})));
+    ASSERT_TRUE(WriteFile(dir + "/sieben.png", Bytes({7, 0, 0, 0})));
     TGPTextures library;
     TGPTexture* hoch = library.AddItem(dir + "/hoch.png");
     library.AddItem(dir + "/fuenf.png");
@@ -170,7 +158,7 @@ TEST(TextureLibrary, UnknownTexturesResolveToTheGreyPlaceholder)
 TEST(TextureLibrary, TilesAnchoredAtTheOriginAndTurnedWithKippen)
 {
     const QString name = zk::testing::MakeTestDir("texture-fill") + "/halves.png";
-    WriteFile(name, HalvesPng());
+    ASSERT_TRUE(WriteFile(name, HalvesPng()));
     TGPTexture texture(name);
     const auto image = texture.Image();
     ASSERT_TRUE(image);
@@ -195,13 +183,13 @@ TEST(TextureLibrary, TilesAnchoredAtTheOriginAndTurnedWithKippen)
 TEST(TextureLibrary, LoadScansSubfoldersWithCaseSensitiveSuffixes)
 {
     const QString dir = zk::testing::MakeTestDir("texture-load");
-    WriteFile(dir + "/Ahorn.png", HalvesPng());
-    WriteFile(dir + "/sub/birke.png", Bytes({9, 0, 0, 0}));
-    WriteFile(dir + "/sub/deeper/Gleich.jpg", Bytes({4, 3, 2, 1, 0}));
-    WriteFile(dir + "/other/gleich2.jpg", Bytes({4, 3, 2, 1, 0}));
-    WriteFile(dir + "/GROSS.PNG", Bytes({1, 0, 0, 0}));
-    WriteFile(dir + "/notiz.txt", Bytes({1, 0, 0, 0}));
-    WriteFile(dir + "/ohne", Bytes({1, 0, 0, 0}));
+    ASSERT_TRUE(WriteFile(dir + "/Ahorn.png", HalvesPng()));
+    ASSERT_TRUE(WriteFile(dir + "/sub/birke.png", Bytes({9, 0, 0, 0})));
+    ASSERT_TRUE(WriteFile(dir + "/sub/deeper/Gleich.jpg", Bytes({4, 3, 2, 1, 0})));
+    ASSERT_TRUE(WriteFile(dir + "/other/gleich2.jpg", Bytes({4, 3, 2, 1, 0})));
+    ASSERT_TRUE(WriteFile(dir + "/GROSS.PNG", Bytes({1, 0, 0, 0})));
+    ASSERT_TRUE(WriteFile(dir + "/notiz.txt", Bytes({1, 0, 0, 0})));
+    ASSERT_TRUE(WriteFile(dir + "/ohne", Bytes({1, 0, 0, 0})));
 
     TGPTextures library;
     // A scan started first is stopped and its textures dropped.
