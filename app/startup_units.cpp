@@ -8,6 +8,8 @@
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
 #include "drawing/gp_shared.h"
+#include "drawing/structure_patterns.h"
+#include "drawing/texture_library.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/shape_thumbnails.h"
 #include "text/text_info.h"
@@ -19,6 +21,8 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"Basics", InitBasics, DoneBasics},
         {"GPShared", InitGPShared, DoneGPShared},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
+        {"GPTexture", InitGPTextures, DoneGPTextures},
+        {"GPStruktur", InitStrukturen, DoneStrukturen},
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
         {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
         {"TextInfo", InitTextInfo, DoneTextInfo},

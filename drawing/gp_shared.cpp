@@ -1,6 +1,7 @@
 #include "drawing/gp_shared.h"
 
 #include "drawing/gp_colors.h"
+#include "drawing/gp_tiff_image.h"
 #include "platform/gdiplus/gp_graphics.h"
 
 #include <QPainter>
@@ -34,10 +35,12 @@ namespace {
 // The encoder's own default until a save sets its quality.
 uint32_t DefaultJpegQuality = 75;
 
+}  // namespace
+
 // Every colour channel becomes the luminance 0.3 R + 0.59 G + 0.11 B. Alpha
 // passes through unchanged: adding the luminance to it, as a plain copy of
 // the luminance column would, makes transparent pixels opaque.
-ColorMatrix GrayMatrix()
+ColorMatrix GPGrayMatrix()
 {
     ColorMatrix m{};
     const float weights[3] = {0.3f, 0.59f, 0.11f};
@@ -48,8 +51,6 @@ ColorMatrix GrayMatrix()
     m.m[4][4] = 1;
     return m;
 }
-
-}  // namespace
 
 void InitGPShared()
 {
@@ -89,11 +90,14 @@ void InitGPShared()
     JpegEncoderParams.Parameter = {quality};
 
     GPGrayAttributes = std::make_unique<TGPImageAttributes>();
-    GPGrayAttributes->SetColorMatrix(GrayMatrix(), ColorMatrixFlagsSkipGrays, ColorAdjustTypeBitmap);
+    GPGrayAttributes->SetColorMatrix(GPGrayMatrix(), ColorMatrixFlagsSkipGrays, ColorAdjustTypeBitmap);
+
+    RegisterTiffImage();
 }
 
 void DoneGPShared()
 {
+    UnregisterTiffImage();
     GPGrayAttributes.reset();
     JpegEncoderParams.Parameter.clear();
     for (TGUID* clsid : {&BmpEncoderClsid, &JpegEncoderClsid, &GifEncoderClsid, &TiffEncoderClsid,

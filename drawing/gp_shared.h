@@ -2,9 +2,10 @@
 
 // The drawing objects the whole program borrows instead of making its
 // own for every stroke, and the encoders for saving pictures. InitGPShared
-// creates them at start-up, DoneGPShared frees them; users never free them.
-// They belong to the UI thread: colour, width and style are set just
-// before each use.
+// creates them at start-up and registers the TIFF picture class with the
+// class library's pictures; DoneGPShared frees them and unregisters it.
+// Users never free them. They belong to the UI thread: colour, width and
+// style are set just before each use.
 
 #include "drawing/gp_ext_pen.h"
 #include "platform/gdiplus/gp_brush.h"
@@ -47,6 +48,8 @@ extern std::unique_ptr<TGPFontFamily> GPFamilyArial;
 extern std::unique_ptr<TGPFontFamily> GPFamilyScratch;
 // Draws pictures grey (the disabled state); alpha stays as it is.
 extern std::unique_ptr<TGPImageAttributes> GPGrayAttributes;
+// The grey colour matrix of GPGrayAttributes, for attributes of one's own.
+ColorMatrix GPGrayMatrix();
 
 // The encoders by MIME type; all zeros when none is installed.
 extern TGUID BmpEncoderClsid;

@@ -114,6 +114,29 @@ public:
     Status FillRoundedRect(const TGPBrush* Brush, const TGPRectF& Rect, float RX, float RY);
     Status FillRoundedRect(const TGPBrush* Brush, float X, float Y, float Width, float Height, float RX, float RY);
 
+    // Pictures. Near-white is every colour whose red, green and blue are
+    // each 240 or more. The caller's bitmap is never changed: where a
+    // picture is drawn transparent, a copy is keyed.
+    using TGPGraphics::DrawImage;
+    // The whole bitmap stretched into DestRect; Transparent leaves
+    // near-white out, GrayScale (which wins) draws it grey. With WMS the
+    // shared grey attributes are used and Transparent is ignored. A null
+    // bitmap gives InvalidParameter.
+    Status DrawImage(TGPBitmap* Bitmap, const TGPRectF& DestRect, bool Transparent, bool GrayScale, bool WMS);
+    // The part SrcRect (in SrcUnit) stretched into DestRect; Transparent and
+    // GrayScale may both apply.
+    Status DrawImage(TGPBitmap* Bitmap, const TGPRectF& DestRect, const TGPRectF& SrcRect, Unit SrcUnit,
+                     bool Transparent, bool GrayScale, bool WMS);
+    // The whole bitmap into an integer rectangle, grey through the shared
+    // grey attributes.
+    Status DrawImage(TGPBitmap* Bitmap, const TGPRect& DestRect, bool GrayScale);
+    // The image as large as its aspect allows inside OutRect, centred (in
+    // whole numbers for an integer rectangle).
+    Status DrawScaledImage(const TGPImage* Image, const TGPRect& OutRect);
+    Status DrawScaledImage(const TGPImage* Image, const TGPRectF& OutRect);
+    // As DrawScaledImage; the rectangle the image took.
+    TGPRectF PaintImage(const TGPImage* Image, const TGPRectF& OutRect);
+
 private:
     // Page unit, scale and rendering settings of a canvas or printer context.
     void SetUp(bool DoClear, bool InPixel);

@@ -35,6 +35,8 @@ ZK_EXCEPTION_KIND(EStringListError, EListError)
 ZK_EXCEPTION_KIND(EConvertError, Exception)
 ZK_EXCEPTION_KIND(EOutOfMemory, Exception)
 ZK_EXCEPTION_KIND(EPrinter, Exception)
+ZK_EXCEPTION_KIND(EInvalidGraphic, Exception)
+ZK_EXCEPTION_KIND(EResNotFound, Exception)
 
 #undef ZK_EXCEPTION_KIND
 
@@ -52,4 +54,6 @@ inline const char* const STimeEncodeError = "Ungültiges Argument für Zeitcodie
 inline const char* const SOutOfMemory = "Zu wenig Arbeitsspeicher";
 inline const char* const SInvalidFormat = "Format '%1' ungültig oder nicht kompatibel mit Argument";
 inline const char* const SArgumentMissing = "Kein Argument für Format '%1'";
+inline const char* const SUnknownExtension = "Unbekannte Bilddateierweiterung (.%1)";
+inline const char* const SResNotFound = "Ressource %1 nicht gefunden";
 }  // namespace vcl_messages

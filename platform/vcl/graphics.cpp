@@ -1,0 +1,119 @@
+#include "platform/vcl/graphics.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <vector>
+
+void TGraphic::LoadFromFile(const QString& FileName)
+{
+    TFileStream stream(FileName, fmOpenRead);
+    LoadFromStream(stream);
+}
+
+void TGraphic::SaveToFile(const QString& FileName)
+{
+    TFileStream stream(FileName, fmCreate);
+    SaveToStream(stream);
+}
+
+QImage::Format TBitmap::StorageFormat() const
+{
+    return FPixelFormat == pf32bit || FPixelFormat == pfCustom ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat Value)
+{
+    FPixelFormat = Value;
+    if (!FImage.isNull())
+        FImage = FImage.convertToFormat(StorageFormat());
+}
+
+void TBitmap::SetSize(int Width, int Height)
+{
+    QImage image(Width, Height, StorageFormat());
+    image.fill(StorageFormat() == QImage::Format_RGB32 ? 0xFF000000u : 0u);
+    FImage = std::move(image);
+}
+
+void TBitmap::LoadFromStream(TStream& Stream)
+{
+    QByteArray bytes = Stream.ReadBytes(Stream.Remaining());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    QImage image = reader.read();
+    if (image.isNull())
+        throw EInvalidGraphic(QStringLiteral("Bitmap ist ungültig"));
+    FPixelFormat = image.hasAlphaChannel() ? pf32bit : pf24bit;
+    FImage = image.convertToFormat(StorageFormat());
+}
+
+void TBitmap::SaveToStream(TStream& Stream)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "bmp").write(FImage);
+    Stream.WriteBytes(bytes);
+}
+
+namespace TPicture {
+
+namespace {
+
+struct TFileFormat {
+    QString Extension;
+    QString Description;
+    QString ClassName;
+    TGraphicClass Create;
+};
+
+std::vector<TFileFormat>& FileFormats()
+{
+    static std::vector<TFileFormat> formats;
+    return formats;
+}
+
+const TFileFormat* FindFormat(const QString& Extension)
+{
+    for (const TFileFormat& format : FileFormats())
+        if (format.Extension.compare(Extension, Qt::CaseInsensitive) == 0)
+            return &format;
+    return nullptr;
+}
+
+}  // namespace
+
+void RegisterFileFormat(const QString& Extension, const QString& Description, const QString& ClassName,
+                        TGraphicClass Create)
+{
+    auto& formats = FileFormats();
+    formats.insert(formats.begin(), TFileFormat{Extension, Description, ClassName, std::move(Create)});
+}
+
+void UnregisterGraphicClass(const QString& ClassName)
+{
+    std::erase_if(FileFormats(), [&ClassName](const TFileFormat& f) { return f.ClassName == ClassName; });
+}
+
+QString FileFormatDescription(const QString& Extension)
+{
+    const TFileFormat* format = FindFormat(Extension);
+    return format ? format->Description : QString();
+}
+
+std::unique_ptr<TGraphic> LoadFromFile(const QString& FileName)
+{
+    const QString extension = QFileInfo(FileName).suffix();
+    const TFileFormat* format = FindFormat(extension);
+    if (!format)
+        throw EInvalidGraphic(QString::fromUtf8(vcl_messages::SUnknownExtension).arg(extension));
+    std::unique_ptr<TGraphic> graphic = format->Create();
+    graphic->LoadFromFile(FileName);
+    return graphic;
+}
+
+}  // namespace TPicture
