@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <exception>
+#include <utility>
 
 // The program's exceptions: each carries the German message shown to the user.
 class Exception : public std::exception {
@@ -40,6 +42,20 @@ ZK_EXCEPTION_KIND(EResNotFound, Exception)
 
 #undef ZK_EXCEPTION_KIND
 
+// A failed call of an operating-system service, with its error code.
+class EOSError : public Exception {
+public:
+    EOSError(QString message, uint32_t errorCode) : Exception(std::move(message)), FErrorCode(errorCode) {}
+    uint32_t ErrorCode() const { return FErrorCode; }
+
+private:
+    uint32_t FErrorCode;
+};
+
+// Raises EOSError for errorCode ("Systemfehler. Code: n." and the code's
+// text), or the unknown-failure text for code 0.
+[[noreturn]] void RaiseLastOSError(uint32_t errorCode);
+
 // The class library's German message texts used by more than one unit.
 namespace vcl_messages {
 inline const char* const SReadError = "Stream-Lesefehler";
@@ -56,4 +72,6 @@ inline const char* const SInvalidFormat = "Format '%1' ungültig oder nicht komp
 inline const char* const SArgumentMissing = "Kein Argument für Format '%1'";
 inline const char* const SUnknownExtension = "Unbekannte Bilddateierweiterung (.%1)";
 inline const char* const SResNotFound = "Ressource %1 nicht gefunden";
+inline const char* const SOSError = "Systemfehler. Code: %1.\n%2";
+inline const char* const SUnkOSError = "Ein Aufruf einer Betriebssystemfunktion ist fehlgeschlagen";
 }  // namespace vcl_messages
