@@ -6,6 +6,8 @@
 #include "calendar_data/ortslage.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
+#include "decoration/path_effects.h"
+#include "decoration/region.h"
 #include "drawing/gp_shared.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/shape_thumbnails.h"
@@ -19,6 +21,8 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
         {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
+        {"GdiPEffects", InitPathEffects, nullptr},
+        {"Regions", InitRegions, DoneRegions},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},
