@@ -7,6 +7,8 @@
 #include "calendar_data/sternzeichen.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
+#include "decoration/path_effects.h"
+#include "decoration/region.h"
 #include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
@@ -25,6 +27,8 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"GPStruktur", InitStrukturen, DoneStrukturen},
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
         {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
+        {"GdiPEffects", InitPathEffects, nullptr},
+        {"Regions", InitRegions, DoneRegions},
         {"TextInfo", InitTextInfo, DoneTextInfo},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},

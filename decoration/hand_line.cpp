@@ -1,0 +1,81 @@
+#include "decoration/hand_line.h"
+
+#include "base/filer.h"
+#include "decoration/jittered_lines.h"
+#include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_path.h"
+
+#include <vector>
+
+THandLine::THandLine(float Delta, int32_t Segments) : FSegments(Segments), FDelta(Delta) {}
+
+THandLine::THandLine(TReader& Reader)
+{
+    // Not the virtual call of a derived class: those are not built yet.
+    THandLine::Read(Reader);
+}
+
+void THandLine::Assign(const THandLine& Source)
+{
+    FSegments = Source.FSegments;
+    FDelta = Source.FDelta;
+}
+
+void THandLine::SetDelta(float Value)
+{
+    if (Value == FDelta)
+        return;
+    FDelta = Value;
+    Changed();
+}
+
+void THandLine::SetSegments(int32_t Value)
+{
+    if (Value == FSegments)
+        return;
+    FSegments = Value;
+    Changed();
+}
+
+void THandLine::Read(TReader& Reader)
+{
+    FDelta = float(Reader.ReadFloat());
+    FSegments = Reader.ReadInteger();
+}
+
+void THandLine::Write(TWriter& Writer) const
+{
+    Writer.WriteFloat(FDelta);
+    Writer.WriteInteger(FSegments);
+}
+
+void THandLine::DrawHLine(TMyGraphics& Graphics, const TGPPen* Pen, const TGPPointF& Start, float LineLength) const
+{
+    std::vector<TGPPointF> Points;
+    JitteredHLinePoints(Start, LineLength, FDelta, FSegments, Points, false);
+    Graphics.DrawBeziers(Pen, Points.data(), int(Points.size()));
+}
+
+void THandLine::DrawVLine(TMyGraphics& Graphics, const TGPPen* Pen, const TGPPointF& Start, float LineLength) const
+{
+    std::vector<TGPPointF> Points;
+    JitteredVLinePoints(Start, LineLength, FDelta, FSegments, Points, false);
+    Graphics.DrawBeziers(Pen, Points.data(), int(Points.size()));
+}
+
+void THandLine::DrawRectangle(TMyGraphics& Graphics, const TGPPen* Pen, const TGPRectF& Rect) const
+{
+    const float X = Rect.X, Y = Rect.Y, W = Rect.Width, H = Rect.Height;
+    TGPGraphicsPath Path(FillModeAlternate);
+    std::vector<TGPPointF> Points;
+    JitteredHLinePoints({X, Y}, W, FDelta, FSegments, Points, false);
+    Path.AddBeziers(Points.data(), int(Points.size()));
+    JitteredVLinePoints({X + W, Y}, H, FDelta, FSegments, Points, false);
+    Path.AddBeziers(Points.data(), int(Points.size()));
+    JitteredHLinePoints({X, Y + H}, W, FDelta, FSegments, Points, true);
+    Path.AddBeziers(Points.data(), int(Points.size()));
+    JitteredVLinePoints({X, Y}, H, FDelta, FSegments, Points, true);
+    Path.AddBeziers(Points.data(), int(Points.size()));
+    Path.CloseFigure();
+    Graphics.DrawPath(Pen, &Path);
+}
