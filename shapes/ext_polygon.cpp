@@ -1,5 +1,7 @@
 #include "shapes/ext_polygon.h"
 
+#include "shapes/outline_editor.h"
+
 #include "base/filer.h"
 #include "drawing/gp_paths.h"
 #include "drawing/gp_rects.h"
@@ -172,7 +174,11 @@ TGPExtPolygon::TGPExtPolygon(const TGPExtPolygon& Source, TGPExtPolygonOwner* Pa
 {
 }
 
-TGPExtPolygon::~TGPExtPolygon() = default;
+TGPExtPolygon::~TGPExtPolygon()
+{
+    if (RotatingOutline == this)
+        RotatingOutline = nullptr;
+}
 
 void TGPExtPolygon::Init()
 {

@@ -30,6 +30,7 @@ enum TGPExtDeformKind : uint8_t { edkNone, edkHorz, edkVert, edkBoth };
 using TIntegerDynArray = std::vector<int32_t>;
 
 class TMyGraphics;
+class TGPEditBox;
 
 class TGPExtPolygon;
 
@@ -45,6 +46,8 @@ public:
     virtual TGPExtShapeForm ClipForm() const = 0;
     virtual float Scale() const = 0;
     virtual void SetUserForm() = 0;
+    // The edit canvas the shape was last edited on; none outside the editor.
+    virtual TGPEditBox* EditBox() const { return nullptr; }
 };
 
 class TGPExtPolygon : public TObject {
@@ -87,6 +90,8 @@ public:
                             float Scale) const;
     // The move-or-size preview, when one is under way.
     void DrawMoveOrSize(TMyGraphics& Graphics, float Scale) const;
+    // The outline turned by the rotation so far, while a rotation drag is under way.
+    void DrawRotated(TMyGraphics& Graphics) const;
     const TObjPool<TGPPolyBasisPart>& Parts() const { return FParts; }
     int PartCount() const { return FParts.Count(); }
     TGPPolyBasisPart* Part(int Index) const { return FParts.Items(Index); }
@@ -105,6 +110,9 @@ public:
     const TIntegerDynArray& BLParts() const { return FBLParts; }
     const TIntegerDynArray& LLParts() const { return FLLParts; }
     bool IsMovingOrSizing() const { return FPathData != nullptr; }
+    bool Rotated() const { return FRotated; }
+    float RotStart() const { return FRotStart; }
+    float RotAngle() const { return FRotAngle; }
 
     // Appends a part; the outline owns it.
     int Add(std::unique_ptr<TGPPolyBasisPart> Part);
@@ -223,6 +231,14 @@ public:
     void SpiegelnVert();
     void SpiegelnHorz(const TGPRectF& Bounds);
     void SpiegelnVert(const TGPRectF& Bounds);
+    // Free rotation with the mouse about the centre of the bounds: Drehen
+    // makes this the rotating outline; a drag from RotateStart through
+    // RotateMove to RotateEnd turns it, the edit canvas's work layer
+    // showing the preview.
+    void Drehen();
+    void RotateStart(float MouseX, float MouseY);
+    void RotateMove(float MouseX, float MouseY);
+    void RotateEnd(float MouseX, float MouseY);
     void NormalizeTo(float X, float Y, float W, float H);
     void AddToBounds(float& MinX, float& MaxX, float& MinY, float& MaxY) const;
 
@@ -294,6 +310,9 @@ private:
     void RefillPathData();
     int PreviousIndex(int Index) const;
     void NotifyUserForm();
+    // The pointer's angle about the centre of the bounds, in degrees.
+    float PointerAngle(float MouseX, float MouseY) const;
+    void RepaintWork() const;
 
     TGPExtPolygonOwner* FParent = nullptr;
     TGPExtShapeForm FClipForm = esfUserForm;
@@ -313,6 +332,9 @@ private:
     float FCorrX = 0;
     float FCorrY = 0;
     std::unique_ptr<TGPPathData> FPathData;
+    bool FRotated = false;
+    float FRotStart = 0;
+    float FRotAngle = 0;
     TGPExtDeformKind FDeformKind = edkNone;
     TIntegerDynArray FTLParts;
     TIntegerDynArray FRLParts;

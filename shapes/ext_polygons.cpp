@@ -1,5 +1,7 @@
 #include "shapes/ext_polygons.h"
 
+#include "shapes/outline_editor.h"
+
 #include "base/filer.h"
 #include "drawing/gp_paths.h"
 #include "platform/gdiplus/gp_matrix.h"
@@ -61,6 +63,10 @@ TGPExtPolygons::TGPExtPolygons(const TGPExtPolygons& Source) : TGPExtPolygons()
 
 TGPExtPolygons::~TGPExtPolygons()
 {
+    if (ActiveShape == this)
+        ActiveShape = nullptr;
+    if (RotatingShape == this)
+        RotatingShape = nullptr;
     FPolygonInfos->SetParent(nullptr);
 }
 

@@ -23,6 +23,7 @@ class TWriter;
 class TGPBitmap;
 class TGPBrush;
 class TMyGraphics;
+class TGPEditBox;
 
 class TGPExtPolygons;
 
@@ -168,10 +169,40 @@ public:
 
     void SetUserForm() override;
 
+    // --- outline editor
+    // The edit canvas the shape is edited on; its work layer shows the
+    // editor's previews.
+    TGPEditBox* EditBox() const override { return FEditBox; }
+    void SetEditBox(TGPEditBox* Value) { FEditBox = Value; }
+    int PartIdx() const { return FPartIdx; }
+    int PtIdx() const { return FPtIdx; }
+    int CtrlPtIdx() const { return FCtrlPtIdx; }
+    const TGPRectF& Anchor(int Index) const { return FAnchors.at(size_t(Index)); }
+    int MouseX() const { return FMouseX; }
+    int MouseY() const { return FMouseY; }
+    int NewX() const { return FNewX; }
+    int NewY() const { return FNewY; }
+    float ClickX() const { return FClickX; }
+    float ClickY() const { return FClickY; }
+    // Free rotation of all outlines: StartFreeRotation makes this the
+    // rotating shape; the first RotateMoveAll grabs the pointer's angle about
+    // the centre of all outlines, later ones turn the preview, RotateEndAll
+    // turns every outline about the centre of its own bounds, as Rotate does
+    // and as the preview shows.
+    void StartFreeRotation();
+    void RotateMoveAll(float X, float Y);
+    void RotateEndAll();
+    void DrawRotatedAll(TMyGraphics& Graphics) const;
+    bool Rotated() const { return FRotated; }
+    float RotAngle() const { return FRotAngle; }
+
 private:
     void SelectPolygon(TGPExtPolygon* Outline);
     void AppendOutline(std::unique_ptr<TGPExtPolygon> Outline);
     void TextRectFromFirstOutline();
+    // The centre of the bounds of all outlines.
+    TGPPointF AllBoundsCentre() const;
+    void RepaintWork() const;
     static std::array<TCompositeFormBuilder, ShapeFormCount>& CompositeTable();
 
     TGPExtShapeForm FClipForm = esfUserForm;
@@ -182,11 +213,25 @@ private:
     bool FStandardTR = true;
     TGPExtSelMode FSelMode = esmSelNone;
     TGPExtPolygon* FCurrent = nullptr;
+    std::array<TGPRectF, 9> FAnchors{};
     int FPartIdx = -1;
+    int FPtIdx = -1;
+    int FCtrlPtIdx = -1;
     bool FClipBkGrd = false;
     float FScale = 1.0f;
+    bool FRotated = false;
+    // The pointer's angle when the free rotation was grabbed.
+    float FRotStart = 0;
+    float FRotAngle = 0;
+    TGPEditBox* FEditBox = nullptr;
+    float FClickX = 0;
+    float FClickY = 0;
     uint8_t FHitAnchor = 0;
+    int FMouseX = 0;
+    int FMouseY = 0;
     bool FNewObject = false;
+    int FNewX = -1;
+    int FNewY = -1;
     TGPRectF FFrameRect{0, 0, 0, 0};
     TGPExtFrameHit FFrameHit = efhNone;
     TClipFormChanged FOnClipFormChanged;
