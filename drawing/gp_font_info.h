@@ -6,7 +6,10 @@
 // fallback, point conversions, style names and the lists of installed
 // TrueType families that the font choosers show.
 
+#include "drawing/gp_colors.h"
 #include "platform/gdiplus/gp_font.h"
+#include "platform/gdiplus/gp_hatch.h"
+#include "platform/gdiplus/gp_string_format.h"
 #include "platform/gdiplus/gp_types.h"
 #include "platform/vcl/font_styles.h"
 #include "platform/vcl/string_list.h"
@@ -14,10 +17,12 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class TGPGraphicsPath;
 class TMyGraphics;
@@ -104,6 +109,17 @@ public:
     std::unique_ptr<TGPFont> CreateFont(TMyGraphics& Graphics, const QString& FontName = QString()) const;
     // The GDI description: the em height in layout units, weight and italic.
     TGPLogFont GetLogFont() const;
+
+    // Text measured and legends drawn by Graphics in a font of this
+    // description (its colour for the texts).
+    TGPSizeF TextSize(TMyGraphics& Graphics, const QString& Text) const;
+    void DrawMultiColorText(TMyGraphics& Graphics, const TGPRectF& OutRect, const QStringList& Texte,
+                            const TGPColors& Colors, StringAlignment HorzJustify, StringAlignment VertJustify,
+                            bool Square, TGPGraphicsPath* Path) const;
+    void DrawMultiColorText(TMyGraphics& Graphics, const TGPRectF& OutRect, const QStringList& Texte,
+                            const TGPColors& Colors, const std::vector<HatchStyle>& Muster,
+                            StringAlignment HorzJustify, StringAlignment VertJustify, int NewLineBefore, bool Square,
+                            TGPGraphicsPath* Path) const;
 
     // The height of a text block rounded up to whole lines.
     float RealHeight(const TGPRectF& PathRect) const;

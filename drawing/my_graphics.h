@@ -9,8 +9,13 @@
 // create (bitmaps, paths) belongs to the caller. Drawing returns the GDI+
 // status and raises nothing.
 
+#include "drawing/gp_colors.h"
+#include "drawing/gp_text_measure.h"
 #include "platform/gdiplus/gp_font.h"
 #include "platform/gdiplus/gp_graphics.h"
+#include "platform/gdiplus/gp_hatch.h"
+#include "platform/gdiplus/gp_string_format.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/font_styles.h"
 #include "platform/vcl/geometry_types.h"
 
@@ -19,6 +24,7 @@
 class QFont;
 class TGPBitmap;
 class TGPFontInfo;
+class TStringList;
 class TPrinterDevice;
 
 class TMyGraphics : public TGPGraphics {
@@ -136,6 +142,162 @@ public:
     Status DrawScaledImage(const TGPImage* Image, const TGPRectF& OutRect);
     // As DrawScaledImage; the rectangle the image took.
     TGPRectF PaintImage(const TGPImage* Image, const TGPRectF& OutRect);
+
+    // Text. Colours are ARGB (class-library colours where the type says
+    // TColor); fonts made inside an operation are freed before it returns.
+    // Sizes in millimetres are world units, made into fonts of size × Faktor
+    // millimetres; sizes in points go through PtToMM first. Text is drawn
+    // with the shared brush, single strings with the shared typographic
+    // format; both keep the last colour and alignments. A background colour
+    // of 0 fills nothing visible.
+    using TGPGraphics::DrawString;
+    // In a rectangle: the measured box of the text, taken after drawing.
+    TGPRectF DrawString(const QString& Text, const TGPFont* Font, ARGB Color, const TGPRectF& TxtRect,
+                        StringAlignment HAlignment, StringAlignment VAlignment);
+    // Aligned on a point.
+    TGPRectF DrawString(const QString& Text, const TGPFont* Font, ARGB Color, float X, float Y,
+                        StringAlignment HAlignment, StringAlignment VAlignment);
+    // With a background: the box is measured and filled first.
+    TGPRectF DrawString(const QString& Text, const TGPFont* Font, ARGB FontColor, ARGB BkGrColor, float X, float Y,
+                        StringAlignment HAlignment, StringAlignment VAlignment);
+    TGPRectF DrawString(const QString& Text, const TGPFont* Font, ARGB FontColor, ARGB BkGrColor,
+                        const TGPRectF& TxtRect, StringAlignment HAlignment, StringAlignment VAlignment);
+    TGPRectF DrawString(const QString& Text, const TGPFont* Font, ARGB FontColor, ARGB BkGrColor,
+                        const TGPRectF& TxtRect, const TGPStringFormat* StringFormat);
+    TGPRectF DrawString(const QString& Text, const TGPFontFamily* FontFamily, float FontSizeInMM, int FontStyle,
+                        ARGB Color, const TGPRectF& TxtRect, StringAlignment HAlignment, StringAlignment VAlignment);
+    TGPRectF DrawString(const QString& Text, const TGPFontFamily* FontFamily, float FontSizeInMM, int FontStyle,
+                        ARGB FontColor, ARGB BkGrColor, const TGPRectF& TxtRect, StringAlignment HAlignment,
+                        StringAlignment VAlignment);
+    TGPRectF DrawString(const QString& Text, const TGPFontFamily* FontFamily, float FontSizeInMM, int FontStyle,
+                        ARGB Color, const TGPRectF& TxtRect, const TGPStringFormat* Format);
+    TGPRectF DrawString(const QString& Text, const TGPFontFamily* FontFamily, int32_t FontSizeInPt, int FontStyle,
+                        ARGB Color, const TGPRectF& TxtRect, StringAlignment HAlignment, StringAlignment VAlignment);
+    TGPRectF DrawString(const QString& Text, const TGPFontFamily* FontFamily, int32_t FontSizeInPt, int FontStyle,
+                        ARGB FontColor, ARGB BkGrColor, const TGPRectF& TxtRect, StringAlignment HAlignment,
+                        StringAlignment VAlignment);
+    TGPRectF DrawString(const QString& Text, const TGPFontFamily* FontFamily, int32_t FontSizeInPt, int FontStyle,
+                        ARGB Color, float X, float Y, StringAlignment HAlignment, StringAlignment VAlignment);
+    TGPRectF DrawString(const QString& Text, const TGPFontFamily* FontFamily, int32_t FontSizeInPt, int FontStyle,
+                        ARGB Color, const TGPRectF& TxtRect, const TGPStringFormat* Format);
+
+    // Centred on a point (or a rectangle's centre), corrected vertically
+    // by the text's tight bounds.
+    TGPRectF DrawStringCentered(const QString& Text, const TGPFont* Font, ARGB Color, float X, float Y,
+                                ARGB Background);
+    TGPRectF DrawStringCentered(const QString& Text, const TGPFont* Font, ARGB Color, const TGPRectF& TxtRect,
+                                ARGB Background);
+    TGPRectF DrawStringCentered(const QString& Text, const TGPFontInfo& FontInfo, const TGPRectF& TxtRect,
+                                ARGB Background);
+    // With the baseline at Y; the text's width.
+    float DrawStringOnBaseline(const QString& Text, const TGPFont* Font, ARGB Color, float X, float Y,
+                               StringAlignment HAlignment);
+    float DrawStringOnBaseline(const QString& Text, const TGPFontFamily* FontFamily, float FontHeight,
+                               int FontStyle, ARGB Color, float X, float Y, StringAlignment HAlignment);
+    float DrawStringOnBaseline(const QString& Text, const TGPFontFamily* FontFamily, const TGPFont* Font,
+                               ARGB Color, float X, float Y, StringAlignment HAlignment);
+
+    // A label centred in OutRect on the white of its measured box.
+    TGPRectF DrawText(const QString& Text, const TGPRectF& OutRect, const TGPFont* Font, ARGB TextColor);
+    TGPRectF DrawText(const QString& Text, const TGPRectF& OutRect, ARGB TextColor);
+    TGPRectF DrawText(const QString& Text, const TGPRectF& OutRect, int32_t FontSizePt, ARGB TextColor);
+    // FontSize pixels in pixel mode; in millimetre mode always 10 points.
+    TGPRectF DrawText(const QString& Text, const TGPRectF& OutRect, ARGB TextColor, int32_t FontSize);
+    TGPRectF DrawText(const QString& Text, const TRect& OutRect, ARGB TextColor, int32_t FontSize);
+
+    // Turned by Angle degrees about OutRect's centre; the text's unturned
+    // measured box. The overloads with alignments trim with an ellipsis.
+    TGPRectF DrawRotateText(const TGPFont* Font, ARGB Color, const QString& Text, const TGPRectF& OutRect,
+                            const TGPStringFormat* StringFormat, float Angle);
+    TGPRectF DrawRotateText(const TGPFont* Font, ARGB Color, const QString& Text, const TGPRectF& OutRect,
+                            StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle);
+    TGPRectF DrawRotateText(const QFont& Font, ARGB Color, const QString& Text, const TGPRectF& OutRect,
+                            const TGPStringFormat* StringFormat, float Angle);
+    TGPRectF DrawRotateText(const QFont& Font, ARGB Color, const QString& Text, const TGPRectF& OutRect,
+                            StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle);
+    TGPRectF DrawRotateText(const QFont& Font, TColor Color, const QString& Text, const TRect& OutRect,
+                            const TGPStringFormat* StringFormat, float Angle);
+    TGPRectF DrawRotateText(const QFont& Font, TColor Color, const QString& Text, const TRect& OutRect,
+                            StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle);
+    // FontSize in points, in millimetres × Faktor in both modes.
+    TGPRectF DrawRotateText(const QString& FontName, float FontSize, TFontStyles FontStyle, ARGB Color,
+                            const QString& Text, const TGPRectF& OutRect, StringAlignment AlignmentH,
+                            StringAlignment AlignmentV, float Angle);
+    // Laid out in the bounds of the turned OutRect.
+    TGPRectF DrawRotateTextRect(const TGPFont* Font, ARGB Color, const QString& Text, const TGPRectF& OutRect,
+                                const TGPStringFormat* StringFormat, float Angle);
+    TGPRectF DrawRotateTextRect(const TGPFont* Font, ARGB Color, const QString& Text, const TGPRectF& OutRect,
+                                StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle);
+
+    // The measured box at the origin, typographic or with the default
+    // format's padding.
+    TGPRectF TextRect(const QString& Text, const TGPFont* Font, bool Typographic);
+    TGPRectF TextRect(const QString& Text, const TGPFont* Font, const TGPRectF& TxtRect, bool Typographic);
+    TGPRectF TextRect(const QString& Text, const QFont& Font, bool Typographic);
+    TGPRectF TextRect(const QString& Text, const TGPFontFamily* FontFamily, float FontSize, int FontStyle);
+    // Wrapped in TxtRect and trimmed at a word.
+    TGPRectF TextRect(const QString& Text, const TGPRectF& TxtRect, const TGPFontFamily* FontFamily, float FontSize,
+                      int FontStyle);
+    // The system's standard text measure: typographic, at the origin.
+    TGPSizeF TextSize(const QString& Text, const TGPFont* Font);
+    TGPSizeF TextSize(const QString& Text, const QFont& Font);
+    TGPSizeF TextSize(const QString& Text, const TGPFontFamily* FontFamily, float FontSize, int FontStyle);
+    // Rounded up to whole units.
+    TGPSize TextSize(const QString& Text, const TGPFontFamily* FontFamily, int32_t FontSizeInPt, int FontStyle);
+    // Wrapped at MaxWidth.
+    TGPSizeF TextSize(const QString& Text, const TGPFont* Font, float MaxWidth, const TGPStringFormat* StringFormat);
+    // The box of every character of the text centred on Center; the sum of
+    // their widths. Nothing is drawn.
+    float TextSize(const QString& Text, const TGPFont* Font, TRectFDynArray& CharRects, const TGPPointF& Center);
+    // The right edge of the text's character range; blanks count.
+    float TextWidth(const TGPFont* Font, const QString& Text);
+    // Each character's width (a blank as wide as "l"); the whole text's.
+    float TextWidth(const TGPFont* Font, const QString& Text, TSingleDynArray& Widths);
+
+    // Legends: every text after a small marker in its colour (none for
+    // colour 0), flowed into OutRect in lines. With a Path the markers and
+    // text outlines are added to it as well.
+    void DrawMultiColorText(const TGPFont* Font, ARGB FontColor, const TGPRectF& OutRect, const QStringList& Texte,
+                            const TGPColors& Colors, StringAlignment HorzJustify, StringAlignment VertJustify,
+                            bool Square, TGPGraphicsPath* Path);
+    // Hatched markers; text NewLineBefore starts a line.
+    void DrawMultiColorText(const TGPFont* Font, ARGB FontColor, const TGPRectF& OutRect, const QStringList& Texte,
+                            const TGPColors& Colors, const std::vector<HatchStyle>& Muster,
+                            StringAlignment HorzJustify, StringAlignment VertJustify, int NewLineBefore, bool Square,
+                            TGPGraphicsPath* Path);
+    void DrawMultiColorText(const QFont& Font, TColor FontColor, const TGPRectF& OutRect, const QStringList& Texte,
+                            const TGPColors& Colors, StringAlignment HorzJustify, StringAlignment VertJustify,
+                            bool Square);
+    void DrawMultiColorText(const QFont& Font, TColor FontColor, const TRect& OutRect, const QStringList& Texte,
+                            const TGPColors& Colors, StringAlignment HorzJustify, StringAlignment VertJustify,
+                            bool Square);
+    void DrawMultiColorText(const QFont& Font, TColor FontColor, const TGPRectF& OutRect, const QStringList& Texte,
+                            const TGPColors& Colors, const std::vector<HatchStyle>& Muster,
+                            StringAlignment HorzJustify, StringAlignment VertJustify, int NewLineBefore,
+                            bool Square);
+    void DrawMultiColorText(const QFont& Font, TColor FontColor, const TRect& OutRect, const QStringList& Texte,
+                            const TGPColors& Colors, const std::vector<HatchStyle>& Muster,
+                            StringAlignment HorzJustify, StringAlignment VertJustify, int NewLineBefore,
+                            bool Square);
+    // One line of texts, each in its font and colour, sharing the top;
+    // nothing when the three lists differ in length.
+    void DrawMultiFontText(const TGPRectF& OutRect, const QStringList& Texte, const std::vector<const TGPFont*>& Fonts,
+                           const std::vector<ARGB>& Colors, StringAlignment HorzJustify, StringAlignment VertJustify);
+    // The start of every text flowed into OutRect; TxtHeight is the line
+    // height and the gap between texts.
+    void GetMultiTextPos(const TGPFont* GPFont, const TGPRectF& OutRect, const TStringList& Texte,
+                         StringAlignment HorzJustify, StringAlignment VertJustify, float BlockLen, float TxtHeight,
+                         TTxtPos& TxtPos);
+    // Character by character on concentric arcs from SWinkel to EWinkel
+    // (0° at 3 o'clock, clockwise); Umgekehrt reads counter-clockwise
+    // inside the circle. With a Path nothing is drawn: the outlines go
+    // into Path, relative to the circle's centre.
+    void DrawCircularText(const TGPFont* Font, const TGPBrush* Brush, const TGPRectF& OutRect, const QString& Text,
+                          float SWinkel, float EWinkel, StringAlignment Alignment, bool Umgekehrt, bool Umbruch,
+                          TGPGraphicsPath* Path);
+    void DrawCircularText(const TGPFont* Font, const TGPBrush* Brush, const TRect& OutRect, const QString& Text,
+                          float SWinkel, float EWinkel, StringAlignment Alignment, bool Umgekehrt, bool Umbruch,
+                          TGPGraphicsPath* Path);
 
 private:
     // Page unit, scale and rendering settings of a canvas or printer context.
