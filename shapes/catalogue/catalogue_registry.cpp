@@ -1,6 +1,7 @@
 #include "shapes/catalogue/catalogue_registry.h"
 
 #include "shapes/catalogue/catalogue_builders.h"
+#include "shapes/catalogue/composite_builders.h"
 
 #include <array>
 
@@ -65,6 +66,17 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfSichelUnten, AddFormSichelUnten},
 };
 
+const std::array CompositeTable{
+    TCompositeBuilder{esfSternSymbol1, AddFormSternSymbol1},
+    TCompositeBuilder{esfAusrufeZchn1, AddFormAusrufeZchn1},
+    TCompositeBuilder{esfSymbol02, AddFormSymbol02},
+    TCompositeBuilder{esfRadioAktiv, AddFormRadioAktiv},
+    TCompositeBuilder{esfMaennlich, AddFormMaennlich},
+    TCompositeBuilder{esfSanduhr, AddFormSanduhr},
+    TCompositeBuilder{esfWolkeBlitz, AddFormWolkeBlitz},
+    TCompositeBuilder{esfSiebenRauten, AddFormSiebenRauten},
+};
+
 }  // namespace
 
 std::span<const TCatalogueBuilder> CatalogueBuilders()
@@ -72,8 +84,15 @@ std::span<const TCatalogueBuilder> CatalogueBuilders()
     return CatalogueTable;
 }
 
+std::span<const TCompositeBuilder> CompositeBuilders()
+{
+    return CompositeTable;
+}
+
 void RegisterCatalogueForms()
 {
+    for (const TCompositeBuilder& entry : CompositeTable)
+        TGPExtPolygons::RegisterCompositeFormBuilder(entry.Form, entry.Builder);
     for (const TCatalogueBuilder& entry : CatalogueTable)
         TGPExtPolygon::RegisterClipFormBuilder(entry.Form, entry.Builder);
 }
