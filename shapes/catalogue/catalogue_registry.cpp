@@ -75,6 +75,7 @@ const std::array CompositeTable{
     TCompositeBuilder{esfSanduhr, AddFormSanduhr},
     TCompositeBuilder{esfWolkeBlitz, AddFormWolkeBlitz},
     TCompositeBuilder{esfSiebenRauten, AddFormSiebenRauten},
+    TCompositeBuilder{esfBlume08, AddFormBlume08},
 };
 
 }  // namespace

@@ -14,3 +14,4 @@ void AddFormMaennlich(TGPExtPolygons& Shape);
 void AddFormSanduhr(TGPExtPolygons& Shape);
 void AddFormWolkeBlitz(TGPExtPolygons& Shape);
 void AddFormSiebenRauten(TGPExtPolygons& Shape);
+void AddFormBlume08(TGPExtPolygons& Shape);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -138,6 +140,73 @@ TEST(CompositeOutlines, InnerRectangleModesSetTheTextFlag)
         EXPECT_TRUE(shape.TextAllowed());
         EXPECT_TRUE(SameRect(shape.Polygon(0)->InnerRect(), TGPRectF{0, 0, 1, 1}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Points along an outline, every part cut into 32 pieces.
+std::vector<TGPPointF> Trace(const TGPExtPolygon& Outline)
+{
+    std::vector<TGPPointF> points;
+    for (int k = 0; k < Outline.PartCount(); ++k) {
+        const TGPPolyBasisPart& part = *Outline.Part(k);
+        const auto* curve = dynamic_cast<const TGPPolyBezier4Part*>(&part);
+        for (int i = 0; i < 32; ++i) {
+            const double t = i / 32.0, u = 1 - t;
+            if (!curve) {
+                points.push_back({float(u * part.Ps().X + t * part.Pe().X), float(u * part.Ps().Y + t * part.Pe().Y)});
+                continue;
+            }
+            const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+            points.push_back({float(a * part.Ps().X + b * curve->SP1().X + c * curve->SP2().X + d * part.Pe().X),
+                              float(a * part.Ps().Y + b * curve->SP1().Y + c * curve->SP2().Y + d * part.Pe().Y)});
+        }
+    }
+    return points;
+}
+
+double Distance(const std::vector<TGPPointF>& A, const std::vector<TGPPointF>& B)
+{
+    double nearest = 1e9;
+    for (const TGPPointF& p : A)
+        for (const TGPPointF& q : B)
+            nearest = std::min(nearest, std::hypot(double(p.X) - q.X, double(p.Y) - q.Y));
+    return nearest;
+}
+
+// Takes no text although it is a flower; its contours nest with a band
+// between the outer two and a wider gap inside it.
+TEST(CompositeForms, FlowerInABandNestsItsContoursAndTakesNoText)
+{
+    TGPExtPolygons shape(esfAusrufeZchn1);
+    shape.SetClipForm(esfBlume08);
+    EXPECT_FALSE(shape.TextAllowed());
+    EXPECT_TRUE(SameRect(shape.Polygon(0)->InnerRect(), TGPRectF{0, 0, 0, 0}));
+    ASSERT_EQ(shape.Count(), 3);
+    const std::vector<TGPPointF> outer = Trace(*shape.Polygon(0));
+    const std::vector<TGPPointF> second = Trace(*shape.Polygon(1));
+    const std::vector<TGPPointF> inner = Trace(*shape.Polygon(2));
+    EXPECT_GE(Distance(outer, second), 0.013);
+    EXPECT_GE(Distance(second, inner), 0.026);
+    // Each contour lies inside the one around it.
+    for (int k = 1; k < 3; ++k) {
+        TGPGraphicsPath around;
+        shape.Polygon(k - 1)->AddPath(around, TGPRectF{0, 0, 1, 1});
+        for (const TGPPointF& p : Trace(*shape.Polygon(k)))
+            ASSERT_TRUE(around.IsVisible(p)) << k << ": " << p.X << ", " << p.Y;
+    }
+    // The drawn outer contour: within the unit square, touching its right edge
+    // and falling short of the others by less than 0.01.
+    TGPRectF bounds = shape.Polygon(0)->Bounds();
+    EXPECT_GE(bounds.X, 0.0f);
+    EXPECT_LT(bounds.X, 0.01f);
+    EXPECT_GE(bounds.Y, 0.0f);
+    EXPECT_LT(bounds.Y, 0.01f);
+    EXPECT_NEAR(bounds.X + bounds.Width, 1.0f, 0.001);
+    EXPECT_GT(bounds.Y + bounds.Height, 0.99f);
+    EXPECT_LE(bounds.Y + bounds.Height, 1.0f);
 }
 
 }  // namespace
