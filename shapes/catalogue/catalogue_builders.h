@@ -48,6 +48,20 @@ void AddFormPfeil02U(TGPExtPolygon& Outline);
 void AddFormPfeil02L(TGPExtPolygon& Outline);
 void AddFormKissen(TGPExtPolygon& Outline);
 
+// Corner arrows and the broad straight arrows
+void AddFormPfeil02OR(TGPExtPolygon& Outline);
+void AddFormPfeil02UR(TGPExtPolygon& Outline);
+void AddFormPfeil02UL(TGPExtPolygon& Outline);
+void AddFormPfeil02OL(TGPExtPolygon& Outline);
+void AddFormPfeil03O(TGPExtPolygon& Outline);
+void AddFormPfeil03OR(TGPExtPolygon& Outline);
+void AddFormPfeil03R(TGPExtPolygon& Outline);
+void AddFormPfeil03UR(TGPExtPolygon& Outline);
+void AddFormPfeil03U(TGPExtPolygon& Outline);
+void AddFormPfeil03UL(TGPExtPolygon& Outline);
+void AddFormPfeil03L(TGPExtPolygon& Outline);
+void AddFormPfeil03OL(TGPExtPolygon& Outline);
+
 // Bracket plaques
 void AddFormSchild27(TGPExtPolygon& Outline);
 void AddFormSchild29(TGPExtPolygon& Outline);

@@ -153,6 +153,11 @@ TEST(CatalogueForms, FamilyMembersAreExactImages)
     ExpectExactImage(esfSehnen5EckO, esfSehnen5EckR, 3, turnCW);
     ExpectExactImage(esfSehnen5EckO, esfSehnen5EckU, 1, halfTurn);
     ExpectExactImage(esfSehnen5EckO, esfSehnen5EckL, 0, turnCCW);
+    ExpectExactImage(esfPfeil03O, esfPfeil03R, 1, turnCW);
+    ExpectExactImage(esfPfeil03O, esfPfeil03U, 0, halfTurn);
+    ExpectExactImage(esfPfeil03O, esfPfeil03L, 0, turnCCW);
+    ExpectExactImage(esfPfeil03OR, esfPfeil03UR, 0, turnCCW);
+    ExpectExactImage(esfPfeil03OR, esfPfeil03UL, 8, turnCW);
 }
 
 TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
