@@ -92,3 +92,17 @@ void AddFormSichelLinks(TGPExtPolygon& Outline);
 void AddFormSichelRechts(TGPExtPolygon& Outline);
 void AddFormSichelOben(TGPExtPolygon& Outline);
 void AddFormSichelUnten(TGPExtPolygon& Outline);
+
+// Stars given corner for corner or part for part
+void AddFormStern105(TGPExtPolygon& Outline);
+void AddFormStern106(TGPExtPolygon& Outline);
+void AddFormStern107(TGPExtPolygon& Outline);
+void AddFormStern108(TGPExtPolygon& Outline);
+void AddFormStern109(TGPExtPolygon& Outline);
+void AddFormStern110(TGPExtPolygon& Outline);
+void AddFormStern111(TGPExtPolygon& Outline);
+void AddFormStern112(TGPExtPolygon& Outline);
+void AddFormStern113(TGPExtPolygon& Outline);
+void AddFormStern114(TGPExtPolygon& Outline);
+void AddFormStern116(TGPExtPolygon& Outline);
+void AddFormStern117(TGPExtPolygon& Outline);

@@ -158,6 +158,11 @@ TEST(CatalogueForms, FamilyMembersAreExactImages)
     ExpectExactImage(esfPfeil03O, esfPfeil03L, 0, turnCCW);
     ExpectExactImage(esfPfeil03OR, esfPfeil03UR, 0, turnCCW);
     ExpectExactImage(esfPfeil03OR, esfPfeil03UL, 8, turnCW);
+    ExpectExactImage(esfStern106, esfStern107, 0, mirrorX);
+    ExpectExactImage(esfStern116, esfStern117, 0, mirrorX);
+    // The crosses map onto themselves, shifted by one arm.
+    ExpectExactImage(esfStern109, esfStern109, 18, turnCW);
+    ExpectExactImage(esfStern110, esfStern110, 12, turnCW);
 }
 
 TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
