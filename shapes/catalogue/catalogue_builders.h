@@ -61,6 +61,7 @@ void AddFormPfeil03U(TGPExtPolygon& Outline);
 void AddFormPfeil03UL(TGPExtPolygon& Outline);
 void AddFormPfeil03L(TGPExtPolygon& Outline);
 void AddFormPfeil03OL(TGPExtPolygon& Outline);
+void AddFormKreuzX(TGPExtPolygon& Outline);
 
 // Bracket plaques
 void AddFormSchild27(TGPExtPolygon& Outline);

@@ -48,6 +48,7 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfPfeil03UL, AddFormPfeil03UL},
     TCatalogueBuilder{esfPfeil03L, AddFormPfeil03L},
     TCatalogueBuilder{esfPfeil03OL, AddFormPfeil03OL},
+    TCatalogueBuilder{esfKreuzX, AddFormKreuzX},
     TCatalogueBuilder{esfKissen, AddFormKissen},
     TCatalogueBuilder{esfSchild09, AddFormSchild09},
     TCatalogueBuilder{esfSchild13, AddFormSchild13},

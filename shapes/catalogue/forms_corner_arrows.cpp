@@ -1,9 +1,11 @@
-// Corner arrows of families 02 and 03, and the straight arrows of family 03.
+// Corner arrows of families 02 and 03, the straight arrows of family 03 and
+// the X-shaped cross.
 // A corner arrow has its apex in a corner, its two arms along the sides that
 // meet there, and a shaft at 45 degrees towards the opposite corner.
 
 #include "shapes/catalogue/catalogue_builders.h"
 
+#include "drawing/gp_rects.h"
 #include "shapes/catalogue/outline_steps.h"
 #include "shapes/ext_polygon.h"
 
@@ -113,4 +115,14 @@ void AddFormPfeil03L(TGPExtPolygon& Outline)
 void AddFormPfeil03OL(TGPExtPolygon& Outline)
 {
     AppendParts(Outline, MappedPartsBackwards(CornerArrow03UR(), TSquareSymmetry::MirrorX, 7));
+}
+
+// The X-shaped cross: arms cut square across the corners between the
+// quarter points, notches at the middles of the quarter lines.
+void AddFormKreuzX(TGPExtPolygon& Outline)
+{
+    AppendParts(Outline, CornerOutline({Milli(500, 250), Milli(750, 0), Milli(1000, 250), Milli(750, 500),
+                                        Milli(1000, 750), Milli(750, 1000), Milli(500, 750), Milli(250, 1000),
+                                        Milli(0, 750), Milli(250, 500), Milli(0, 250), Milli(250, 0)}));
+    Outline.SetInnerRect(MakeRectF(0.25f, 0.25f, 0.5f, 0.5f));
 }

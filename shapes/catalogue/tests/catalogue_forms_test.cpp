@@ -163,6 +163,7 @@ TEST(CatalogueForms, FamilyMembersAreExactImages)
     // The crosses map onto themselves, shifted by one arm.
     ExpectExactImage(esfStern109, esfStern109, 18, turnCW);
     ExpectExactImage(esfStern110, esfStern110, 12, turnCW);
+    ExpectExactImage(esfKreuzX, esfKreuzX, 9, turnCW);
 }
 
 TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
