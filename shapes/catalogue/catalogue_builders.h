@@ -107,3 +107,12 @@ void AddFormStern113(TGPExtPolygon& Outline);
 void AddFormStern114(TGPExtPolygon& Outline);
 void AddFormStern116(TGPExtPolygon& Outline);
 void AddFormStern117(TGPExtPolygon& Outline);
+
+// Text envelopes: lens, dome, bowl, half lenses and crescents
+void AddFormForm11(TGPExtPolygon& Outline);
+void AddFormForm12(TGPExtPolygon& Outline);
+void AddFormForm13(TGPExtPolygon& Outline);
+void AddFormForm14(TGPExtPolygon& Outline);
+void AddFormForm15(TGPExtPolygon& Outline);
+void AddFormForm16(TGPExtPolygon& Outline);
+void AddFormForm17(TGPExtPolygon& Outline);

@@ -89,6 +89,13 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfSichelRechts, AddFormSichelRechts},
     TCatalogueBuilder{esfSichelOben, AddFormSichelOben},
     TCatalogueBuilder{esfSichelUnten, AddFormSichelUnten},
+    TCatalogueBuilder{esfForm11, AddFormForm11},
+    TCatalogueBuilder{esfForm12, AddFormForm12},
+    TCatalogueBuilder{esfForm13, AddFormForm13},
+    TCatalogueBuilder{esfForm14, AddFormForm14},
+    TCatalogueBuilder{esfForm15, AddFormForm15},
+    TCatalogueBuilder{esfForm16, AddFormForm16},
+    TCatalogueBuilder{esfForm17, AddFormForm17},
 };
 
 const std::array CompositeTable{

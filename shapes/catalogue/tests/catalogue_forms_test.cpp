@@ -164,6 +164,9 @@ TEST(CatalogueForms, FamilyMembersAreExactImages)
     ExpectExactImage(esfStern109, esfStern109, 18, turnCW);
     ExpectExactImage(esfStern110, esfStern110, 12, turnCW);
     ExpectExactImage(esfKreuzX, esfKreuzX, 9, turnCW);
+    ExpectExactImage(esfForm11, esfForm11, 1, halfTurn);
+    ExpectExactImage(esfForm12, esfForm13, 1, halfTurn);
+    ExpectExactImage(esfForm14, esfForm15, 1, halfTurn);
 }
 
 TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
