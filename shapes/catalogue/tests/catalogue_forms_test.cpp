@@ -169,6 +169,23 @@ TEST(CatalogueForms, FamilyMembersAreExactImages)
     ExpectExactImage(esfForm14, esfForm15, 1, halfTurn);
 }
 
+// The crescent's inner arc: handles of a quarter arc added once in double
+// precision (the values printed to seven places), and the turned crescent
+// holds their exact images.
+TEST(CatalogueForms, CrescentEnvelopesHoldTheComputedHandles)
+{
+    const TGPExtPolygon left(esfForm16);
+    const std::vector<TGPPointF> arc = PartPoints(*left.Part(1));
+    EXPECT_NEAR(arc[1].X, 0.4171574, 5e-8);
+    EXPECT_NEAR(arc[2].Y, 0.2956549, 5e-8);
+    const TGPExtPolygon right(esfForm17);
+    const std::vector<TGPPointF> turned = PartPoints(*right.Part(0));
+    EXPECT_NEAR(turned[1].X, 0.5828426, 5e-8);
+    EXPECT_NEAR(turned[2].Y, 0.7043451, 5e-8);
+    EXPECT_EQ(turned[1].X, float(1 - double(arc[1].X)));
+    EXPECT_EQ(turned[2].Y, float(1 - double(arc[2].Y)));
+}
+
 TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
 {
     // The control points of the round ends lie 0.0052284 outside the square.
