@@ -48,6 +48,21 @@ void AddFormPfeil02U(TGPExtPolygon& Outline);
 void AddFormPfeil02L(TGPExtPolygon& Outline);
 void AddFormKissen(TGPExtPolygon& Outline);
 
+// Corner arrows and the broad straight arrows
+void AddFormPfeil02OR(TGPExtPolygon& Outline);
+void AddFormPfeil02UR(TGPExtPolygon& Outline);
+void AddFormPfeil02UL(TGPExtPolygon& Outline);
+void AddFormPfeil02OL(TGPExtPolygon& Outline);
+void AddFormPfeil03O(TGPExtPolygon& Outline);
+void AddFormPfeil03OR(TGPExtPolygon& Outline);
+void AddFormPfeil03R(TGPExtPolygon& Outline);
+void AddFormPfeil03UR(TGPExtPolygon& Outline);
+void AddFormPfeil03U(TGPExtPolygon& Outline);
+void AddFormPfeil03UL(TGPExtPolygon& Outline);
+void AddFormPfeil03L(TGPExtPolygon& Outline);
+void AddFormPfeil03OL(TGPExtPolygon& Outline);
+void AddFormKreuzX(TGPExtPolygon& Outline);
+
 // Bracket plaques
 void AddFormSchild27(TGPExtPolygon& Outline);
 void AddFormSchild29(TGPExtPolygon& Outline);
@@ -78,3 +93,26 @@ void AddFormSichelLinks(TGPExtPolygon& Outline);
 void AddFormSichelRechts(TGPExtPolygon& Outline);
 void AddFormSichelOben(TGPExtPolygon& Outline);
 void AddFormSichelUnten(TGPExtPolygon& Outline);
+
+// Stars given corner for corner or part for part
+void AddFormStern105(TGPExtPolygon& Outline);
+void AddFormStern106(TGPExtPolygon& Outline);
+void AddFormStern107(TGPExtPolygon& Outline);
+void AddFormStern108(TGPExtPolygon& Outline);
+void AddFormStern109(TGPExtPolygon& Outline);
+void AddFormStern110(TGPExtPolygon& Outline);
+void AddFormStern111(TGPExtPolygon& Outline);
+void AddFormStern112(TGPExtPolygon& Outline);
+void AddFormStern113(TGPExtPolygon& Outline);
+void AddFormStern114(TGPExtPolygon& Outline);
+void AddFormStern116(TGPExtPolygon& Outline);
+void AddFormStern117(TGPExtPolygon& Outline);
+
+// Text envelopes: lens, dome, bowl, half lenses and crescents
+void AddFormForm11(TGPExtPolygon& Outline);
+void AddFormForm12(TGPExtPolygon& Outline);
+void AddFormForm13(TGPExtPolygon& Outline);
+void AddFormForm14(TGPExtPolygon& Outline);
+void AddFormForm15(TGPExtPolygon& Outline);
+void AddFormForm16(TGPExtPolygon& Outline);
+void AddFormForm17(TGPExtPolygon& Outline);

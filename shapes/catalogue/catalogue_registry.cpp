@@ -1,6 +1,7 @@
 #include "shapes/catalogue/catalogue_registry.h"
 
 #include "shapes/catalogue/catalogue_builders.h"
+#include "shapes/catalogue/composite_builders.h"
 
 #include <array>
 
@@ -32,15 +33,40 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfBlitzR, AddFormBlitzR},
     TCatalogueBuilder{esfBlitzL, AddFormBlitzL},
     TCatalogueBuilder{esfPfeil02O, AddFormPfeil02O},
+    TCatalogueBuilder{esfPfeil02OR, AddFormPfeil02OR},
     TCatalogueBuilder{esfPfeil02R, AddFormPfeil02R},
+    TCatalogueBuilder{esfPfeil02UR, AddFormPfeil02UR},
     TCatalogueBuilder{esfPfeil02U, AddFormPfeil02U},
+    TCatalogueBuilder{esfPfeil02UL, AddFormPfeil02UL},
     TCatalogueBuilder{esfPfeil02L, AddFormPfeil02L},
+    TCatalogueBuilder{esfPfeil02OL, AddFormPfeil02OL},
+    TCatalogueBuilder{esfPfeil03O, AddFormPfeil03O},
+    TCatalogueBuilder{esfPfeil03OR, AddFormPfeil03OR},
+    TCatalogueBuilder{esfPfeil03R, AddFormPfeil03R},
+    TCatalogueBuilder{esfPfeil03UR, AddFormPfeil03UR},
+    TCatalogueBuilder{esfPfeil03U, AddFormPfeil03U},
+    TCatalogueBuilder{esfPfeil03UL, AddFormPfeil03UL},
+    TCatalogueBuilder{esfPfeil03L, AddFormPfeil03L},
+    TCatalogueBuilder{esfPfeil03OL, AddFormPfeil03OL},
+    TCatalogueBuilder{esfKreuzX, AddFormKreuzX},
     TCatalogueBuilder{esfKissen, AddFormKissen},
     TCatalogueBuilder{esfSchild09, AddFormSchild09},
     TCatalogueBuilder{esfSchild13, AddFormSchild13},
     TCatalogueBuilder{esfSchild27, AddFormSchild27},
     TCatalogueBuilder{esfSchild29, AddFormSchild29},
     TCatalogueBuilder{esfSchild32, AddFormSchild32},
+    TCatalogueBuilder{esfStern105, AddFormStern105},
+    TCatalogueBuilder{esfStern106, AddFormStern106},
+    TCatalogueBuilder{esfStern107, AddFormStern107},
+    TCatalogueBuilder{esfStern108, AddFormStern108},
+    TCatalogueBuilder{esfStern109, AddFormStern109},
+    TCatalogueBuilder{esfStern110, AddFormStern110},
+    TCatalogueBuilder{esfStern111, AddFormStern111},
+    TCatalogueBuilder{esfStern112, AddFormStern112},
+    TCatalogueBuilder{esfStern113, AddFormStern113},
+    TCatalogueBuilder{esfStern114, AddFormStern114},
+    TCatalogueBuilder{esfStern116, AddFormStern116},
+    TCatalogueBuilder{esfStern117, AddFormStern117},
     TCatalogueBuilder{esfSprechBlase07, AddFormSprechBlase07},
     TCatalogueBuilder{esfSprechBlase08, AddFormSprechBlase08},
     TCatalogueBuilder{esfSprechBlase09, AddFormSprechBlase09},
@@ -63,6 +89,25 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfSichelRechts, AddFormSichelRechts},
     TCatalogueBuilder{esfSichelOben, AddFormSichelOben},
     TCatalogueBuilder{esfSichelUnten, AddFormSichelUnten},
+    TCatalogueBuilder{esfForm11, AddFormForm11},
+    TCatalogueBuilder{esfForm12, AddFormForm12},
+    TCatalogueBuilder{esfForm13, AddFormForm13},
+    TCatalogueBuilder{esfForm14, AddFormForm14},
+    TCatalogueBuilder{esfForm15, AddFormForm15},
+    TCatalogueBuilder{esfForm16, AddFormForm16},
+    TCatalogueBuilder{esfForm17, AddFormForm17},
+};
+
+const std::array CompositeTable{
+    TCompositeBuilder{esfSternSymbol1, AddFormSternSymbol1},
+    TCompositeBuilder{esfAusrufeZchn1, AddFormAusrufeZchn1},
+    TCompositeBuilder{esfSymbol02, AddFormSymbol02},
+    TCompositeBuilder{esfRadioAktiv, AddFormRadioAktiv},
+    TCompositeBuilder{esfMaennlich, AddFormMaennlich},
+    TCompositeBuilder{esfSanduhr, AddFormSanduhr},
+    TCompositeBuilder{esfWolkeBlitz, AddFormWolkeBlitz},
+    TCompositeBuilder{esfSiebenRauten, AddFormSiebenRauten},
+    TCompositeBuilder{esfBlume08, AddFormBlume08},
 };
 
 }  // namespace
@@ -72,8 +117,15 @@ std::span<const TCatalogueBuilder> CatalogueBuilders()
     return CatalogueTable;
 }
 
+std::span<const TCompositeBuilder> CompositeBuilders()
+{
+    return CompositeTable;
+}
+
 void RegisterCatalogueForms()
 {
+    for (const TCompositeBuilder& entry : CompositeTable)
+        TGPExtPolygons::RegisterCompositeFormBuilder(entry.Form, entry.Builder);
     for (const TCatalogueBuilder& entry : CatalogueTable)
         TGPExtPolygon::RegisterClipFormBuilder(entry.Form, entry.Builder);
 }

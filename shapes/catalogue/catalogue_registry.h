@@ -4,6 +4,7 @@
 // form number. Run once at program start, before any outline is built.
 
 #include "shapes/ext_polygon.h"
+#include "shapes/ext_polygons.h"
 
 #include <span>
 
@@ -12,7 +13,14 @@ struct TCatalogueBuilder {
     TClipFormBuilder Builder;
 };
 
+struct TCompositeBuilder {
+    TGPExtShapeForm Form;
+    TCompositeFormBuilder Builder;
+};
+
 // Every catalogue builder that exists, in form order.
 std::span<const TCatalogueBuilder> CatalogueBuilders();
+// Every composite builder that exists, in form order.
+std::span<const TCompositeBuilder> CompositeBuilders();
 
 void RegisterCatalogueForms();

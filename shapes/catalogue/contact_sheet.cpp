@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/gp_path.h"
 #include "shapes/ext_polygon.h"
+#include "shapes/ext_polygons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,8 +16,9 @@ constexpr int LastForm = ShapeFormCount - 2;  // the form before the end marker
 bool IsPending(int Form)
 {
     const TShapeFormKind kind = ShapeFormKind(Form);
-    return (kind == TShapeFormKind::Catalogue || kind == TShapeFormKind::Composite) &&
-           !TGPExtPolygon::ClipFormBuilder(Form);
+    if (kind == TShapeFormKind::Composite)
+        return !TGPExtPolygons::CompositeFormBuilder(Form);
+    return kind == TShapeFormKind::Catalogue && !TGPExtPolygon::ClipFormBuilder(Form);
 }
 
 }  // namespace
@@ -43,10 +45,11 @@ QImage RenderContactSheet()
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(square.adjusted(0.5, 0.5, -0.5, -0.5));
         } else {
-            const TGPExtPolygon outline(static_cast<TGPExtShapeForm>(form));
+            // A shape of the form: composite outlines cut their holes.
+            const TGPExtPolygons shape(static_cast<TGPExtShapeForm>(form));
             TGPGraphicsPath path;
-            outline.AddPath(path, TGPRectF{float(square.x()), float(square.y()), float(square.width()),
-                                           float(square.height())});
+            shape.GetPath(path, TGPRectF{float(square.x()), float(square.y()), float(square.width()),
+                                         float(square.height())});
             painter.setPen(QPen(Qt::black, 1));
             painter.setBrush(QColor(70, 110, 180));
             painter.drawPath(path.ToQPainterPath());

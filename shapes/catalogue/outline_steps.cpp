@@ -107,23 +107,29 @@ int32_t ToMilli(double Value)
 
 }  // namespace
 
-TExactParts EllipseArcs45(double Cx, double Cy, double Rx, double Ry, int StartDegrees, int Count, bool Clockwise)
+TExactParts EllipseArcs(double Cx, double Cy, double Rx, double Ry, double StartDegrees, double StepDegrees, int Count,
+                        bool Clockwise, double HandleFactor)
 {
     TExactParts parts;
-    const int step = Clockwise ? 45 : -45;
+    const double step = Clockwise ? StepDegrees : -StepDegrees;
     // Direction of travel along the tangent: with the angle or against it.
     const double sense = Clockwise ? 1.0 : -1.0;
-    auto at = [&](int Degrees, double HandleSense) {
-        const double t = (((Degrees % 360) + 360) % 360) * std::numbers::pi / 180;
+    auto at = [&](int Index, double HandleSense) {
+        double degrees = std::fmod(StartDegrees + Index * step, 360.0);
+        if (degrees < 0)
+            degrees += 360;
+        const double t = degrees * std::numbers::pi / 180;
         const double x = Cx + Rx * std::cos(t);
         const double y = Cy + Ry * std::sin(t);
-        return Milli(ToMilli(x + HandleSense * ArcHandle45 * -Rx * std::sin(t)),
-                     ToMilli(y + HandleSense * ArcHandle45 * Ry * std::cos(t)));
+        return Milli(ToMilli(x + HandleSense * HandleFactor * -Rx * std::sin(t)),
+                     ToMilli(y + HandleSense * HandleFactor * Ry * std::cos(t)));
     };
-    for (int k = 0; k < Count; ++k) {
-        const int a = StartDegrees + k * step;
-        const int b = a + step;
-        parts.push_back(ExactCurve(at(a, 0), at(a, sense), at(b, -sense), at(b, 0)));
-    }
+    for (int k = 0; k < Count; ++k)
+        parts.push_back(ExactCurve(at(k, 0), at(k, sense), at(k + 1, -sense), at(k + 1, 0)));
     return parts;
+}
+
+TExactParts EllipseArcs45(double Cx, double Cy, double Rx, double Ry, int StartDegrees, int Count, bool Clockwise)
+{
+    return EllipseArcs(Cx, Cy, Rx, Ry, StartDegrees, 45, Count, Clockwise, ArcHandle45);
 }

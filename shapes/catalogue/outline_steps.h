@@ -53,3 +53,8 @@ private:
 // tangent vector (-Rx sin t, Ry cos t) from it towards the other end; all
 // points are rounded to three decimals.
 TExactParts EllipseArcs45(double Cx, double Cy, double Rx, double Ry, int StartDegrees, int Count, bool Clockwise);
+
+// The same construction for arcs of any span: Count arcs of StepDegrees each,
+// the control points HandleFactor times the tangent vector from their ends.
+TExactParts EllipseArcs(double Cx, double Cy, double Rx, double Ry, double StartDegrees, double StepDegrees, int Count,
+                        bool Clockwise, double HandleFactor);

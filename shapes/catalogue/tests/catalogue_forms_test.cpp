@@ -153,6 +153,37 @@ TEST(CatalogueForms, FamilyMembersAreExactImages)
     ExpectExactImage(esfSehnen5EckO, esfSehnen5EckR, 3, turnCW);
     ExpectExactImage(esfSehnen5EckO, esfSehnen5EckU, 1, halfTurn);
     ExpectExactImage(esfSehnen5EckO, esfSehnen5EckL, 0, turnCCW);
+    ExpectExactImage(esfPfeil03O, esfPfeil03R, 1, turnCW);
+    ExpectExactImage(esfPfeil03O, esfPfeil03U, 0, halfTurn);
+    ExpectExactImage(esfPfeil03O, esfPfeil03L, 0, turnCCW);
+    ExpectExactImage(esfPfeil03OR, esfPfeil03UR, 0, turnCCW);
+    ExpectExactImage(esfPfeil03OR, esfPfeil03UL, 8, turnCW);
+    ExpectExactImage(esfStern106, esfStern107, 0, mirrorX);
+    ExpectExactImage(esfStern116, esfStern117, 0, mirrorX);
+    // The crosses map onto themselves, shifted by one arm.
+    ExpectExactImage(esfStern109, esfStern109, 18, turnCW);
+    ExpectExactImage(esfStern110, esfStern110, 12, turnCW);
+    ExpectExactImage(esfKreuzX, esfKreuzX, 9, turnCW);
+    ExpectExactImage(esfForm11, esfForm11, 1, halfTurn);
+    ExpectExactImage(esfForm12, esfForm13, 1, halfTurn);
+    ExpectExactImage(esfForm14, esfForm15, 1, halfTurn);
+}
+
+// The crescent's inner arc: handles of a quarter arc added once in double
+// precision (the values printed to seven places), and the turned crescent
+// holds their exact images.
+TEST(CatalogueForms, CrescentEnvelopesHoldTheComputedHandles)
+{
+    const TGPExtPolygon left(esfForm16);
+    const std::vector<TGPPointF> arc = PartPoints(*left.Part(1));
+    EXPECT_NEAR(arc[1].X, 0.4171574, 5e-8);
+    EXPECT_NEAR(arc[2].Y, 0.2956549, 5e-8);
+    const TGPExtPolygon right(esfForm17);
+    const std::vector<TGPPointF> turned = PartPoints(*right.Part(0));
+    EXPECT_NEAR(turned[1].X, 0.5828426, 5e-8);
+    EXPECT_NEAR(turned[2].Y, 0.7043451, 5e-8);
+    EXPECT_EQ(turned[1].X, float(1 - double(arc[1].X)));
+    EXPECT_EQ(turned[2].Y, float(1 - double(arc[2].Y)));
 }
 
 TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)

@@ -1,12 +1,20 @@
 // Checks every registered catalogue builder against the facts of its row in
 // the conformance table; forms without a builder yet are listed as pending.
 // A "?" in the table marks a fact the row does not state; it is not checked.
+//
+// Landmarks are named points the outline passes through, written
+// "name@k=x,y~tol" and separated by ";": some end point of a part of outline k
+// (1 when left out) lies within tol (0.0005, the last stated decimal, when
+// left out) of (x, y). Fill probes, "+x,y" filled and "-x,y" empty, are
+// checked on the path of a shape of the form in the alternate fill mode.
 
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/catalogue/tests/catalogue_test_util.h"
+#include "shapes/ext_polygons.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -20,7 +28,7 @@ namespace {
 
 enum Column {
     cOrdinal, cForm, cKind, cParts, cLines, cCurves, cKinds, cStartX, cStartY, cDirection,
-    cInnerRect, cDeform, cTop, cRight, cBottom, cLeft, cOutlines, cText, cColumnCount
+    cInnerRect, cDeform, cTop, cRight, cBottom, cLeft, cOutlines, cText, cLandmarks, cFill, cColumnCount
 };
 
 using Row = std::vector<std::string>;
@@ -50,14 +58,64 @@ bool Stated(const std::string& Field)
     return Field != "?";
 }
 
-std::vector<std::string> Split(const std::string& Text)
+std::vector<std::string> Split(const std::string& Text, char Separator = ',')
 {
     std::vector<std::string> items;
     std::stringstream in(Text);
     std::string item;
-    while (std::getline(in, item, ','))
+    while (std::getline(in, item, Separator))
         items.push_back(item);
     return items;
+}
+
+TGPPointF ParsePoint(const std::string& Text)
+{
+    const std::vector<std::string> xy = Split(Text);
+    EXPECT_EQ(xy.size(), 2u) << Text;
+    if (xy.size() != 2)
+        return {};
+    return {Single(xy[0]), Single(xy[1])};
+}
+
+// Outlines[k - 1] is outline k of the form.
+void CheckLandmarks(const std::vector<const TGPExtPolygon*>& Outlines, const std::string& Field)
+{
+    for (const std::string& entry : Split(Field, ';')) {
+        SCOPED_TRACE(entry);
+        const size_t equals = entry.find('=');
+        ASSERT_NE(equals, std::string::npos);
+        const std::string name = entry.substr(0, equals);
+        std::string where = entry.substr(equals + 1);
+        double tolerance = 0.0005;
+        if (const size_t tilde = where.find('~'); tilde != std::string::npos) {
+            tolerance = Single(where.substr(tilde + 1));
+            where.resize(tilde);
+        }
+        size_t outline = 1;
+        if (const size_t at = name.find('@'); at != std::string::npos)
+            outline = size_t(std::stoi(name.substr(at + 1)));
+        ASSERT_GE(outline, 1u);
+        ASSERT_LE(outline, Outlines.size());
+        const TGPPointF target = ParsePoint(where);
+        double nearest = 1e9;
+        const TGPExtPolygon& polygon = *Outlines[outline - 1];
+        for (int k = 0; k < polygon.PartCount(); ++k)
+            for (const TGPPointF& p : {polygon.Part(k)->Ps(), polygon.Part(k)->Pe()})
+                nearest = std::min(nearest, std::hypot(double(p.X) - target.X, double(p.Y) - target.Y));
+        EXPECT_LE(nearest, tolerance + 1e-6);
+    }
+}
+
+void CheckFill(const TGPExtPolygons& Shape, const std::string& Field)
+{
+    TGPGraphicsPath path;
+    Shape.GetPath(path, TGPRectF{0, 0, 1, 1});
+    for (const std::string& entry : Split(Field, ';')) {
+        SCOPED_TRACE(entry);
+        ASSERT_FALSE(entry.empty());
+        const TGPPointF p = ParsePoint(entry.substr(1));
+        EXPECT_EQ(path.IsVisible(p), entry[0] == '+');
+    }
 }
 
 // Run-length kinds: L line, C cubic curve, B curve with one control point.
@@ -201,6 +259,57 @@ void CheckFixedRow(const Row& row)
     if (Stated(row[cText])) {
         EXPECT_EQ(outline.InnerRect().Width > 0 ? "yes" : "no", row[cText]);
     }
+    if (Stated(row[cLandmarks])) {
+        CheckLandmarks({&outline}, row[cLandmarks]);
+    }
+    if (Stated(row[cFill])) {
+        CheckFill(TGPExtPolygons(form), row[cFill]);
+    }
+}
+
+// A new shape of a composite form: its outlines, their parts, the first
+// outline's inner rectangle as the text rectangle and the text flag.
+void CheckCompositeRow(const Row& row)
+{
+    const auto form = TGPExtShapeForm(std::stoi(row[cOrdinal]));
+    const TGPExtPolygons shape(form);
+    std::vector<const TGPExtPolygon*> outlines;
+    int parts = 0;
+    int lines = 0;
+    for (int i = 0; i < shape.Count(); ++i) {
+        const TGPExtPolygon& outline = *shape.Polygon(i);
+        outlines.push_back(&outline);
+        parts += outline.PartCount();
+        for (int k = 0; k < outline.PartCount(); ++k)
+            lines += outline.Part(k)->PartType() == pptLine;
+        if (i > 0) {
+            EXPECT_EQ(outline.InnerRect().Width, 0) << "outline " << i + 1;
+            EXPECT_EQ(outline.InnerRect().Height, 0) << "outline " << i + 1;
+        }
+        EXPECT_EQ(outline.DeformKind(), edkNone);
+    }
+    EXPECT_EQ(shape.Count(), std::stoi(row[cOutlines]));
+    EXPECT_EQ(shape.Current(), outlines.back());
+    EXPECT_EQ(parts, std::stoi(row[cParts]));
+    EXPECT_EQ(lines, std::stoi(row[cLines]));
+    EXPECT_EQ(parts - lines, std::stoi(row[cCurves]));
+    const std::vector<std::string> r = Split(row[cInnerRect]);
+    ASSERT_EQ(r.size(), 4u);
+    const TGPRectF& inner = shape.Polygon(0)->InnerRect();
+    const TGPRectF& text = shape.TextRect();
+    EXPECT_EQ(inner.X, Single(r[0]));
+    EXPECT_EQ(inner.Y, Single(r[1]));
+    EXPECT_EQ(inner.Width, Single(r[2]));
+    EXPECT_EQ(inner.Height, Single(r[3]));
+    EXPECT_TRUE(text.X == inner.X && text.Y == inner.Y && text.Width == inner.Width && text.Height == inner.Height);
+    EXPECT_EQ(shape.TextAllowed() ? "yes" : "no", row[cText]);
+    EXPECT_FALSE(shape.CanDeform());
+    if (Stated(row[cLandmarks])) {
+        CheckLandmarks(outlines, row[cLandmarks]);
+    }
+    if (Stated(row[cFill])) {
+        CheckFill(shape, row[cFill]);
+    }
 }
 
 TEST(CatalogueConformance, TheTableCoversEveryCatalogueAndCompositeForm)
@@ -225,15 +334,19 @@ TEST(CatalogueConformance, RegisteredBuildersKeepTheirRows)
     int checked = 0;
     for (const Row& row : ReadTable()) {
         const int form = std::stoi(row[cOrdinal]);
-        if (row[cKind] != "fixed" || !TGPExtPolygon::ClipFormBuilder(form)) {
+        const bool composite = row[cKind] == "composite";
+        if (composite ? !TGPExtPolygons::CompositeFormBuilder(form) : !TGPExtPolygon::ClipFormBuilder(form)) {
             pending.push_back(row[cOrdinal] + " " + row[cForm]);
             continue;
         }
         SCOPED_TRACE(row[cOrdinal] + " " + row[cForm]);
-        CheckFixedRow(row);
+        if (composite)
+            CheckCompositeRow(row);
+        else
+            CheckFixedRow(row);
         ++checked;
     }
-    EXPECT_EQ(size_t(checked), CatalogueBuilders().size());
+    EXPECT_EQ(size_t(checked), CatalogueBuilders().size() + CompositeBuilders().size());
     std::cout << checked << " forms checked, " << pending.size() << " pending:";
     for (const std::string& p : pending)
         std::cout << ' ' << p.substr(0, p.find(' '));

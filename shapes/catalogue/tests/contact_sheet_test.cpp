@@ -26,6 +26,9 @@ TEST(ContactSheet, RegisteredFormsFilledAndPendingOnesAsEmptySquares)
     // The left sickle fills its left edge, not the centre.
     EXPECT_NE(ThumbPixel(sheet, esfSichelLinks, 0.1, 0.5), QColor(Qt::white));
     EXPECT_EQ(ThumbPixel(sheet, esfSichelLinks, 0.6, 0.5), QColor(Qt::white));
+    // A composite form cuts its holes: the star in the disc stays empty.
+    EXPECT_EQ(ThumbPixel(sheet, esfSternSymbol1, 0.5, 0.5), QColor(Qt::white));
+    EXPECT_NE(ThumbPixel(sheet, esfSternSymbol1, 0.5, 0.95), QColor(Qt::white));
     // A basic form is drawn too.
     EXPECT_NE(ThumbPixel(sheet, esfRectangle, 0.5, 0.5), QColor(Qt::white));
     // A form without its builder yet: a frame round an empty square.
