@@ -1,5 +1,6 @@
 #include "text/line_layout.h"
 
+#include "drawing/gp_text_measure.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_font.h"
 #include "platform/vcl/format.h"
@@ -15,9 +16,8 @@ constexpr float LinePitchFactor = 1.02931f;
 constexpr float GapShrink = 0.2f;
 constexpr float UnlimitedHeight = 2147483648.0f;
 
-// Characters a word may be broken at; the first of them move to the next
-// line with the rest of the word.
-const QString BreakChars = QString::fromUtf8(" -!%)?}]>°$({[<€");
+// The break characters (BreakChars) that move to the next line with the
+// rest of the word.
 const QString BreakBeforeChars = QString::fromUtf8(" $({[<€");
 
 bool WordTrimming(StringTrimming Trimming)

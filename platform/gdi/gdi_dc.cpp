@@ -179,13 +179,34 @@ HPEN CreatePen(int style, int width, COLORREF color)
     return Handles().Add(std::move(object));
 }
 
-HRGN CreateRectRgn(int32_t left, int32_t top, int32_t right, int32_t bottom)
+HRGN CreateRegionHandle(const QRegion& area)
 {
     auto object = std::make_unique<TGdiObject>();
     object->Type = OBJ_REGION;
-    object->Region = QRegion(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                                   QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1)));
+    object->Region = area;
     return Handles().Add(std::move(object));
+}
+
+bool LookupRegion(HRGN region, QRegion& area)
+{
+    const auto found = Handles().Get(region);
+    if (!found || found->Type != OBJ_REGION)
+        return false;
+    area = found->Region;
+    return true;
+}
+
+bool StoreRegion(HRGN region, const QRegion& area)
+{
+    return Handles().SetRegion(region, area);
+}
+
+HRGN CreateRectRgn(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    if (left == right || top == bottom)
+        return CreateRegionHandle(QRegion());
+    return CreateRegionHandle(QRegion(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                                            QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1))));
 }
 
 HRGN CreateRectRgnIndirect(const TRect& rect)

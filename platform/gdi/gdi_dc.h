@@ -94,6 +94,11 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode);
 int GetRgnBox(HRGN region, TRect& rect);
 // The region's area in device units (empty for an unknown handle).
 QRegion RegionArea(HRGN region);
+// For the other region functions: a new region handle, the area of a
+// region handle (false when the handle is no region) and replacing it.
+HRGN CreateRegionHandle(const QRegion& area);
+bool LookupRegion(HRGN region, QRegion& area);
+bool StoreRegion(HRGN region, const QRegion& area);
 
 class TGdiDC {
 public:

@@ -9,55 +9,23 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 #include <vector>
 
 namespace {
 
-// The live regions by handle number. Numbers are never reused, so a
-// deleted handle stays invalid.
-struct TRegionTable {
-    std::mutex Lock;
-    std::unordered_map<uint32_t, QRegion> Regions;
-    uint32_t Next = 1;
-};
-
-TRegionTable& Table()
-{
-    static TRegionTable Instance;
-    return Instance;
-}
-
 HRGN NewRegion(const QRegion& Region)
 {
-    TRegionTable& T = Table();
-    std::lock_guard Guard(T.Lock);
-    const uint32_t Id = T.Next++;
-    T.Regions.emplace(Id, Region);
-    return HRGN(Id);
+    return CreateRegionHandle(Region);
 }
 
 bool Lookup(HRGN Handle, QRegion& Region)
 {
-    TRegionTable& T = Table();
-    std::lock_guard Guard(T.Lock);
-    const auto It = T.Regions.find(uint32_t(Handle));
-    if (It == T.Regions.end())
-        return false;
-    Region = It->second;
-    return true;
+    return LookupRegion(Handle, Region);
 }
 
 bool Store(HRGN Handle, const QRegion& Region)
 {
-    TRegionTable& T = Table();
-    std::lock_guard Guard(T.Lock);
-    const auto It = T.Regions.find(uint32_t(Handle));
-    if (It == T.Regions.end())
-        return false;
-    It->second = Region;
-    return true;
+    return StoreRegion(Handle, Region);
 }
 
 int32_t Kind(const QRegion& Region)
@@ -116,16 +84,6 @@ bool FillArea(QPainter* DC, const QRegion& Region, const QBrush& Brush,
 }
 
 }  // namespace
-
-HRGN CreateRectRgn(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
-{
-    return NewRegion(QRegion(RectOf(Left, Top, Right, Bottom)));
-}
-
-HRGN CreateRectRgnIndirect(const TRect& Rect)
-{
-    return CreateRectRgn(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
-}
 
 HRGN CreateEllipticRgn(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
 {
@@ -194,29 +152,7 @@ HRGN PathToRegion(QPainterPath& DCPath)
 
 bool DeleteRgn(HRGN Region)
 {
-    TRegionTable& T = Table();
-    std::lock_guard Guard(T.Lock);
-    return T.Regions.erase(uint32_t(Region)) > 0;
-}
-
-int32_t CombineRgn(HRGN Dest, HRGN Src1, HRGN Src2, int32_t Mode)
-{
-    QRegion A, B, Result;
-    if (!Lookup(Src1, A))
-        return RGN_ERROR;
-    if (Mode != RGN_COPY && !Lookup(Src2, B))
-        return RGN_ERROR;
-    switch (Mode) {
-    case RGN_AND: Result = A & B; break;
-    case RGN_OR: Result = A | B; break;
-    case RGN_XOR: Result = A ^ B; break;
-    case RGN_DIFF: Result = A - B; break;
-    case RGN_COPY: Result = A; break;
-    default: return RGN_ERROR;
-    }
-    if (!Store(Dest, Result))
-        return RGN_ERROR;
-    return Kind(Result);
+    return GetObjectType(Region) == OBJ_REGION && DeleteObject(Region);
 }
 
 int32_t GetClipRgn(QPainter* DC, HRGN Dest)
@@ -255,16 +191,6 @@ int32_t OffsetRgn(HRGN Region, int32_t X, int32_t Y)
         return RGN_ERROR;
     R.translate(X, Y);
     Store(Region, R);
-    return Kind(R);
-}
-
-int32_t GetRgnBox(HRGN Region, TRect& Rect)
-{
-    QRegion R;
-    if (!Lookup(Region, R))
-        return RGN_ERROR;
-    const QRect B = R.boundingRect();
-    Rect = R.isEmpty() ? TRect{} : TRect{B.left(), B.top(), B.left() + B.width(), B.top() + B.height()};
     return Kind(R);
 }
 

@@ -2,12 +2,14 @@
 
 // GDI regions: integer areas made of rectangles, named by handles. A
 // rectangle's right and bottom edges lie outside it, as in GDI. Handles
-// come from the Create functions and are given back with DeleteRgn; a
+// come from the Create functions (those of rectangles, CombineRgn and
+// GetRgnBox are the device context's) and are given back with DeleteRgn; a
 // zero or deleted handle makes every function fail the way GDI fails
-// (ERROR, false, 0 or nothing painted). The painting functions take the
+// (RGN_ERROR, false, 0 or nothing painted). The painting functions take the
 // painter that stands for a device context and paint in its current
 // coordinates.
 
+#include "platform/gdi/gdi_dc.h"
 #include "platform/vcl/geometry_types.h"
 
 #include <cstdint>
@@ -16,25 +18,11 @@ class QBrush;
 class QPainter;
 class QPainterPath;
 
-enum class HRGN : uint32_t {};
-inline constexpr HRGN NullRgn = HRGN(0);
+inline constexpr HRGN NullRgn = 0;
 
 // Polygon fill modes.
 inline constexpr int32_t ALTERNATE = 1;
 inline constexpr int32_t WINDING = 2;
-
-// CombineRgn modes.
-inline constexpr int32_t RGN_AND = 1;
-inline constexpr int32_t RGN_OR = 2;
-inline constexpr int32_t RGN_XOR = 3;
-inline constexpr int32_t RGN_DIFF = 4;
-inline constexpr int32_t RGN_COPY = 5;
-
-// Region kinds returned by combining, offsetting and GetRgnBox.
-inline constexpr int32_t RGN_ERROR = 0;
-inline constexpr int32_t NULLREGION = 1;
-inline constexpr int32_t SIMPLEREGION = 2;
-inline constexpr int32_t COMPLEXREGION = 3;
 
 // The region data header GetRegionData writes before its rectangles.
 inline constexpr uint32_t RDH_RECTANGLES = 1;
@@ -47,8 +35,6 @@ struct RGNDATAHEADER {
 };
 static_assert(sizeof(RGNDATAHEADER) == 32);
 
-HRGN CreateRectRgn(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
-HRGN CreateRectRgnIndirect(const TRect& Rect);
 // The ellipse inscribed in the rectangle.
 HRGN CreateEllipticRgn(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
 HRGN CreateEllipticRgnIndirect(const TRect& Rect);
@@ -63,10 +49,9 @@ HRGN CreateRoundRectRgn(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom
 // The area of the device's current path (its fill rule decides), which is
 // discarded; NullRgn when the path is empty.
 HRGN PathToRegion(QPainterPath& DCPath);
+// DeleteObject for region handles only.
 bool DeleteRgn(HRGN Region);
 
-// Dest becomes Src1 combined with Src2 (Src2 is not used by RGN_COPY).
-int32_t CombineRgn(HRGN Dest, HRGN Src1, HRGN Src2, int32_t Mode);
 // 1 and Dest the device's clip in device pixels; 0 when the device has
 // no clip; -1 on error.
 int32_t GetClipRgn(QPainter* DC, HRGN Dest);
@@ -75,7 +60,6 @@ bool PtInRegion(HRGN Region, int32_t X, int32_t Y);
 // Any part of Rect lies in the region.
 bool RectInRegion(HRGN Region, const TRect& Rect);
 int32_t OffsetRgn(HRGN Region, int32_t X, int32_t Y);
-int32_t GetRgnBox(HRGN Region, TRect& Rect);
 // The header and the rectangles behind it, top to bottom and left to
 // right. Without a buffer, or with one smaller than needed, returns the
 // size needed (and writes nothing); otherwise the size written. 0 for a
