@@ -42,8 +42,6 @@ private:
     uint8_t FBits = 0;
 };
 
-using TPointFDynArray = std::vector<TGPPointF>;
-
 // The outline engine's pens. HitTestPen decides the outline hit tests; the
 // others are the editor's. Created by InitOutlinePens before anything of
 // the shape engine runs and freed by DoneOutlinePens.

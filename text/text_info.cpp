@@ -2,6 +2,7 @@
 
 #include "base/filer.h"
 #include "base/layout_version.h"
+#include "drawing/gp_pictures.h"
 #include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_path.h"
@@ -61,30 +62,6 @@ StringAlignment OldVertAlignment(int32_t Value)
     case 2: return StringAlignmentFar;
     default: return StringAlignmentCenter;
     }
-}
-
-void WritePointFArray(TWriter& Writer, const TPointFDynArray& Points)
-{
-    Writer.WriteInteger(int64_t(Points.size()));
-    for (const TGPPointF& p : Points) {
-        Writer.WriteFloat(p.X);
-        Writer.WriteFloat(p.Y);
-    }
-}
-
-TPointFDynArray ReadPointFArray(TReader& Reader)
-{
-    const int32_t count = Reader.ReadInteger();
-    if (count < 0)
-        RaiseReadError();
-    // Each coordinate takes at least two bytes.
-    Reader.CheckAvailable(4 * int64_t(count));
-    TPointFDynArray points(count);
-    for (TGPPointF& p : points) {
-        p.X = float(Reader.ReadFloat());
-        p.Y = float(Reader.ReadFloat());
-    }
-    return points;
 }
 
 TGPPointF ToRect(const TGPPointF& P, const TGPRectF& R)
@@ -296,11 +273,11 @@ void TTextInfo::Read(TReader& Reader)
         }
     } else {
         FTextPfadTyp = TTextPfadTyp(Reader.ReadInteger());
-        FCurvePts = ReadPointFArray(Reader);
-        FBezier3Pts = ReadPointFArray(Reader);
-        FBezier4Pts = ReadPointFArray(Reader);
-        FBezier5Pts = ReadPointFArray(Reader);
-        FBezier7Pts = ReadPointFArray(Reader);
+        ReadPointFArray(Reader, FCurvePts);
+        ReadPointFArray(Reader, FBezier3Pts);
+        ReadPointFArray(Reader, FBezier4Pts);
+        ReadPointFArray(Reader, FBezier5Pts);
+        ReadPointFArray(Reader, FBezier7Pts);
         FRotateChars = Reader.ReadBoolean();
     }
 }

@@ -23,8 +23,6 @@ class TMyGraphics;
 class TReader;
 class TWriter;
 
-using TPointFDynArray = std::vector<TGPPointF>;
-
 enum TTextRichtung : int32_t {
     trNormal,
     trNachUnten,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <type_traits>
 #include <cstdint>
+#include <vector>
 
 enum Status {
     Ok = 0,
@@ -192,3 +193,6 @@ struct TGPRectT {
 
 using TGPRectF = TGPRectT<float, TGPPointF, TGPSizeF>;
 using TGPRect = TGPRectT<int32_t, TGPPoint, TGPSize>;
+
+// The program's dynamic array of points, as outlines and text paths store them.
+using TPointFDynArray = std::vector<TGPPointF>;
