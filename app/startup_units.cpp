@@ -7,6 +7,7 @@
 #include "calendar_data/sternzeichen.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
+#include "decoration/fill_kinds.h"
 #include "decoration/path_effects.h"
 #include "decoration/region.h"
 #include "drawing/gp_shared.h"
@@ -28,6 +29,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
         {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
         {"GdiPEffects", InitPathEffects, nullptr},
+        {"EmptyFill", InitFillTypes, DoneFillTypes},
         {"Regions", InitRegions, DoneRegions},
         {"TextInfo", InitTextInfo, DoneTextInfo},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
