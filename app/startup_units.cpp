@@ -9,6 +9,7 @@
 #include "calendar_data/termin_gruppen.h"
 #include "decoration/fill_kinds.h"
 #include "decoration/path_effects.h"
+#include "decoration/pattern_basic.h"
 #include "decoration/region.h"
 #include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
@@ -32,6 +33,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"EmptyFill", InitFillTypes, DoneFillTypes},
         {"Regions", InitRegions, DoneRegions},
         {"TextInfo", InitTextInfo, DoneTextInfo},
+        {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},
