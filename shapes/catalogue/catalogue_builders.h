@@ -31,6 +31,20 @@ void AddFormEi2Rechts(TGPExtPolygon& Outline);
 void AddFormEi2Unten(TGPExtPolygon& Outline);
 void AddFormEi2Links(TGPExtPolygon& Outline);
 
+// The drops and the third egg
+void AddFormTropfen(TGPExtPolygon& Outline);
+void AddFormEi3Oben(TGPExtPolygon& Outline);
+void AddFormEi3Rechts(TGPExtPolygon& Outline);
+void AddFormEi3Unten(TGPExtPolygon& Outline);
+void AddFormEi3Links(TGPExtPolygon& Outline);
+void AddFormTropfen2(TGPExtPolygon& Outline);
+
+// Mirror pairs: the airliner and the second lightning bolt
+void AddFormFlugzeug1R(TGPExtPolygon& Outline);
+void AddFormFlugzeug1L(TGPExtPolygon& Outline);
+void AddFormBlitz2L(TGPExtPolygon& Outline);
+void AddFormBlitz2R(TGPExtPolygon& Outline);
+
 // Ice-cream cones and chord pentagons
 void AddFormEisTueteO(TGPExtPolygon& Outline);
 void AddFormEisTueteR(TGPExtPolygon& Outline);
