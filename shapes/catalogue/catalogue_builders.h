@@ -108,6 +108,18 @@ void AddFormSichelRechts(TGPExtPolygon& Outline);
 void AddFormSichelOben(TGPExtPolygon& Outline);
 void AddFormSichelUnten(TGPExtPolygon& Outline);
 
+// Rhombus, arrows with a rounded foot or a dented head, heart
+void AddFormKaro(TGPExtPolygon& Outline);
+void AddFormRunderPfeilO(TGPExtPolygon& Outline);
+void AddFormRunderPfeilR(TGPExtPolygon& Outline);
+void AddFormRunderPfeilU(TGPExtPolygon& Outline);
+void AddFormRunderPfeilL(TGPExtPolygon& Outline);
+void AddFormGedellterPfeilO(TGPExtPolygon& Outline);
+void AddFormGedellterPfeilR(TGPExtPolygon& Outline);
+void AddFormGedellterPfeilU(TGPExtPolygon& Outline);
+void AddFormGedellterPfeilL(TGPExtPolygon& Outline);
+void AddFormHerz(TGPExtPolygon& Outline);
+
 // Stars given corner for corner or part for part
 void AddFormStern105(TGPExtPolygon& Outline);
 void AddFormStern106(TGPExtPolygon& Outline);
