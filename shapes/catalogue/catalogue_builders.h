@@ -120,6 +120,10 @@ void AddFormGedellterPfeilU(TGPExtPolygon& Outline);
 void AddFormGedellterPfeilL(TGPExtPolygon& Outline);
 void AddFormHerz(TGPExtPolygon& Outline);
 
+// Flowers of one turned petal or scallop
+void AddFormBlume03(TGPExtPolygon& Outline);
+void AddFormBlume04(TGPExtPolygon& Outline);
+
 // Stars given corner for corner or part for part
 void AddFormStern105(TGPExtPolygon& Outline);
 void AddFormStern106(TGPExtPolygon& Outline);

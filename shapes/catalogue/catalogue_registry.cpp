@@ -87,6 +87,8 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfStern114, AddFormStern114},
     TCatalogueBuilder{esfStern116, AddFormStern116},
     TCatalogueBuilder{esfStern117, AddFormStern117},
+    TCatalogueBuilder{esfBlume03, AddFormBlume03},
+    TCatalogueBuilder{esfBlume04, AddFormBlume04},
     TCatalogueBuilder{esfSprechBlase07, AddFormSprechBlase07},
     TCatalogueBuilder{esfSprechBlase08, AddFormSprechBlase08},
     TCatalogueBuilder{esfSprechBlase09, AddFormSprechBlase09},
