@@ -31,6 +31,20 @@ void AddFormEi2Rechts(TGPExtPolygon& Outline);
 void AddFormEi2Unten(TGPExtPolygon& Outline);
 void AddFormEi2Links(TGPExtPolygon& Outline);
 
+// The drops and the third egg
+void AddFormTropfen(TGPExtPolygon& Outline);
+void AddFormEi3Oben(TGPExtPolygon& Outline);
+void AddFormEi3Rechts(TGPExtPolygon& Outline);
+void AddFormEi3Unten(TGPExtPolygon& Outline);
+void AddFormEi3Links(TGPExtPolygon& Outline);
+void AddFormTropfen2(TGPExtPolygon& Outline);
+
+// Mirror pairs: the airliner and the second lightning bolt
+void AddFormFlugzeug1R(TGPExtPolygon& Outline);
+void AddFormFlugzeug1L(TGPExtPolygon& Outline);
+void AddFormBlitz2L(TGPExtPolygon& Outline);
+void AddFormBlitz2R(TGPExtPolygon& Outline);
+
 // Ice-cream cones and chord pentagons
 void AddFormEisTueteO(TGPExtPolygon& Outline);
 void AddFormEisTueteR(TGPExtPolygon& Outline);
@@ -93,6 +107,22 @@ void AddFormSichelLinks(TGPExtPolygon& Outline);
 void AddFormSichelRechts(TGPExtPolygon& Outline);
 void AddFormSichelOben(TGPExtPolygon& Outline);
 void AddFormSichelUnten(TGPExtPolygon& Outline);
+
+// Rhombus, arrows with a rounded foot or a dented head, heart
+void AddFormKaro(TGPExtPolygon& Outline);
+void AddFormRunderPfeilO(TGPExtPolygon& Outline);
+void AddFormRunderPfeilR(TGPExtPolygon& Outline);
+void AddFormRunderPfeilU(TGPExtPolygon& Outline);
+void AddFormRunderPfeilL(TGPExtPolygon& Outline);
+void AddFormGedellterPfeilO(TGPExtPolygon& Outline);
+void AddFormGedellterPfeilR(TGPExtPolygon& Outline);
+void AddFormGedellterPfeilU(TGPExtPolygon& Outline);
+void AddFormGedellterPfeilL(TGPExtPolygon& Outline);
+void AddFormHerz(TGPExtPolygon& Outline);
+
+// Flowers of one turned petal or scallop
+void AddFormBlume03(TGPExtPolygon& Outline);
+void AddFormBlume04(TGPExtPolygon& Outline);
 
 // Stars given corner for corner or part for part
 void AddFormStern105(TGPExtPolygon& Outline);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 float QuarterArcHandle(double Radius)
 {
@@ -132,4 +133,37 @@ TExactParts EllipseArcs(double Cx, double Cy, double Rx, double Ry, double Start
 TExactParts EllipseArcs45(double Cx, double Cy, double Rx, double Ry, int StartDegrees, int Count, bool Clockwise)
 {
     return EllipseArcs(Cx, Cy, Rx, Ry, StartDegrees, 45, Count, Clockwise, ArcHandle45);
+}
+
+TExactParts SmoothCurves(std::initializer_list<TSmoothKnot> Knots)
+{
+    const std::vector<TSmoothKnot> knots(Knots);
+    const size_t n = knots.size();
+    auto x = [&](size_t i) { return Plain(knots[i].P.X) / 1000.0; };
+    auto y = [&](size_t i) { return Plain(knots[i].P.Y) / 1000.0; };
+    // The unit tangent at knot i.
+    auto tangent = [&](size_t i) {
+        double dx = knots[i].Dx;
+        double dy = knots[i].Dy;
+        if (dx == 0 && dy == 0) {
+            if (i == 0 || i + 1 == n)
+                throw std::invalid_argument("end knot without a tangent");
+            dx = x(i + 1) - x(i - 1);
+            dy = y(i + 1) - y(i - 1);
+        }
+        const double length = std::hypot(dx, dy);
+        return std::pair{dx / length, dy / length};
+    };
+    auto point = [](double X, double Y) {
+        return Milli(int32_t(std::lround(X * 1000)), int32_t(std::lround(Y * 1000)));
+    };
+    TExactParts parts;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const double third = std::hypot(x(i + 1) - x(i), y(i + 1) - y(i)) / 3;
+        const auto [ax, ay] = tangent(i);
+        const auto [bx, by] = tangent(i + 1);
+        parts.push_back(ExactCurve(knots[i].P, point(x(i) + third * ax, y(i) + third * ay),
+                                   point(x(i + 1) - third * bx, y(i + 1) - third * by), knots[i + 1].P));
+    }
+    return parts;
 }

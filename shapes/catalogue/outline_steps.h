@@ -7,6 +7,7 @@
 #include "shapes/catalogue/exact_coords.h"
 
 #include <initializer_list>
+#include <vector>
 
 // The distance of the control points of a quarter circle of radius 1 drawn
 // as one cubic curve, used with these six decimals throughout the catalogue.
@@ -58,3 +59,17 @@ TExactParts EllipseArcs45(double Cx, double Cy, double Rx, double Ry, int StartD
 // the control points HandleFactor times the tangent vector from their ends.
 TExactParts EllipseArcs(double Cx, double Cy, double Rx, double Ry, double StartDegrees, double StepDegrees, int Count,
                         bool Clockwise, double HandleFactor);
+
+// A run of cubic parts through the given three-place points, each part's
+// control points a third of its chord from its ends along the tangent there.
+// A knot's tangent is given as a direction (Dx, Dy), or left (0, 0) to run
+// parallel to the chord from the knot before it to the knot after it.
+// Control points are rounded to three decimals, so that the symmetries map
+// the run exactly.
+struct TSmoothKnot {
+    TExactPoint P;
+    double Dx = 0;
+    double Dy = 0;
+};
+
+TExactParts SmoothCurves(std::initializer_list<TSmoothKnot> Knots);
