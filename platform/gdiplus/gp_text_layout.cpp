@@ -489,30 +489,38 @@ QPainterPath TGPTextLayout::Decorations(const TLine& line, const QTextLayout& la
     return result;
 }
 
+// As GDI+ does, every glyph with an outline ends in a path marker, so that
+// a path iterator hands out a text one character at a time; glyphs without
+// an outline (blanks) add no section. The bars of a line follow its glyphs
+// as a section of their own.
 Status TGPTextLayout::AddOutlines(TGPGraphicsPath& path) const
 {
-    QPainterPath outlines;
+    TGPGraphicsPath glyphs(path.GetFillMode());
+    auto addSection = [&](const QPainterPath& outline) {
+        if (outline.isEmpty())
+            return;
+        TGPGraphicsPath section(path.GetFillMode());
+        section.AssignQPainterPath(outline);
+        section.SetFillMode(path.GetFillMode());
+        section.CloseAllFigures();
+        section.SetMarker();
+        glyphs.AddPath(section, false);
+    };
     for (const TLine& line : FLines) {
         if (line.Text.isEmpty())
             continue;
         const std::unique_ptr<QTextLayout> layout = LineLayout(line);
         const QTransform t = LineTransform(line, *layout);
-        outlines.addPath(Decorations(line, *layout));
         for (const QGlyphRun& run : layout->glyphRuns()) {
             const QRawFont raw = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<quint32> glyphIndexes = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
-            for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
-                const QPainterPath glyph = raw.pathForGlyph(glyphs[g]).translated(positions[g]);
-                outlines.addPath(t.map(glyph));
-            }
+            for (qsizetype g = 0; g < glyphIndexes.size() && g < positions.size(); ++g)
+                addSection(t.map(raw.pathForGlyph(glyphIndexes[g]).translated(positions[g])));
         }
+        addSection(Decorations(line, *layout));
     }
-    if (outlines.isEmpty())
+    if (glyphs.GetPointCount() == 0)
         return Ok;
-    TGPGraphicsPath glyphs(path.GetFillMode());
-    glyphs.AssignQPainterPath(outlines);
-    glyphs.SetFillMode(path.GetFillMode());
-    glyphs.CloseAllFigures();
     return path.AddPath(glyphs, false);
 }

@@ -1,8 +1,11 @@
 #include "platform/gdiplus/gp_font.h"
 #include "platform/gdiplus/gp_path.h"
+#include "platform/gdiplus/gp_path_iterator.h"
 #include "platform/gdiplus/gp_string_format.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 TEST(GpPathStringTest, CapitalHStandsCapHeightHighOnTheBaseline)
 {
@@ -82,4 +85,32 @@ TEST(GpPathStringTest, UnderlineAndHotkeyAddBarsBelowTheBaseline)
     marked.GetBounds(m);
     EXPECT_GT(m.GetBottom(), baseline + 5);
     EXPECT_NEAR(m.Width, p.Width, em * 0.1);
+}
+
+TEST(GpPathStringTest, EveryCharacterWithAnOutlineEndsInAMarker)
+{
+    const TGPFontFamily arial(QStringLiteral("Arial"));
+    TGPGraphicsPath path;
+    ASSERT_EQ(path.AddString(QStringLiteral("Hi H\r\nH"), -1, &arial, FontStyleRegular, 60, TGPPointF{0, 0},
+                             TGPStringFormat::GenericTypographic()),
+              Ok);
+    // Blanks and line breaks add no section; the two figures of "i" are one.
+    TGPGraphicsPathIterator iterator(&path);
+    TGPGraphicsPath section;
+    std::vector<TGPRectF> boxes;
+    std::vector<int> figures;
+    while (iterator.NextMarker(&section) > 0) {
+        TGPRectF box;
+        section.GetBounds(box);
+        boxes.push_back(box);
+        TGPGraphicsPathIterator inner(&section);
+        figures.push_back(inner.GetSubpathCount());
+    }
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(figures, (std::vector<int>{1, 2, 1, 1}));
+    EXPECT_LT(boxes[0].GetRight(), boxes[1].X);
+    EXPECT_LT(boxes[1].GetRight(), boxes[2].X);
+    // The fourth starts the second line.
+    EXPECT_GT(boxes[3].Y, boxes[2].GetBottom());
+    EXPECT_TRUE(path.Types().back() & PathPointTypePathMarker);
 }
