@@ -7,7 +7,9 @@
 #include "calendar_data/sternzeichen.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
+#include "decoration/fill_kinds.h"
 #include "decoration/path_effects.h"
+#include "decoration/pattern_basic.h"
 #include "decoration/region.h"
 #include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
@@ -28,8 +30,10 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
         {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
         {"GdiPEffects", InitPathEffects, nullptr},
+        {"EmptyFill", InitFillTypes, DoneFillTypes},
         {"Regions", InitRegions, DoneRegions},
         {"TextInfo", InitTextInfo, DoneTextInfo},
+        {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},
