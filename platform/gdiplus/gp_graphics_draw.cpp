@@ -276,6 +276,14 @@ QPainterPath TGPGraphics::CompoundArea(const TGPPen& pen, const TGPGraphicsPath&
             TGPPen band(pen);
             band.SetWidth(float(w));
             band.SetAlignment(PenAlignmentCenter);
+            if (pen.GetDashStyle() != DashStyleSolid) {
+                // Dash lengths count in the whole pen's width, not the band's.
+                std::vector<float> dashes = pen.GetDashPattern();
+                for (float& d : dashes)
+                    d = float(d * width / w);
+                band.SetDashPattern(dashes.data(), int(dashes.size()));
+                band.SetDashOffset(float(pen.GetDashOffset() * width / w));
+            }
             TGPGraphicsPath widened = outline;
             if (widened.Widen(&band, nullptr, flatness) == Ok)
                 s = widened.ToQPainterPath();

@@ -91,6 +91,23 @@ TEST(PenTest, CompoundArrayDrawsBandsWithAGap)
     EXPECT_EQ(pen.SetCompoundArray(descending, 2), InvalidParameter);
 }
 
+TEST(PenTest, CompoundBandsFollowTheDashesOfTheWholePen)
+{
+    // Width 10, dashes and gaps of two widths: 10..30 drawn, 30..50 free.
+    TGPPen pen(kRed, 10);
+    const float dashes[] = {2, 2};
+    pen.SetDashPattern(dashes, 2);
+    const float bands[] = {0.4f, 0.6f};
+    pen.SetCompoundArray(bands, 2);
+    Canvas c;
+    EXPECT_EQ(c.G.DrawLine(&pen, 10, 50, 90, 50), Ok);
+    for (int x : {12, 28, 52, 68})
+        EXPECT_TRUE(c.Painted(x, 50)) << x;
+    for (int x : {32, 48, 72, 88})
+        EXPECT_FALSE(c.Painted(x, 50)) << x;
+    EXPECT_FALSE(c.Painted(20, 46));
+}
+
 TEST(PenTest, BrushPensCloneDeeplyAndPaintWithTheBrush)
 {
     const TGPLinearGradientBrush gradient(TGPPointF{0, 0}, TGPPointF{100, 0}, kRed, kBlue);
