@@ -5,6 +5,7 @@
 // settings, and the text path of curved text with the control points the
 // text-path editor drags.
 
+#include "drawing/gp_envelope_text.h"
 #include "platform/gdiplus/gp_string_format.h"
 #include "platform/gdiplus/gp_types.h"
 #include "platform/vcl/geometry_types.h"
@@ -34,8 +35,6 @@ enum TTextRichtung : int32_t {
     trFormFuellung,
     trDeformiert
 };
-
-enum TBTJustification : int32_t { btjustLeft, btjustCenter, btjustRight, btjustFull, btjustHard };
 
 enum TKreisTextArt : int32_t { ktaVollkreis, ktaHalbOben, ktaHalbUnten };
 
