@@ -8,3 +8,16 @@
 // Writers always write the newest form.
 constexpr int32_t NewestLayoutVersion = 37;
 extern int32_t LayoutVersion;
+
+// Sets LayoutVersion while it lives and restores the previous value after,
+// also when reading raises.
+class TLayoutVersionScope {
+public:
+    explicit TLayoutVersionScope(int32_t Version) : FOld(LayoutVersion) { LayoutVersion = Version; }
+    ~TLayoutVersionScope() { LayoutVersion = FOld; }
+    TLayoutVersionScope(const TLayoutVersionScope&) = delete;
+    TLayoutVersionScope& operator=(const TLayoutVersionScope&) = delete;
+
+private:
+    int32_t FOld;
+};

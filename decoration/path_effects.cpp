@@ -89,6 +89,27 @@ void InitPathEffects()
     Randomize();
 }
 
+std::unique_ptr<TGPBitmap> BlurredBitmap(const TGPRectF& Rect, ARGB Color, SmoothingMode Smoothing, int32_t Passes,
+                                         const std::function<void(TMyGraphics&)>& Paint)
+{
+    const int32_t W = int32_t(std::ceil(Rect.Width));
+    const int32_t H = int32_t(std::ceil(Rect.Height));
+    if (W <= 0 || H <= 0)
+        return nullptr;
+    auto Bitmap = std::make_unique<TGPBitmap>(W, H, PixelFormat32bppARGB);
+    BitmapFillTransparent(*Bitmap, Color);
+    {
+        TMyGraphics Soft(Bitmap.get());
+        Soft.SetPageUnit(UnitMillimeter);
+        Soft.SetPageScale(Soft.Faktor());
+        Soft.SetSmoothingMode(Smoothing);
+        Soft.TranslateTransform(-Rect.X, -Rect.Y);
+        Paint(Soft);
+    }
+    BitmapSplitBlurRepeat(*Bitmap, Passes);
+    return Bitmap;
+}
+
 void DrawAngledShadow(TMyGraphics& Graphics, const TGPGraphicsPath& Path, float Angle, float Offset, ARGB Color,
                       TGPShadowDirection Direction, bool Soft)
 {
@@ -120,22 +141,11 @@ void DrawAngledShadow(TMyGraphics& Graphics, const TGPGraphicsPath& Path, float 
     TGPRectF Bounds;
     Work.GetBounds(Bounds);
     InflateRectF(Bounds, Offset, Offset);
-    const int32_t W = int32_t(std::ceil(Bounds.Width));
-    const int32_t H = int32_t(std::ceil(Bounds.Height));
-    if (W <= 0 || H <= 0)
-        return;
-    TGPBitmap Bitmap(W, H, PixelFormat32bppARGB);
-    BitmapFillTransparent(Bitmap, Color);
-    {
-        TMyGraphics Shadow(&Bitmap);
-        Shadow.SetPageUnit(UnitMillimeter);
-        Shadow.SetPageScale(Shadow.Faktor());
-        Shadow.SetSmoothingMode(SmoothingModeAntiAlias);
-        Shadow.TranslateTransform(-Bounds.X, -Bounds.Y);
-        Shadow.FillPath(&Brush, &Work);
-    }
-    BitmapSplitBlurRepeat(Bitmap, 3);
-    Graphics.DrawImage(&Bitmap, Bounds, 0, 0, float(W), float(H), UnitPixel);
+    const auto Bitmap = BlurredBitmap(Bounds, Color, SmoothingModeAntiAlias, 3,
+                                      [&](TMyGraphics& Shadow) { Shadow.FillPath(&Brush, &Work); });
+    if (Bitmap)
+        Graphics.DrawImage(Bitmap.get(), Bounds, 0, 0, float(Bitmap->GetWidth()), float(Bitmap->GetHeight()),
+                           UnitPixel);
 }
 
 void DrawPathShadow(TMyGraphics& Graphics, const TGPGraphicsPath& Path, float DX, float DY, bool Soft, ARGB Color)

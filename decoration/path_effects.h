@@ -11,13 +11,17 @@
 // also on an exception. Fills use brushes of their own, so painting may
 // run on several threads at once, each on its own graphics.
 
+#include "platform/gdiplus/gp_graphics_types.h"
 #include "platform/gdiplus/gp_image_types.h"
 #include "platform/gdiplus/gp_types.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
+class TGPBitmap;
 class TGPFontFamily;
 class TGPGraphicsPath;
 class TGPStringFormat;
@@ -36,6 +40,13 @@ enum TGPBkgrShapeForm : int32_t {
 
 // Seeds the program-wide random generator from the clock (start-up).
 void InitPathEffects();
+
+// The soft copies of shadows and glows: a bitmap covering Rect (world units
+// of a millimetre-mode graphics) of transparent Color, on which Paint draws
+// with the given smoothing, blurred Passes times. Null when Rect has no
+// pixels.
+std::unique_ptr<TGPBitmap> BlurredBitmap(const TGPRectF& Rect, ARGB Color, SmoothingMode Smoothing, int32_t Passes,
+                                         const std::function<void(TMyGraphics&)>& Paint);
 
 // The outline turned by -Angle degrees, moved by Offset in both axes
 // towards Direction and filled in Color, everywhere but inside the turned

@@ -4,8 +4,6 @@
 #include "decoration/path_effects.h"
 #include "drawing/gp_paths.h"
 #include "drawing/gp_rects.h"
-#include "pictures/bitmap_pixels.h"
-#include "pictures/window_filters.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_path.h"
@@ -427,28 +425,17 @@ void TGPTextCharPaths::DrawGlowChars(TMyGraphics& Graphics, const TGPRectF& TxtR
 
     TGPRectF R = TxtRect;
     InflateRectF(R, 5 * Thickness, 5 * Thickness);
-    const int32_t W = int32_t(std::ceil(R.Width));
-    const int32_t H = int32_t(std::ceil(R.Height));
-    if (W <= 0 || H <= 0)
+    const TGPSolidBrush Brush(Color);
+    const auto Bitmap = BlurredBitmap(R, Color, SmoothingModeHighQuality, Round(Thickness) + 2,
+                                      [&](TMyGraphics& Glow) { Glow.FillRegion(&Brush, FRegion.get()); });
+    if (!Bitmap)
         return;
-    TGPBitmap Bitmap(W, H, PixelFormat32bppARGB);
-    BitmapFillTransparent(Bitmap, Color);
-    {
-        TMyGraphics Glow(&Bitmap);
-        Glow.SetPageUnit(UnitMillimeter);
-        Glow.SetPageScale(Glow.Faktor());
-        Glow.SetSmoothingMode(SmoothingModeHighQuality);
-        Glow.TranslateTransform(-R.X, -R.Y);
-        TGPSolidBrush Brush(Color);
-        Glow.FillRegion(&Brush, FRegion.get());
-    }
-    BitmapSplitBlurRepeat(Bitmap, Round(Thickness) + 2);
 
     TGraphicsStateGuard Guard(Graphics);
     Graphics.SetSmoothingMode(SmoothingModeHighQuality);
     Graphics.SetCompositingQuality(CompositingQualityGammaCorrected);
     OffsetRectF(R, Offset, 0);
-    Graphics.DrawImage(&Bitmap, R, false, false, false);
+    Graphics.DrawImage(Bitmap.get(), R, false, false, false);
 }
 
 void TGPTextCharPaths::FillMultiColors(TMyGraphics& Graphics, const TGPGraphicsPath& TextPath,

@@ -10,17 +10,6 @@
 
 namespace {
 
-class VersionScope {
-public:
-    explicit VersionScope(int32_t Version) : FOld(LayoutVersion) { LayoutVersion = Version; }
-    ~VersionScope() { LayoutVersion = FOld; }
-    VersionScope(const VersionScope&) = delete;
-    VersionScope& operator=(const VersionScope&) = delete;
-
-private:
-    int32_t FOld;
-};
-
 template <class T>
 QByteArray Bytes(const T& Object)
 {
@@ -178,7 +167,7 @@ TEST(LineInfo, OldRecordsFillTheLineFill)
     {
         // Version 5, old kind 2 (texture), width 7, three-Integer colour
         // record, texture name, no hatch record.
-        const VersionScope Version(5);
+        const TLayoutVersionScope Version(5);
         TLineInfo Line;
         EXPECT_TRUE(ReadAll(QByteArray::fromHex("0202" "0207" "0200" "0200" "0202" "0600"),
                             [&](TReader& R) { Line.ReadV12(R); }));
@@ -189,7 +178,7 @@ TEST(LineInfo, OldRecordsFillTheLineFill)
         EXPECT_FALSE(Line.FillSpaces().DoFill());
     }
     {
-        const VersionScope Version(9);
+        const TLayoutVersionScope Version(9);
         TLineInfo Line;
         EXPECT_TRUE(ReadAll(QByteArray::fromHex("0200" "0203" "0200" "0200" "0202" "0600"),
                             [&](TReader& R) { Line.ReadV12(R); }));
@@ -199,7 +188,7 @@ TEST(LineInfo, OldRecordsFillTheLineFill)
     {
         // Version 10: five-Integer colour record and a hatch record: style
         // 5, red at alpha 128, blue at alpha 255.
-        const VersionScope Version(10);
+        const TLayoutVersionScope Version(10);
         TLineInfo Line;
         EXPECT_TRUE(ReadAll(QByteArray::fromHex("0204" "0209"
                                                 "03FF00" "040000FF00" "03FF00" "03FF00" "0202"

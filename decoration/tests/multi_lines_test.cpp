@@ -13,18 +13,6 @@
 
 namespace {
 
-// LayoutVersion for one test, set back afterwards.
-class VersionScope {
-public:
-    explicit VersionScope(int32_t Version) : FOld(LayoutVersion) { LayoutVersion = Version; }
-    ~VersionScope() { LayoutVersion = FOld; }
-    VersionScope(const VersionScope&) = delete;
-    VersionScope& operator=(const VersionScope&) = delete;
-
-private:
-    int32_t FOld;
-};
-
 QByteArray Bytes(const TMultiLineInfos& Lines)
 {
     TMemoryStream Stream;
@@ -80,7 +68,7 @@ TEST(MultiLines, ReadsTheCurrentAndTheOldColour)
     }
     {
         // Before version 13 a class-library colour: red 0x0000FF, as a 16-bit integer.
-        const VersionScope Version(12);
+        const TLayoutVersionScope Version(12);
         const auto Lines = ReadLines(QByteArray::fromHex("0201"
                                                          "03FF00"
                                                          "0500000000000000a0fd3f"

@@ -12,16 +12,6 @@
 
 namespace {
 
-// LayoutVersion for one test, set back afterwards.
-class VersionScope {
-public:
-    explicit VersionScope(int32_t Version) : FOld(LayoutVersion) { LayoutVersion = Version; }
-    ~VersionScope() { LayoutVersion = FOld; }
-
-private:
-    int32_t FOld;
-};
-
 QByteArray Bytes(std::initializer_list<int> bytes)
 {
     QByteArray result;
@@ -67,7 +57,7 @@ TEST(FontInfoRecord, DefaultFontIsTheDesigned33Bytes)
 
 TEST(FontInfoRecord, Version12HoldsWholePointsAndClassLibraryColours)
 {
-    VersionScope v(12);
+    TLayoutVersionScope v(12);
     // "Arial", size 12 as an 8-bit integer, bold, not italic, clRed as a
     // 16-bit integer, then UseName and UseColor set.
     const QByteArray record = QByteArray("\x06\x05") + "Arial"
@@ -86,7 +76,7 @@ TEST(FontInfoRecord, Version12HoldsWholePointsAndClassLibraryColours)
 
 TEST(FontInfoRecord, Version12NoColourValuesBecomeTransparent)
 {
-    VersionScope v(12);
+    TLayoutVersionScope v(12);
     // clNone (0x1FFFFFFF) as a 32-bit integer.
     const QByteArray record = QByteArray("\x06\x05") + "Arial"
         + Bytes({0x02, 9, 0x08, 0x08, 0x04, 0xFF, 0xFF, 0xFF, 0x1F, 0x08, 0x08, 0x08, 0x08});

@@ -15,15 +15,6 @@
 
 namespace {
 
-class VersionScope {
-public:
-    explicit VersionScope(int32_t Version) : FOld(LayoutVersion) { LayoutVersion = Version; }
-    ~VersionScope() { LayoutVersion = FOld; }
-
-private:
-    int32_t FOld;
-};
-
 // A record laid out value by value as the given layout version stores it.
 QByteArray Record(const std::function<void(TWriter&)>& Values)
 {
@@ -38,7 +29,7 @@ QByteArray Record(const std::function<void(TWriter&)>& Values)
 // Reads Bytes with the layout version; true when all of it was read.
 bool ReadAt(int32_t Version, TTextInfo& Info, const QByteArray& Bytes)
 {
-    VersionScope v(Version);
+    TLayoutVersionScope v(Version);
     TMemoryStream stream;
     stream.Write(Bytes.constData(), Bytes.size());
     stream.SetPosition(0);
