@@ -8,16 +8,6 @@
 
 namespace {
 
-// Equal values raise no event; a float that is not a number never equals.
-template <typename T>
-bool Differs(T a, T b)
-{
-    if constexpr (std::is_floating_point_v<T>)
-        return std::isnan(a) || std::isnan(b) || a != b;
-    else
-        return a != b;
-}
-
 float ReadSingle(TReader& Reader)
 {
     return static_cast<float>(Reader.ReadFloat());
@@ -28,22 +18,8 @@ float ReadSingle(TReader& Reader)
 // --- TBuchtungenInfos
 
 TBuchtungenInfos::TBuchtungenInfos(TNotifyEvent OnChanged)
-    : FBuchtungO(50), FBuchtungU(50), FOnChanged(std::move(OnChanged))
+    : TShapeParams(std::move(OnChanged)), FBuchtungO(50), FBuchtungU(50)
 {
-}
-
-void TBuchtungenInfos::Changed()
-{
-    if (FOnChanged)
-        FOnChanged(this);
-}
-
-void TBuchtungenInfos::SetValue(float& Field, float Value)
-{
-    if (!Differs(Field, Value))
-        return;
-    Field = Value;
-    Changed();
 }
 
 void TBuchtungenInfos::SetBuchtungO(float Value) { SetValue(FBuchtungO, Value); }
@@ -79,23 +55,8 @@ void TBuchtungenInfos::Write(TWriter& Writer) const
 // --- TPolygonInfos
 
 TPolygonInfos::TPolygonInfos(TNotifyEvent OnChanged)
-    : FEcken(5), FSchaerfe(50), FAbrundung(0.2f), FRelativ(true), FRelValue(25), FOnChanged(std::move(OnChanged))
+    : TShapeParams(std::move(OnChanged)), FEcken(5), FSchaerfe(50), FAbrundung(0.2f), FRelativ(true), FRelValue(25)
 {
-}
-
-void TPolygonInfos::Changed()
-{
-    if (FOnChanged)
-        FOnChanged(this);
-}
-
-template <typename T>
-void TPolygonInfos::SetValue(T& Field, T Value)
-{
-    if (!Differs(Field, Value))
-        return;
-    Field = Value;
-    Changed();
 }
 
 void TPolygonInfos::SetEcken(int32_t Value) { SetValue(FEcken, Value); }
@@ -139,24 +100,9 @@ void TPolygonInfos::Write(TWriter& Writer) const
 // --- TRundungenInfos
 
 TRundungenInfos::TRundungenInfos(TNotifyEvent OnChanged)
-    : FEckeOL(true), FEckeOR(true), FEckeUL(true), FEckeUR(true), FRundungG(true), FRundungA(50), FRundungH(50),
-      FRundungV(100), FOnChanged(std::move(OnChanged))
+    : TShapeParams(std::move(OnChanged)), FEckeOL(true), FEckeOR(true), FEckeUL(true), FEckeUR(true),
+      FRundungG(true), FRundungA(50), FRundungH(50), FRundungV(100)
 {
-}
-
-void TRundungenInfos::Changed()
-{
-    if (FOnChanged)
-        FOnChanged(this);
-}
-
-template <typename T>
-void TRundungenInfos::SetValue(T& Field, T Value)
-{
-    if (!Differs(Field, Value))
-        return;
-    Field = Value;
-    Changed();
 }
 
 void TRundungenInfos::SetEckeOL(bool Value) { SetValue(FEckeOL, Value); }

@@ -7,7 +7,9 @@
 
 #include "platform/vcl/vcl_object.h"
 
+#include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 class TReader;
@@ -24,7 +26,39 @@ enum TUpdIntervall { uiUnbekannt, uiImmer, uiTaeglich, uiWoechtlich, uiNie };
 // the object as sender; a float that is not a number always differs.
 // Read fills the fields without an event. Assign takes the values only: the
 // target keeps its own handler, which is then raised once.
-class TBuchtungenInfos : public TObject {
+class TShapeParams : public TObject {
+public:
+    const TNotifyEvent& OnChanged() const { return FOnChanged; }
+    void SetOnChanged(TNotifyEvent Value) { FOnChanged = std::move(Value); }
+
+protected:
+    TShapeParams() = default;
+    explicit TShapeParams(TNotifyEvent OnChanged) : FOnChanged(std::move(OnChanged)) {}
+
+    void Changed()
+    {
+        if (FOnChanged)
+            FOnChanged(this);
+    }
+
+    template <typename T>
+    void SetValue(T& Field, T Value)
+    {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isnan(Field) && !std::isnan(Value) && Field == Value)
+                return;
+        } else if (Field == Value) {
+            return;
+        }
+        Field = Value;
+        Changed();
+    }
+
+private:
+    TNotifyEvent FOnChanged;
+};
+
+class TBuchtungenInfos : public TShapeParams {
 public:
     // All 0, no handler.
     TBuchtungenInfos() = default;
@@ -40,25 +74,18 @@ public:
     void SetBuchtungU(float Value);
     void SetBuchtungL(float Value);
 
-    const TNotifyEvent& OnChanged() const { return FOnChanged; }
-    void SetOnChanged(TNotifyEvent Value) { FOnChanged = std::move(Value); }
-
     void Assign(const TBuchtungenInfos& Source);
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
 private:
-    void Changed();
-    void SetValue(float& Field, float Value);
-
     float FBuchtungO = 0;
     float FBuchtungR = 0;
     float FBuchtungU = 0;
     float FBuchtungL = 0;
-    TNotifyEvent FOnChanged;
 };
 
-class TPolygonInfos : public TObject {
+class TPolygonInfos : public TShapeParams {
 public:
     // All 0 and false, no handler.
     TPolygonInfos() = default;
@@ -78,28 +105,20 @@ public:
     void SetRelativ(bool Value);
     void SetRelValue(int32_t Value);
 
-    const TNotifyEvent& OnChanged() const { return FOnChanged; }
-    void SetOnChanged(TNotifyEvent Value) { FOnChanged = std::move(Value); }
-
     void Assign(const TPolygonInfos& Source);
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
 private:
-    void Changed();
-    template <typename T>
-    void SetValue(T& Field, T Value);
-
     int32_t FEcken = 0;
     float FDrehung = 0;
     float FSchaerfe = 0;
     float FAbrundung = 0;
     bool FRelativ = false;
     int32_t FRelValue = 0;
-    TNotifyEvent FOnChanged;
 };
 
-class TRundungenInfos : public TObject {
+class TRundungenInfos : public TShapeParams {
 public:
     // All false and 0, no handler.
     TRundungenInfos() = default;
@@ -123,18 +142,11 @@ public:
     void SetRundungH(float Value);
     void SetRundungV(float Value);
 
-    const TNotifyEvent& OnChanged() const { return FOnChanged; }
-    void SetOnChanged(TNotifyEvent Value) { FOnChanged = std::move(Value); }
-
     void Assign(const TRundungenInfos& Source);
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
 private:
-    void Changed();
-    template <typename T>
-    void SetValue(T& Field, T Value);
-
     bool FEckeOL = false;
     bool FEckeOR = false;
     bool FEckeUL = false;
@@ -143,5 +155,4 @@ private:
     float FRundungA = 0;
     float FRundungH = 0;
     float FRundungV = 0;
-    TNotifyEvent FOnChanged;
 };
