@@ -40,6 +40,14 @@ void RaiseReadError()
     throw EReadError(QString::fromUtf8(vcl_messages::SReadError));
 }
 
+int32_t ReadOrdinal(TReader& reader, int32_t count)
+{
+    const int32_t value = reader.ReadInteger();
+    if (value < 0 || value >= count)
+        RaiseReadError();
+    return value;
+}
+
 void DoubleToExtended(double value, unsigned char bytes[10])
 {
     const uint64_t bits = std::bit_cast<uint64_t>(value);

@@ -145,6 +145,10 @@ private:
 
 [[noreturn]] void RaiseReadError();
 
+// An Integer holding the ordinal of an enumeration of Count values; any
+// other value raises "Stream-Lesefehler".
+int32_t ReadOrdinal(TReader& reader, int32_t count);
+
 // Bold and italic as two Booleans; underline and strike-out are not stored.
 void WriteFontStyleFlags(TWriter& writer, TFontStyles style);
 TFontStyles ReadFontStyleFlags(TReader& reader);
