@@ -235,12 +235,14 @@ public:
     const TDoPaintFlaeche& DoPaintFlaeche() const { return FDoPaintFlaeche; }
 
 private:
-    // The layouts of the text directions.
+    // The layouts of the text directions. The straight one takes the
+    // frame's scheme unless OlderScheme asks for the older one.
     std::unique_ptr<TGPTextCharPaths> StraightLayout(TMyGraphics& Graphics, const QString& Text,
                                                      const TGPRectF& TxtRect, const TFontInfo& FontInfo,
                                                      TTextInfo& TextInfo, float FldAngle, float TxtRotate,
                                                      TGPGraphicsPath& TextPath, const TGPPointF& FldCenter,
-                                                     const TGPPointF& RotCenter, TGPRectF& TextBounds) const;
+                                                     const TGPPointF& RotCenter, TGPRectF& TextBounds,
+                                                     bool OlderScheme) const;
     std::unique_ptr<TGPTextCharPaths> CircleLayout(TMyGraphics& Graphics, const QString& Text,
                                                    const TGPRectF& TxtRect, const TFontInfo& FontInfo,
                                                    const TTextInfo& TextInfo, float FldAngle,
