@@ -2,6 +2,7 @@
 
 #include "decoration/fill_info.h"
 #include "decoration/tests/render_probe.h"
+#include "drawing/band_fills.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_path.h"
@@ -52,7 +53,10 @@ struct TPainting {
     explicit TPainting(TGPGraphicsPath Path) : Text(std::move(Path))
     {
         Text.GetBounds(Bounds);
-        Chars = std::make_unique<TGPTextCharPaths>(Text, Bounds, 12.f);
+        // As the layout builds them: each character boxed by its bounds.
+        TGPGraphicsPath RotPath;
+        Chars = std::make_unique<TGPTextCharPaths>(Text, false, false, TSingleDynArray{}, TPointFDynArray{}, RotPath,
+                                                   Bounds, 12.f);
     }
 
     std::unique_ptr<TGPBitmap> Paint(const TSchriftInfo& Info, float FldAngle = 0, ARGB TextColor = 0)
@@ -224,6 +228,58 @@ TEST(TextPainting, OutlineAloneLeavesTheCharactersEmpty)
     }
 }
 
+TEST(TextPainting, DoubleOutlineLiesInsideTheCharacters)
+{
+    TPainting P(FiveChars());
+    TSchriftInfo Info;
+    Info.SetTextFuellung(tfOhne);
+    Info.SetTextOutline(toDblOutline);
+    Info.SetBreiteUL1(1);  // inner line 1 inside the edge
+    Info.SetBreiteUL2(2);  // outer line 2 further in
+    Info.SetFarbeUL1(Red);
+    Info.SetFarbeUL2(Blue);
+    const auto Bitmap = P.Paint(Info);
+    for (int K = 0; K < 5; ++K) {
+        const TGPRectF B = Box(K);
+        const float MidY = B.Y + 4;
+        EXPECT_TRUE(Clear(At(*Bitmap, B.X - 1, MidY))) << K;
+        EXPECT_EQ(At(*Bitmap, B.X, MidY), Red) << K;
+        EXPECT_EQ(At(*Bitmap, B.X + 2, MidY), Blue) << K;
+        EXPECT_TRUE(Clear(At(*Bitmap, B.X + 4, MidY))) << K;
+    }
+}
+
+TEST(TextPainting, EffectsAndGlowBackgroundStayOutsideTheCharacters)
+{
+    TPainting P(FiveChars());
+    struct Case {
+        TTextEffekt Effekt;
+        TTextHintergrund Background;
+        // A point outside the character that the effect must reach.
+        float DX, DY;
+    };
+    // Extruded 4 towards the bottom right, glowing 3 round about, a glow
+    // band behind the line that fills the gaps between the characters.
+    for (const Case& C : {Case{teExtruiert, thOhne, 11, 6}, Case{teGluehen, thOhne, -2, 4},
+                          Case{teOhne, thGluehen, 12, 4}}) {
+        TSchriftInfo Info;
+        Info.SetTextFuellung(tfHintergrund);
+        Info.SetTextEffekt(C.Effekt);
+        Info.SetTextHG(C.Background);
+        Info.SetFarbeExtrude(Blue);
+        Info.SetFarbeGluehen(Blue);
+        Info.SetBreiteGluehen(6);
+        Info.SetFarbeHGGluehen(Blue);
+        const auto Bitmap = P.Paint(Info);
+        for (int K = 0; K < 4; ++K) {
+            const TGPRectF B = Box(K);
+            const ARGB Reached = At(*Bitmap, B.X + C.DX, B.Y + C.DY);
+            EXPECT_TRUE(Bluish(Reached)) << C.Effekt << " " << C.Background << " " << K << std::hex << " " << Reached;
+            EXPECT_TRUE(Clear(At(*Bitmap, B.X + 4, B.Y + 4))) << C.Effekt << " " << C.Background << " " << K;
+        }
+    }
+}
+
 TEST(TextPainting, FontColourUnlessTheCallerGivesOne)
 {
     TPainting P(FiveChars());
@@ -235,6 +291,12 @@ TEST(TextPainting, FontColourUnlessTheCallerGivesOne)
             EXPECT_EQ(At(*Bitmap, Box(K).X + 4, 0), Expected) << K;
         EXPECT_TRUE(Clear(At(*Bitmap, Box(0).X - 1, 0)));
     }
+    // Cycling fill colours ignore the font's colour.
+    Info.SetTextFuellung(tfMehrfarbig);
+    Info.SetMehrfarben({Red, Blue});
+    const auto Bitmap = P.Paint(Info);
+    for (int K = 0; K < 5; ++K)
+        EXPECT_EQ(At(*Bitmap, Box(K).X + 4, 0), K % 2 ? Blue : Red) << K;
 }
 
 TEST(TextPainting, TextIsCutAtTheTurnedObjectRectangleUnlessItFillsTheForm)
@@ -300,6 +362,85 @@ TEST(TextPainting, MaskPaintsTheOwnersAreaWithTheTextCutOut)
     TSchriftInfo Bare;
     Bare.SetTextFuellung(tfMaske);
     EXPECT_TRUE(AllTransparent(*P.Paint(Bare)));
+}
+
+// Red well above blue, or the other way round.
+bool Redder(ARGB P)
+{
+    return int((P >> 16) & 0xFF) - int(P & 0xFF) > 100;
+}
+
+bool Bluer(ARGB P)
+{
+    return int(P & 0xFF) - int((P >> 16) & 0xFF) > 100;
+}
+
+TEST(TextPainting, CompositeFillTurnsWithObjectTextOrCharacter)
+{
+    // The layout turns the outline by the object's or the text's angle of
+    // 90 but keeps the characters and the fill reference unturned: the
+    // first character ends at the bottom (y 35 to 45), the last at the top
+    // (y -37 to -27), all between x -5 and 5.
+    TPainting P(FiveChars());
+    TGPMatrix Turned;
+    Turned.Rotate(-90);
+    P.Text.Transform(&Turned);
+    P.FldRect = {-50, -50, 100, 100};
+    TSchriftInfo Info;
+    Info.SetTextFuellung(tfFuellung);
+    Info.Fuellung().Reset(bfHorz, Red, Blue, true);  // red on the left, blue on the right
+    struct Case {
+        TTextRotFuellung Turn;
+        float FldAngle, TextAngle;
+    };
+    for (const Case& C : {Case{trfKeine, 90, 0}, Case{trfFeld, 90, 0}, Case{trfText, 0, 90}, Case{trfZeichen, 90, 0},
+                          Case{trfZeichen, 0, 90}}) {
+        Info.SetTextRotFuellung(C.Turn);
+        P.Frame.SetTextRichtung(C.TextAngle == 90 ? trNachOben : trNormal);
+        const auto Bitmap = P.Paint(Info, C.FldAngle);
+        const ARGB FirstLeft = At(*Bitmap, -4, 40), FirstRight = At(*Bitmap, 3, 40);
+        const ARGB LastLeft = At(*Bitmap, -4, -32), LastRight = At(*Bitmap, 3, -32);
+        const ARGB FirstBottom = At(*Bitmap, 0, 43), FirstTop = At(*Bitmap, 0, 36);
+        const ARGB LastBottom = At(*Bitmap, 0, -29), LastTop = At(*Bitmap, 0, -36);
+        switch (C.Turn) {
+        case trfKeine:
+            // Across the turned text's bounds, left to right.
+            EXPECT_TRUE(Redder(FirstLeft) && Redder(LastLeft)) << std::hex << FirstLeft << " " << LastLeft;
+            EXPECT_TRUE(Bluer(FirstRight) && Bluer(LastRight)) << std::hex << FirstRight << " " << LastRight;
+            break;
+        case trfFeld:
+        case trfText:
+            // Along the text, from its first character to its last.
+            EXPECT_TRUE(Redder(FirstLeft) && Redder(FirstRight)) << C.Turn << std::hex << FirstLeft;
+            EXPECT_TRUE(Bluer(LastLeft) && Bluer(LastRight)) << C.Turn << std::hex << LastLeft;
+            break;
+        case trfZeichen:
+            // Along every character's own box.
+            EXPECT_TRUE(Redder(FirstBottom) && Redder(LastBottom)) << std::hex << FirstBottom << " " << LastBottom;
+            EXPECT_TRUE(Bluer(FirstTop) && Bluer(LastTop)) << std::hex << FirstTop << " " << LastTop;
+            break;
+        }
+    }
+}
+
+TEST(TextPainting, CompositeFillPerCharacterTurnsWithTheDancingCharacter)
+{
+    // Every character turned by 90 about its box's centre by the dancing
+    // list: its fill runs from the bottom (red) to the top (blue).
+    const TGPGraphicsPath Plain = FiveChars();
+    TPainting P(FiveChars());
+    P.Chars = std::make_unique<TGPTextCharPaths>(Plain, true, false, TSingleDynArray{90}, TPointFDynArray{}, P.Text,
+                                                 P.Bounds, 12.f);
+    TSchriftInfo Info;
+    Info.SetTextFuellung(tfFuellung);
+    Info.SetTextRotFuellung(trfZeichen);
+    Info.Fuellung().Reset(bfHorz, Red, Blue, true);
+    const auto Bitmap = P.Paint(Info);
+    for (int K = 0; K < 5; ++K) {
+        const float X = Box(K).X + 4;
+        EXPECT_TRUE(Redder(At(*Bitmap, X, 3))) << K << std::hex << " " << At(*Bitmap, X, 3);
+        EXPECT_TRUE(Bluer(At(*Bitmap, X, -4))) << K << std::hex << " " << At(*Bitmap, X, -4);
+    }
 }
 
 TEST(TextPainting, LeavesTheContextsTransformAndClipAsTheyWere)
