@@ -6,12 +6,13 @@
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_path.h"
-#include "platform/gdiplus/gp_region.h"
 #include "text/char_paths.h"
 #include "text/font_info.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
