@@ -274,3 +274,15 @@ std::unique_ptr<TGPTextCharPaths> TSchriftInfo::PathLayout(TMyGraphics& Graphics
     TurnPath(TextPath, FldAngle, RectFCenter(TxtRect));
     return Chars;
 }
+
+void TSchriftInfo::PaintText(TMyGraphics& Graphics, const QString& Text, const TGPRectF& FldRect,
+                             const TGPRectF& TxtRect, const TFontInfo& FontInfo, TTextInfo& TextInfo, float FldAngle,
+                             float TxtRotate, const TGPPointF& TxtRotCenter, ARGB TextColor) const
+{
+    TGPGraphicsPath TextPath;
+    TGPRectF TextBounds;
+    auto Chars = StraightLayout(Graphics, Text, TxtRect, FontInfo, TextInfo, FldAngle, TxtRotate, TextPath,
+                                RectFCenter(FldRect), TxtRotCenter, TextBounds, true);
+    PaintTextChars(Graphics, *Chars, TextPath, TextBounds, FldRect, TxtRect, FontInfo, TextInfo, FldAngle, TxtRotate,
+                   TxtRotCenter, TextColor);
+}
