@@ -475,3 +475,26 @@ TEST(TextPainting, LeavesTheContextsTransformAndClipAsTheyWere)
 }
 
 }  // namespace
+
+TEST(TextPainting, PaintTextLaysOutInTheOlderSchemeAndPaintsInOneCall)
+{
+    TSchriftInfo Info;
+    TFontInfo Font{QStringLiteral("Arial"), 30, Red};
+    TTextInfo Frame;
+    const TGPRectF FldRect{-30, -30, 60, 60};
+    const auto Bitmap = Render(kSize, kSize, [&](TMyGraphics& G) {
+        G.TranslateTransform(kMid, kMid);
+        Info.PaintText(G, QStringLiteral("HHHHHHHHHH"), FldRect, FldRect, Font, Frame, 0, 0, TGPPointF{0, 0}, 0);
+    });
+    int Inside = 0;
+    for (int Y = 0; Y < kSize; ++Y) {
+        for (int X = 0; X < kSize; ++X) {
+            const ARGB Pixel = PixelAt(*Bitmap, X, Y);
+            if (Clear(Pixel))
+                continue;
+            EXPECT_TRUE(X >= 30 && X < 90 && Y >= 30 && Y < 90) << X << "," << Y;
+            Inside += Reddish(Pixel);
+        }
+    }
+    EXPECT_GT(Inside, 50);
+}
