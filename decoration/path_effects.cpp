@@ -38,27 +38,6 @@ void Smooth(TMyGraphics& Graphics)
     Graphics.SetInterpolationMode(InterpolationModeHighQualityBicubic);
 }
 
-TGPPointF DirectionOffset(TGPShadowDirection Direction, float D)
-{
-    switch (Direction) {
-    case sdBottomLeft: return {-D, D};
-    case sdTopLeft: return {-D, -D};
-    case sdTopRight: return {D, -D};
-    case sdBottomRight: break;
-    }
-    return {D, D};
-}
-
-void SetJoin(TGPPen& Pen, bool RoundJoin)
-{
-    if (RoundJoin) {
-        Pen.SetLineJoin(LineJoinRound);
-    } else {
-        Pen.SetMiterLimit(2);
-        Pen.SetLineJoin(LineJoinMiterClipped);
-    }
-}
-
 // Count strokes of widths First, First + 2, ... in alpha Alpha over Color,
 // then the core of width Core in Color (bevel joins unless RoundJoin).
 void StrokeBand(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARGB BandColor, int32_t Count, float First,
@@ -83,6 +62,27 @@ void StrokeBand(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARGB BandCol
 }
 
 }  // namespace
+
+TGPPointF DirectionOffset(TGPShadowDirection Direction, float D)
+{
+    switch (Direction) {
+    case sdBottomLeft: return {-D, D};
+    case sdTopLeft: return {-D, -D};
+    case sdTopRight: return {D, -D};
+    case sdBottomRight: break;
+    }
+    return {D, D};
+}
+
+void SetJoin(TGPPen& Pen, bool RoundJoin)
+{
+    if (RoundJoin) {
+        Pen.SetLineJoin(LineJoinRound);
+    } else {
+        Pen.SetMiterLimit(2);
+        Pen.SetLineJoin(LineJoinMiterClipped);
+    }
+}
 
 void InitPathEffects()
 {

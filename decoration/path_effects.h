@@ -24,6 +24,7 @@
 class TGPBitmap;
 class TGPFontFamily;
 class TGPGraphicsPath;
+class TGPPen;
 class TGPStringFormat;
 class TMyGraphics;
 
@@ -37,6 +38,11 @@ enum TGPBkgrShapeForm : int32_t {
     sfRoundLabel = 4,
     sfRoundedSides = 5
 };
+
+// D towards Direction: (D, D) to the bottom right, (-D, -D) to the top left.
+TGPPointF DirectionOffset(TGPShadowDirection Direction, float D);
+// Round joins, or mitred joins clipped at twice the pen's width.
+void SetJoin(TGPPen& Pen, bool RoundJoin);
 
 // Seeds the program-wide random generator from the clock (start-up).
 void InitPathEffects();

@@ -1,6 +1,6 @@
 #include "drawing/gp_colors.h"
 
-#include "platform/vcl/exceptions.h"
+#include "base/array_editing.h"
 
 #include <algorithm>
 
@@ -39,18 +39,6 @@ uint8_t ARGBBrightness(ARGB Color)
     return uint8_t((ColorRed(Color) * 77 + ColorGreen(Color) * 151 + ColorBlue(Color) * 28) >> 8);
 }
 
-namespace {
-
-// An index outside 0..count - 1 (0..count where a colour is inserted)
-// raises instead of writing outside the list.
-void CheckIndex(int Index, size_t Count)
-{
-    if (Index < 0 || size_t(Index) >= Count)
-        throw EListError(QString::fromUtf8(vcl_messages::SListIndexError).arg(Index));
-}
-
-}  // namespace
-
 void AddGPColor(TGPColors& Colors, ARGB Color)
 {
     Colors.push_back(Color);
@@ -58,21 +46,15 @@ void AddGPColor(TGPColors& Colors, ARGB Color)
 
 void InsertGPColor(TGPColors& Colors, ARGB Color, int Index)
 {
-    CheckIndex(Index, Colors.size() + 1);
-    Colors.insert(Colors.begin() + Index, Color);
+    ArrayInsert(Colors, Color, Index);
 }
 
 void DeleteGPColor(TGPColors& Colors, int Index)
 {
-    CheckIndex(Index, Colors.size());
-    Colors.erase(Colors.begin() + Index);
+    ArrayDelete(Colors, Index);
 }
 
 void MoveGPColor(TGPColors& Colors, int FromIndex, int ToIndex)
 {
-    CheckIndex(FromIndex, Colors.size());
-    CheckIndex(ToIndex, Colors.size());
-    const ARGB moved = Colors[size_t(FromIndex)];
-    Colors.erase(Colors.begin() + FromIndex);
-    Colors.insert(Colors.begin() + ToIndex, moved);
+    ArrayMove(Colors, FromIndex, ToIndex);
 }

@@ -1,5 +1,6 @@
 #include "text/schrift_info.h"
 
+#include "base/array_editing.h"
 #include "base/filer.h"
 #include "base/layout_version.h"
 #include "decoration/fill_info.h"
@@ -7,41 +8,7 @@
 #include "drawing/gp_pictures.h"
 #include "text/char_paths.h"
 
-#include <algorithm>
-
 namespace {
-
-// List editing shared by the dancing lists; indexes outside the list
-// change nothing.
-template <typename T>
-void ListInsert(std::vector<T>& List, const T& Value, int Index)
-{
-    if (Index >= 0 && size_t(Index) <= List.size())
-        List.insert(List.begin() + Index, Value);
-}
-
-template <typename T>
-void ListDelete(std::vector<T>& List, int Index)
-{
-    if (Index >= 0 && size_t(Index) < List.size())
-        List.erase(List.begin() + Index);
-}
-
-template <typename T>
-void ListMove(std::vector<T>& List, int FromIndex, int ToIndex)
-{
-    if (FromIndex < 0 || size_t(FromIndex) >= List.size() || ToIndex < 0 || size_t(ToIndex) >= List.size())
-        return;
-    const T Value = List[size_t(FromIndex)];
-    List.erase(List.begin() + FromIndex);
-    List.insert(List.begin() + ToIndex, Value);
-}
-
-template <typename T>
-void ListCount(std::vector<T>& List, int Anzahl)
-{
-    List.resize(size_t(std::max(Anzahl, 0)), T{});
-}
 
 void WriteColor(TWriter& Writer, ARGB Color)
 {
@@ -286,7 +253,7 @@ void TSchriftInfo::MFFFarbeMove(int FromIndex, int ToIndex)
 
 void TSchriftInfo::MFFFarbenAnzahl(int Anzahl)
 {
-    ListCount(FMehrfarben, Anzahl);
+    ArraySetLength(FMehrfarben, Anzahl);
 }
 
 void TSchriftInfo::MULFarbeAdd(ARGB Color)
@@ -311,7 +278,7 @@ void TSchriftInfo::MULFarbeMove(int FromIndex, int ToIndex)
 
 void TSchriftInfo::MULFarbenAnzahl(int Anzahl)
 {
-    ListCount(FMehrfarbenUL, Anzahl);
+    ArraySetLength(FMehrfarbenUL, Anzahl);
 }
 
 void TSchriftInfo::CharRotatesAdd(float Rotate)
@@ -321,22 +288,22 @@ void TSchriftInfo::CharRotatesAdd(float Rotate)
 
 void TSchriftInfo::CharRotatesInsert(float Rotate, int Index)
 {
-    ListInsert(FCharRotates, Rotate, Index);
+    ArrayInsert(FCharRotates, Rotate, Index);
 }
 
 void TSchriftInfo::CharRotatesDelete(int Index)
 {
-    ListDelete(FCharRotates, Index);
+    ArrayDelete(FCharRotates, Index);
 }
 
 void TSchriftInfo::CharRotatesMove(int FromIndex, int ToIndex)
 {
-    ListMove(FCharRotates, FromIndex, ToIndex);
+    ArrayMove(FCharRotates, FromIndex, ToIndex);
 }
 
 void TSchriftInfo::CharRotatesAnzahl(int Anzahl)
 {
-    ListCount(FCharRotates, Anzahl);
+    ArraySetLength(FCharRotates, Anzahl);
 }
 
 void TSchriftInfo::CharOffsetsAdd(const TGPPointF& Offset)
@@ -346,22 +313,22 @@ void TSchriftInfo::CharOffsetsAdd(const TGPPointF& Offset)
 
 void TSchriftInfo::CharOffsetsInsert(const TGPPointF& Offset, int Index)
 {
-    ListInsert(FCharOffsets, Offset, Index);
+    ArrayInsert(FCharOffsets, Offset, Index);
 }
 
 void TSchriftInfo::CharOffsetsDelete(int Index)
 {
-    ListDelete(FCharOffsets, Index);
+    ArrayDelete(FCharOffsets, Index);
 }
 
 void TSchriftInfo::CharOffsetsMove(int FromIndex, int ToIndex)
 {
-    ListMove(FCharOffsets, FromIndex, ToIndex);
+    ArrayMove(FCharOffsets, FromIndex, ToIndex);
 }
 
 void TSchriftInfo::CharOffsetsAnzahl(int Anzahl)
 {
-    ListCount(FCharOffsets, Anzahl);
+    ArraySetLength(FCharOffsets, Anzahl);
 }
 
 void TSchriftInfo::UpdateUsedResources()

@@ -48,17 +48,6 @@ void ExcludeClip(TMyGraphics& Graphics, const TGPGraphicsPath& Path)
     Graphics.ExcludeClip(&Region);
 }
 
-// Round joins, or mitred joins clipped at twice the width.
-void SetOutlineJoin(TGPPen& Pen, bool Rounded)
-{
-    if (Rounded) {
-        Pen.SetLineJoin(LineJoinRound);
-    } else {
-        Pen.SetMiterLimit(2);
-        Pen.SetLineJoin(LineJoinMiterClipped);
-    }
-}
-
 // The size parameter of a line's background shape.
 float PolygonFormValue(const TSchriftInfo& Info)
 {
@@ -76,22 +65,6 @@ float PolygonFormValue(const TSchriftInfo& Info)
         break;
     }
     return 0;
-}
-
-// Offsets of shadow, relief and engraving: W towards the direction.
-TGPPointF EffectOffset(TGPShadowDirection Direction, float W)
-{
-    switch (Direction) {
-    case sdBottomLeft:
-        return {-W, W};
-    case sdTopLeft:
-        return {-W, -W};
-    case sdTopRight:
-        return {W, -W};
-    case sdBottomRight:
-        break;
-    }
-    return {W, W};
 }
 
 struct TPaintArgs {
@@ -163,7 +136,7 @@ void PaintEffect(const TSchriftInfo& Info, const TPaintArgs& A)
     const bool Soft = Info.WeicherEffekt();
     switch (Info.TextEffekt()) {
     case teSchatten: {
-        const TGPPointF D = EffectOffset(Info.EffektRichtung(), Info.BreiteSchatten());
+        const TGPPointF D = DirectionOffset(Info.EffektRichtung(), Info.BreiteSchatten());
         DrawPathShadow(A.Graphics, A.TextPath, D.X, D.Y, Soft, Info.FarbeSchatten());
         break;
     }
@@ -171,7 +144,7 @@ void PaintEffect(const TSchriftInfo& Info, const TPaintArgs& A)
     case teGravur: {
         // Relief is lit from the side the direction points away from;
         // engraving swaps the light and the dark.
-        const TGPPointF D = EffectOffset(Info.EffektRichtung(), Info.BreiteRelief());
+        const TGPPointF D = DirectionOffset(Info.EffektRichtung(), Info.BreiteRelief());
         const bool Raised = Info.TextEffekt() == teRelief;
         DrawPathShadow(A.Graphics, A.TextPath, -D.X, -D.Y, Soft, Raised ? Info.FarbeHell() : Info.FarbeDunkel());
         DrawPathShadow(A.Graphics, A.TextPath, D.X, D.Y, Soft, Raised ? Info.FarbeDunkel() : Info.FarbeHell());
@@ -257,7 +230,7 @@ void PaintMultiColorOutline(const TSchriftInfo& Info, const TPaintArgs& A)
     if (Colors.empty())
         return;
     TGPPen Pen(Colors[0], Info.BreiteUL1());
-    SetOutlineJoin(Pen, Info.ULRounded());
+    SetJoin(Pen, Info.ULRounded());
     TGPGraphicsPathIterator Sections(&A.TextPath);
     TGPGraphicsPath Section;
     for (int Step = 0; Sections.NextMarker(&Section) > 0; ++Step) {
@@ -271,7 +244,7 @@ void PaintOutline(const TSchriftInfo& Info, const TPaintArgs& A)
     switch (Info.TextOutline()) {
     case toOutline: {
         TGPPen Pen(Info.FarbeUL1(), Info.BreiteUL1());
-        SetOutlineJoin(Pen, Info.ULRounded());
+        SetJoin(Pen, Info.ULRounded());
         A.Graphics.DrawPath(&Pen, &A.TextPath);
         break;
     }

@@ -166,6 +166,10 @@ TEST(SchriftInfoLists, EditingKeepsTheOtherEntriesInOrder)
     EXPECT_EQ(info.CharRotates(), (TSingleDynArray{1, 5, 7, 9}));
     info.CharRotatesAnzahl(2);
     EXPECT_EQ(info.CharRotates(), (TSingleDynArray{1, 5}));
+    // An index outside the list changes nothing.
+    EXPECT_THROW(info.CharRotatesMove(0, 2), EListError);
+    EXPECT_THROW(info.CharOffsetsDelete(-1), EListError);
+    EXPECT_EQ(info.CharRotates(), (TSingleDynArray{1, 5}));
 
     info.CharOffsetsAnzahl(4);
     ASSERT_EQ(info.CharOffsets().size(), 4u);
