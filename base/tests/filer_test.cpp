@@ -159,6 +159,20 @@ TEST(FilerIntegerTest, ReadIntegerAcceptsOnlyIntegerTags)
     }
 }
 
+TEST(FilerIntegerTest, OrdinalsOutsideTheirEnumerationAreReadErrors)
+{
+    for (const int value : {0, 5}) {
+        Fixture f(Bytes({2, value}));
+        TReader reader(f.stream);
+        EXPECT_EQ(ReadOrdinal(reader, 6), value);
+    }
+    for (const int value : {6, 0xFF}) {
+        SCOPED_TRACE(value);
+        // 6 as an 8-bit integer, -1 as an 8-bit integer.
+        EXPECT_EQ(ReadErrorReading(Bytes({2, value}), [](TReader& r) { ReadOrdinal(r, 6); }), StreamReadError);
+    }
+}
+
 // ---------------------------------------------------------------- floats
 
 struct ExtendedCase {
