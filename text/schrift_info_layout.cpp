@@ -52,13 +52,15 @@ std::unique_ptr<TGPTextCharPaths> TSchriftInfo::CreateTextChars(TMyGraphics& Gra
                                                                 TGPGraphicsPath& TextPath, const TGPPointF& FldCenter,
                                                                 const TGPPointF& RotCenter, TGPRectF& TextBounds) const
 {
+    const TTextRichtung Richtung = TextInfo.TextRichtung();
+    const bool OneLine = Richtung != trKreisfoermig && TextInfo.OnlyOneLine(Text);
     std::unique_ptr<TGPTextCharPaths> Chars;
-    if (TextInfo.TextRichtung() == trKreisfoermig)
+    if (Richtung == trKreisfoermig)
         Chars = CircleLayout(Graphics, Text, TxtRect, FontInfo, TextInfo, FldAngle, TextPath, TextBounds);
-    else if (TextInfo.OnlyOneLine(Text) && TextInfo.TextRichtung() == trSenkrecht)
+    else if (OneLine && Richtung == trSenkrecht)
         Chars = StraightLayout(Graphics, CharsToLines(Text), TxtRect, FontInfo, TextInfo, FldAngle,
                                TextInfo.AktAngle(), TextPath, FldCenter, RotCenter, TextBounds, false);
-    else if (TextInfo.OnlyOneLine(Text) && TextInfo.TextRichtung() == trGeschwungen)
+    else if (OneLine && Richtung == trGeschwungen)
         Chars = PathLayout(Graphics, Text, TxtRect, FontInfo, TextInfo, FldAngle, TextPath, TextBounds);
     else
         Chars = StraightLayout(Graphics, Text, TxtRect, FontInfo, TextInfo, FldAngle, TextInfo.AktAngle(), TextPath,
