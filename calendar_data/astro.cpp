@@ -1,6 +1,7 @@
 #include "calendar_data/astro.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 constexpr double Grad = std::numbers::pi / 180;
 constexpr double JD1899 = 2415018.5;  // Julian day of TDateTime 0
 constexpr double JD2000 = 2451545.0;  // J2000.0
+constexpr double JD2000Jan1 = 2451544.5;  // 1 January 2000, 0 h
 constexpr double KmProAE = 149597869;
 
 // First day of the Gregorian calendar, 15 October 1582, and the day after
@@ -130,6 +132,75 @@ constexpr TMondBTerm MondBTerme[] = {
     {4, 0, 1, -1, 132},    {1, 0, -1, -1, -119},  {4, -1, 0, -1, 115},   {2, -2, 0, 1, 107},
 };
 
+// TD - UT measured at the start of each year from 2005 (seconds).
+constexpr int ErstesMessjahr = 2005;
+constexpr double DeltaTGemessen[] = {
+    64.69, 64.85, 65.15, 65.46, 65.78, 66.07, 66.32, 66.60, 66.91, 67.28, 67.64,  // 2005-2015
+    68.10, 68.59, 68.97, 69.22, 69.36, 69.36, 69.29, 69.20, 69.18, 69.14,         // 2016-2025
+};
+constexpr double LetztesMessjahr = ErstesMessjahr + std::size(DeltaTGemessen) - 1;
+
+// Horner's scheme: c[0] + c[1] t + c[2] t^2 + ...
+template <size_t N>
+double Polynom(const double (&c)[N], double t)
+{
+    double r = 0;
+    for (size_t i = N; i-- > 0;)
+        r = r * t + c[i];
+    return r;
+}
+
+// The long-term parabola of Espenak and Meeus.
+double DeltaTParabel(double Jahr)
+{
+    const double u = (Jahr - 1820) / 100;
+    return -20 + 32 * u * u;
+}
+
+// Espenak and Meeus' forecast for 2005 to 2050.
+double DeltaTPrognose(double Jahr)
+{
+    return Polynom({62.92, 0.32217, 0.005589}, Jahr - 2000);
+}
+
+// The polynomial expressions of Espenak and Meeus, by period.
+double DeltaTPolynom(double y)
+{
+    if (y < -500)
+        return DeltaTParabel(y);
+    if (y < 500)
+        return Polynom({10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192, 0.0090316521},
+                       y / 100);
+    if (y < 1600)
+        return Polynom({1574.2, -556.01, 71.23472, 0.319781, -0.8503463, -0.005050998, 0.0083572073},
+                       (y - 1000) / 100);
+    if (y < 1700)
+        return Polynom({120, -0.9808, -0.01532, 1.0 / 7129}, y - 1600);
+    if (y < 1800)
+        return Polynom({8.83, 0.1603, -0.0059285, 0.00013336, -1.0 / 1174000}, y - 1700);
+    if (y < 1860)
+        return Polynom({13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436, 0.0000121272, -0.0000001699,
+                        0.000000000875},
+                       y - 1800);
+    if (y < 1900)
+        return Polynom({7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1.0 / 233174}, y - 1860);
+    if (y < 1920)
+        return Polynom({-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197}, y - 1900);
+    if (y < 1941)
+        return Polynom({21.20, 0.84493, -0.076100, 0.0020936}, y - 1920);
+    if (y < 1961)
+        return Polynom({29.07, 0.407, -1.0 / 233, 1.0 / 2547}, y - 1950);
+    if (y < 1986)
+        return Polynom({45.45, 1.067, -1.0 / 260, -1.0 / 718}, y - 1975);
+    if (y < 2005)
+        return Polynom({63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599}, y - 2000);
+    if (y < 2050)
+        return DeltaTPrognose(y);
+    if (y < 2150)
+        return DeltaTParabel(y) - 0.5628 * (2150 - y);
+    return DeltaTParabel(y);
+}
+
 // The factor of a term with this multiple of the sun's anomaly: the
 // eccentricity of the earth's orbit has shrunk since the epoch.
 double EFaktor(int M, double E)
@@ -178,9 +249,11 @@ double KorrekturSchritt(double m, int Art, double theta0, double phi, double L, 
     return (h - h0) / (360 * CosG(delta) * CosG(phi) * SinG(H));
 }
 
-TKoerperPos Position(bool Sonne, TDateTime Zeit)
+// The position at the dynamical time of the universal Julian day JD.
+TKoerperPos Position(bool Sonne, double JD)
 {
-    return Sonne ? SonnenPosition(Zeit) : MondPosition(Zeit);
+    const TDateTime td = DatumAusJulianisch(JD + DeltaTTage(JD));
+    return Sonne ? SonnenPosition(td) : MondPosition(td);
 }
 
 }  // namespace
@@ -250,6 +323,25 @@ TDateTime DatumAusJulianisch(double JD)
     const double tag = std::floor(tage);
     const double zeit = tage - tag;
     return tag >= 0 ? tage : tag - zeit;
+}
+
+double DeltaT(double Jahr)
+{
+    if (Jahr < ErstesMessjahr || Jahr >= 2050)
+        return DeltaTPolynom(Jahr);
+    if (Jahr < LetztesMessjahr) {
+        const double t = Jahr - ErstesMessjahr;
+        const auto i = static_cast<size_t>(t);
+        return DeltaTGemessen[i] + (t - i) * (DeltaTGemessen[i + 1] - DeltaTGemessen[i]);
+    }
+    // What the forecast overshoots at the last measurement fades out by 2050.
+    const double ueberschuss = DeltaTPrognose(LetztesMessjahr) - DeltaTGemessen[std::size(DeltaTGemessen) - 1];
+    return DeltaTPrognose(Jahr) - ueberschuss * (2050 - Jahr) / (2050 - LetztesMessjahr);
+}
+
+double DeltaTTage(double JD)
+{
+    return DeltaT(2000 + (JD - JD2000Jan1) / 365.2425) / SecsPerDay;
 }
 
 double SternzeitGreenwich(TDateTime Datum)
@@ -356,7 +448,9 @@ void Topozentrisch(TKoerperPos& Pos, TDateTime Zeit, double Breite, double Laeng
     const double u = ArcTanG(0.99664719 * TanG(Breite));
     const double rhoSin = 0.99664719 * SinG(u) + Hoehe / 6378140 * SinG(Breite);
     const double rhoCos = CosG(u) + Hoehe / 6378140 * CosG(Breite);
-    Pos.Parallaxe = ArcSinG(SinG(0.0024427778) / (MondDistanz(Zeit) / KmProAE));
+    const double JD = JulianischesDatum(Zeit);
+    const double distanz = MondDistanz(DatumAusJulianisch(JD + DeltaTTage(JD)));
+    Pos.Parallaxe = ArcSinG(SinG(0.0024427778) / (distanz / KmProAE));
     const double sinPi = SinG(Pos.Parallaxe);
     const double H = SternzeitGreenwich(Zeit) - Laenge - Pos.Alpha;
     const double nenner = CosG(Pos.Delta) - rhoCos * sinPi * CosG(H);
@@ -378,17 +472,19 @@ TDateTime AufUntergang(TDateTime Datum, double Breite, double Laenge, bool Sonne
 
     double h0 = -0.8333;
     if (!Sonne) {
-        TKoerperPos pos = MondPosition(Datum);
+        TKoerperPos pos = Position(false, JulianischesDatum(Datum));
         Topozentrisch(pos, Datum, Breite, Laenge, 0);
         h0 = 0.7275 * pos.Parallaxe - 0.5666667;
     }
 
+    // Positions at the 0 h universal time of the three days, sidereal time
+    // at the middle one's.
     const TDateTime D = std::trunc(Datum);
     const double JD = JulianischesDatum(D);
     const double theta0 = SternzeitGreenwich(D);
-    const TKoerperPos p1 = Position(Sonne, DatumAusJulianisch(JD - 1));
-    const TKoerperPos p2 = Position(Sonne, D);
-    const TKoerperPos p3 = Position(Sonne, DatumAusJulianisch(JD + 1));
+    const TKoerperPos p1 = Position(Sonne, JD - 1);
+    const TKoerperPos p2 = Position(Sonne, JD);
+    const TKoerperPos p3 = Position(Sonne, JD + 1);
 
     const double cosH0 = (SinG(h0) - SinG(phi) * SinG(p2.Delta)) / (CosG(phi) * CosG(p2.Delta));
     if (!(cosH0 >= -1 && cosH0 <= 1))

@@ -5,8 +5,9 @@
 
 // Positions of sun and moon, sidereal time and the times of rise, set and
 // transit, after J. Meeus, "Astronomical Algorithms". Angles are degrees
-// throughout, longitudes count west positive (east negative), times are
-// universal time; no Delta T correction is applied.
+// throughout, longitudes count west positive (east negative). The theories
+// of sun, moon and phases run in dynamical time (TD), the earth's rotation
+// in universal time (UT); DeltaT links the two.
 
 // Raised when the body does not cross the horizon on the asked day.
 class E_NoRiseSet : public Exception {
@@ -38,6 +39,15 @@ double ArcTan2G(double Y, double X);
 double JulianischesDatum(TDateTime t);
 TDateTime DatumAusJulianisch(double JD);
 
+// TD - UT in seconds for a decimal year (2024.5 is mid-2024): the
+// polynomial expressions of Espenak and Meeus, with the values measured
+// since 2005 in place of their 2005-2050 forecast, which the earth's faster
+// rotation has overtaken (about 74 s for 2024 against the 69 s measured).
+// Between the last measured year and 2050 the forecast is joined linearly.
+double DeltaT(double Jahr);
+// Delta T in days at a Julian day.
+double DeltaTTage(double JD);
+
 // Position of sun or moon.
 struct TKoerperPos {
     double Lambda = 0;     // ecliptic longitude
@@ -48,19 +58,21 @@ struct TKoerperPos {
     double Parallaxe = 0;  // the moon's equatorial horizontal parallax
 };
 
-// Mean sidereal time at Greenwich.
+// Mean sidereal time at Greenwich; Datum in universal time.
 double SternzeitGreenwich(TDateTime Datum);
 
 // Adds the nutation in longitude to Lambda and fills Alpha and Delta from
 // Lambda and Beta with the true obliquity of the ecliptic.
 void Aequatorial(TKoerperPos& Pos, double JD);
 
+// Zeit in dynamical time.
 TKoerperPos SonnenPosition(TDateTime Zeit);
 TKoerperPos MondPosition(TDateTime Zeit);
 double MondDistanz(TDateTime Zeit);
 
 // Sets Parallaxe and turns Alpha and Delta of a moon position into those
-// seen by an observer at Breite, Laenge and Hoehe metres above sea level.
+// seen by an observer at Breite, Laenge and Hoehe metres above sea level;
+// Zeit is universal time (the moon's distance is taken at its TD).
 void Topozentrisch(TKoerperPos& Pos, TDateTime Zeit, double Breite, double Laenge, double Hoehe);
 
 // Time of rise (Art 0), set (1) or transit (2) of the sun (Sonne true) or

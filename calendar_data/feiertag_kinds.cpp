@@ -15,6 +15,7 @@ enum class TRegel : uint8_t {
     SommerzeitBeginn,  // last Sunday of March
     SommerzeitEnde,    // last Sunday of October (September before 1996)
     DankBussBet,       // third Sunday counted from 31 August
+    Koningsdag,        // 27 April, or the 26th when the 27th is a Sunday
 };
 
 struct TDatumsRegel {
@@ -100,7 +101,7 @@ constexpr TFeiertagDef Feiertage[FeiertagAnzahl] = {
     {ftLI_MariaeGeburt, "Mariä Ge¬burt", Fest(9, 8)},
     {ftLI_Lichtmess, "Licht¬mess", Fest(2, 2)},
     {ftLU_NatFeiertag, "Lux. Na¬tion¬al¦¬fei¬er¬tag", Fest(6, 23)},
-    {ftNL_Koenigentag, "Tag der Kö¬ni¬gin", Fest(4, 30)},
+    {ftNL_Koenigentag, "Tag der Kö¬ni¬gin", Regel(TRegel::Koningsdag)},
     {ftNL_TotenGedenken, "To¬ten¦¬ge¬den¬ken", Fest(5, 4)},
     {ftNL_Befreiungstag, "Be¬frei¦¬ungs¬tag", Fest(5, 5)},
     {ftNL_Nikolausabend, "Ni¬ko¬laus¦¬a¬bend", Fest(12, 5)},
@@ -174,6 +175,10 @@ TDateTime RegelDatum(const TDatumsRegel& Regel, uint16_t Jahr)
         uint16_t tag = 0, monat = 0;
         NterWochentag(3, 7, 31, 8, Jahr, tag, monat);
         return EncodeDate(Jahr, monat, tag);
+    }
+    case TRegel::Koningsdag: {
+        const TDateTime tag27 = EncodeDate(Jahr, 4, 27);
+        return DayOfWeek(tag27) == 1 ? tag27 - 1 : tag27;
     }
     case TRegel::Keine:
     case TRegel::Fest:

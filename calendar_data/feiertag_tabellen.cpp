@@ -5,18 +5,26 @@
 
 // The built-in holidays and special days: the general special days of every
 // country, then the holidays of the eleven countries with tables. A new
-// list numbers them 1 to 227 in this order.
+// list numbers them 1 to 227 in this order, then the entries that later
+// laws added (from 228 on), so that ids once given keep their meaning. An
+// entry has no validity years: the tables hold the law of the years that
+// calendars are made for now, and a day that ceased to be a holiday stays
+// as a special day.
 
 namespace {
 
 struct TTabellenEintrag {
-    TFeiertag Feiertag;
+    TFeiertag Feiertag;    // ftAnwender: the fixed date Tag.Monat below
     const char* LandName;  // empty: the kind's default name serves
     bool Sondertag;
     bool Anzeigen;
     bool Hervorheben;
     bool IstWerktag;
     TOrgEinheiten OrgEinheiten;
+    // A day without a kind of its own: its name (with marks) and date.
+    const char* Name = "";
+    uint8_t Tag = 0;
+    uint8_t Monat = 0;
 };
 
 constexpr TTabellenEintrag Tabelle_XY[] = {
@@ -55,7 +63,7 @@ constexpr TTabellenEintrag Tabelle_XY[] = {
 
 constexpr TTabellenEintrag Tabelle_DE[] = {
     {ftNeujahr, "", false, true, true, false, {}},
-    {ftDreiKoenige, "", false, true, false, true, {DE_BW, DE_BY}},
+    {ftDreiKoenige, "", false, true, false, true, {DE_BW, DE_BY, DE_ST}},
     {ftKarfreitag, "", false, true, true, false, {}},
     {ftOstersonntag, "", false, true, true, false, {}},
     {ftOstermontag, "", false, true, true, false, {}},
@@ -66,7 +74,8 @@ constexpr TTabellenEintrag Tabelle_DE[] = {
     {ftFronleichnam, "", false, true, false, true, {DE_BW, DE_BY, DE_HE, DE_NW, DE_RP, DE_SL}},
     {ftMariaeHimmelfahrt, "", false, true, false, true, {DE_SL}},
     {ftDeutscheEinheit, "", false, true, true, false, {}},
-    {ftReformationstag, "", false, true, false, true, {DE_BB, DE_MV, DE_SN, DE_ST, DE_TH}},
+    {ftReformationstag, "", false, true, false, true,
+      {DE_BB, DE_HB, DE_HH, DE_MV, DE_NI, DE_SN, DE_ST, DE_SH, DE_TH}},
     {ftAllerheiligen, "", false, true, false, true, {DE_BW, DE_BY, DE_NW, DE_RP, DE_SL}},
     {ftBussUndBettag, "", false, true, false, true, {DE_SN}},
     {ftHeiligabend, "", false, true, false, true, {}},
@@ -78,7 +87,7 @@ constexpr TTabellenEintrag Tabelle_AT[] = {
     {ftNeujahr, "", false, true, true, false, {}},
     {ftDreiKoenige, "", false, true, true, false, {}},
     {ftJosephstag, "Jo¬sef", false, false, true, true, {AT_KN, AT_SM, AT_TI, AT_VA}},
-    {ftKarfreitag, "", false, true, true, false, {}},
+    {ftKarfreitag, "", true, true, false, true, {}},  // a public holiday until 2018
     {ftOstersonntag, "", false, true, true, false, {}},
     {ftOstermontag, "", false, true, true, false, {}},
     {ftAT_Staatsfeiertag, "", false, true, true, false, {}},
@@ -178,7 +187,7 @@ constexpr TTabellenEintrag Tabelle_NL[] = {
     {ftNeujahr, "Nieuwjaarsdag", false, true, true, false, {}},
     {ftOstersonntag, "Paaszondag", false, true, true, false, {}},
     {ftOstermontag, "Paasmaandag", false, true, true, false, {}},
-    {ftNL_Koenigentag, "Koninginnedag", false, true, true, false, {}},
+    {ftNL_Koenigentag, "Koningsdag", false, true, true, false, {}},
     {ftChristiHimmelfahrt, "Hemelvaartsdag", false, true, true, false, {}},
     {ftPfinstsonntag, "Eerste Pinksterdag", false, true, true, false, {}},
     {ftPfinstmontag, "Tweede Pinksterdag", false, true, true, false, {}},
@@ -218,7 +227,7 @@ constexpr TTabellenEintrag Tabelle_DK[] = {
     {ftKarfreitag, "Langfredag", false, true, false, true, {}},
     {ftOstersonntag, "Påskesøndag", false, true, true, false, {}},
     {ftOstermontag, "2. Påskedag", false, true, true, false, {}},
-    {ftDK_BussUndBettag, "Store Bededag", false, true, false, true, {}},
+    {ftDK_BussUndBettag, "Store Bededag", true, true, false, true, {}},  // abolished in 2024
     {ftChristiHimmelfahrt, "Kristi Himmelfartsdag", false, true, true, false, {}},
     {ftPfinstsonntag, "Pinsedag", false, true, true, false, {}},
     {ftPfinstmontag, "2. Pinsedag", false, true, true, false, {}},
@@ -291,6 +300,24 @@ constexpr TTabellenEintrag Tabelle_CZ[] = {
     {ftCZ_Kriegsveteranen, "", true, true, false, true, {}},
 };
 
+// Holidays that laws made after the tables above; in country order.
+constexpr TTabellenEintrag Nachtrag_DE[] = {
+    {ftWelfrauentag, "", false, true, false, true, {DE_BE, DE_MV}},
+    {ftAnwender, "", false, true, false, true, {DE_TH}, "Welt¬kin¬der¦¬tag", 20, 9},
+};
+
+constexpr TTabellenEintrag Nachtrag_LU[] = {
+    {ftAnwender, "Europadag", false, true, true, false, {}, "Eu¬ro¬pa¬tag", 9, 5},
+};
+
+constexpr TTabellenEintrag Nachtrag_PL[] = {
+    {ftHeiligabend, "", false, true, true, false, {}},
+};
+
+constexpr TTabellenEintrag Nachtrag_CZ[] = {
+    {ftKarfreitag, "", false, true, true, false, {}},
+};
+
 struct TTabelle {
     TStaat Staat;
     std::span<const TTabellenEintrag> Eintraege;
@@ -303,21 +330,44 @@ const TTabelle Tabellen[] = {
     {st_DK, Tabelle_DK}, {st_FR, Tabelle_FR}, {st_PL, Tabelle_PL}, {st_CZ, Tabelle_CZ},
 };
 
+const TTabelle Nachtraege[] = {
+    {st_DE, Nachtrag_DE}, {st_LU, Nachtrag_LU}, {st_PL, Nachtrag_PL}, {st_CZ, Nachtrag_CZ},
+};
+
+std::unique_ptr<TFeiertagInfo> NeuerEintrag(TStaat Staat, const TTabellenEintrag& e)
+{
+    auto info = std::make_unique<TFeiertagInfo>(Staat, e.Sondertag, e.Feiertag, QString::fromUtf8(e.LandName),
+                                                e.Anzeigen, e.Hervorheben, e.IstWerktag, e.OrgEinheiten);
+    if (e.Feiertag == ftAnwender) {
+        info->SetArt(ftaFestesDatum);
+        info->SetTag(e.Tag);
+        info->SetMonat(e.Monat);
+        info->SetText(QString::fromUtf8(e.Name));
+    }
+    return info;
+}
+
+void FuegeHinzu(TFeiertage& Liste, std::span<const TTabelle> Tabellen, TStaat Staat)
+{
+    for (const TTabelle& tabelle : Tabellen)
+        if (tabelle.Staat == Staat)
+            for (const TTabellenEintrag& e : tabelle.Eintraege)
+                Liste.AddInfo(NeuerEintrag(Staat, e));
+}
+
 }  // namespace
 
 void TFeiertage::StandardFeiertage()
 {
     for (const TTabelle& tabelle : Tabellen)
-        StandardFeiertage(tabelle.Staat);
+        FuegeHinzu(*this, Tabellen, tabelle.Staat);
+    for (const TTabelle& tabelle : Nachtraege)
+        FuegeHinzu(*this, Nachtraege, tabelle.Staat);
 }
 
+// A single country's table comes with its later holidays.
 void TFeiertage::StandardFeiertage(TStaat Staat)
 {
-    for (const TTabelle& tabelle : Tabellen) {
-        if (tabelle.Staat != Staat)
-            continue;
-        for (const TTabellenEintrag& e : tabelle.Eintraege)
-            AddInfo(std::make_unique<TFeiertagInfo>(Staat, e.Sondertag, e.Feiertag, QString::fromUtf8(e.LandName),
-                                                    e.Anzeigen, e.Hervorheben, e.IstWerktag, e.OrgEinheiten));
-    }
+    FuegeHinzu(*this, Tabellen, Staat);
+    FuegeHinzu(*this, Nachtraege, Staat);
 }

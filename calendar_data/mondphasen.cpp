@@ -139,7 +139,7 @@ TDateTime MondphaseZeit(TDateTime Datum, int Phase)
             A -= 0.009173 * T * T;
         JDE += z.K * SinG(A);
     }
-    return DatumAusJulianisch(JDE);
+    return DatumAusJulianisch(JDE - DeltaTTage(JDE));
 }
 
 // Works on Julian days: a TDateTime before 1899 does not grow with time

@@ -21,8 +21,8 @@ struct TMondphaseMittel {
 };
 
 TMondphaseMittel MondphaseMittel(TDateTime Datum, int Phase);
-// The time of that phase of the lunation near Datum, taken as universal
-// time (no Delta T is applied).
+// The time of that phase of the lunation near Datum in universal time (the
+// series gives dynamical time; Delta T is taken off).
 TDateTime MondphaseZeit(TDateTime Datum, int Phase);
 // The first time of that phase after Datum.
 TDateTime NaechsteMondphase(TDateTime Datum, int Phase);

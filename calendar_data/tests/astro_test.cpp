@@ -64,6 +64,30 @@ TEST(JulianischesDatum, RefusesDatesBeforeTheGregorianReform)
     EXPECT_THROW(SonnenAufgang(EncodeDate(1500, 6, 1), 51, -9), EConvertError);
 }
 
+// The polynomials of Espenak and Meeus at the starts of their periods, the
+// measured values in between and the joins on either side of them.
+TEST(DeltaT, PolynomialsAndMeasuredValues)
+{
+    const struct {
+        double Jahr, erwartet, Toleranz;
+    } faelle[] = {
+        {-1000, 25427.68, 0.01}, {0, 10583.6, 0.01},  {1000, 1574.2, 0.01}, {1600, 120, 0.01},
+        {1700, 8.83, 0.01},      {1800, 13.72, 0.01}, {1860, 7.62, 0.01},   {1900, -2.79, 0.01},
+        {1920, 21.20, 0.01},     {1950, 29.07, 0.01}, {1975, 45.45, 0.01},  {2000, 63.86, 0.01},
+        {2016, 68.10, 0.01},     {2024, 69.18, 0.01}, {2024.5, 69.16, 0.01}, {2050, 93.0, 0.01},
+        {2150, 328.48, 0.01},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NEAR(DeltaT(f.Jahr), f.erwartet, f.Toleranz) << f.Jahr;
+    EXPECT_NEAR(DeltaT(2024), 69, 1);
+    for (double fuge : {2005.0, 2025.0, 2050.0})
+        EXPECT_NEAR(DeltaT(fuge - 1e-9), DeltaT(fuge), 0.1) << fuge;
+    // Beyond the measurements it rises steadily towards the forecast.
+    EXPECT_GT(DeltaT(2030), DeltaT(2025));
+    EXPECT_LT(DeltaT(2030), DeltaT(2040));
+    EXPECT_NEAR(DeltaTTage(JulianischesDatum(EncodeDate(2024, 1, 1))) * SecsPerDay, 69.18, 0.01);
+}
+
 // Meeus, examples 12.a and 12.b.
 TEST(SternzeitGreenwich, MatchesPublishedExamples)
 {

@@ -56,16 +56,19 @@ protected:
 TEST_F(FeiertageTest, OhneDateienDieEingebautenTabellen)
 {
     ASSERT_TRUE(Feiertage->Read());
-    ASSERT_EQ(Feiertage->Count(), 227);
-    EXPECT_EQ(Feiertage->NextID(), 228);
+    // The 227 entries of the original tables, then 5 of later laws.
+    ASSERT_EQ(Feiertage->Count(), 232);
+    EXPECT_EQ(Feiertage->NextID(), 233);
     std::map<TStaat, int> proStaat;
     int verborgen = 0;
     for (int i = 0; i < Feiertage->Count(); ++i) {
         const TFeiertagInfo* info = Feiertage->IntID(i);
         EXPECT_EQ(info->IntID(), i + 1);
         EXPECT_TRUE(info->Verwenden());
-        EXPECT_EQ(info->Art(), ftaBerechnet);
         EXPECT_EQ(info->NurInOrgEinh(), !info->OrgEinheiten().Empty());
+        if (i >= 227)
+            continue;
+        EXPECT_EQ(info->Art(), ftaBerechnet);
         ++proStaat[info->Staat()];
         if (!info->Anzeigen()) {
             ++verborgen;
@@ -119,10 +122,12 @@ TEST_F(FeiertageTest, DeutscheFeiertage2024)
     EXPECT_EQ(Feiertage->GetFeiertag(st_XY, 29, 3), nullptr);
 
     const TFeiertagInfo* reformation = Finde(st_DE, ftReformationstag);
-    EXPECT_EQ(reformation->GetBezeichnung(true, true), QStringLiteral("31.10.: Reformationstag [DE: BB MV SN ST TH]"));
-    EXPECT_EQ(reformation->GetBezeichnung(false, false), QStringLiteral("Reformationstag (31.10.) [BB MV SN ST TH]"));
+    EXPECT_EQ(reformation->GetBezeichnung(true, true),
+              QStringLiteral("31.10.: Reformationstag [DE: BB HB HH MV NI SN ST SH TH]"));
+    EXPECT_EQ(reformation->GetBezeichnung(false, false),
+              QStringLiteral("Reformationstag (31.10.) [BB HB HH MV NI SN ST SH TH]"));
     EXPECT_EQ(reformation->GetBezeichnung(false, true),
-              QStringLiteral("Reformationstag (31.10.) [DE: BB MV SN ST TH]"));
+              QStringLiteral("Reformationstag (31.10.) [DE: BB HB HH MV NI SN ST SH TH]"));
     EXPECT_EQ(Finde(st_DE, ftNeujahr)->GetBezeichnung(true, true), QStringLiteral("01.01.: Neujahr [DE]"));
     EXPECT_EQ(Finde(st_XY, ftValentinstag, true)->GetBezeichnung(false, true),
               QStringLiteral("Valentinstag (14.02.)"));
@@ -330,7 +335,7 @@ TEST_F(FeiertageTest, AeltereSaetzeBekommenRegionenVonIhrerArt)
         EXPECT_EQ(info->NurInOrgEinh(), !faelle[i].Regionen.Empty());
     }
     // The other countries' tables follow the file's entries with new ids.
-    EXPECT_EQ(Feiertage->Count(), 7 + 25 + 25 + 17 + 12 + 16 + 15 + 13 + 15 + 19 + 21);
+    EXPECT_EQ(Feiertage->Count(), 7 + 25 + 25 + 17 + (12 + 1) + 16 + 15 + 13 + 15 + (19 + 1) + (21 + 1));
     EXPECT_EQ(Finde(st_AT, ftNeujahr)->IntID(), 50);
     EXPECT_EQ(Finde(st_DE, ftKarfreitag), nullptr);
 }
@@ -381,10 +386,10 @@ TEST_F(FeiertageTest, FehlerhafteDateiBleibtOhneTabellen)
     // Nothing readable at all: the tables stand in.
     SchreibeDatei(Feiertage->DateiPfad(), Str("@FALSCH@"));
     EXPECT_FALSE(Feiertage->Read());
-    EXPECT_EQ(Feiertage->Count(), 227);
+    EXPECT_EQ(Feiertage->Count(), 232);
     SchreibeDatei(Feiertage->DateiPfad(), AlterBlock(5, {}, true));
     EXPECT_FALSE(Feiertage->Read());
-    EXPECT_EQ(Feiertage->Count(), 227);
+    EXPECT_EQ(Feiertage->Count(), 232);
 }
 
 QByteArray DclEintrag(TFeiertag Kind, int32_t IntID, int32_t Version)
@@ -416,7 +421,7 @@ TEST_F(FeiertageTest, ImportDerAltenDatei)
     EXPECT_TRUE(valentin->Sondertag());
     EXPECT_EQ(neujahr->Text(), FeiertagName(ftNeujahr, false));
     // Next ids lie beyond the stored ones; every country but Germany is added.
-    EXPECT_EQ(Feiertage->Count(), 3 + 31 + (227 - 31 - 18));
+    EXPECT_EQ(Feiertage->Count(), 3 + 31 + (232 - 31 - 18 - 2));
         EXPECT_EQ(Finde(st_DE, ftKarfreitag), nullptr);
     for (int i = 1; i < Feiertage->Count(); ++i)
         EXPECT_LT(Feiertage->IntID(i - 1)->IntID(), Feiertage->IntID(i)->IntID());
@@ -438,7 +443,7 @@ TEST_F(FeiertageTest, ImportDerAeltestenFormUndFalscheMagic)
     QFile::remove(Feiertage->DateiPfad());
     SchreibeDatei(dcl, Str("@NICHT@") + Int8(3));
     EXPECT_FALSE(Feiertage->Read());
-    EXPECT_EQ(Feiertage->Count(), 227);
+    EXPECT_EQ(Feiertage->Count(), 232);
     EXPECT_FALSE(QFileInfo::exists(Feiertage->DateiPfad()));
 }
 
@@ -476,7 +481,7 @@ TEST_F(FeiertageTest, LayoutBlockDerNichtVerwendeten)
     fuenf->SetVerwenden(false);
     Feiertage->DeleteInfo(fuenf);
     EXPECT_EQ(Feiertage->GetInfo(5), nullptr);
-    EXPECT_EQ(Feiertage->Count(), 226);
+    EXPECT_EQ(Feiertage->Count(), 231);
     TMemoryStream leer;
     {
         TWriter w(leer, 64);
@@ -493,12 +498,12 @@ TEST_F(FeiertageTest, CheckListeUndAuswahl)
     QStandardItemModel liste;
     const uint64_t deutschland = uint64_t{1} << st_DE;
     Feiertage->FuelleListe(liste, deutschland, uint64_t{1} << DE_BE, true, false, false);
-    // Berlin: the 11 nationwide holidays and Heiligabend, no regional ones.
-    EXPECT_EQ(liste.rowCount(), 12);
+    // Berlin: the 11 nationwide holidays, Heiligabend and the Frauentag.
+    EXPECT_EQ(liste.rowCount(), 13);
     EXPECT_EQ(liste.item(0)->text(), QStringLiteral("01.01.: Neujahr"));
     liste.item(0)->setCheckState(Qt::Unchecked);
     Feiertage->FuelleListe(liste, deutschland, 0, false, false, true);
-    EXPECT_EQ(liste.rowCount(), 18);
+    EXPECT_EQ(liste.rowCount(), 20);
     EXPECT_FALSE(Finde(st_DE, ftNeujahr)->VerwTemp());
     EXPECT_TRUE(Finde(st_DE, ftNeujahr)->Verwenden());
     int ungeprueft = 0;
@@ -508,7 +513,7 @@ TEST_F(FeiertageTest, CheckListeUndAuswahl)
 
     TStringList namen;
     Feiertage->FuelleListe(namen, st_DE, false);
-    EXPECT_EQ(namen.Count(), 18);
+    EXPECT_EQ(namen.Count(), 20);
     EXPECT_EQ(namen[0], QStringLiteral("Neujahr"));
 }
 
@@ -525,12 +530,12 @@ TEST_F(FeiertageTest, TermineMehrererJahre)
     EXPECT_EQ(reformation->GetText(false, false, false, true, false), text);
     EXPECT_EQ(reformation->GetText(true, true, true, true, false), QStringLiteral("31.10. ") + text);
     EXPECT_EQ(reformation->GetText(true, false, false, false, true), QString());
-    // Karfreitag: the German, Austrian, Swiss and Danish holidays and three
-    // special days.
+    // Karfreitag: the German, Swiss, Danish and Czech holidays and four
+    // special days (the general one, the Austrian, Dutch and French).
     const TFTTermin* karfreitag = FTTermine->FindeTermin(EncodeDate(2025, 4, 18));
     ASSERT_NE(karfreitag, nullptr);
-    EXPECT_EQ(karfreitag->Infos().size(), 7u);
-    EXPECT_EQ(karfreitag->GetText(false, false, false, false, true).count(QStringLiteral(" / ")), 2);
+    EXPECT_EQ(karfreitag->Infos().size(), 8u);
+    EXPECT_EQ(karfreitag->GetText(false, false, false, false, true).count(QStringLiteral(" / ")), 3);
     // The Austrian Josephstag is not shown and so not collected.
     for (const TFeiertagInfo* info : FTTermine->FindeTermin(EncodeDate(2024, 3, 19))->Infos())
         EXPECT_TRUE(info->Anzeigen());
@@ -566,8 +571,8 @@ TEST_F(FeiertageTest, DruckdateiBlock)
     stream.SetPosition(0);
     TReader r(stream, 64);
     ASSERT_TRUE(Feiertage->ReadPrint(r));
-    EXPECT_EQ(Feiertage->Count(), 227);
-    EXPECT_EQ(Feiertage->NextID(), 228);
+    EXPECT_EQ(Feiertage->Count(), 232);
+    EXPECT_EQ(Feiertage->NextID(), 233);
     EXPECT_TRUE(Feiertage->GetInfo(3)->Hervorheben());
     EXPECT_EQ(Feiertage->Stand(), TListenStand::lsDruckdatei);
     EXPECT_EQ(FOrdner.Fortschritt.size(), 1u);

@@ -3,8 +3,7 @@
 // theory and its own rise and set search), asked for the instant at which
 // the moon's upper limb stands 34' below the horizon seen from the place at
 // sea level, without further refraction. Its geocentric moon agrees with
-// ours to two seconds of arc once Delta T is allowed for; since we apply no
-// Delta T, our times may differ from it by a few seconds.
+// ours to two seconds of arc, Delta T allowed for on both sides.
 
 #include "calendar_data/astro.h"
 #include "calendar_data/ortslage.h"

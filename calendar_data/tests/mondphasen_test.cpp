@@ -25,21 +25,49 @@ protected:
 }  // namespace
 
 // Meeus, examples 49.a (new moon of February 1977) and 49.b (last quarter
-// of January 2044), in Julian ephemeris days.
+// of January 2044), in Julian ephemeris days: the phase times are those
+// less Delta T.
 TEST(MondphaseZeit, MatchesPublishedExamples)
 {
     const TMondphaseMittel m = MondphaseMittel(EncodeDate(1977, 2, 15), 0);
     EXPECT_DOUBLE_EQ(m.k, -283);
     EXPECT_NEAR(m.JDE, 2443192.94102, 1e-4);
-    EXPECT_NEAR(JulianischesDatum(MondphaseZeit(EncodeDate(1977, 2, 15), 0)), 2443192.65118,
+    const double jde1977 = 2443192.65118;
+    EXPECT_NEAR(JulianischesDatum(MondphaseZeit(EncodeDate(1977, 2, 15), 0)), jde1977 - DeltaTTage(jde1977),
                 2e-5);
 
     EXPECT_DOUBLE_EQ(MondphaseMittel(EncodeDate(2044, 1, 5), 3).k, 544.75);
-    EXPECT_NEAR(JulianischesDatum(MondphaseZeit(EncodeDate(2044, 1, 5), 3)), 2467636.49186, 2e-5);
+    const double jde2044 = 2467636.49186;
+    EXPECT_NEAR(JulianischesDatum(MondphaseZeit(EncodeDate(2044, 1, 5), 3)), jde2044 - DeltaTTage(jde2044),
+                2e-5);
 }
 
-// The reference times are those of PyEphem (universal time) plus the 69
-// seconds of Delta T of 2024: the phases are computed in dynamical time.
+// Reference instants in universal time from PyEphem 4.1 (its own lunar and
+// solar theories and phase search): its dynamical time, that is its
+// universal time plus its own Delta T (which it extrapolates past 2018 to
+// about 72.5 s for 2024), less the 69.18 s measured for 2024.
+TEST(NaechsteMondphase, PhasesOf2024AgreeWithTheReference)
+{
+    const struct {
+        int Phase;
+        int Monat, Tag, Stunde, Minute;
+        double Sekunde;
+    } referenz[] = {
+        {0, 1, 11, 11, 57, 24.9}, {1, 2, 16, 15, 0, 57.7},  {2, 3, 25, 7, 0, 19.6},   {3, 4, 2, 3, 14, 43.5},
+        {0, 5, 8, 3, 21, 56.3},   {1, 6, 14, 5, 18, 25.9},  {2, 7, 21, 10, 17, 8.1},  {3, 8, 26, 9, 25, 51.8},
+        {0, 9, 3, 1, 55, 34.5},   {1, 10, 10, 18, 55, 8.3}, {2, 11, 15, 21, 28, 32.2}, {3, 12, 22, 22, 18, 12.2},
+    };
+    double summe = 0;
+    for (const auto& r : referenz) {
+        const TDateTime erwartet =
+            EncodeDate(2024, r.Monat, r.Tag) + (r.Stunde * 3600 + r.Minute * 60 + r.Sekunde) * Sekunde;
+        const double abweichung = std::abs(NaechsteMondphase(erwartet - 3, r.Phase) - erwartet) / Sekunde;
+        EXPECT_LT(abweichung, 20) << r.Monat << "/" << r.Tag;
+        summe += abweichung;
+    }
+    EXPECT_LT(summe / std::size(referenz), 5);
+}
+
 TEST(NaechsteMondphase, FindsTheFirstPhaseAfterTheDate)
 {
     struct Fall {
@@ -48,20 +76,21 @@ TEST(NaechsteMondphase, FindsTheFirstPhaseAfterTheDate)
         TDateTime erwartet;
     };
     const Fall faelle[] = {
-        {EncodeDate(2024, 6, 1), 0, Zeitpunkt(2024, 6, 6, 12, 38, 50)},
-        {EncodeDate(2024, 6, 1), 1, Zeitpunkt(2024, 6, 14, 5, 19, 32)},
-        {EncodeDate(2024, 6, 1), 2, Zeitpunkt(2024, 6, 22, 1, 8, 58)},
-        {EncodeDate(2024, 6, 1), 3, Zeitpunkt(2024, 6, 28, 21, 54, 30)},
+        {EncodeDate(2024, 6, 1), 0, Zeitpunkt(2024, 6, 6, 12, 37, 44)},
+        {EncodeDate(2024, 6, 1), 1, Zeitpunkt(2024, 6, 14, 5, 18, 26)},
+        {EncodeDate(2024, 6, 1), 2, Zeitpunkt(2024, 6, 22, 1, 7, 52)},
+        {EncodeDate(2024, 6, 1), 3, Zeitpunkt(2024, 6, 28, 21, 53, 24)},
         // Just after a phase the next lunation's comes.
-        {Zeitpunkt(2024, 6, 6, 12, 40), 0, Zeitpunkt(2024, 7, 5, 22, 58, 29)},
-        {Zeitpunkt(2024, 6, 6, 12, 30), 0, Zeitpunkt(2024, 6, 6, 12, 38, 50)},
+        {Zeitpunkt(2024, 6, 6, 12, 40), 0, Zeitpunkt(2024, 7, 5, 22, 57, 23)},
+        {Zeitpunkt(2024, 6, 6, 12, 30), 0, Zeitpunkt(2024, 6, 6, 12, 37, 44)},
     };
     for (const Fall& f : faelle)
         EXPECT_NEAR(NaechsteMondphase(f.Datum, f.Phase), f.erwartet, 10 * Sekunde)
             << f.Datum << " " << f.Phase;
-    // The new moon of June 2024 at 12:38 UT, to the second.
-    EXPECT_NEAR(NaechsteMondphase(EncodeDate(2024, 6, 1), 0), Zeitpunkt(2024, 6, 6, 12, 38, 48),
-                2 * Sekunde);
+    // The series gives the new moon of June 2024 at 12:38:48 dynamical time;
+    // in universal time that is Delta T earlier.
+    EXPECT_NEAR(NaechsteMondphase(EncodeDate(2024, 6, 1), 0),
+                Zeitpunkt(2024, 6, 6, 12, 38, 48) - DeltaT(2024.43) * Sekunde, 2 * Sekunde);
 }
 
 TEST(NaechsteMondphase, RefusesDatesBeforeTheGregorianReform)
@@ -101,7 +130,7 @@ TEST_F(MondphasenTabelleTest, NewMoonOfJune2024InSummerTime)
     const TMondphase* e = MondphaseEintrag(6, 6, 2024);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Tag, EncodeDate(2024, 6, 6));
-    EXPECT_NEAR(e->Zeit, EncodeTime(14, 38, 48, 0), 1.5 * Sekunde);
+    EXPECT_NEAR(e->Zeit, EncodeTime(14, 38, 48, 0) - DeltaT(2024.43) * Sekunde, 1.5 * Sekunde);
     EXPECT_EQ(e->Zeichen, u'0');
     EXPECT_EQ(MondphaseZeichen(6, 6, 2024), u'0');
     EXPECT_EQ(MondphaseZeichen(14, 6, 2024), u'1');
@@ -118,12 +147,12 @@ TEST_F(MondphasenTabelleTest, WinterPhaseGetsOneHour)
 
 TEST_F(MondphasenTabelleTest, SummerTimeLastsUntilOneOClockUniversalTime)
 {
-    // Last quarter on 26 October 2013 at 23:41 (dynamical time): on the end
-    // Sunday, before the clocks went back at 01:00 UT, so 01:41 summer time.
+    // Last quarter on 26 October 2013 at 23:40:31 UT: on the end Sunday,
+    // before the clocks went back at 01:00 UT, so 01:40 summer time.
     const TMondphase* e = MondphaseEintrag(27, 10, 2013);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Zeichen, u'3');
-    EXPECT_NEAR(e->Zeit, EncodeTime(1, 41, 38, 0), 1.0 / MinsPerDay);
+    EXPECT_NEAR(e->Zeit, EncodeTime(1, 40, 31, 0), 1.0 / MinsPerDay);
 }
 
 TEST_F(MondphasenTabelleTest, DayWithoutPhase)
