@@ -38,6 +38,21 @@ void AddFormKarteKreuz2(TGPExtPolygon& Outline);
 void AddFormKartePik2(TGPExtPolygon& Outline);
 void AddFormKarteHerz2(TGPExtPolygon& Outline);
 
+// Flared cross, signs, four-pointed star, frame, cloud, badges
+void AddFormKreuz2(TGPExtPolygon& Outline);
+void AddFormCancel(TGPExtPolygon& Outline);
+void AddFormOK(TGPExtPolygon& Outline);
+void AddFormDiamant1(TGPExtPolygon& Outline);
+void AddFormRahmen01(TGPExtPolygon& Outline);
+void AddFormWolke(TGPExtPolygon& Outline);
+void AddFormAbzeichen01(TGPExtPolygon& Outline);
+void AddFormAbzeichen02(TGPExtPolygon& Outline);
+void AddFormAbzeichen03(TGPExtPolygon& Outline);
+void AddFormAbzeichen04(TGPExtPolygon& Outline);
+void AddFormAbzeichen05(TGPExtPolygon& Outline);
+void AddFormAbzeichen06(TGPExtPolygon& Outline);
+void AddFormAbzeichen07(TGPExtPolygon& Outline);
+
 // Fan, cactus, cloverleaf
 void AddFormFaecher(TGPExtPolygon& Outline);
 void AddFormKaktus(TGPExtPolygon& Outline);

@@ -2,6 +2,7 @@
 #include "shapes/catalogue/tests/catalogue_test_util.h"
 
 #include "platform/vcl/exceptions.h"
+#include "shapes/ext_polygons.h"
 #include "shapes/tests/form_test_util.h"
 
 #include <QPainterPath>
@@ -263,6 +264,30 @@ TEST(CatalogueForms, WarpGuidesMeetAtTheSideExtremes)
     ASSERT_NE(at, bottom.end());
     ASSERT_NE(at + 1, bottom.end());
     EXPECT_EQ(*(at + 1), stemRight);
+}
+
+// The four-pointed star warps text both ways; each guide runs from tip to
+// tip over one half of the star.
+TEST(CatalogueForms, StarGuidesRunFromTipToTip)
+{
+    const TGPExtPolygons star(esfDiamant1);
+    EXPECT_TRUE(star.CanDeform());
+    const TGPExtPolygon& outline = *star.Polygon(0);
+    const TGPRectF unit{0, 0, 1, 1};
+    TPointFDynArray top, right, bottom, left;
+    outline.GetTLPoints(unit, top);
+    outline.GetRLPoints(unit, right);
+    outline.GetBLPoints(unit, bottom);
+    outline.GetLLPoints(unit, left);
+    ASSERT_FALSE(top.empty() || right.empty() || bottom.empty() || left.empty());
+    EXPECT_EQ(top.front(), (TGPPointF{0, Single("0.492")}));
+    EXPECT_EQ(top.back(), (TGPPointF{1, Single("0.492")}));
+    EXPECT_EQ(bottom.front(), (TGPPointF{0, Single("0.508")}));
+    EXPECT_EQ(bottom.back(), (TGPPointF{1, Single("0.508")}));
+    EXPECT_EQ(right.front(), (TGPPointF{Single("0.508"), 0}));
+    EXPECT_EQ(right.back(), (TGPPointF{Single("0.508"), 1}));
+    EXPECT_EQ(left.front(), (TGPPointF{Single("0.492"), 0}));
+    EXPECT_EQ(left.back(), (TGPPointF{Single("0.492"), 1}));
 }
 
 TEST(CatalogueForms, CactusArmPartsRunAlongOneUpright)
