@@ -7,8 +7,56 @@
 
 class TGPExtPolygon;
 
-// Card suits
+// Card suits of the first kind, hearts and the first flower
+void AddFormKarteKreuz1(TGPExtPolygon& Outline);
+void AddFormKartePik1(TGPExtPolygon& Outline);
+void AddFormKarteHerz1(TGPExtPolygon& Outline);
 void AddFormKarteKaro1(TGPExtPolygon& Outline);
+void AddFormHerz01(TGPExtPolygon& Outline);
+void AddFormHerz02L(TGPExtPolygon& Outline);
+void AddFormHerz02R(TGPExtPolygon& Outline);
+void AddFormBlume01(TGPExtPolygon& Outline);
+
+// The first arrow, rounded and jagged speech bubbles, the first shields
+void AddFormPfeil01O(TGPExtPolygon& Outline);
+void AddFormPfeil01R(TGPExtPolygon& Outline);
+void AddFormPfeil01U(TGPExtPolygon& Outline);
+void AddFormPfeil01L(TGPExtPolygon& Outline);
+void AddFormSprechBlase01(TGPExtPolygon& Outline);
+void AddFormSprechBlase02(TGPExtPolygon& Outline);
+void AddFormSprechBlase05(TGPExtPolygon& Outline);
+void AddFormSprechBlase06(TGPExtPolygon& Outline);
+void AddFormSchild01(TGPExtPolygon& Outline);
+void AddFormSchild02(TGPExtPolygon& Outline);
+
+// Maple leaf, acorn, butterflies, the second club, spade and heart
+void AddFormAhornblatt(TGPExtPolygon& Outline);
+void AddFormEichel(TGPExtPolygon& Outline);
+void AddFormSchmetterlingV(TGPExtPolygon& Outline);
+void AddFormSchmetterlingH(TGPExtPolygon& Outline);
+void AddFormKarteKreuz2(TGPExtPolygon& Outline);
+void AddFormKartePik2(TGPExtPolygon& Outline);
+void AddFormKarteHerz2(TGPExtPolygon& Outline);
+
+// Flared cross, signs, four-pointed star, frame, cloud, badges
+void AddFormKreuz2(TGPExtPolygon& Outline);
+void AddFormCancel(TGPExtPolygon& Outline);
+void AddFormOK(TGPExtPolygon& Outline);
+void AddFormDiamant1(TGPExtPolygon& Outline);
+void AddFormRahmen01(TGPExtPolygon& Outline);
+void AddFormWolke(TGPExtPolygon& Outline);
+void AddFormAbzeichen01(TGPExtPolygon& Outline);
+void AddFormAbzeichen02(TGPExtPolygon& Outline);
+void AddFormAbzeichen03(TGPExtPolygon& Outline);
+void AddFormAbzeichen04(TGPExtPolygon& Outline);
+void AddFormAbzeichen05(TGPExtPolygon& Outline);
+void AddFormAbzeichen06(TGPExtPolygon& Outline);
+void AddFormAbzeichen07(TGPExtPolygon& Outline);
+
+// Fan, cactus, cloverleaf
+void AddFormFaecher(TGPExtPolygon& Outline);
+void AddFormKaktus(TGPExtPolygon& Outline);
+void AddFormKleeblatt(TGPExtPolygon& Outline);
 
 // Tree, second diamond, moons, game piece, lightning bolts, shields
 void AddFormBaum01(TGPExtPolygon& Outline);

@@ -137,7 +137,12 @@ TExactParts EllipseArcs45(double Cx, double Cy, double Rx, double Ry, int StartD
 
 TExactParts SmoothCurves(std::initializer_list<TSmoothKnot> Knots)
 {
-    const std::vector<TSmoothKnot> knots(Knots);
+    return SmoothCurves(std::vector<TSmoothKnot>(Knots));
+}
+
+TExactParts SmoothCurves(const std::vector<TSmoothKnot>& Knots)
+{
+    const std::vector<TSmoothKnot>& knots = Knots;
     const size_t n = knots.size();
     auto x = [&](size_t i) { return Plain(knots[i].P.X) / 1000.0; };
     auto y = [&](size_t i) { return Plain(knots[i].P.Y) / 1000.0; };
@@ -166,4 +171,81 @@ TExactParts SmoothCurves(std::initializer_list<TSmoothKnot> Knots)
                                    point(x(i + 1) - third * bx, y(i + 1) - third * by), knots[i + 1].P));
     }
     return parts;
+}
+
+TOutlineSteps& TOutlineSteps::CurveTo(const TExactPoint& P, double Dx0, double Dy0, double Dx1, double Dy1)
+{
+    return Append(SmoothCurves({{FCurrent, Dx0, Dy0}, {P, Dx1, Dy1}}));
+}
+
+TOutlineSteps& TOutlineSteps::SmoothTo(double Dx, double Dy, std::initializer_list<TSmoothKnot> Knots)
+{
+    std::vector<TSmoothKnot> knots{{FCurrent, Dx, Dy}};
+    knots.insert(knots.end(), Knots.begin(), Knots.end());
+    return Append(SmoothCurves(knots));
+}
+
+TOutlineSteps& TOutlineSteps::ArcAlong(double Cx, double Cy, double Rx, double Ry, double FromDegrees,
+                                       double ToDegrees, int Count)
+{
+    const double step = (ToDegrees - FromDegrees) / Count;
+    const double factor = 4.0 / 3 * std::tan(std::abs(step) * std::numbers::pi / 720);
+    TExactParts arcs = EllipseArcs(Cx, Cy, Rx, Ry, FromDegrees, std::abs(step), Count, step > 0, factor);
+    if (!arcs.empty())
+        arcs.front().Ps = FCurrent;
+    return Append(arcs);
+}
+
+TOutlineSteps& TOutlineSteps::Append(const TExactParts& Parts)
+{
+    if (Parts.empty())
+        return *this;
+    FParts.insert(FParts.end(), Parts.begin(), Parts.end());
+    FCurrent = Parts.back().Pe;
+    return *this;
+}
+
+namespace {
+
+void Shift(TExactPoint& P, int32_t Dx, int32_t Dy)
+{
+    P = Milli(Plain(P.X) + Dx, Plain(P.Y) + Dy);
+}
+
+// Moves the end of Part to P and its second control point with it.
+void MoveEnd(TExactPart& Part, const TExactPoint& P)
+{
+    if (Part.Kind != pptLine)
+        Shift(Part.S2, Plain(P.X) - Plain(Part.Pe.X), Plain(P.Y) - Plain(Part.Pe.Y));
+    Part.Pe = P;
+}
+
+}  // namespace
+
+TOutlineSteps& TOutlineSteps::EndAt(const TExactPoint& P)
+{
+    if (!FParts.empty())
+        MoveEnd(FParts.back(), P);
+    FCurrent = P;
+    return *this;
+}
+
+TExactParts MirrorClosed(const TExactParts& Half)
+{
+    TExactParts whole = Half;
+    const TExactParts mirrored = MappedPartsBackwards(Half, TSquareSymmetry::MirrorX, int(Half.size()) - 1);
+    whole.insert(whole.end(), mirrored.begin(), mirrored.end());
+    return whole;
+}
+
+void MoveJoint(TExactParts& Parts, int Index, const TExactPoint& P)
+{
+    const size_t n = Parts.size();
+    TExactPart& before = Parts[size_t(Index) % n];
+    TExactPart& after = Parts[(size_t(Index) + 1) % n];
+    TExactPart reversed = Reversed(after);
+    MoveEnd(reversed, P);
+    MoveEnd(before, P);
+    if (&after != &before)
+        after = Reversed(reversed);
 }

@@ -20,6 +20,20 @@ float QuarterArcHandle(double Radius);
 // One line part from each corner to the next and a last one back to the first.
 TExactParts CornerOutline(std::initializer_list<TExactPoint> Corners);
 
+// A knot of a smooth run of curves (SmoothCurves): a three-place point and
+// the direction of travel there, or (0, 0) for the direction of the chord
+// from the knot before to the knot after.
+struct TSmoothKnot {
+    TExactPoint P;
+    double Dx = 0;
+    double Dy = 0;
+};
+
+constexpr TSmoothKnot Knot(int32_t X, int32_t Y, double Dx = 0, double Dy = 0)
+{
+    return {Milli(X, Y), Dx, Dy};
+}
+
 // An outline told as steps from its start point; each step appends parts
 // from the current point. Points are plain three-place decimals.
 class TOutlineSteps {
@@ -38,6 +52,23 @@ public:
     TOutlineSteps& FlareAlongYTo(const TExactPoint& P);
     // The same along a horizontal arm.
     TOutlineSteps& FlareAlongXTo(const TExactPoint& P);
+    // One cubic part to P that leaves the current point along (Dx0, Dy0) and
+    // reaches P along (Dx1, Dy1), its control points a third of the chord
+    // from the ends, rounded to three decimals.
+    TOutlineSteps& CurveTo(const TExactPoint& P, double Dx0, double Dy0, double Dx1, double Dy1);
+    // Smooth parts through Knots (see SmoothCurves), leaving the current
+    // point along (Dx, Dy).
+    TOutlineSteps& SmoothTo(double Dx, double Dy, std::initializer_list<TSmoothKnot> Knots);
+    // Count arcs of equal span along the ellipse around (Cx, Cy) from the
+    // current point, which lies on it at FromDegrees, to the point at
+    // ToDegrees (see EllipseArcs); control points of the quarter-arc kind,
+    // 4/3 tan(span / 4) of the tangent vector.
+    TOutlineSteps& ArcAlong(double Cx, double Cy, double Rx, double Ry, double FromDegrees, double ToDegrees,
+                            int Count);
+    TOutlineSteps& Append(const TExactParts& Parts);
+    // Moves the end of the last part to P, its second control point by the
+    // same amount.
+    TOutlineSteps& EndAt(const TExactPoint& P);
 
     const TExactParts& Parts() const { return FParts; }
     const TExactPoint& Current() const { return FCurrent; }
@@ -66,10 +97,15 @@ TExactParts EllipseArcs(double Cx, double Cy, double Rx, double Ry, double Start
 // parallel to the chord from the knot before it to the knot after it.
 // Control points are rounded to three decimals, so that the symmetries map
 // the run exactly.
-struct TSmoothKnot {
-    TExactPoint P;
-    double Dx = 0;
-    double Dy = 0;
-};
+TExactParts SmoothCurves(const std::vector<TSmoothKnot>& Knots);
+
+// Half, then its mirror about x = 0.5 run backwards: a half drawn from the
+// axis round to the axis becomes the whole, exactly symmetric outline.
+TExactParts MirrorClosed(const TExactParts& Half);
+
+// Moves the joint at the end of part Index (the start of the part after it,
+// cyclically) to P, and the control points on either side of it by the
+// same amount. Points must be plain three-place decimals.
+void MoveJoint(TExactParts& Parts, int Index, const TExactPoint& P);
 
 TExactParts SmoothCurves(std::initializer_list<TSmoothKnot> Knots);

@@ -2,13 +2,16 @@
 #include "shapes/catalogue/tests/catalogue_test_util.h"
 
 #include "platform/vcl/exceptions.h"
+#include "shapes/ext_polygons.h"
 #include "shapes/tests/form_test_util.h"
 
 #include <QPainterPath>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -115,16 +118,22 @@ std::string Decimal(long Milli)
 
 // Each point of Image must be the Single nearest the exact decimal image of
 // the corresponding point of Base: part k of Image is part (k + Shift) mod n
-// of Base. Base must hold three-place decimals only.
+// of Base, or, run backwards, part (Shift - k) mod n with its points in
+// reverse order. Base must hold three-place decimals only.
+enum class TRun { Forwards, Backwards };
+
 void ExpectExactImage(TGPExtShapeForm Base, TGPExtShapeForm Image, int Shift,
-                      std::pair<long, long> (*Map)(long, long))
+                      std::pair<long, long> (*Map)(long, long), TRun Run = TRun::Forwards)
 {
     const TGPExtPolygon base(Base);
     const TGPExtPolygon image(Image);
     ASSERT_EQ(base.PartCount(), image.PartCount());
     const int n = base.PartCount();
     for (int k = 0; k < n; ++k) {
-        const std::vector<TGPPointF> from = PartPoints(*base.Part((k + Shift) % n));
+        const int source = Run == TRun::Forwards ? (k + Shift) % n : ((Shift - k) % n + n) % n;
+        std::vector<TGPPointF> from = PartPoints(*base.Part(source));
+        if (Run == TRun::Backwards)
+            std::reverse(from.begin(), from.end());
         const std::vector<TGPPointF> to = PartPoints(*image.Part(k));
         ASSERT_EQ(from.size(), to.size());
         for (size_t i = 0; i < from.size(); ++i) {
@@ -167,6 +176,128 @@ TEST(CatalogueForms, FamilyMembersAreExactImages)
     ExpectExactImage(esfForm11, esfForm11, 1, halfTurn);
     ExpectExactImage(esfForm12, esfForm13, 1, halfTurn);
     ExpectExactImage(esfForm14, esfForm15, 1, halfTurn);
+    ExpectExactImage(esfPfeil01O, esfPfeil01R, 0, turnCW);
+    ExpectExactImage(esfPfeil01O, esfPfeil01U, 0, halfTurn);
+    ExpectExactImage(esfPfeil01O, esfPfeil01L, 0, turnCCW);
+    ExpectExactImage(esfSchmetterlingV, esfSchmetterlingH, 0, turnCW);
+    ExpectExactImage(esfHerz02L, esfHerz02R, 12, mirrorX, TRun::Backwards);
+    ExpectExactImage(esfSprechBlase01, esfSprechBlase02, 7, mirrorX, TRun::Backwards);
+    ExpectExactImage(esfSprechBlase05, esfSprechBlase06, 13, mirrorX, TRun::Backwards);
+    // Exactly symmetric outlines map onto themselves, run backwards.
+    ExpectExactImage(esfSchild01, esfSchild01, 7, mirrorX, TRun::Backwards);
+    ExpectExactImage(esfKarteHerz2, esfKarteHerz2, 5, mirrorX, TRun::Backwards);
+}
+
+// The cloverleaf's quarters are quarter turns of each other within 0.0022:
+// exact, but for the two clefts the turns would put at x 0.168 and the
+// control points beside them.
+TEST(CatalogueForms, CloverQuartersAreTurnsBarTwoClefts)
+{
+    const TGPExtPolygon clover(esfKleeblatt);
+    ASSERT_EQ(clover.PartCount(), 48);
+    double largest = 0;
+    int inexact = 0;
+    for (int k = 0; k < 36; ++k) {
+        const std::vector<TGPPointF> from = PartPoints(*clover.Part(k));
+        const std::vector<TGPPointF> to = PartPoints(*clover.Part(k + 12));
+        for (size_t i = 0; i < from.size(); ++i) {
+            const long x = std::lround(from[i].X * 1000.0);
+            const long y = std::lround(from[i].Y * 1000.0);
+            const double dx = std::abs(double(to[i].X) - double(Single(Decimal(1000 - y))));
+            const double dy = std::abs(double(to[i].Y) - double(Single(Decimal(x))));
+            largest = std::max({largest, dx, dy});
+            inexact += dx > 0 || dy > 0;
+        }
+    }
+    std::cout << "largest deviation from the turned quarter: " << largest << '\n';
+    EXPECT_LE(largest, 0.0022 + 1e-7);
+    // Two joints, each the end of one part and the start of the next with
+    // their control points, seen from the quarter before and after.
+    EXPECT_LE(inexact, 16);
+    EXPECT_EQ(clover.Part(11)->Pe(), (TGPPointF{Single("0.167"), Single("0.832")}));
+    EXPECT_EQ(clover.Part(12)->Ps(), (TGPPointF{Single("0.167"), Single("0.832")}));
+    EXPECT_EQ(clover.Part(23)->Pe(), (TGPPointF{Single("0.167"), Single("0.168")}));
+    EXPECT_EQ(clover.Part(35)->Pe(), (TGPPointF{Single("0.832"), Single("0.168")}));
+    EXPECT_EQ(clover.Part(47)->Pe(), (TGPPointF{Single("0.832"), Single("0.832")}));
+}
+
+// Warp guides begin at the leftmost and end at the rightmost point of the
+// listed parts, and both guides meet there.
+TEST(CatalogueForms, WarpGuidesMeetAtTheSideExtremes)
+{
+    for (const TGPExtShapeForm form : {esfKartePik1, esfKarteHerz1, esfHerz01, esfHerz02L, esfHerz02R,
+                                       esfSprechBlase01, esfSprechBlase02, esfSchild01, esfSchild02}) {
+        SCOPED_TRACE(form);
+        const TGPExtPolygon outline(form);
+        float left = 2;
+        float right = -1;
+        for (const TIntegerDynArray* list : {&outline.TLParts(), &outline.BLParts()})
+            for (const int32_t index : *list)
+                for (const TGPPointF& p : PartPoints(*outline.Part(index))) {
+                    left = std::min(left, p.X);
+                    right = std::max(right, p.X);
+                }
+        TPointFDynArray top;
+        TPointFDynArray bottom;
+        outline.GetTLPoints(TGPRectF{0, 0, 1, 1}, top);
+        outline.GetBLPoints(TGPRectF{0, 0, 1, 1}, bottom);
+        ASSERT_FALSE(top.empty());
+        ASSERT_FALSE(bottom.empty());
+        EXPECT_EQ(top.front().X, left);
+        EXPECT_EQ(top.back().X, right);
+        EXPECT_EQ(bottom.front().X, left);
+        EXPECT_EQ(bottom.back().X, right);
+        if (form != esfSchild02) {
+            // The shield's sides are straight up to its bevels: its guides
+            // start at its two leftmost points, one above the other.
+            EXPECT_EQ(top.front(), bottom.front());
+            EXPECT_EQ(top.back(), bottom.back());
+        }
+    }
+    // The spade's bottom guide crosses over the stem in one straight step.
+    const TGPExtPolygon spade(esfKartePik1);
+    TPointFDynArray bottom;
+    spade.GetBLPoints(TGPRectF{0, 0, 1, 1}, bottom);
+    const TGPPointF stemLeft{Single("0.47"), Single("0.663")};
+    const TGPPointF stemRight{Single("0.53"), Single("0.663")};
+    const auto at = std::find(bottom.begin(), bottom.end(), stemLeft);
+    ASSERT_NE(at, bottom.end());
+    ASSERT_NE(at + 1, bottom.end());
+    EXPECT_EQ(*(at + 1), stemRight);
+}
+
+// The four-pointed star warps text both ways; each guide runs from tip to
+// tip over one half of the star.
+TEST(CatalogueForms, StarGuidesRunFromTipToTip)
+{
+    const TGPExtPolygons star(esfDiamant1);
+    EXPECT_TRUE(star.CanDeform());
+    const TGPExtPolygon& outline = *star.Polygon(0);
+    const TGPRectF unit{0, 0, 1, 1};
+    TPointFDynArray top, right, bottom, left;
+    outline.GetTLPoints(unit, top);
+    outline.GetRLPoints(unit, right);
+    outline.GetBLPoints(unit, bottom);
+    outline.GetLLPoints(unit, left);
+    ASSERT_FALSE(top.empty() || right.empty() || bottom.empty() || left.empty());
+    EXPECT_EQ(top.front(), (TGPPointF{0, Single("0.492")}));
+    EXPECT_EQ(top.back(), (TGPPointF{1, Single("0.492")}));
+    EXPECT_EQ(bottom.front(), (TGPPointF{0, Single("0.508")}));
+    EXPECT_EQ(bottom.back(), (TGPPointF{1, Single("0.508")}));
+    EXPECT_EQ(right.front(), (TGPPointF{Single("0.508"), 0}));
+    EXPECT_EQ(right.back(), (TGPPointF{Single("0.508"), 1}));
+    EXPECT_EQ(left.front(), (TGPPointF{Single("0.492"), 0}));
+    EXPECT_EQ(left.back(), (TGPPointF{Single("0.492"), 1}));
+}
+
+TEST(CatalogueForms, CactusArmPartsRunAlongOneUpright)
+{
+    const TGPExtPolygon cactus(esfKaktus);
+    for (const int k : {14, 15})
+        for (const TGPPointF& p : PartPoints(*cactus.Part(k))) {
+            EXPECT_EQ(cactus.Part(k)->PartType(), pptBezier4);
+            EXPECT_EQ(p.X, Single("0.258")) << k;
+        }
 }
 
 // The crescent's inner arc: handles of a quarter arc added once in double
@@ -278,9 +409,10 @@ TEST(CatalogueForms, AlterValuesAndTheDentLeaveFixedOutlinesAlone)
 
 TEST(CatalogueForms, ABuilderNamingAMissingPartInASideListFails)
 {
-    // A form without a builder yet, borrowed for the faulty one.
+    // A form borrowed for the faulty builder; its own is put back after.
     const TGPExtShapeForm form = esfKarteKreuz1;
-    ASSERT_EQ(TGPExtPolygon::ClipFormBuilder(form), nullptr);
+    const TClipFormBuilder own = TGPExtPolygon::ClipFormBuilder(form);
+    ASSERT_NE(own, nullptr);
     TGPExtPolygon::RegisterClipFormBuilder(form, [](TGPExtPolygon& Outline) {
         Outline.AddLine({0, 0}, {1, 0});
         Outline.AddLine({1, 0}, {0, 0});
@@ -290,7 +422,7 @@ TEST(CatalogueForms, ABuilderNamingAMissingPartInASideListFails)
     });
     EXPECT_THROW(TGPExtPolygon outline(form), EListError);
     EXPECT_THROW(TGPExtPolygon outline(nullptr, form, 0, 0, 0, 0), EListError);
-    TGPExtPolygon::RegisterClipFormBuilder(form, nullptr);
+    TGPExtPolygon::RegisterClipFormBuilder(form, own);
 }
 
 TEST(CatalogueForms, OnlyCatalogueFormsTakeABuilderAndAllAreInstalled)

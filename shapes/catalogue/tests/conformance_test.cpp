@@ -5,8 +5,13 @@
 // Landmarks are named points the outline passes through, written
 // "name@k=x,y~tol" and separated by ";": some end point of a part of outline k
 // (1 when left out) lies within tol (0.0005, the last stated decimal, when
-// left out) of (x, y). Fill probes, "+x,y" filled and "-x,y" empty, are
-// checked on the path of a shape of the form in the alternate fill mode.
+// left out) of (x, y). A name beginning with "on:" measures to the drawn
+// curve instead, finely flattened: a point the outline merely passes.
+// Two reserved names state extents as "x0,y0,x1,y1": "span" the smallest
+// and largest coordinates of all points, control points included, exactly
+// unless a tolerance is given; "drawn" those of the finely flattened curve.
+// Fill probes, "+x,y" filled and "-x,y" empty, are checked on the path of a
+// shape of the form in the alternate fill mode.
 
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/catalogue/tests/catalogue_test_util.h"
@@ -77,6 +82,60 @@ TGPPointF ParsePoint(const std::string& Text)
     return {Single(xy[0]), Single(xy[1])};
 }
 
+TGPPointF BezierAt(const TGPPointF& P0, const TGPPointF& P1, const TGPPointF& P2, const TGPPointF& P3, double t)
+{
+    const double u = 1 - t;
+    const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    return {float(a * P0.X + b * P1.X + c * P2.X + d * P3.X), float(a * P0.Y + b * P1.Y + c * P2.Y + d * P3.Y)};
+}
+
+// Points along every part of Outline, 512 steps to a curve.
+std::vector<TGPPointF> FineCurve(const TGPExtPolygon& Outline)
+{
+    std::vector<TGPPointF> curve;
+    for (int k = 0; k < Outline.PartCount(); ++k) {
+        const std::vector<TGPPointF> p = PartPoints(*Outline.Part(k));
+        if (p.size() == 2) {
+            curve.insert(curve.end(), p.begin(), p.end());
+            continue;
+        }
+        const TGPPointF& s1 = p[1];
+        const TGPPointF& s2 = p.size() == 4 ? p[2] : p[1];
+        for (int i = 0; i <= 512; ++i)
+            curve.push_back(BezierAt(p.front(), s1, s2, p.back(), i / 512.0));
+    }
+    return curve;
+}
+
+void CheckExtent(const std::vector<TGPPointF>& Points, const std::string& Where, double Tolerance)
+{
+    const std::vector<std::string> bounds = Split(Where);
+    ASSERT_EQ(bounds.size(), 4u);
+    ASSERT_FALSE(Points.empty());
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const TGPPointF& p : Points) {
+        x0 = std::min(x0, double(p.X));
+        y0 = std::min(y0, double(p.Y));
+        x1 = std::max(x1, double(p.X));
+        y1 = std::max(y1, double(p.Y));
+    }
+    EXPECT_NEAR(x0, Single(bounds[0]), Tolerance) << "left";
+    EXPECT_NEAR(y0, Single(bounds[1]), Tolerance) << "top";
+    EXPECT_NEAR(x1, Single(bounds[2]), Tolerance) << "right";
+    EXPECT_NEAR(y1, Single(bounds[3]), Tolerance) << "bottom";
+}
+
+// Every point of Outline, control points included.
+std::vector<TGPPointF> AllPoints(const TGPExtPolygon& Outline)
+{
+    std::vector<TGPPointF> points;
+    for (int k = 0; k < Outline.PartCount(); ++k) {
+        const std::vector<TGPPointF> p = PartPoints(*Outline.Part(k));
+        points.insert(points.end(), p.begin(), p.end());
+    }
+    return points;
+}
+
 // Outlines[k - 1] is outline k of the form.
 void CheckLandmarks(const std::vector<const TGPExtPolygon*>& Outlines, const std::string& Field)
 {
@@ -86,7 +145,8 @@ void CheckLandmarks(const std::vector<const TGPExtPolygon*>& Outlines, const std
         ASSERT_NE(equals, std::string::npos);
         const std::string name = entry.substr(0, equals);
         std::string where = entry.substr(equals + 1);
-        double tolerance = 0.0005;
+        const std::string base = name.substr(0, name.find('@'));
+        double tolerance = base == "span" ? 0 : 0.0005;
         if (const size_t tilde = where.find('~'); tilde != std::string::npos) {
             tolerance = Single(where.substr(tilde + 1));
             where.resize(tilde);
@@ -96,10 +156,22 @@ void CheckLandmarks(const std::vector<const TGPExtPolygon*>& Outlines, const std
             outline = size_t(std::stoi(name.substr(at + 1)));
         ASSERT_GE(outline, 1u);
         ASSERT_LE(outline, Outlines.size());
+        const TGPExtPolygon& polygon = *Outlines[outline - 1];
+        if (base == "span") {
+            CheckExtent(AllPoints(polygon), where, tolerance);
+            continue;
+        }
+        if (base == "drawn") {
+            CheckExtent(FineCurve(polygon), where, tolerance + 1e-6);
+            continue;
+        }
         const TGPPointF target = ParsePoint(where);
         double nearest = 1e9;
-        const TGPExtPolygon& polygon = *Outlines[outline - 1];
-        for (int k = 0; k < polygon.PartCount(); ++k)
+        const bool onCurve = base.starts_with("on:");
+        const std::vector<TGPPointF> candidates = onCurve ? FineCurve(polygon) : std::vector<TGPPointF>{};
+        for (const TGPPointF& p : candidates)
+            nearest = std::min(nearest, std::hypot(double(p.X) - target.X, double(p.Y) - target.Y));
+        for (int k = 0; !onCurve && k < polygon.PartCount(); ++k)
             for (const TGPPointF& p : {polygon.Part(k)->Ps(), polygon.Part(k)->Pe()})
                 nearest = std::min(nearest, std::hypot(double(p.X) - target.X, double(p.Y) - target.Y));
         EXPECT_LE(nearest, tolerance + 1e-6);
@@ -147,12 +219,6 @@ std::string KindSequence(const TGPExtPolygon& Outline)
     return result;
 }
 
-TGPPointF BezierAt(const TGPPointF& P0, const TGPPointF& P1, const TGPPointF& P2, const TGPPointF& P3, double t)
-{
-    const double u = 1 - t;
-    const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    return {float(a * P0.X + b * P1.X + c * P2.X + d * P3.X), float(a * P0.Y + b * P1.Y + c * P2.Y + d * P3.Y)};
-}
 
 // Twice the enclosed area, positive for an outline that runs clockwise on
 // the page (y downwards).
@@ -352,6 +418,14 @@ TEST(CatalogueConformance, RegisteredBuildersKeepTheirRows)
         std::cout << ' ' << p.substr(0, p.find(' '));
     std::cout << '\n';
     RecordProperty("pending", int(pending.size()));
+}
+
+TEST(CatalogueConformance, CardSuitsToSecondDropHaveEveryBuilder)
+{
+    for (int form = esfKarteKreuz1; form <= esfTropfen2; ++form)
+        if (ShapeFormKind(form) == TShapeFormKind::Catalogue) {
+            EXPECT_NE(TGPExtPolygon::ClipFormBuilder(form), nullptr) << form;
+        }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shapes/catalogue/contact_sheet.h"
 
+#include "shapes/ext_polygon.h"
 #include "shapes/shape_forms.h"
 #include "testing/test_env.h"
 
@@ -18,7 +19,12 @@ QColor ThumbPixel(const QImage& Sheet, int Form, double X, double Y)
 
 TEST(ContactSheet, RegisteredFormsFilledAndPendingOnesAsEmptySquares)
 {
+    // The club's builder taken out for the sheet, so that it is pending.
+    const TClipFormBuilder club = TGPExtPolygon::ClipFormBuilder(esfKarteKreuz1);
+    ASSERT_NE(club, nullptr);
+    TGPExtPolygon::RegisterClipFormBuilder(esfKarteKreuz1, nullptr);
     const QImage sheet = RenderContactSheet();
+    TGPExtPolygon::RegisterClipFormBuilder(esfKarteKreuz1, club);
     ASSERT_FALSE(sheet.isNull());
     // The diamond is filled at its centre and empty in its corners.
     EXPECT_NE(ThumbPixel(sheet, esfKarteKaro1, 0.5, 0.5), QColor(Qt::white));
@@ -31,7 +37,7 @@ TEST(ContactSheet, RegisteredFormsFilledAndPendingOnesAsEmptySquares)
     EXPECT_NE(ThumbPixel(sheet, esfSternSymbol1, 0.5, 0.95), QColor(Qt::white));
     // A basic form is drawn too.
     EXPECT_NE(ThumbPixel(sheet, esfRectangle, 0.5, 0.5), QColor(Qt::white));
-    // A form without its builder yet: a frame round an empty square.
+    // A form without its builder: a frame round an empty square.
     EXPECT_EQ(ThumbPixel(sheet, esfKarteKreuz1, 0.5, 0.5), QColor(Qt::white));
     EXPECT_NE(ThumbPixel(sheet, esfKarteKreuz1, 0, 0.5), QColor(Qt::white));
     // The last form has its place.
