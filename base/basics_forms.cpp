@@ -38,17 +38,28 @@ void CenterOn(QWidget& form, const QRect& outer)
               outer.top() + (outer.height() - frame.height()) / 2);
 }
 
-QColor Rgb(TColor color)
+bool& StyleServicesFlag()
 {
-    const TColor c = ColorToRGB(color);
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    static bool enabled = true;
+    return enabled;
 }
 
-// A one-pixel edge: raised (light top left, dark bottom right) or sunken.
+}  // namespace
+
+bool StyleServicesEnabled()
+{
+    return StyleServicesFlag();
+}
+
+void SetStyleServicesEnabled(bool Value)
+{
+    StyleServicesFlag() = Value;
+}
+
 void DrawEdge(QPainter& painter, const QRect& r, bool raised)
 {
-    const QColor light = Rgb(clBtnHighlight);
-    const QColor dark = Rgb(clBtnShadow);
+    const QColor light = ColorToQColor(clBtnHighlight);
+    const QColor dark = ColorToQColor(clBtnShadow);
     painter.save();
     painter.setPen(raised ? light : dark);
     painter.drawLine(r.topLeft(), r.topRight());
@@ -58,8 +69,6 @@ void DrawEdge(QPainter& painter, const QRect& r, bool raised)
     painter.drawLine(r.topRight(), r.bottomRight());
     painter.restore();
 }
-
-}  // namespace
 
 float UpdateScreenScale(const QWidget& form)
 {
@@ -177,12 +186,100 @@ TShiftState GetShiftState()
     return state;
 }
 
+void Frame3D(QPainter& painter, QRect& rect, TColor TopColor, TColor BottomColor, int Width)
+{
+    painter.save();
+    const QColor top = ColorToQColor(TopColor);
+    const QColor bottom = ColorToQColor(BottomColor);
+    for (int i = 0; i < Width && rect.width() > 0 && rect.height() > 0; ++i) {
+        painter.setPen(top);
+        painter.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
+        painter.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom());
+        painter.setPen(bottom);
+        painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+        painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+        rect.adjust(1, 1, -1, -1);
+    }
+    painter.restore();
+}
+
+namespace {
+
+// One ring of an edge on the selected sides; the rectangle shrinks on them.
+void EdgeRing(QPainter& painter, QRect& rect, const QColor& top, const QColor& bottom, uint32_t Flags)
+{
+    if (Flags & BF_TOP) {
+        painter.setPen(top);
+        painter.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
+    }
+    if (Flags & BF_LEFT) {
+        painter.setPen(top);
+        painter.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom());
+    }
+    if (Flags & BF_BOTTOM) {
+        painter.setPen(bottom);
+        painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    }
+    if (Flags & BF_RIGHT) {
+        painter.setPen(bottom);
+        painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    }
+    rect.adjust(Flags & BF_LEFT ? 1 : 0, Flags & BF_TOP ? 1 : 0, Flags & BF_RIGHT ? -1 : 0,
+                Flags & BF_BOTTOM ? -1 : 0);
+}
+
+}  // namespace
+
+void DrawEdges(QPainter& painter, QRect& rect, uint32_t Edge, uint32_t Flags)
+{
+    painter.save();
+    QRect r = rect;
+    const bool soft = Flags & BF_SOFT;
+    const uint32_t outer = Edge & (BDR_RAISEDOUTER | BDR_SUNKENOUTER);
+    const uint32_t inner = Edge & (BDR_RAISEDINNER | BDR_SUNKENINNER);
+    if (outer) {
+        TColor top = clBtnShadow;
+        TColor bottom = clBtnShadow;
+        if (Flags & BF_MONO) {
+            top = bottom = clWindowFrame;
+        } else if (!(Flags & BF_FLAT)) {
+            if (outer == BDR_RAISEDOUTER) {
+                top = soft ? clBtnHighlight : cl3DLight;
+                bottom = cl3DDkShadow;
+            } else {
+                top = soft ? cl3DDkShadow : clBtnShadow;
+                bottom = clBtnHighlight;
+            }
+        }
+        EdgeRing(painter, r, ColorToQColor(top), ColorToQColor(bottom), Flags);
+    }
+    if (inner) {
+        TColor top = clBtnFace;
+        TColor bottom = clBtnFace;
+        if (Flags & BF_MONO) {
+            top = bottom = clWindow;
+        } else if (!(Flags & BF_FLAT)) {
+            if (inner == BDR_RAISEDINNER) {
+                top = soft ? cl3DLight : clBtnHighlight;
+                bottom = clBtnShadow;
+            } else {
+                top = soft ? clBtnShadow : cl3DDkShadow;
+                bottom = cl3DLight;
+            }
+        }
+        EdgeRing(painter, r, ColorToQColor(top), ColorToQColor(bottom), Flags);
+    }
+    painter.restore();
+    if (Flags & BF_ADJUST)
+        rect = r;
+}
+
 void DrawEtchedText(QPainter& painter, const QString& text, const QRect& rect, int flags)
 {
     painter.save();
-    painter.setPen(Rgb(clBtnHighlight));
+    painter.setPen(ColorToQColor(clBtnHighlight));
     painter.drawText(rect.translated(1, 1), flags, text);
-    painter.setPen(Rgb(clBtnShadow));
+    painter.setPen(ColorToQColor(clBtnShadow));
     painter.drawText(rect, flags, text);
     painter.restore();
 }
@@ -204,7 +301,7 @@ void DrawMenuItemWithImage(QPainter& painter, const TMenuItemDrawInfo& item, con
     if (!item.ShortCut.isEmpty())
         painter.drawText(captionRect.adjusted(0, 0, -10, 0), flags | Qt::AlignRight, item.ShortCut);
 
-    painter.fillRect(column, Rgb(clMenu));
+    painter.fillRect(column, ColorToQColor(clMenu));
     if (item.Image.isNull())
         return;
     if (item.Checked)

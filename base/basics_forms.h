@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/vcl/colors.h"
 #include "platform/vcl/geometry_types.h"
 #include "platform/vcl/shift_state.h"
 
@@ -27,6 +28,31 @@ float UpdateScreenScale(const QWidget& form);
 int32_t ScaleToDPI(int32_t n);
 int32_t UnscaleFromDPI(int32_t n);
 TRect ScaledRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+
+// Whether controls draw with the widget style (true, the default) or in the
+// classic hand-drawn look; tests switch it off to reach the classic look.
+bool StyleServicesEnabled();
+void SetStyleServicesEnabled(bool Value);
+
+// A one-pixel edge on the rectangle's outermost pixels: raised (button
+// highlight top left, button shadow bottom right) or sunken.
+void DrawEdge(QPainter& painter, const QRect& r, bool raised);
+
+// The class library's three-dimensional frame: Width one-pixel rings, top
+// and left in TopColor, bottom and right in BottomColor; the rectangle is
+// inset by Width.
+void Frame3D(QPainter& painter, QRect& rect, TColor TopColor, TColor BottomColor, int Width);
+
+// Windows' edge drawing: the outer and inner bevel kinds of Edge on the
+// sides of Flags; with BF_ADJUST the rectangle is inset by what was drawn.
+enum TEdgeKind : uint32_t {
+    BDR_RAISEDOUTER = 0x1, BDR_SUNKENOUTER = 0x2, BDR_RAISEDINNER = 0x4, BDR_SUNKENINNER = 0x8
+};
+enum TEdgeFlag : uint32_t {
+    BF_LEFT = 0x1, BF_TOP = 0x2, BF_RIGHT = 0x4, BF_BOTTOM = 0x8, BF_RECT = 0xF,
+    BF_SOFT = 0x1000, BF_ADJUST = 0x2000, BF_FLAT = 0x4000, BF_MONO = 0x8000
+};
+void DrawEdges(QPainter& painter, QRect& rect, uint32_t Edge, uint32_t Flags);
 
 // The program's main form, which the main window sets when it is created.
 void SetMainForm(QWidget* form);
@@ -63,7 +89,19 @@ struct TMenuItemDrawInfo {
     bool Checked = false;
     bool Enabled = true;
 };
-enum TOwnerDrawStateFlag : uint16_t { odSelected = 0x0001, odNoAccel = 0x0100 };
+enum TOwnerDrawStateFlag : uint16_t {
+    odSelected = 0x0001,
+    odGrayed = 0x0002,
+    odDisabled = 0x0004,
+    odChecked = 0x0008,
+    odFocused = 0x0010,
+    odDefault = 0x0020,
+    odHotLight = 0x0040,
+    odInactive = 0x0080,
+    odNoAccel = 0x0100,
+    odNoFocusRect = 0x0200,
+    odComboBoxEdit = 0x1000,
+};
 using TOwnerDrawState = uint16_t;
 // Fills the text area with the painter's brush and writes caption and
 // shortcut with its pen; the picture column gets the menu colour.

@@ -1,5 +1,6 @@
 #include "platform/vcl/colors.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -61,4 +62,10 @@ TColor ColorToRGB(TColor color)
         return RGBColor(c.red(), c.green(), c.blue());
     }
     return DefaultSystemColors[index];
+}
+
+QColor ColorToQColor(TColor color)
+{
+    const TColor c = ColorToRGB(color);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }

@@ -77,3 +77,8 @@ constexpr bool IsSystemColor(TColor c) { return (static_cast<uint32_t>(c) & 0xFF
 // application's palette (or the usual defaults without one); clNone and
 // clDefault are returned as they are.
 TColor ColorToRGB(TColor color);
+
+class QColor;
+// The opaque Qt colour of a class-library colour (system colours resolved
+// as by ColorToRGB).
+QColor ColorToQColor(TColor color);

@@ -36,9 +36,11 @@ ZK_EXCEPTION_KIND(EListError, Exception)
 ZK_EXCEPTION_KIND(EStringListError, EListError)
 ZK_EXCEPTION_KIND(EConvertError, Exception)
 ZK_EXCEPTION_KIND(EOutOfMemory, Exception)
+ZK_EXCEPTION_KIND(EOutOfResources, EOutOfMemory)
 ZK_EXCEPTION_KIND(EPrinter, Exception)
 ZK_EXCEPTION_KIND(EInvalidGraphic, Exception)
 ZK_EXCEPTION_KIND(EResNotFound, Exception)
+ZK_EXCEPTION_KIND(EInvalidOperation, Exception)
 
 #undef ZK_EXCEPTION_KIND
 
@@ -63,6 +65,8 @@ inline const char* const SWriteError = "Stream-Schreibfehler";
 inline const char* const SFOpenError = "Datei %1 kann nicht geöffnet werden";
 inline const char* const SFCreateError = "Datei %1 kann nicht erstellt werden";
 inline const char* const SListIndexError = "Listenindex überschreitet das Maximum (%1)";
+inline const char* const SListIndexOutOfRange = "Listenindex außerhalb des gültigen Bereichs (%1)";
+inline const char* const SInsertLineError = "Zeile kann nicht eingefügt werden";
 inline const char* const SDuplicateString = "Stringliste erlaubt keine Duplikate";
 inline const char* const SSortedListError = "Operation bei sortierten Stringlisten nicht erlaubt";
 inline const char* const SDateEncodeError = "Ungültiges Argument für Datumscodierung";

@@ -1,0 +1,137 @@
+#include "base/file_stuff.h"
+#include "platform/vcl/exceptions.h"
+#include "testing/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray ReadAll(const QString& Name)
+{
+    QFile file(Name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& Name, const QByteArray& Bytes)
+{
+    QFile file(Name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Bytes);
+}
+
+class FileStuffTest : public ::testing::Test {
+protected:
+    void SetUp() override { Dir = zk::testing::MakeTestDir(QStringLiteral("files")) + QLatin1Char('/'); }
+    QString Dir;
+};
+
+TEST_F(FileStuffTest, NamesAndFolders)
+{
+    EXPECT_EQ(ReplaceFileExt(QStringLiteral("/a.b/datei"), QStringLiteral(".txt")), QStringLiteral("/a.b/datei.txt"));
+    EXPECT_EQ(ReplaceFileExt(QStringLiteral("/a/datei.png"), QString()), QStringLiteral("/a/datei"));
+    EXPECT_EQ(FileNameWithoutExt(QStringLiteral("/a/b.c/datei.tar.gz")), QStringLiteral("datei.tar"));
+
+    QDir().mkpath(Dir + QStringLiteral("sub"));
+    EXPECT_TRUE(IsDirectory(Dir + QStringLiteral("sub")));
+    EXPECT_TRUE(IsDirectoryEmpty(Dir));
+    Write(Dir + QStringLiteral(".versteckt"), "x");
+    EXPECT_FALSE(IsDirectoryEmpty(Dir));
+}
+
+TEST_F(FileStuffTest, CopyFileUniqueFindsAFreeName)
+{
+    const QString source = zk::testing::MakeTestDir(QStringLiteral("src")) + QStringLiteral("/B.png");
+    Write(source, "neu");
+    QString name;
+    EXPECT_FALSE(CopyFileUnique(source, Dir, name));
+    EXPECT_EQ(name, QStringLiteral("B.png"));
+    Write(Dir + QStringLiteral("B1.png"), "alt");
+    EXPECT_TRUE(CopyFileUnique(source, Dir, name));
+    EXPECT_EQ(name, QStringLiteral("B2.png"));
+    EXPECT_EQ(ReadAll(Dir + QStringLiteral("B2.png")), "neu");
+    EXPECT_EQ(ReadAll(Dir + QStringLiteral("B1.png")), "alt");
+}
+
+TEST_F(FileStuffTest, SplitAndJoin)
+{
+    const QString file = Dir + QStringLiteral("x.zkp");
+    Write(file, QByteArray(10, 'a'));
+    EXPECT_EQ(SplitFile(file, 10), 0);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral("01")));
+    Write(file, QByteArray(10, 'a') + "b");
+    EXPECT_EQ(SplitFile(file, 10), 2);
+    EXPECT_EQ(ReadAll(file + QStringLiteral("02")), "b");
+
+    Write(file + QStringLiteral("01"), "eins");
+    Write(file + QStringLiteral("02"), "zwei");
+    Write(file + QStringLiteral("03"), "drei");
+    QFile::remove(file);
+    EXPECT_EQ(JoinFileParts(file + QStringLiteral("01")), 4);
+    EXPECT_EQ(ReadAll(file), "einszweidrei");
+    QFile::remove(file + QStringLiteral("02"));
+    EXPECT_EQ(JoinFileParts(file + QStringLiteral("01")), 2);
+    EXPECT_EQ(ReadAll(file), "eins");
+
+    EXPECT_THROW(SplitFile(Dir + QStringLiteral("fehlt"), 10), EFOpenError);
+
+    // A part that cannot be read leaves the existing file as it was.
+    Write(file + QStringLiteral("02"), "zwei");
+    QFile::remove(file + QStringLiteral("03"));
+    QDir().mkpath(file + QStringLiteral("03"));
+    Write(file + QStringLiteral("04"), "vier");
+    EXPECT_THROW(JoinFileParts(file + QStringLiteral("01")), EStreamError);
+    EXPECT_EQ(ReadAll(file), "eins");
+}
+
+TEST_F(FileStuffTest, SizesOfLargeSparseFiles)
+{
+    const QString name = Dir + QStringLiteral("gross");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(5368709120LL));
+    file.close();
+    EXPECT_EQ(GetFileSize(name), 5368709120LL);
+    EXPECT_EQ(GetFileSize(Dir + QStringLiteral("fehlt")), 0);
+}
+
+TEST_F(FileStuffTest, CopyFilesStepsOncePerFileAndSkipsFailures)
+{
+    const QString source = zk::testing::MakeTestDir(QStringLiteral("quelle")) + QLatin1Char('/');
+    for (const char* name : {"a.TXT", "b.txt", "c.txt", "d.dat"})
+        Write(source + QString::fromUtf8(name), name);
+    // A folder of a file's name makes its copy fail.
+    QDir().mkpath(Dir + QStringLiteral("b.txt"));
+    int steps = 0;
+    OnFileStep = [&] { ++steps; };
+    int32_t count = 1;
+    CountFiles(source, QStringLiteral("*.txt"), count);
+    EXPECT_EQ(count, 4);
+    CopyFiles(source, Dir, QStringLiteral("*.txt"));
+    OnFileStep = nullptr;
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(ReadAll(Dir + QStringLiteral("a.TXT")), "a.TXT");
+    EXPECT_EQ(ReadAll(Dir + QStringLiteral("c.txt")), "c.txt");
+    EXPECT_FALSE(QFile::exists(Dir + QStringLiteral("d.dat")));
+
+    MoveFiles(source, Dir, QStringLiteral("*.dat"));
+    EXPECT_TRUE(QFile::exists(Dir + QStringLiteral("d.dat")));
+    EXPECT_FALSE(QFile::exists(source + QStringLiteral("d.dat")));
+}
+
+TEST_F(FileStuffTest, TextFiles)
+{
+    const QString name = Dir + QStringLiteral("text.txt");
+    SaveTextToFile(QStringLiteral("A\rB\nC"), name);
+    EXPECT_EQ(ReadAll(name), "A\r\nB\r\nC\r\n");
+    SaveTextToFile(QStringLiteral("\u20AC"), name);
+    EXPECT_EQ(ReadAll(name), "\x80\r\n");
+    SaveTextToFile(QStringLiteral("Łódź"), name);
+    EXPECT_TRUE(ReadAll(name).startsWith("\xFF\xFE"));
+    EXPECT_EQ(LoadUnicodeTextFile(name), QStringLiteral("Łódź\r\n"));
+    EXPECT_EQ(DriveBusType(Dir), 0);
+}
+
+}  // namespace

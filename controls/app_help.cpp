@@ -1,0 +1,60 @@
+#include "controls/app_help.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+constexpr const char* HelpContextProperty = "HelpContext";
+
+QString& HelpFileValue()
+{
+    static QString file;
+    return file;
+}
+
+THelpViewer& Viewer()
+{
+    static THelpViewer viewer;
+    return viewer;
+}
+
+}  // namespace
+
+QString HelpFile()
+{
+    return HelpFileValue();
+}
+
+void SetHelpFile(const QString& Value)
+{
+    HelpFileValue() = Value;
+}
+
+void SetHelpViewer(THelpViewer Viewer_)
+{
+    Viewer() = std::move(Viewer_);
+}
+
+bool HelpContext(int32_t Context)
+{
+    return Viewer() ? Viewer()(Context) : false;
+}
+
+int32_t WidgetHelpContext(const QWidget* Widget)
+{
+    return Widget ? Widget->property(HelpContextProperty).toInt() : 0;
+}
+
+void SetWidgetHelpContext(QWidget* Widget, int32_t Context)
+{
+    Widget->setProperty(HelpContextProperty, Context);
+}
+
+int32_t FindHelpContext(const QWidget* Widget)
+{
+    for (; Widget; Widget = Widget->parentWidget())
+        if (const int32_t context = WidgetHelpContext(Widget))
+            return context;
+    return 0;
+}
