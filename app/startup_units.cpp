@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "base/basics_folders.h"
+#include "controls/date_edit.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/ortslage.h"
@@ -29,6 +30,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"GPTexture", InitGPTextures, DoneGPTextures},
         {"GPStruktur", InitStrukturen, DoneStrukturen},
+        {"DateTimeEdits", InitDateTimeEditFormats, nullptr},
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
         {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
         {"GdiPEffects", InitPathEffects, nullptr},

@@ -2,6 +2,7 @@
 
 #include "platform/vcl/ansi_codec.h"
 #include "platform/vcl/convert.h"
+#include "platform/vcl/date_text.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/format.h"
 #include "platform/vcl/geometry_types.h"
@@ -16,7 +17,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QLocale>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -40,16 +40,6 @@ const char* const FrameProperty = "zkFrame";
 bool SameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// The class library's short date format of the user's locale, with the
-// year in four digits ("dd.MM.yyyy" in German).
-QString ShortDateFormat()
-{
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return format;
 }
 
 QByteArray Utf16Bytes(const QString& text, QStringConverter::Encoding encoding)

@@ -41,6 +41,8 @@ ZK_EXCEPTION_KIND(EPrinter, Exception)
 ZK_EXCEPTION_KIND(EInvalidGraphic, Exception)
 ZK_EXCEPTION_KIND(EResNotFound, Exception)
 ZK_EXCEPTION_KIND(EInvalidOperation, Exception)
+// A masked edit's text that does not fill its mask or is no valid value.
+ZK_EXCEPTION_KIND(EDBEditError, Exception)
 
 #undef ZK_EXCEPTION_KIND
 
@@ -77,5 +79,6 @@ inline const char* const SArgumentMissing = "Kein Argument für Format '%1'";
 inline const char* const SUnknownExtension = "Unbekannte Bilddateierweiterung (.%1)";
 inline const char* const SResNotFound = "Ressource %1 nicht gefunden";
 inline const char* const SOSError = "Systemfehler. Code: %1.\n%2";
+inline const char* const SMaskEditErr = "Ungültiger Eingabewert. Benutzen Sie die Esc-Taste, um die Änderungen rückgängig zu machen";
 inline const char* const SUnkOSError = "Ein Aufruf einer Betriebssystemfunktion ist fehlgeschlagen";
 }  // namespace vcl_messages

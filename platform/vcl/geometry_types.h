@@ -47,3 +47,6 @@ enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
 // Horizontal text alignment and vertical text layout.
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
+
+// A control's frame: none or a single (sunken) border.
+enum TBorderStyle { bsNone, bsSingle };
