@@ -18,6 +18,7 @@
 #include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/shape_thumbnails.h"
+#include "text/graphic_font.h"
 #include "text/text_info.h"
 
 // Each subsystem adds its unit here, at the place the start-up order gives it.
@@ -37,6 +38,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"EmptyFill", InitFillTypes, DoneFillTypes},
         {"Regions", InitRegions, DoneRegions},
         {"TextInfo", InitTextInfo, DoneTextInfo},
+        {"GraphicFonts", InitGraphicFonts, DoneGraphicFonts},
         {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/safe_file.h"
 #include "platform/vcl/vcl_object.h"
 
 #include <QByteArray>
@@ -151,8 +152,3 @@ void ReadKalenderDaten();
 void WriteKalenderDatenPrint(TWriter& Writer);
 void ReadKalenderDatenPrint(TReader& Reader);
 
-// Replaces a file all or nothing: the bytes go to a temporary file in the
-// same folder, which is then renamed over the old one. Raises
-// EFCreateError when the file cannot be created, EWriteError when writing
-// or renaming fails; the old file is then untouched.
-void SpeichereDateiSicher(const QString& Pfad, const QByteArray& Daten);
