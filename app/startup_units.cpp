@@ -11,6 +11,7 @@
 #include "decoration/path_effects.h"
 #include "decoration/pattern_basic.h"
 #include "decoration/region.h"
+#include "document/layout_basis.h"
 #include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
@@ -34,6 +35,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"Regions", InitRegions, DoneRegions},
         {"TextInfo", InitTextInfo, DoneTextInfo},
         {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
+        {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},
