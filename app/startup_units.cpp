@@ -12,6 +12,7 @@
 #include "decoration/path_effects.h"
 #include "decoration/pattern_basic.h"
 #include "decoration/region.h"
+#include "document/layout_basis.h"
 #include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
@@ -40,6 +41,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TextInfo", InitTextInfo, DoneTextInfo},
         {"GraphicFonts", InitGraphicFonts, DoneGraphicFonts},
         {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
+        {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},

@@ -48,6 +48,15 @@ int32_t ReadOrdinal(TReader& reader, int32_t count)
     return value;
 }
 
+double ReadFloatInRange(TReader& reader, double Min, double Max)
+{
+    const double value = reader.ReadFloat();
+    // Written so that NaN fails as well.
+    if (!(value >= Min && value <= Max))
+        RaiseReadError();
+    return value;
+}
+
 void DoubleToExtended(double value, unsigned char bytes[10])
 {
     const uint64_t bits = std::bit_cast<uint64_t>(value);

@@ -149,6 +149,10 @@ private:
 // other value raises "Stream-Lesefehler".
 int32_t ReadOrdinal(TReader& reader, int32_t count);
 
+// A Float that lies in Min..Max; NaN, an infinity or a value outside the
+// range raises "Stream-Lesefehler".
+double ReadFloatInRange(TReader& reader, double Min, double Max);
+
 // Bold and italic as two Booleans; underline and strike-out are not stored.
 void WriteFontStyleFlags(TWriter& writer, TFontStyles style);
 TFontStyles ReadFontStyleFlags(TReader& reader);

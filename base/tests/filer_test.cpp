@@ -173,6 +173,31 @@ TEST(FilerIntegerTest, OrdinalsOutsideTheirEnumerationAreReadErrors)
     }
 }
 
+TEST(FilerFloatTest, FloatInRangeRejectsValuesOutsideAndNonFinite)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double value : {0.0, -10.0, 10.0}) {
+        TMemoryStream stream;
+        {
+            TWriter writer(stream);
+            writer.WriteFloat(value);
+        }
+        stream.SetPosition(0);
+        TReader reader(stream);
+        EXPECT_EQ(ReadFloatInRange(reader, -10, 10), value);
+    }
+    for (const double value : {10.5, -11.0, inf, -inf, std::nan("")}) {
+        SCOPED_TRACE(value);
+        TMemoryStream stream;
+        {
+            TWriter writer(stream);
+            writer.WriteFloat(value);
+        }
+        EXPECT_EQ(ReadErrorReading(stream.Bytes(), [](TReader& r) { ReadFloatInRange(r, -10, 10); }),
+                  StreamReadError);
+    }
+}
+
 // ---------------------------------------------------------------- floats
 
 struct ExtendedCase {

@@ -1,0 +1,16 @@
+#include "document/document_state.h"
+
+TLayoutBereich* AktBereich = nullptr;
+bool EntwurfAnzeige = false;
+bool DruckAktiv = false;
+bool LayoutGeaendert = false;
+
+namespace {
+TLayoutBasis* TheLayout = nullptr;
+}
+
+bool EntwurfAktiv() { return EntwurfAnzeige && !DruckAktiv; }
+
+void SetLayout(TLayoutBasis* Layout) { TheLayout = Layout; }
+
+TLayoutBasis* GetLayout() { return TheLayout; }

@@ -1,0 +1,32 @@
+#pragma once
+
+// The program-wide state of the one layout document being edited. Later
+// parts of the document model add their own values here.
+
+class TLayoutBasis;
+class TLayoutBereich;
+
+// The area to which editing of the current object is limited; null when
+// editing is not limited. The editing code sets it, the main window clears
+// it when the shown page changes.
+extern TLayoutBereich* AktBereich;
+
+// The sketch view chosen in the main window: backgrounds are left out and
+// objects show as named boxes.
+extern bool EntwurfAnzeige;
+
+// True while the layout is printed or exported (preview pictures and page
+// pictures included).
+extern bool DruckAktiv;
+
+// The document has unsaved changes.
+extern bool LayoutGeaendert;
+
+// The sketch view in effect: chosen, and nothing printed or exported.
+bool EntwurfAktiv();
+
+// The one layout document; the document registers itself when it is made
+// and unregisters (null) when it is freed. Object records and undo steps
+// find their areas through it.
+void SetLayout(TLayoutBasis* Layout);
+TLayoutBasis* GetLayout();
