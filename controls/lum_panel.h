@@ -24,7 +24,6 @@ enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TBevelEdge : uint8_t { beLeft = 1, beTop = 2, beRight = 4, beBottom = 8 };
 using TBevelEdges = uint8_t;
 constexpr TBevelEdges AllBevelEdges = beLeft | beTop | beRight | beBottom;
-enum class TBorderStyle { bsNone, bsSingle };
 
 // The size of the system's check-box glyph, measured once at start-up.
 void MeasureCheckBoxGlyph();
@@ -113,7 +112,7 @@ private:
     int32_t FBevelWidth = 1;
     int32_t FBorderWidth = 0;
     TColor FBorderColor = clBtnFace;
-    TBorderStyle FBorderStyle = TBorderStyle::bsNone;
+    TBorderStyle FBorderStyle = bsNone;
     int32_t FClientIndent = 0;
     bool FCtl3D = true;
     bool FFlat = false;
