@@ -19,7 +19,7 @@ void InitNumberFormats()
     FmtComma.DecimalSeparator = u',';
 }
 
-QString ByteSizeText(int32_t bytes)
+QString ByteSizeText(int64_t bytes)
 {
     if (bytes < 10240)
         return Format(QStringLiteral("%.0n Bytes"), {double(bytes)});

@@ -26,7 +26,7 @@ using TIntArray = std::vector<int32_t>;
 using TCharSet = std::bitset<256>;
 
 // "10.239 Bytes", "10,0 KB", "1,5 MB" in the user's locale.
-QString ByteSizeText(int32_t bytes);
+QString ByteSizeText(int64_t bytes);
 // The digits of |n| grouped by the locale's thousands separator, "-" in front when negative.
 QString IntToThousands(int64_t n);
 // n with at least digits digits, filled with leading zeros.

@@ -40,19 +40,29 @@ void RaiseReadError()
     throw EReadError(QString::fromUtf8(vcl_messages::SReadError));
 }
 
-int32_t ReadOrdinal(TReader& reader, int32_t count)
-{
-    const int32_t value = reader.ReadInteger();
-    if (value < 0 || value >= count)
-        RaiseReadError();
-    return value;
-}
-
 double ReadFloatInRange(TReader& reader, double Min, double Max)
 {
     const double value = reader.ReadFloat();
     // Written so that NaN fails as well.
     if (!(value >= Min && value <= Max))
+        RaiseReadError();
+    return value;
+}
+
+float ReadSingleIn(TReader& reader, float low, float high)
+{
+    return static_cast<float>(ReadFloatInRange(reader, low, high));
+}
+
+float ReadFiniteSingle(TReader& reader)
+{
+    return ReadSingleIn(reader, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
+}
+
+int32_t ReadOrdinal(TReader& reader, int32_t count)
+{
+    const int32_t value = reader.ReadInteger();
+    if (value < 0 || value >= count)
         RaiseReadError();
     return value;
 }
@@ -551,7 +561,7 @@ void WriteSingleArray(TWriter& writer, const std::vector<float>& values)
         writer.WriteFloat(value);
 }
 
-std::vector<float> ReadSingleArray(TReader& reader)
+std::vector<float> ReadSingleArray(TReader& reader, float low, float high)
 {
     const int32_t count = reader.ReadInteger();
     // The shortest element (an 8-bit integer) takes two bytes.
@@ -560,7 +570,7 @@ std::vector<float> ReadSingleArray(TReader& reader)
     reader.CheckAvailable(2 * static_cast<int64_t>(count));
     std::vector<float> values(count);
     for (float& value : values)
-        value = static_cast<float>(reader.ReadFloat());
+        value = ReadSingleIn(reader, low, high);
     return values;
 }
 

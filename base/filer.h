@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -152,14 +153,22 @@ int32_t ReadOrdinal(TReader& reader, int32_t count);
 // A Float that lies in Min..Max; NaN, an infinity or a value outside the
 // range raises "Stream-Lesefehler".
 double ReadFloatInRange(TReader& reader, double Min, double Max);
+// A Float kept as a Single: any finite Single; NaN, infinity and values
+// beyond the Single range raise "Stream-Lesefehler".
+float ReadFiniteSingle(TReader& reader);
+// A Float kept as a Single within low..high (what the editors allow);
+// anything else, NaN included, raises "Stream-Lesefehler".
+float ReadSingleIn(TReader& reader, float low, float high);
 
 // Bold and italic as two Booleans; underline and strike-out are not stored.
 void WriteFontStyleFlags(TWriter& writer, TFontStyles style);
 TFontStyles ReadFontStyleFlags(TReader& reader);
 
-// The element count (smallest integer tag), then every element as a float.
+// The element count (smallest integer tag), then every element as a float;
+// reading checks each element like ReadSingleIn.
 void WriteSingleArray(TWriter& writer, const std::vector<float>& values);
-std::vector<float> ReadSingleArray(TReader& reader);
+std::vector<float> ReadSingleArray(TReader& reader, float low = std::numeric_limits<float>::lowest(),
+                                   float high = std::numeric_limits<float>::max());
 
 // A binary value of the whole stream: the tag, the size as 4 bytes, the bytes.
 void WriteMemoryStream(TWriter& writer, TMemoryStream& stream);

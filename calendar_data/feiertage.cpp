@@ -357,6 +357,8 @@ void TFeiertage::DeleteInfo(TFeiertagInfo* Info)
         if (info->FBasiertAuf == Info)
             info->FBasiertAuf = nullptr;
     std::erase(FKopienOhneID, Info);
+    if (FTTermine)
+        FTTermine->EntferneInfo(Info);
     FNachDatum.RemoveItem(Info);
     FIntIDs.RemoveItem(Info);
     FNamen.DeleteItem(Info);
@@ -802,8 +804,12 @@ bool TFeiertage::Importiere()
 
 bool TFeiertage::DateiFehlt()
 {
-    if (QFileInfo::exists(DatenVerzeichnis + QStringLiteral("Feiertage.dcl")))
-        return Importiere();
+    if (QFileInfo::exists(DatenVerzeichnis + QStringLiteral("Feiertage.dcl"))) {
+        const bool importiert = Importiere();
+        if (!importiert)
+            AlteDateiUnvollstaendig();
+        return importiert;
+    }
     StandardFeiertage();
     BerechneAktJahr();
     return true;
@@ -881,6 +887,16 @@ void TFTTermine::BerechneTermine(uint16_t VonJahr, uint16_t BisJahr)
         Feiertage->BerechneDaten(aktJahr);
     FVonJahr = VonJahr;
     FBisJahr = BisJahr;
+}
+
+void TFTTermine::EntferneInfo(const TFeiertagInfo* Info)
+{
+    for (int i = FTermine.Count() - 1; i >= 0; --i) {
+        TFTTermin* termin = FTermine[i];
+        std::erase(termin->FInfos, Info);
+        if (termin->FInfos.empty())
+            FTermine.Delete(i);
+    }
 }
 
 void TFTTermine::Reset()

@@ -278,6 +278,9 @@ public:
     // Collects the years of the range not collected yet from Feiertage.
     void BerechneTermine(uint16_t VonJahr, uint16_t BisJahr);
     void Reset();
+    // Drops an entry about to be freed from every occurrence, and the
+    // occurrences it leaves without an entry.
+    void EntferneInfo(const TFeiertagInfo* Info);
 
 private:
     TObjPool<TFTTermin> FTermine;

@@ -110,6 +110,9 @@ bool TKalenderListe::Read()
     Leeren();
     const QString pfad = DateiPfad();
     if (!QFileInfo::exists(pfad)) {
+        // Writable while the fallback runs, so that an import can save
+        // itself; an import that fails says so through
+        // AlteDateiUnvollstaendig.
         FStand = TListenStand::lsDatei;
         return DateiFehlt();
     }
@@ -238,9 +241,13 @@ void WriteKalenderDatenPrint(TWriter& Writer)
             liste->WritePrint(Writer);
 }
 
-void ReadKalenderDatenPrint(TReader& Reader)
+bool ReadKalenderDatenPrint(TReader& Reader)
 {
+    // Behind a damaged block the reader stands somewhere inside it: every
+    // later block would be read from the wrong bytes.
     for (const TKalenderDatei& datei : Tabelle)
         if (TKalenderListe* liste = KalenderListe(datei.Art); liste && datei.InDruckdatei)
-            liste->ReadPrint(Reader);
+            if (!liste->ReadPrint(Reader))
+                return false;
+    return true;
 }

@@ -116,6 +116,10 @@ protected:
     // Runs when the file is missing (an import, a copy, built-in data);
     // the result is Read's. Without one the list stays empty.
     virtual bool DateiFehlt() { return true; }
+    // Called by DateiFehlt when an older file exists but could not be read
+    // whole: what the list then holds is never written, so the file stays
+    // missing and the next start imports again.
+    void AlteDateiUnvollstaendig() { FStand = TListenStand::lsUnvollstaendig; }
     // Runs after every block read from the file or a print file, once the
     // indexes are sorted again, also after a failure; its result is the
     // read's result.
@@ -148,7 +152,9 @@ extern std::function<void(int64_t Position)> OnKalenderDruckFortschritt;
 // that gives false is reported through OnKalenderDatenWarnung.
 void ReadKalenderDaten();
 // The lists' blocks in print-file order (the start order without the name
-// days); reading replaces the lists in memory only.
+// days); reading replaces the lists in memory only. Reading stops at the
+// first block that fails and answers false; the lists read up to there stay
+// print-file lists, the later ones are left as they were.
 void WriteKalenderDatenPrint(TWriter& Writer);
-void ReadKalenderDatenPrint(TReader& Reader);
+bool ReadKalenderDatenPrint(TReader& Reader);
 

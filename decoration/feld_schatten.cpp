@@ -5,6 +5,13 @@
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_path.h"
 
+namespace {
+
+// The shadow editor's largest size: 50 mm.
+constexpr float MaxSchattenBreite = 500;
+
+}  // namespace
+
 TFeldSchatten::TFeldSchatten(const TFeldSchatten& Source) : TObject()
 {
     Assign(Source);
@@ -51,9 +58,9 @@ void TFeldSchatten::PaintRim(TMyGraphics& Graphics, const TGPGraphicsPath& Path,
 
 void TFeldSchatten::Read(TReader& Reader)
 {
-    FSchattenArt = TSchattenArt(Reader.ReadInteger());
-    FSchattenRichtung = TGPShadowDirection(Reader.ReadInteger());
-    FBreite = float(Reader.ReadFloat());
+    FSchattenArt = TSchattenArt(ReadOrdinal(Reader, saVerlauf + 1));
+    FSchattenRichtung = TGPShadowDirection(ReadOrdinal(Reader, sdTopRight + 1));
+    FBreite = ReadSingleIn(Reader, 0, MaxSchattenBreite);
     FSchattenFarbe = ARGB(Reader.ReadInt64());
     FGluehFarbe = ARGB(Reader.ReadInt64());
     FVerlaufFarbe = ARGB(Reader.ReadInt64());

@@ -7,6 +7,14 @@
 
 #include <vector>
 
+namespace {
+
+// What the line pages allow: 1 to 30 segments, a deviation up to 9.9 mm.
+constexpr int32_t MaxSegments = 30;
+constexpr float MaxDelta = 99;
+
+}  // namespace
+
 THandLine::THandLine(float Delta, int32_t Segments) : FSegments(Segments), FDelta(Delta) {}
 
 THandLine::THandLine(TReader& Reader)
@@ -39,8 +47,12 @@ void THandLine::SetSegments(int32_t Value)
 
 void THandLine::Read(TReader& Reader)
 {
-    FDelta = float(Reader.ReadFloat());
-    FSegments = Reader.ReadInteger();
+    const float Delta = ReadSingleIn(Reader, 0, MaxDelta);
+    const int32_t Segments = Reader.ReadInteger();
+    if (Segments < 1 || Segments > MaxSegments)
+        RaiseReadError();
+    FDelta = Delta;
+    FSegments = Segments;
 }
 
 void THandLine::Write(TWriter& Writer) const

@@ -10,6 +10,8 @@ namespace {
 
 // The flatness of widening the path for fills that are not one colour.
 constexpr float WidenFlatness = 0.1f;
+// The line editor's widest line: 20 mm.
+constexpr float MaxLineWidth = 200;
 
 // The colour a solid line fill paints: colour 1 for bfColor1, else colour 2.
 ARGB SolidColor(const TFillLine& Fill)
@@ -156,9 +158,15 @@ void TLineInfo::UpdateInnerRect(TGPRectF& InnerRect) const
 
 void TLineInfo::Read(TReader& Reader)
 {
-    FLineWidth = float(Reader.ReadFloat());
-    FDashStyle = DashStyleOf(Reader.ReadInteger());
-    FDashCap = Reader.ReadInteger();
+    const float LineWidth = ReadSingleIn(Reader, 0, MaxLineWidth);
+    const TExtDashStyle Style = DashStyleOf(Reader.ReadInteger());
+    // The pen's dash caps: flat 0, round 2, triangle 3.
+    const int32_t Cap = Reader.ReadInteger();
+    if (Cap != DashCapFlat && Cap != DashCapRound && Cap != DashCapTriangle)
+        RaiseReadError();
+    FLineWidth = LineWidth;
+    FDashStyle = Style;
+    FDashCap = Cap;
     FLineAlignment = LineAlignmentOf(Reader.ReadInteger());
     FDoMultiLines = Reader.ReadBoolean();
     auto FillLine = std::make_unique<TFillLine>(Reader);
@@ -172,7 +180,10 @@ void TLineInfo::Read(TReader& Reader)
 void TLineInfo::ReadV12(TReader& Reader)
 {
     FFillLine->SetFillType(ConvertOldFillType(Reader.ReadInteger()));
-    FLineWidth = float(Reader.ReadInteger());
+    const int32_t LineWidth = Reader.ReadInteger();
+    if (LineWidth < 0 || LineWidth > MaxLineWidth)
+        RaiseReadError();
+    FLineWidth = float(LineWidth);
     FFillLine->FillBlending().ReadV12(Reader);
     FFillLine->FillTexture().SetMusterName(Reader.ReadString());
     if (LayoutVersion >= 10)

@@ -28,8 +28,9 @@ TMultiLineInfo::TMultiLineInfo(TReader& Reader)
         FColor = ColorToARGB(TColor(Reader.ReadInteger()));
     else
         FColor = ARGB(Reader.ReadInt64());
-    FRelPos = float(Reader.ReadFloat());
-    FRelWidth = float(Reader.ReadFloat());
+    // Fractions of the line width.
+    FRelPos = ReadSingleIn(Reader, 0, 1);
+    FRelWidth = ReadSingleIn(Reader, 0, 1);
     CreatePen();
 }
 

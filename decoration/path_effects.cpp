@@ -8,6 +8,7 @@
 #include "pictures/window_filters.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_codecs.h"
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_path_iterator.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -36,6 +38,19 @@ void Smooth(TMyGraphics& Graphics)
 {
     Graphics.SetSmoothingMode(SmoothingModeAntiAlias);
     Graphics.SetInterpolationMode(InterpolationModeHighQualityBicubic);
+}
+
+// Effect sizes beyond MaxEffectSize (or not finite) come from damaged data;
+// the effects paint nothing for them rather than loop or allocate that far.
+bool EffectSizes(std::initializer_list<float> Sizes)
+{
+    return std::all_of(Sizes.begin(), Sizes.end(), [](float S) { return std::fabs(S) <= MaxEffectSize; });
+}
+
+// A bitmap of W x H pixels that the effects may allocate.
+bool EffectBitmapSize(double W, double H)
+{
+    return W * H * 4 <= double(MaxPictureBytes);
 }
 
 // Count strokes of widths First, First + 2, ... in alpha Alpha over Color,
@@ -92,10 +107,12 @@ void InitPathEffects()
 std::unique_ptr<TGPBitmap> BlurredBitmap(const TGPRectF& Rect, ARGB Color, SmoothingMode Smoothing, int32_t Passes,
                                          const std::function<void(TMyGraphics&)>& Paint)
 {
-    const int32_t W = int32_t(std::ceil(Rect.Width));
-    const int32_t H = int32_t(std::ceil(Rect.Height));
-    if (W <= 0 || H <= 0)
+    const double CW = std::ceil(Rect.Width);
+    const double CH = std::ceil(Rect.Height);
+    if (!(CW >= 1 && CH >= 1) || !EffectBitmapSize(CW, CH))
         return nullptr;
+    const int32_t W = int32_t(CW);
+    const int32_t H = int32_t(CH);
     auto Bitmap = std::make_unique<TGPBitmap>(W, H, PixelFormat32bppARGB);
     BitmapFillTransparent(*Bitmap, Color);
     {
@@ -113,6 +130,8 @@ std::unique_ptr<TGPBitmap> BlurredBitmap(const TGPRectF& Rect, ARGB Color, Smoot
 void DrawAngledShadow(TMyGraphics& Graphics, const TGPGraphicsPath& Path, float Angle, float Offset, ARGB Color,
                       TGPShadowDirection Direction, bool Soft)
 {
+    if (!EffectSizes({Offset}) || !std::isfinite(Angle))
+        return;
     TGraphicsStateGuard Guard(Graphics);
     const TGPPointF D = DirectionOffset(Direction, Offset);
     std::unique_ptr<TGPMatrix> Turn;
@@ -150,6 +169,8 @@ void DrawAngledShadow(TMyGraphics& Graphics, const TGPGraphicsPath& Path, float 
 
 void DrawPathShadow(TMyGraphics& Graphics, const TGPGraphicsPath& Path, float DX, float DY, bool Soft, ARGB Color)
 {
+    if (!EffectSizes({DX, DY}))
+        return;
     TGPSolidBrush Brush(AlphaOver(96, Color));
     if (!Soft) {
         Graphics.FillPath(&Brush, Path, TGPPointF{DX, DY});
@@ -175,6 +196,8 @@ void DrawPathShadow(TMyGraphics& Graphics, const TGPGraphicsPath& Path, float DX
 
 void DrawGlowPath(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARGB Color, float Size)
 {
+    if (!EffectSizes({Size}))
+        return;
     const int32_t Count = int32_t(std::ceil(Size));
     if (Count <= 0)
         return;
@@ -204,6 +227,8 @@ void DrawGlowText(TMyGraphics& Graphics, const QString& Text, const TGPFontFamil
 void DrawSoftEdgeOutline(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARGB Color, float Size, float CoreRatio,
                          bool RoundJoin)
 {
+    if (!EffectSizes({Size, Size * CoreRatio}))
+        return;
     TGraphicsStateGuard Guard(Graphics);
     Smooth(Graphics);
     const float B = Size * CoreRatio;
@@ -213,6 +238,8 @@ void DrawSoftEdgeOutline(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARG
 void DrawGlowingOutline(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARGB LineColor, ARGB GlowColor,
                         float LineWidth, float GlowWidth, bool RoundJoin)
 {
+    if (!EffectSizes({LineWidth, GlowWidth}))
+        return;
     TGraphicsStateGuard Guard(Graphics);
     Smooth(Graphics);
     StrokeBand(Graphics, Path, GlowColor, int32_t(Round(GlowWidth)), LineWidth, LineColor, LineWidth, RoundJoin);
@@ -221,6 +248,8 @@ void DrawGlowingOutline(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARGB
 void DrawDoubleOutline(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARGB InnerColor, ARGB OuterColor,
                        float Width, float OuterWidth, bool RoundJoin)
 {
+    if (!EffectSizes({Width, OuterWidth}))
+        return;
     TGraphicsStateGuard Guard(Graphics);
     Smooth(Graphics);
     TGPPen Pen(OuterColor, 2 * (Width + OuterWidth));
@@ -234,6 +263,8 @@ void DrawDoubleOutline(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARGB 
 void DrawExtrusion(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARGB Color, float Depth, bool Fade,
                    TGPShadowDirection Direction)
 {
+    if (!EffectSizes({Depth}))
+        return;
     TGraphicsStateGuard Guard(Graphics);
     Smooth(Graphics);
     const TGPPointF Far = DirectionOffset(Direction, Depth);
@@ -256,6 +287,8 @@ void DrawExtrusion(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARGB Colo
 void DrawOversizedPath(TMyGraphics& Graphics, const TGPGraphicsPath& Path, ARGB Color, float Width, bool RoundJoin,
                        bool OuterOnly)
 {
+    if (!EffectSizes({Width}))
+        return;
     TGPGraphicsPath Outer;
     if (OuterOnly)
         GetOuterContours(Graphics, Path, Outer);
@@ -295,6 +328,8 @@ void GetOuterContours(TMyGraphics&, const TGPGraphicsPath& Source, TGPGraphicsPa
 void DrawBackgroundShape(TMyGraphics& Graphics, const TGPRectF& DestRect, const TGPRectF& ShapeRect, ARGB Color,
                          float MarginX, float MarginY, float Softness, TGPBkgrShapeForm Form, float FormValue)
 {
+    if (!EffectSizes({MarginX, MarginY, Softness}) || !(std::fabs(FormValue) <= 1))
+        return;
     TGPRectF Dest = DestRect;
     TGPRectF R = OutsetRectF(ShapeRect, MarginX, MarginY);
     const float E = FormValue;
@@ -358,10 +393,12 @@ void DrawBackgroundShape(TMyGraphics& Graphics, const TGPRectF& DestRect, const 
     }
     }
 
-    const int32_t W = int32_t(std::ceil(Dest.Width / 254 * 300));
-    const int32_t Ht = int32_t(std::ceil(Dest.Height / 254 * 300));
-    if (W <= 0 || Ht <= 0)
+    const double CW = std::ceil(double(Dest.Width / 254 * 300));
+    const double CH = std::ceil(double(Dest.Height / 254 * 300));
+    if (!(CW >= 1 && CH >= 1) || !EffectBitmapSize(CW, CH))
         return;
+    const int32_t W = int32_t(CW);
+    const int32_t Ht = int32_t(CH);
     TGPBitmap Bitmap(W, Ht, PixelFormat32bppARGB);
     Bitmap.SetResolution(300, 300);
     {

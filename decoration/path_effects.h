@@ -39,6 +39,11 @@ enum TGPBkgrShapeForm : int32_t {
     sfRoundedSides = 5
 };
 
+// The largest effect size the editors lead to: a text background of the
+// whole font size at the largest font size (1638 points). Effects of larger
+// or non-finite sizes paint nothing.
+constexpr float MaxEffectSize = 1638;
+
 // D towards Direction: (D, D) to the bottom right, (-D, -D) to the top left.
 TGPPointF DirectionOffset(TGPShadowDirection Direction, float D);
 // Round joins, or mitred joins clipped at twice the pen's width.

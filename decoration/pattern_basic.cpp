@@ -30,6 +30,9 @@ std::array<TPatternKind, PatternTypeCount>& PatternKinds()
 // damaged record and is not painted.
 constexpr double MaxGridPoints = 1.0e6;
 
+// The pattern editor keeps the gaps between the elements in this range.
+constexpr float MaxRepeatGap = 100;
+
 }  // namespace
 
 void TPatternDeleter::operator()(TPatternBasic* Pattern) const
@@ -110,10 +113,10 @@ void TPatternRepeat::Assign(const TPatternBasic& Source)
 void TPatternRepeat::Read(TReader& Reader)
 {
     TPatternBasic::Read(Reader);
-    FOffsetX = float(Reader.ReadFloat());
-    FOffsetY = float(Reader.ReadFloat());
-    FDeltaX = float(Reader.ReadFloat());
-    FDeltaY = float(Reader.ReadFloat());
+    FOffsetX = ReadFiniteSingle(Reader);
+    FOffsetY = ReadFiniteSingle(Reader);
+    FDeltaX = ReadSingleIn(Reader, -MaxRepeatGap, MaxRepeatGap);
+    FDeltaY = ReadSingleIn(Reader, -MaxRepeatGap, MaxRepeatGap);
     FStagger = Reader.ReadBoolean();
 }
 

@@ -55,6 +55,11 @@ const char* const BlendFillNames[BlendFillTypeCount] = {
     " diag. \\ nach innen",
 };
 
+const char* BlendFillName(int Kind)
+{
+    return Kind >= 0 && Kind < BlendFillTypeCount ? BlendFillNames[Kind] : "";
+}
+
 std::vector<TColor> BlendColorTable(TColor C1, TColor C2, int N)
 {
     std::vector<TColor> table(std::max(N, 0) + 1);

@@ -55,6 +55,9 @@ constexpr int BlendFillTypeCount = bfDiagBackw + 1;
 
 // The display names of the blend kinds, in their order.
 extern const char* const BlendFillNames[BlendFillTypeCount];
+// The display name of a kind, as stored kinds are looked up: a kind beyond
+// the table (a damaged record keeps any byte) has the empty name.
+const char* BlendFillName(int Kind);
 
 // A blend of older fill data: class-library colours with their alphas.
 struct TColorInfo {

@@ -3,7 +3,9 @@
 #include "base/filer.h"
 #include "drawing/gp_rects.h"
 #include "drawing/gp_shared.h"
+#include "platform/gdiplus/gp_codecs.h"
 #include "platform/gdiplus/gp_graphics.h"
+#include "platform/vcl/exceptions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -195,6 +197,9 @@ TPixelFormat GPPixelFormatToPixelFormat(PixelFormat Format)
 void GPImageToBitmap(TBitmap& Bitmap, const TGPImage& Image, TPixelFormat PixelFormat)
 {
     Bitmap.Handle() = QImage();
+    // A metafile's size comes from its header: it may ask for any amount.
+    if (int64_t(Image.GetWidth()) * Image.GetHeight() * 4 > MaxPictureBytes)
+        throw EInvalidGraphic(QString::fromUtf8(vcl_messages::SInvalidBitmap));
     Bitmap.SetPixelFormat(PixelFormat == pfCustom ? GPPixelFormatToPixelFormat(Image.GetPixelFormat()) : PixelFormat);
     Bitmap.SetSize(int(Image.GetWidth()), int(Image.GetHeight()));
     QPainter painter(&Bitmap.Handle());
@@ -330,7 +335,7 @@ void WritePointFArray(TWriter& Writer, const std::vector<TGPPointF>& Points)
     }
 }
 
-void ReadPointFArray(TReader& Reader, std::vector<TGPPointF>& Points)
+void ReadPointFArray(TReader& Reader, std::vector<TGPPointF>& Points, float Low, float High)
 {
     const int32_t count = Reader.ReadInteger();
     // The shortest coordinate (an 8-bit integer) takes two bytes.
@@ -339,8 +344,8 @@ void ReadPointFArray(TReader& Reader, std::vector<TGPPointF>& Points)
     Reader.CheckAvailable(4 * int64_t(count));
     Points.assign(size_t(count), TGPPointF{});
     for (TGPPointF& point : Points) {
-        point.X = float(Reader.ReadFloat());
-        point.Y = float(Reader.ReadFloat());
+        point.X = ReadSingleIn(Reader, Low, High);
+        point.Y = ReadSingleIn(Reader, Low, High);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -122,7 +123,9 @@ std::unique_ptr<TGPBitmap> ReadGPBitmap(TReader& Reader);
 // Reads one byte; null (the byte consumed) unless it is 10.
 std::unique_ptr<TGPImage> ReadGPImage(TReader& Reader);
 void WritePointFArray(TWriter& Writer, const std::vector<TGPPointF>& Points);
-void ReadPointFArray(TReader& Reader, std::vector<TGPPointF>& Points);
+// Reading checks every coordinate to be finite and within Low..High.
+void ReadPointFArray(TReader& Reader, std::vector<TGPPointF>& Points,
+                     float Low = std::numeric_limits<float>::lowest(), float High = std::numeric_limits<float>::max());
 // Each colour as an integer of the unsigned ARGB: opaque ones take the
 // 64-bit form. Read back from their low 32 bits.
 void WriteGPColors(TWriter& Writer, const TGPColors& Colors);

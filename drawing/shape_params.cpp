@@ -10,7 +10,7 @@ namespace {
 
 float ReadSingle(TReader& Reader)
 {
-    return static_cast<float>(Reader.ReadFloat());
+    return ReadFiniteSingle(Reader);
 }
 
 }  // namespace

@@ -71,11 +71,11 @@ void TGPExtPolygonInfos::Assign(const TGPExtPolygonInfos& Source)
 
 void TGPExtPolygonInfos::Read(TReader& Reader)
 {
-    FAltValue = static_cast<float>(Reader.ReadFloat());
-    FAltValue1 = static_cast<float>(Reader.ReadFloat());
-    FAltValue2 = static_cast<float>(Reader.ReadFloat());
-    FAltValue3 = static_cast<float>(Reader.ReadFloat());
-    FAltValue4 = static_cast<float>(Reader.ReadFloat());
+    FAltValue = ReadFiniteSingle(Reader);
+    FAltValue1 = ReadFiniteSingle(Reader);
+    FAltValue2 = ReadFiniteSingle(Reader);
+    FAltValue3 = ReadFiniteSingle(Reader);
+    FAltValue4 = ReadFiniteSingle(Reader);
     FSymetrisch = Reader.ReadBoolean();
 }
 

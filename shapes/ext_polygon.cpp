@@ -905,11 +905,11 @@ void TGPExtPolygon::Copy(const TGPExtPolygon& Source)
 
 void TGPExtPolygon::Read(TReader& Reader)
 {
-    FDellung = static_cast<float>(Reader.ReadFloat());
-    const float x = static_cast<float>(Reader.ReadFloat());
-    const float y = static_cast<float>(Reader.ReadFloat());
-    const float w = static_cast<float>(Reader.ReadFloat());
-    const float h = static_cast<float>(Reader.ReadFloat());
+    FDellung = ReadFiniteSingle(Reader);
+    const float x = ReadFiniteSingle(Reader);
+    const float y = ReadFiniteSingle(Reader);
+    const float w = ReadFiniteSingle(Reader);
+    const float h = ReadFiniteSingle(Reader);
     FInnerRect = {x, y, w, h};
     const int32_t deformKind = Reader.ReadInteger();
     if (deformKind < edkNone || deformKind > edkBoth)

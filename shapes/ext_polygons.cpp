@@ -566,10 +566,10 @@ void TGPExtPolygons::Read(TReader& Reader, int Version)
     FPolygonInfos->Read(Reader);
     if (Version >= ShapeTextAllowedVersion)
         FTextAllowed = Reader.ReadBoolean();
-    const float x = static_cast<float>(Reader.ReadFloat());
-    const float y = static_cast<float>(Reader.ReadFloat());
-    const float w = static_cast<float>(Reader.ReadFloat());
-    const float h = static_cast<float>(Reader.ReadFloat());
+    const float x = ReadFiniteSingle(Reader);
+    const float y = ReadFiniteSingle(Reader);
+    const float w = ReadFiniteSingle(Reader);
+    const float h = ReadFiniteSingle(Reader);
     FTextRect = {x, y, w, h};
     if (Version >= ShapeStandardTRVersion || Reader.NextValue() == vaFalse || Reader.NextValue() == vaTrue)
         FStandardTR = Reader.ReadBoolean();

@@ -70,8 +70,10 @@ void WritePoint(TWriter& writer, const TGPPointF& p)
 
 TGPPointF ReadPoint(TReader& reader)
 {
-    const float x = static_cast<float>(reader.ReadFloat());
-    const float y = static_cast<float>(reader.ReadFloat());
+    // Non-finite points would make every later flattening and widening
+    // of the outline run to its limits.
+    const float x = ReadFiniteSingle(reader);
+    const float y = ReadFiniteSingle(reader);
     return {x, y};
 }
 

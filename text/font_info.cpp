@@ -15,6 +15,8 @@ namespace {
 // Below this layout version sizes were whole points and colours class-library
 // colours.
 constexpr int32_t FirstFloatFontVersion = 13;
+// The largest font size in points that fonts are made in.
+constexpr int32_t MaxFontSize = 1638;
 
 const char* const StyleNames[] = {"Standard", "Fett", "Kursiv", "Fett Kursiv"};
 
@@ -126,10 +128,14 @@ void TFontInfo::Read(TReader& Reader)
 {
     const QString name = Reader.ReadString();
     float size;
-    if (LayoutVersion < FirstFloatFontVersion)
-        size = float(Reader.ReadInteger());
-    else
-        size = float(Reader.ReadFloat());
+    if (LayoutVersion < FirstFloatFontVersion) {
+        const int32_t points = Reader.ReadInteger();
+        if (points < 0 || points > MaxFontSize)
+            RaiseReadError();
+        size = float(points);
+    } else {
+        size = ReadSingleIn(Reader, 0, MaxFontSize);
+    }
     const TFontStyles style = ReadFontStyleFlags(Reader);
     ARGB color;
     if (LayoutVersion < FirstFloatFontVersion)

@@ -20,6 +20,27 @@ ARGB ReadColor(TReader& Reader)
     return ARGB(uint32_t(Reader.ReadInt64()));
 }
 
+// What the effect editors allow: widths up to 6 mm, turns of the dancing
+// characters up to 25 degrees, moves up to 9.9, sizes relative to the font
+// up to 100 %.
+constexpr float MaxBreite = 60;
+constexpr float MaxCharRotate = 25;
+constexpr float MaxCharOffset = 10;
+constexpr float MaxRelSize = 1;
+
+float ReadBreite(TReader& Reader)
+{
+    return ReadSingleIn(Reader, 0, MaxBreite);
+}
+
+float ReadOldBreite(TReader& Reader)
+{
+    const int32_t Breite = Reader.ReadInteger();
+    if (Breite < 0 || Breite > MaxBreite)
+        RaiseReadError();
+    return float(Breite);
+}
+
 }  // namespace
 
 TSchriftInfo::TSchriftInfo(TDoPaintFlaeche DoPaintFlaeche)
@@ -156,7 +177,7 @@ void TSchriftInfo::Read(TReader& Reader)
     for (ARGB* Color : {&FFarbeSchatten, &FFarbeHell, &FFarbeDunkel, &FFarbeExtrude, &FFarbeGluehen})
         *Color = ReadColor(Reader);
     for (float* Width : {&FBreiteSchatten, &FBreiteRelief, &FBreiteExtrude, &FBreiteGluehen})
-        *Width = float(Reader.ReadFloat());
+        *Width = ReadBreite(Reader);
     FWeicherEffekt = Reader.ReadBoolean();
     ReadGPColors(Reader, FMehrfarben);
     FMFFuellOsz = Reader.ReadBoolean();
@@ -170,20 +191,20 @@ void TSchriftInfo::Read(TReader& Reader)
     FMULGrauErlaubt = Reader.ReadBoolean();
     FULRounded = Reader.ReadBoolean();
     for (float* Width : {&FBreiteUL1, &FBreiteUL2, &FBreiteGL1, &FBreiteGL2})
-        *Width = float(Reader.ReadFloat());
+        *Width = ReadBreite(Reader);
     FCharRotate = Reader.ReadBoolean();
-    FCharMaxRotate = float(Reader.ReadFloat());
-    FCharRotates = ReadSingleArray(Reader);
+    FCharMaxRotate = ReadSingleIn(Reader, 0, MaxCharRotate);
+    FCharRotates = ReadSingleArray(Reader, -MaxCharRotate, MaxCharRotate);
     FCharOffset = Reader.ReadBoolean();
-    FCharMaxOffsetX = float(Reader.ReadFloat());
-    FCharMaxOffsetY = float(Reader.ReadFloat());
-    ReadPointFArray(Reader, FCharOffsets);
+    FCharMaxOffsetX = ReadSingleIn(Reader, 0, MaxCharOffset);
+    FCharMaxOffsetY = ReadSingleIn(Reader, 0, MaxCharOffset);
+    ReadPointFArray(Reader, FCharOffsets, -MaxCharOffset, MaxCharOffset);
     for (ARGB* Color : {&FFarbeHGGluehen, &FFarbeHGOversized, &FFarbeHGPolygon})
         *Color = ReadColor(Reader);
     for (float* Value : {&FRelSizeHGGluehen, &FRelSizeHGOversized, &FRelSizeHGPolygonX, &FRelSizeHGPolygonY,
                          &FSmoothHGPolygon, &FHGPolyRoundSize, &FHGPolyLevelSize, &FHGPolyHexaSize,
                          &FHGPolyBulgeSize})
-        *Value = float(Reader.ReadFloat());
+        *Value = ReadSingleIn(Reader, 0, MaxRelSize);
     FFuellung->Read(Reader);
 }
 
@@ -193,17 +214,17 @@ void TSchriftInfo::ReadV22(TReader& Reader)
     case 1:
         FTextEffekt = teSchatten;
         FTextFuellung = tfSchriftFarbe;
-        FBreiteSchatten = float(Reader.ReadInteger());
+        FBreiteSchatten = ReadOldBreite(Reader);
         break;
     case 2:
         FTextEffekt = teRelief;
         FTextFuellung = tfOhne;
-        FBreiteRelief = float(Reader.ReadInteger());
+        FBreiteRelief = ReadOldBreite(Reader);
         break;
     case 3:
         FTextEffekt = teGravur;
         FTextFuellung = tfOhne;
-        FBreiteRelief = float(Reader.ReadInteger());
+        FBreiteRelief = ReadOldBreite(Reader);
         break;
     case 4:
         FTextOutline = toOutline;

@@ -28,6 +28,13 @@ constexpr int32_t LineHeightVersion = 28;
 constexpr float CurveHitWidth = 9;
 constexpr float HitFlatness = 0.25f;
 
+// The hit tests widen with a pen of their own: the shared pen belongs to
+// painting, which may run beside them.
+TGPPen HitPen()
+{
+    return TGPPen(0xFF000000, CurveHitWidth);
+}
+
 TPointFDynArray Points(std::initializer_list<TGPPointF> points)
 {
     return TPointFDynArray(points);
@@ -237,7 +244,7 @@ void TTextInfo::Read(TReader& Reader)
     if (v < FloatAngleVersion)
         FAngle = float(Reader.ReadInteger()) / 10;
     else
-        FAngle = float(Reader.ReadFloat());
+        FAngle = ReadFiniteSingle(Reader);
     if (v < DirectionVersion) {
         FNeueAusricht = false;
     } else {
@@ -245,7 +252,7 @@ void TTextInfo::Read(TReader& Reader)
         FJustification = TBTJustification(Reader.ReadInteger());
         // Older layouts stored no line height; the text object's reader
         // puts in the font's old one.
-        FZeilenhoehe = v >= LineHeightVersion ? float(Reader.ReadFloat()) : 0.0f;
+        FZeilenhoehe = v >= LineHeightVersion ? ReadFiniteSingle(Reader) : 0.0f;
         FAddDescent = Reader.ReadBoolean();
         FVarCharWidth = Reader.ReadBoolean();
         FTextFill = Reader.ReadBoolean();
@@ -258,8 +265,8 @@ void TTextInfo::Read(TReader& Reader)
         if (v < DirectionVersion && Reader.ReadBoolean())
             FTextRichtung = trKreisfoermig;
         FKreisTextArt = TKreisTextArt(Reader.ReadInteger());
-        FVonWinkel = float(Reader.ReadFloat());
-        FBisWinkel = float(Reader.ReadFloat());
+        FVonWinkel = ReadFiniteSingle(Reader);
+        FBisWinkel = ReadFiniteSingle(Reader);
         FUmgekehrt = Reader.ReadBoolean();
     }
     if (v < DirectionVersion) {
@@ -523,28 +530,28 @@ int TTextInfo::FindCtrlPoint(const TGPPointF& MousePos, const TGPRectF& TxtRect,
 bool TTextInfo::CurveIsHit(const TGPPointF& MousePos, const TGPRectF& TxtRect) const
 {
     const std::unique_ptr<TGPGraphicsPath> path = CurvePath(FCurvePts, TxtRect);
-    GPSharedPen->SetWidth(CurveHitWidth);
-    path->Widen(GPSharedPen.get(), nullptr, HitFlatness);
+    const TGPPen pen = HitPen();
+    path->Widen(&pen, nullptr, HitFlatness);
     return path->IsVisible(MousePos);
 }
 
 int TTextInfo::PointAdd(const TGPPointF& MousePos, const TGPRectF& TxtRect)
 {
     const int count = int(FCurvePts.size());
-    if (count < 2)
+    if (FTextPfadTyp != tptKurve || count < 2)
         return -1;
     const std::unique_ptr<TGPGraphicsPath> path = CurvePath(FCurvePts, TxtRect);
     path->Flatten(nullptr, HitFlatness);
     const int n = path->GetPointCount();
     std::vector<TGPPointF> poly(n);
     path->GetPathPoints(poly.data(), n);
-    GPSharedPen->SetWidth(CurveHitWidth);
+    const TGPPen pen = HitPen();
     int idx = 1;
     int hit = -1;
     for (int j = 0; j + 1 < n && hit < 0; ++j) {
         TGPGraphicsPath segment;
         segment.AddLine(poly[j], poly[j + 1]);
-        segment.Widen(GPSharedPen.get(), nullptr, HitFlatness);
+        segment.Widen(&pen, nullptr, HitFlatness);
         if (segment.IsVisible(MousePos)) {
             hit = idx;
             break;
@@ -562,8 +569,10 @@ int TTextInfo::PointAdd(const TGPPointF& MousePos, const TGPRectF& TxtRect)
 
 void TTextInfo::PointDel(int PointIdx)
 {
+    // Only the free curve has points to add and delete; the Bézier kinds
+    // keep their fixed number of points.
     const int count = int(FCurvePts.size());
-    if (count < 4 || PointIdx < 1 || PointIdx > count - 2)
+    if (FTextPfadTyp != tptKurve || count < 4 || PointIdx < 1 || PointIdx > count - 2)
         return;
     FCurvePts.erase(FCurvePts.begin() + PointIdx);
 }

@@ -6,7 +6,7 @@
 TEST(BasicsTextTest, ByteSizeTextInGerman)
 {
     const struct {
-        int32_t Bytes;
+        int64_t Bytes;
         const char* Text;
     } cases[] = {
         {0, "0 Bytes"},
@@ -16,6 +16,9 @@ TEST(BasicsTextTest, ByteSizeTextInGerman)
         {1048576, "1,0 MB"},
         {1572864, "1,5 MB"},
         {2147483647, "2.048,0 MB"},
+        // Files of 2 GiB and more.
+        {2147483648, "2.048,0 MB"},
+        {5368709120 + 524288, "5.120,5 MB"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ByteSizeText(c.Bytes), QString::fromUtf8(c.Text)) << c.Bytes;

@@ -276,6 +276,49 @@ TEST(FilerFloatTest, ExtendedIsRoundedToTheNearestDoubleHalvesToEven)
     }
 }
 
+TEST(FilerFloatTest, CheckedSinglesRefuseNonFiniteAndOutOfRangeValues)
+{
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        bool finite;   // ReadFiniteSingle takes it
+        bool inRange;  // ReadSingleIn(0, 200) takes it
+    } cases[] = {
+        {0.0, true, true},
+        {200.0, true, true},
+        {-0.5, true, false},
+        {200.5, true, false},
+        {-3.4e38, true, false},
+        {std::numeric_limits<double>::quiet_NaN(), false, false},
+        {Inf, false, false},
+        {-Inf, false, false},
+        {1e300, false, false},
+        {-1e39, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const QByteArray bytes = Written([&](TWriter& w) { w.WriteFloat(c.value); });
+        const auto finite = [](TReader& r) { ReadFiniteSingle(r); };
+        const auto inRange = [](TReader& r) { ReadSingleIn(r, 0, 200); };
+        if (c.finite) {
+            Fixture f(bytes);
+            TReader reader(f.stream);
+            EXPECT_EQ(ReadFiniteSingle(reader), float(c.value));
+        } else {
+            EXPECT_EQ(ReadErrorReading(bytes, finite), StreamReadError);
+        }
+        // Arrays check every element the same way.
+        const QByteArray array = Bytes({2, 2, 2, 1}) + bytes;
+        if (!c.inRange) {
+            EXPECT_EQ(ReadErrorReading(bytes, inRange), StreamReadError);
+            EXPECT_EQ(ReadErrorReading(array, [](TReader& r) { ReadSingleArray(r, 0, 200); }), StreamReadError);
+        }
+        if (!c.finite) {
+            EXPECT_EQ(ReadErrorReading(array, [](TReader& r) { ReadSingleArray(r); }), StreamReadError);
+        }
+    }
+}
+
 TEST(FilerFloatTest, ReadFloatAcceptsDoublesAndIntegersButNoSingles)
 {
     Fixture f(Bytes({0x02, 0x05, 0x13, 0, 0, 0, 0, 1, 0, 0, 0, 0x15, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F}));

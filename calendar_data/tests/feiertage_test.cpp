@@ -447,6 +447,27 @@ TEST_F(FeiertageTest, ImportDerAeltestenFormUndFalscheMagic)
     EXPECT_FALSE(QFileInfo::exists(Feiertage->DateiPfad()));
 }
 
+TEST_F(FeiertageTest, AbgebrochenerImportWirdNieGespeichertUndBeimNaechstenStartWiederholt)
+{
+    const QString dcl = DatenVerzeichnis + QStringLiteral("Feiertage.dcl");
+    // Three holidays announced; the third entry breaks off.
+    const QByteArray dritter = DclEintrag(ftKarfreitag, 9, 3);
+    SchreibeDatei(dcl, Str("@DCL@") + Int8(3) + Int8(3) + DclEintrag(ftNeujahr, 7, 3) +
+                           DclEintrag(ftFronleichnam, 8, 3) + dritter.left(dritter.size() / 2));
+    EXPECT_FALSE(Feiertage->Read());
+    EXPECT_EQ(Feiertage->Stand(), TListenStand::lsUnvollstaendig);
+    EXPECT_THROW(Feiertage->Write(), EWriteError);
+    EXPECT_FALSE(QFileInfo::exists(Feiertage->DateiPfad()));
+
+    // Mended, the old file is imported at the next start.
+    SchreibeDatei(dcl, Str("@DCL@") + Int8(3) + Int8(3) + DclEintrag(ftNeujahr, 7, 3) +
+                           DclEintrag(ftFronleichnam, 8, 3) + dritter + Int8(0));
+    EXPECT_TRUE(Feiertage->Read());
+    EXPECT_NE(Feiertage->GetInfo(9), nullptr);
+    EXPECT_EQ(Feiertage->Stand(), TListenStand::lsDatei);
+    EXPECT_TRUE(QFileInfo::exists(Feiertage->DateiPfad()));
+}
+
 TEST_F(FeiertageTest, LayoutBlockDerNichtVerwendeten)
 {
     Feiertage->Read();
@@ -515,6 +536,33 @@ TEST_F(FeiertageTest, CheckListeUndAuswahl)
     Feiertage->FuelleListe(namen, st_DE, false);
     EXPECT_EQ(namen.Count(), 20);
     EXPECT_EQ(namen[0], QStringLiteral("Neujahr"));
+}
+
+TEST_F(FeiertageTest, GeloeschterEintragVerschwindetAusDenTerminen)
+{
+    Feiertage->Read();
+    TFeiertagInfo* schalttag = Neu(QStringLiteral("Schalttag"), ftaFestesDatum);
+    schalttag->SetTag(29);
+    schalttag->SetMonat(2);
+    FTTermine->BerechneTermine(2024, 2025);
+    const int vorher = FTTermine->Count();
+    const TFTTermin* karfreitag = FTTermine->FindeTermin(EncodeDate(2025, 4, 18));
+    ASSERT_NE(karfreitag, nullptr);
+    TFeiertagInfo* erster = karfreitag->Infos().front();
+
+    Feiertage->DeleteInfo(erster);
+    Feiertage->DeleteInfo(schalttag);
+    // The day alone with the leap day is gone, the other days lost only the entry.
+    EXPECT_EQ(FTTermine->FindeTermin(EncodeDate(2024, 2, 29)), nullptr);
+    EXPECT_EQ(FTTermine->Count(), vorher - 1);
+    karfreitag = FTTermine->FindeTermin(EncodeDate(2025, 4, 18));
+    ASSERT_NE(karfreitag, nullptr);
+    EXPECT_EQ(karfreitag->Infos().size(), 6u);
+    for (int i = 0; i < FTTermine->Count(); ++i) {
+        for (const TFeiertagInfo* info : FTTermine->Termine(i)->Infos())
+            ASSERT_NE(info, erster);
+        FTTermine->Termine(i)->GetText(true, true, true, true, true);
+    }
 }
 
 TEST_F(FeiertageTest, TermineMehrererJahre)

@@ -354,6 +354,43 @@ TEST(KalenderDateien, PrintFileBlocksInOrderWithoutNameDays)
     EXPECT_TRUE(std::is_sorted(ordner.Fortschritt.begin(), ordner.Fortschritt.end()));
 }
 
+TEST(KalenderDateien, PrintFileStopsAtTheFirstDamagedBlock)
+{
+    TDatenOrdner ordner(QStringLiteral("druckkaputt"));
+    std::vector<std::unique_ptr<TZahlenListe>> listen;
+    for (const TKalenderDatei& d : KalenderDateien()) {
+        listen.push_back(std::make_unique<TZahlenListe>(d.Art));
+        listen.back()->Zahlen = {50 + static_cast<int32_t>(d.Art)};
+        listen.back()->Write();
+    }
+    std::vector<QByteArray> eigene;
+    for (auto& l : listen)
+        eigene.push_back(LeseDatei(l->DateiPfad()));
+
+    // The second block (the holidays) is cut in half; the third follows whole.
+    const QByteArray zweiter = Block("@ZKD_FEIERTAGE@", 4, {1, 2, 3, 4});
+    TMemoryStream druck;
+    druck.WriteBytes(Block("@ZKD_GRUPPEN@", 1, {5, 6}) + zweiter.left(zweiter.size() / 2) +
+                     Block("@ZKD_FESTTAGE@", 3, {9}));
+    druck.SetPosition(0);
+    {
+        TReader reader(druck, 1024);
+        EXPECT_FALSE(ReadKalenderDatenPrint(reader));
+    }
+    EXPECT_EQ(listen[0]->Zahlen, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(listen[0]->Stand(), TListenStand::lsDruckdatei);
+    EXPECT_EQ(listen[1]->Stand(), TListenStand::lsDruckdatei);
+    for (size_t i = 2; i < listen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(listen[i]->Zahlen, std::vector<int32_t>{50 + static_cast<int32_t>(i)});
+        EXPECT_EQ(listen[i]->Stand(), TListenStand::lsDatei);
+    }
+    EXPECT_THROW(listen[0]->Write(), EWriteError);
+    EXPECT_THROW(listen[1]->Write(), EWriteError);
+    for (size_t i = 0; i < listen.size(); ++i)
+        EXPECT_EQ(LeseDatei(listen[i]->DateiPfad()), eigene[i]) << i;
+}
+
 // Files may grow no larger than a few bytes while the guard lives, so that
 // every write beyond them fails on the disk.
 class TDateiGroessenGrenze {

@@ -3,9 +3,13 @@
 #include "base/filer.h"
 #include "decoration/tests/render_probe.h"
 #include "platform/gdiplus/gp_path.h"
+#include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -25,6 +29,28 @@ TEST(FeldSchatten, DefaultRecord)
                                                     "13C0C0C0CC00000000" "13FF0000FF00000000" "08");
     ASSERT_EQ(Expected.size(), 43);
     EXPECT_EQ(Bytes(TFeldSchatten()).toHex(' '), Expected.toHex(' '));
+}
+
+TEST(FeldSchatten, DamagedKindsAndSizesAreReadErrors)
+{
+    const std::function<void(TFeldSchatten&)> Damages[] = {
+        [](TFeldSchatten& S) { S.SetArt(TSchattenArt(4)); },
+        [](TFeldSchatten& S) { S.SetRichtung(TGPShadowDirection(-1)); },
+        [](TFeldSchatten& S) { S.SetBreite(std::numeric_limits<float>::quiet_NaN()); },
+        [](TFeldSchatten& S) { S.SetBreite(std::numeric_limits<float>::infinity()); },
+        [](TFeldSchatten& S) { S.SetBreite(500.5f); },
+    };
+    for (size_t K = 0; K < std::size(Damages); ++K) {
+        TFeldSchatten Damaged;
+        Damages[K](Damaged);
+        const QByteArray Record = Bytes(Damaged);
+        TMemoryStream Stream;
+        Stream.WriteBuffer(Record.constData(), Record.size());
+        Stream.SetPosition(0);
+        TReader Reader(Stream);
+        TFeldSchatten Read;
+        EXPECT_THROW(Read.Read(Reader), EReadError) << K;
+    }
 }
 
 TEST(FeldSchatten, WriteAndReadRestoreAllValues)

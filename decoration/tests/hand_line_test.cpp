@@ -4,11 +4,13 @@
 #include "decoration/jittered_lines.h"
 #include "decoration/tests/render_probe.h"
 #include "platform/gdiplus/gp_pen.h"
+#include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -37,6 +39,33 @@ TEST(HandLine, RecordIsDeltaThenSegments)
     Other.Read(Reader);
     EXPECT_EQ(Other.Delta(), 10.0f);
     EXPECT_EQ(Other.Segments(), 10);
+}
+
+TEST(HandLine, DamagedSegmentsOrDeltaAreAReadError)
+{
+    const double Inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double Delta;
+        int32_t Segments;
+    } Cases[] = {
+        {10, 2147483647}, {10, 20000000}, {10, 31}, {10, 0}, {10, -5},
+        {Inf, 10}, {std::numeric_limits<double>::quiet_NaN(), 10}, {100, 10}, {-1, 10},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Delta << " " << C.Segments);
+        TMemoryStream Stream;
+        {
+            TWriter Writer(Stream);
+            Writer.WriteFloat(C.Delta);
+            Writer.WriteInteger(C.Segments);
+        }
+        Stream.SetPosition(0);
+        TReader Reader(Stream);
+        THandLine Line(2.5f, 3);
+        EXPECT_THROW(Line.Read(Reader), EReadError);
+        EXPECT_EQ(Line.Delta(), 2.5f);
+        EXPECT_EQ(Line.Segments(), 3);
+    }
 }
 
 class CountingHandLine : public THandLine {

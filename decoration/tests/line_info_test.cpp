@@ -4,9 +4,12 @@
 #include "base/layout_version.h"
 #include "decoration/tests/render_probe.h"
 #include "platform/gdiplus/gp_path.h"
+#include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -160,6 +163,44 @@ TEST(LineInfo, UnknownDashStyleAndAlignmentReadAsThePlainOnes)
     EXPECT_TRUE(ReadAll(Data, [&](TReader& R) { Back.Read(R); }));
     EXPECT_EQ(Back.DashStyle(), edsSolid);
     EXPECT_EQ(Back.LineAlignment(), laCenter);
+}
+
+TEST(LineInfo, DamagedWidthOrDashCapIsAReadError)
+{
+    const double Inf = std::numeric_limits<double>::infinity();
+    const QByteArray Good = Bytes(TLineInfo());
+    const auto Width = [](double W) {
+        TMemoryStream Stream;
+        {
+            TWriter Writer(Stream);
+            Writer.WriteFloat(W);
+        }
+        return QByteArray(static_cast<const char*>(Stream.Memory()), int(Stream.Size()));
+    };
+    // Width (11 bytes), dash style, dash cap.
+    const struct {
+        double LineWidth;
+        int Cap;
+    } Cases[] = {
+        {Inf, 0}, {-Inf, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}, {1e9, 0}, {200.5, 0}, {-1, 0},
+        {3, 1}, {3, 4}, {3, -1}, {3, 0x7F},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.LineWidth << " " << C.Cap);
+        const QByteArray Data = Width(C.LineWidth) + QByteArray::fromHex("0205") + char(2) + char(C.Cap) + Good.mid(15);
+        TLineInfo Back;
+        Back.SetDashStyle(edsDot);
+        EXPECT_THROW(ReadAll(Data, [&](TReader& R) { Back.Read(R); }), EReadError);
+        EXPECT_EQ(Back.LineWidth(), 3.0f);
+        EXPECT_EQ(Back.DashStyle(), edsDot);
+        EXPECT_EQ(Back.DashCap(), 0);
+    }
+    // The editor's extremes read.
+    for (const double W : {0.0, 200.0}) {
+        TLineInfo Back;
+        EXPECT_TRUE(ReadAll(Width(W) + Good.mid(11), [&](TReader& R) { Back.Read(R); }));
+        EXPECT_EQ(Back.LineWidth(), float(W));
+    }
 }
 
 TEST(LineInfo, OldRecordsFillTheLineFill)

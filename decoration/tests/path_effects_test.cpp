@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -250,6 +252,37 @@ TEST(PathEffects, OversizedPathGrowsTheShapeByHalfThePen)
     EXPECT_EQ(PixelAt(*Bitmap, 30, 30), kBlue);
     EXPECT_EQ(PixelAt(*Bitmap, 30, 17), kBlue);
     EXPECT_EQ(AlphaAt(*Bitmap, 30, 12), 0);
+}
+
+// Sizes no editor sets, as damaged data would bring them: nothing is
+// painted, and the effects neither loop nor allocate that far.
+TEST(PathEffects, SizesBeyondAnyEditorPaintNothing)
+{
+    constexpr float Inf = std::numeric_limits<float>::infinity();
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    const TGPGraphicsPath Square = RectPath(10, 10, 20, 20);
+    const std::function<void(TMyGraphics&)> effects[] = {
+        [&](TMyGraphics& G) { DrawExtrusion(G, Square, kBlue, 16777216, true, sdBottomRight); },
+        [&](TMyGraphics& G) { DrawExtrusion(G, Square, kBlue, 1e9f, false, sdTopLeft); },
+        [&](TMyGraphics& G) { DrawExtrusion(G, Square, kBlue, NaN, false, sdTopLeft); },
+        [&](TMyGraphics& G) { DrawGlowPath(G, Square, kBlue, Inf); },
+        [&](TMyGraphics& G) { DrawGlowPath(G, Square, kBlue, 1e9f); },
+        [&](TMyGraphics& G) { DrawPathShadow(G, Square, Inf, Inf, true, kBlue); },
+        [&](TMyGraphics& G) { DrawPathShadow(G, Square, 1e9f, -1e9f, true, kBlue); },
+        [&](TMyGraphics& G) { DrawAngledShadow(G, Square, 0, Inf, kBlue, sdBottomRight, true); },
+        [&](TMyGraphics& G) { DrawSoftEdgeOutline(G, Square, kBlue, 1e9f, 0.2f, true); },
+        [&](TMyGraphics& G) { DrawGlowingOutline(G, Square, kBlue, kBlue, 1, NaN, true); },
+        [&](TMyGraphics& G) { DrawDoubleOutline(G, Square, kBlue, kBlue, Inf, 1, true); },
+        [&](TMyGraphics& G) { DrawOversizedPath(G, Square, kBlue, Inf, true, false); },
+        [&](TMyGraphics& G) {
+            DrawBackgroundShape(G, TGPRectF{0, 0, 40, 40}, TGPRectF{-5, -5, 10, 10}, kBlue, Inf, 2, 0, sfRectangle, 0);
+        },
+        [&](TMyGraphics& G) {
+            DrawBackgroundShape(G, TGPRectF{0, 0, 1e7f, 1e7f}, TGPRectF{-5, -5, 10, 10}, kBlue, 2, 2, 0, sfRectangle, 0);
+        },
+    };
+    for (size_t k = 0; k < std::size(effects); ++k)
+        EXPECT_TRUE(AllTransparent(*Render(40, 40, effects[k]))) << k;
 }
 
 TEST(PathEffects, PetalPathHasItsTwoBeziers)

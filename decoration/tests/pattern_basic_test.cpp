@@ -4,8 +4,12 @@
 #include "decoration/tests/stream_fixture.h"
 #include "drawing/gp_rects.h"
 #include "platform/gdiplus/gp_path.h"
+#include "platform/vcl/exceptions.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 #include <vector>
 
@@ -116,6 +120,21 @@ TEST_F(PatternBasic, RepeatRecordReadsBackAndClonesDeeply)
     TPatternPtr clone = squares.Clone();
     EXPECT_NE(clone.get(), &squares);
     EXPECT_EQ(Record(*clone), record);
+}
+
+TEST_F(PatternBasic, NonFiniteOffsetsAndGapsBeyondTheEditorAreReadErrors)
+{
+    const std::function<void(TTestSquares&)> damages[] = {
+        [](TTestSquares& p) { p.SetOffsetX(std::numeric_limits<float>::quiet_NaN()); },
+        [](TTestSquares& p) { p.SetOffsetY(-std::numeric_limits<float>::infinity()); },
+        [](TTestSquares& p) { p.SetDeltaX(100.5f); },
+        [](TTestSquares& p) { p.SetDeltaY(-1e30f); },
+    };
+    for (size_t k = 0; k < std::size(damages); ++k) {
+        TTestSquares squares;
+        damages[k](squares);
+        EXPECT_THROW(LoadFrom(Record(squares)), EReadError) << k;
+    }
 }
 
 TEST_F(PatternBasic, GridCentres)

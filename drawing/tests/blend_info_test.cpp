@@ -88,6 +88,22 @@ TEST(BlendInfo, RecordOfTheDefaultAndTheIntegerTags)
     EXPECT_THROW(ReadFrom(Bytes({2, 0, 2, 0, 3, 0x2C, 0x01}), [&](TReader& r) { back.Read(r); }), EReadError);
 }
 
+TEST(BlendInfo, StoredKindBeyondTheTablePaintsNothingAndHasNoName)
+{
+    TBlendInfo info;
+    ReadFrom(Bytes({2, 0x11, 2, 0x22, 3, 200, 0}), [&](TReader& r) { info.Read(r); });
+    EXPECT_EQ(int(info.Fill()), 200);
+    EXPECT_STREQ(BlendFillName(info.Fill()), "");
+    EXPECT_STREQ(BlendFillName(bfDiagBackw), BlendFillNames[bfDiagBackw]);
+    EXPECT_STREQ(BlendFillName(BlendFillTypeCount), "");
+    EXPECT_STREQ(BlendFillName(-1), "");
+
+    const TBlendInfo opaque(info.Fill(), kRed, kBlue);
+    const Picture p(40, 20, [&](TGPGraphics& g) { BlendFillRect(g, MakeRectF(0, 0, 40, 20), opaque); });
+    for (const auto& [x, y] : {std::pair{0, 0}, {20, 10}, {39, 19}})
+        EXPECT_EQ(p.At(x, y), 0xFFFFFFFFu) << x << "," << y;
+}
+
 TEST(BlendInfo, OldColourRecords)
 {
     // Version 3: no colour becomes transparent white; kind 17.

@@ -384,6 +384,29 @@ TEST(MyPicture, AssignCopyClearAndDataProperty)
     EXPECT_FALSE(picture.CloneImage());
 }
 
+// An EMF of a header and an end record whose frame is 10 m square at 100 dpi:
+// 39,370 pixels a side.
+QByteArray HugeFrameEmf()
+{
+    TMemoryStream s;
+    for (const uint32_t v : {1u, 88u, 0u, 0u, 199u, 99u, 0u, 0u, 1000000u, 1000000u, 0x464D4520u, 0x10000u,
+                             108u, 2u, 1u, 0u, 0u, 0u, 1000u, 1000u, 254u, 254u})
+        s.WriteNumber<uint32_t>(v);
+    for (const uint32_t v : {14u, 20u, 0u, 16u, 20u})
+        s.WriteNumber<uint32_t>(v);
+    return s.Bytes();
+}
+
+TEST(TiffPicture, MetafileFrameBeyondThePictureLimitIsNoBitmap)
+{
+    TMemoryStream stream;
+    stream.WriteBytes(HugeFrameEmf());
+    stream.SetPosition(0);
+    TTiffImage tiff;
+    EXPECT_THROW(tiff.LoadFromStream(stream), EInvalidGraphic);
+    EXPECT_TRUE(tiff.Handle().isNull());
+}
+
 TEST(TiffPicture, SavedTiffLoadsToTheSameSizeAndIsRegisteredForTif)
 {
     TTiffImage tiff;

@@ -1,5 +1,7 @@
 #include "platform/gdiplus/gp_bitmap.h"
 
+#include "platform/gdiplus/gp_codecs.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -103,6 +105,11 @@ TGPBitmap::TGPBitmap(int32_t width, int32_t height, PixelFormat format)
 {
     if (width <= 0 || height <= 0 || !IsKnownPixelFormat(format)) {
         SetStatus(InvalidParameter);
+        return;
+    }
+    // No larger than a decoded picture may be.
+    if (int64_t(width) * height * 4 > MaxPictureBytes) {
+        SetStatus(OutOfMemory);
         return;
     }
     QImage image(width, height, StorageFormatFor(format));

@@ -38,8 +38,19 @@ double DistanceToSegment(P p, P a, P b)
 // hull is within the larger control-point distance of the chord; so once
 // both inner control points are within the flatness of the chord, so is the
 // whole curve piece. Halving at t = 0.5 keeps every vertex on the curve.
+bool IsFinite(P p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// A curve with a non-finite control point has no shape to follow: it
+// becomes its end point rather than 2^20 pieces.
 void FlattenBezier(P p0, P p1, P p2, P p3, double flatness, int depth, std::vector<P>& out)
 {
+    if (depth == 0 && !(IsFinite(p0) && IsFinite(p1) && IsFinite(p2) && IsFinite(p3))) {
+        out.push_back(p3);
+        return;
+    }
     if (depth >= 20 || (DistanceToSegment(p1, p0, p3) <= flatness && DistanceToSegment(p2, p0, p3) <= flatness)) {
         out.push_back(p3);
         return;
@@ -271,7 +282,8 @@ Status TGPGraphicsPath::GetBounds(TGPRect& bounds, const TGPMatrix* matrix, cons
 
 Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float flatness)
 {
-    if (!pen)
+    // Qt's dash stroker never ends on an infinite width.
+    if (!pen || !std::isfinite(pen->GetWidth()))
         return SetStatus(InvalidParameter);
     Status s = Flatten(matrix, flatness);
     if (s != Ok)

@@ -35,6 +35,7 @@ ZK_EXCEPTION_KIND(EFCreateError, EFileStreamError)
 ZK_EXCEPTION_KIND(EListError, Exception)
 ZK_EXCEPTION_KIND(EStringListError, EListError)
 ZK_EXCEPTION_KIND(EConvertError, Exception)
+ZK_EXCEPTION_KIND(EInvalidOp, Exception)
 ZK_EXCEPTION_KIND(EOutOfMemory, Exception)
 ZK_EXCEPTION_KIND(EOutOfResources, EOutOfMemory)
 ZK_EXCEPTION_KIND(EPrinter, Exception)
@@ -73,9 +74,11 @@ inline const char* const SDuplicateString = "Stringliste erlaubt keine Duplikate
 inline const char* const SSortedListError = "Operation bei sortierten Stringlisten nicht erlaubt";
 inline const char* const SDateEncodeError = "Ungültiges Argument für Datumscodierung";
 inline const char* const STimeEncodeError = "Ungültiges Argument für Zeitcodierung";
+inline const char* const SInvalidOp = "Ungültige Gleitkommaoperation";
 inline const char* const SOutOfMemory = "Zu wenig Arbeitsspeicher";
 inline const char* const SInvalidFormat = "Format '%1' ungültig oder nicht kompatibel mit Argument";
 inline const char* const SArgumentMissing = "Kein Argument für Format '%1'";
+inline const char* const SInvalidBitmap = "Bitmap ist ungültig";
 inline const char* const SUnknownExtension = "Unbekannte Bilddateierweiterung (.%1)";
 inline const char* const SResNotFound = "Ressource %1 nicht gefunden";
 inline const char* const SOSError = "Systemfehler. Code: %1.\n%2";

@@ -46,7 +46,7 @@ void TBitmap::LoadFromStream(TStream& Stream)
     QImageReader reader(&buffer, "bmp");
     QImage image = reader.read();
     if (image.isNull())
-        throw EInvalidGraphic(QStringLiteral("Bitmap ist ungültig"));
+        throw EInvalidGraphic(QString::fromUtf8(vcl_messages::SInvalidBitmap));
     FPixelFormat = image.hasAlphaChannel() ? pf32bit : pf24bit;
     FImage = image.convertToFormat(StorageFormat());
 }

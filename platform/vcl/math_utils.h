@@ -3,10 +3,11 @@
 #include <cstdint>
 
 // Rounds to the nearest integer, halves to the even neighbour (0.5 -> 0,
-// 1.5 -> 2, 2.5 -> 2, -0.5 -> 0), as the class library rounds.
+// 1.5 -> 2, 2.5 -> 2, -0.5 -> 0), as the class library rounds. NaN, infinity
+// and results beyond the 64-bit range raise EInvalidOp.
 int64_t Round(double value);
 
-// Drops the fraction (towards zero).
+// Drops the fraction (towards zero); raises EInvalidOp like Round.
 int64_t Trunc(double value);
 
 // value * numerator / denominator with a 64-bit intermediate, rounded half

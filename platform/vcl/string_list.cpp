@@ -281,10 +281,12 @@ QString TStringList::DelimitedText(QChar delimiter, QChar quote) const
 void TStringList::SetDelimitedText(const QString& text, QChar delimiter, QChar quote)
 {
     Clear();
-    const qsizetype n = text.size();
+    // The text ends at its first NUL character, as the class library's does.
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    const qsizetype n = nul < 0 ? text.size() : nul;
     qsizetype p = 0;
     auto skipBlanks = [&] {
-        while (p < n && text[p].unicode() > 0 && text[p].unicode() <= u' ' && text[p] != delimiter)
+        while (p < n && text[p].unicode() <= u' ' && text[p] != delimiter)
             ++p;
     };
     skipBlanks();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace shapes_test;
@@ -114,6 +115,23 @@ TEST(PartRecord, CurveCountsAreChecked)
                   QStringLiteral("Stream-Lesefehler"));
     // A truncated record.
     EXPECT_EQ(ErrorOf([&] { ReadBack(Int8(0) + Ext(0) + Ext(0)); }), QStringLiteral("Stream-Lesefehler"));
+}
+
+TEST(PartRecord, NonFinitePointsAreReadErrors)
+{
+    const double Inf = std::numeric_limits<double>::infinity();
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    for (const double bad : {NaN, Inf, -Inf, 1e39}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(ErrorOf([&] { ReadBack(Int8(pptLine) + Ext(0) + Ext(bad) + Ext(1) + Ext(1)); }),
+                  QStringLiteral("Stream-Lesefehler"));
+        EXPECT_EQ(ErrorOf([&] { ReadBack(Int8(pptBezier4) + Ext(0) + Ext(0) + Ext(bad) + Ext(0.5) + Ext(0.5) + Ext(1)
+                                         + Ext(1) + Ext(1)); }),
+                  QStringLiteral("Stream-Lesefehler"));
+        EXPECT_EQ(ErrorOf([&] { ReadBack(Int8(pptCurve) + Ext(0) + Ext(0) + Ext(1) + Ext(0) + Int8(2) + Ext(0)
+                                         + Ext(0) + Ext(1) + Ext(bad)); }),
+                  QStringLiteral("Stream-Lesefehler"));
+    }
 }
 
 TEST(PartConversion, ControlPointsFollowTheTable)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QByteArray Bytes(std::initializer_list<int> bytes)
@@ -168,6 +170,30 @@ TEST(FontInfoRecord, TruncatedRecordRaisesTheReadError)
     const QByteArray record = Written(TFontInfo());
     TFontInfo font;
     EXPECT_THROW(ReadRecord(font, record.left(25)), EReadError);
+}
+
+TEST(FontInfoRecord, SizeBeyondTheFontRangeRaisesTheReadError)
+{
+    const QByteArray record = Written(TFontInfo());
+    // The size is the Float after the seven bytes of the name.
+    for (const double size : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                              -1.0, 1e300, 1639.0}) {
+        SCOPED_TRACE(size);
+        TMemoryStream stream;
+        {
+            TWriter writer(stream);
+            writer.WriteFloat(size);
+        }
+        TFontInfo font;
+        EXPECT_THROW(ReadRecord(font, record.left(7) + stream.Bytes() + record.mid(18)), EReadError);
+    }
+    {
+        TLayoutVersionScope v(12);
+        TFontInfo font;
+        EXPECT_THROW(ReadRecord(font, QByteArray("\x06\x05") + "Arial" + Bytes({0x03, 0x00, 0x70}) +
+                                          Bytes({8, 8, 2, 0, 8, 8, 8, 8})),
+                     EReadError);
+    }
 }
 
 TEST(FontInfoInheritance, OnlyTheFlaggedAttributesOverrideTheParent)

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 namespace {
 
 QByteArray Record(const TSchriftInfo& Info)
@@ -89,6 +92,47 @@ TEST(SchriftInfoRecord, KindsOutsideTheirRangeAreReadErrors)
         TSchriftInfo info;
         EXPECT_THROW(ReadFrom(record, [&](TReader& r) { info.Read(r); }), EReadError) << field;
     }
+}
+
+TEST(SchriftInfoRecord, WidthsSizesAndTurnsBeyondTheEditorsAreReadErrors)
+{
+    constexpr float Inf = std::numeric_limits<float>::infinity();
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    const std::function<void(TSchriftInfo&)> damages[] = {
+        [](TSchriftInfo& i) { i.SetBreiteGluehen(Inf); },
+        [](TSchriftInfo& i) { i.SetBreiteExtrude(16777216); },
+        [](TSchriftInfo& i) { i.SetBreiteExtrude(1e9f); },
+        [](TSchriftInfo& i) { i.SetBreiteSchatten(NaN); },
+        [](TSchriftInfo& i) { i.SetBreiteRelief(-Inf); },
+        [](TSchriftInfo& i) { i.SetBreiteUL1(-1); },
+        [](TSchriftInfo& i) { i.SetBreiteGL2(61); },
+        [](TSchriftInfo& i) { i.SetCharMaxRotate(26); },
+        [](TSchriftInfo& i) { i.SetCharRotates({0, NaN}); },
+        [](TSchriftInfo& i) { i.SetCharMaxOffsetY(Inf); },
+        [](TSchriftInfo& i) { i.SetCharOffsets({{0, 0}, {11, 0}}); },
+        [](TSchriftInfo& i) { i.SetRelSizeHGGluehen(Inf); },
+        [](TSchriftInfo& i) { i.SetSmoothHGPolygon(NaN); },
+        [](TSchriftInfo& i) { i.SetHGPolyBulgeSize(1e30f); },
+    };
+    for (size_t k = 0; k < std::size(damages); ++k) {
+        TSchriftInfo damaged;
+        damages[k](damaged);
+        TSchriftInfo info;
+        EXPECT_THROW(ReadFrom(Record(damaged), [&](TReader& r) { info.Read(r); }), EReadError) << k;
+    }
+
+    // The editors' extremes read back.
+    TSchriftInfo extremes;
+    extremes.SetBreiteExtrude(60);
+    extremes.SetBreiteGluehen(0);
+    extremes.SetCharMaxRotate(25);
+    extremes.SetCharRotates({-25, 25});
+    extremes.SetCharOffsets({{-9.9f, 9.9f}});
+    extremes.SetRelSizeHGPolygonX(1);
+    const QByteArray record = Record(extremes);
+    TSchriftInfo back;
+    EXPECT_EQ(ReadFrom(record, [&](TReader& r) { back.Read(r); }), record.size());
+    EXPECT_EQ(Record(back), record);
 }
 
 TEST(SchriftInfoRecord, Version20ConvertsTheOldEffectNumber)

@@ -500,6 +500,31 @@ TEST(TextInfoEdit, FindControlPoints)
     EXPECT_EQ(info.FindCtrlPoint(TGPPointF(0, 50), r, 3), -2);
 }
 
+TEST(TextInfoEdit, OnlyTheFreeCurveGainsAndLosesPointsAndTheSharedPenStaysAsItWas)
+{
+    TTextInfo info;
+    const TGPRectF r(0, 0, 100, 100);
+    info.SetTextPfadTyp(tptKurve);
+    ASSERT_EQ(info.PointAdd(TGPPointF(25, 32), r), 1);  // four points now, one deletable
+    const TPointFDynArray curve = info.CurvePts();
+    for (const TTextPfadTyp kind : {tptBezier3, tptBezier4, tptBezier5, tptBezier7, tptEllipseObenO}) {
+        SCOPED_TRACE(int(kind));
+        info.SetTextPfadTyp(kind);
+        const TPointFDynArray bezier5 = info.Bezier5Pts();
+        info.PointDel(1);
+        EXPECT_EQ(info.CurvePts(), curve);
+        EXPECT_EQ(info.Bezier5Pts(), bezier5);
+        EXPECT_EQ(info.PointAdd(TGPPointF(25, 32), r), -1);
+        EXPECT_EQ(info.CurvePts(), curve);
+    }
+
+    info.SetTextPfadTyp(tptKurve);
+    GPSharedPen->SetWidth(1.5f);
+    EXPECT_TRUE(info.CurveIsHit(TGPPointF(25, 32), r));
+    EXPECT_GE(info.PointAdd(TGPPointF(25, 32), r), 1);
+    EXPECT_EQ(GPSharedPen->GetWidth(), 1.5f);
+}
+
 TEST(TextInfoEdit, AddDeleteAndMovePoints)
 {
     TTextInfo info;

@@ -42,6 +42,14 @@ TEST(BitmapTest, NewBitmapsStartTransparentOrBlack)
     }
 }
 
+TEST(BitmapTest, BitmapsBeyondThePictureLimitAreOutOfMemory)
+{
+    // 6.2 GB of pixels: refused before anything is allocated.
+    TGPBitmap huge(39370, 39370);
+    EXPECT_EQ(huge.GetLastStatus(), OutOfMemory);
+    EXPECT_EQ(huge.GetWidth(), 0u);
+}
+
 TEST(BitmapTest, PixelsAreStraightArgbInEveryFormat)
 {
     struct Case {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 struct Pt {
@@ -236,6 +237,28 @@ TEST(GpPathGeometryTest, WidenFollowsJoinsDashesAndPenTransform)
     twice.Scale(2, 2);
     line.GetBounds(r, &twice, &plain);
     ExpectRect(r, 0, -5, 200, 10);
+}
+
+TEST(GpPathGeometryTest, NonFiniteCurvesAndPensEndAtOnce)
+{
+    const float Inf = std::numeric_limits<float>::infinity();
+    const float NaN = std::numeric_limits<float>::quiet_NaN();
+    for (const TGPPointF bad : {TGPPointF(NaN, 0), TGPPointF(0, Inf), TGPPointF(-Inf, -Inf)}) {
+        TGPGraphicsPath path;
+        const TGPPointF curve[] = {{0, 0}, bad, {50, 100}, {100, 0}};
+        path.AddBeziers(curve, 4);
+        ASSERT_EQ(path.Flatten(nullptr, 0.25f), Ok);
+        EXPECT_LE(path.GetPointCount(), 2);
+    }
+
+    // An infinite dashed pen would keep Qt's dash stroker busy for ever.
+    TGPGraphicsPath line;
+    line.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
+    TGPPen pen(0xFF000000, Inf);
+    pen.SetDashStyle(DashStyleDash);
+    EXPECT_EQ(line.Widen(&pen), InvalidParameter);
+    pen.SetWidth(NaN);
+    EXPECT_EQ(line.Widen(&pen), InvalidParameter);
 }
 
 TEST(GpPathGeometryTest, WidenedRectangleGivesOuterThenInnerContour)

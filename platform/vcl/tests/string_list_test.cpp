@@ -119,6 +119,28 @@ TEST(StringListTest, CommaTextQuotesWhereNeeded)
     EXPECT_EQ(back.ToQStringList(), QStringList({"a", "b", "c"}));
 }
 
+TEST(StringListTest, DelimitedTextEndsAtTheFirstNul)
+{
+    const QChar nul(u'\0');
+    const struct {
+        QString Text;
+        QStringList Items;
+    } cases[] = {
+        {QStringLiteral("a,b") + nul + QStringLiteral("c,d"), {"a", "b"}},
+        {nul + QStringLiteral("a"), {}},
+        {QStringLiteral("a,") + nul, {"a", ""}},
+        {QStringLiteral("x \"in") + nul + QStringLiteral("nen\",y"), {"x", "in"}},
+        {QStringLiteral("a ") + nul + nul, {"a"}},
+    };
+    for (const auto& c : cases) {
+        TStringList list;
+        list.SetCommaText(c.Text);
+        EXPECT_EQ(list.ToQStringList(), c.Items) << c.Text.size();
+        list.SetDelimitedText(c.Text, u';');
+        EXPECT_LE(list.Count(), 2) << c.Text.size();
+    }
+}
+
 TEST(StringListTest, FilesKeepGermanTextInTheAnsiCodePage)
 {
     const QString dir = zk::testing::MakeTestDir(QStringLiteral("stringlist"));
