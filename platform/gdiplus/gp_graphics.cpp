@@ -77,7 +77,7 @@ TGPGraphics::TGPGraphics(TGPImage* image)
         return;
     }
     FOwnPainter = std::make_unique<QPainter>();
-    if (!FOwnPainter->begin(&bitmap->NativeImage())) {
+    if (!FOwnPainter->begin(&bitmap->PixelsForPainting())) {
         FOwnPainter.reset();
         SetStatus(WrongState);
         return;
