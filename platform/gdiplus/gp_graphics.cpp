@@ -56,6 +56,30 @@ TGPRectF RectFOf(const TGPRect& r)
     return {float(r.X), float(r.Y), float(r.Width), float(r.Height)};
 }
 
+// Whether path is one closed rectangle with sides along the axes, and
+// which.
+bool IsAxisAlignedRect(const QPainterPath& path, QRectF& rect)
+{
+    const int n = path.elementCount();
+    if (n != 4 && n != 5)
+        return false;
+    QPointF p[5];
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type != (i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement))
+            return false;
+        p[i] = QPointF(e.x, e.y);
+    }
+    if (n == 5 && p[4] != p[0])
+        return false;
+    const bool across = p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() && p[3].x() == p[0].x();
+    const bool down = p[0].x() == p[1].x() && p[1].y() == p[2].y() && p[2].x() == p[3].x() && p[3].y() == p[0].y();
+    if (!across && !down)
+        return false;
+    rect = QRectF(p[0], p[2]).normalized();
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- construction
@@ -694,7 +718,11 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
 
     PreparePainter(clipped ? &clip : nullptr);
     FPainter->setPen(Qt::NoPen);
-    if (brush.GetType() == BrushTypeSolidColor) {
+    QRectF rect;
+    if (brush.GetType() == BrushTypeSolidColor && IsAxisAlignedRect(area, rect)) {
+        // The painter fills rectangles by spans, far faster than as a path.
+        FPainter->fillRect(rect, QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+    } else if (brush.GetType() == BrushTypeSolidColor) {
         FPainter->fillPath(area, QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor()));
     } else {
         TGPBrushTarget target;
@@ -702,6 +730,14 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         target.WorldToDevice = WorldToDevice() * QTransform::fromTranslate(shift, shift);
         target.RenderingOrigin = FRenderingOrigin;
         target.Smooth = FInterpolation != InterpolationModeNearestNeighbor;
+        // The painter's own brush where it has one; else the brush's colours
+        // rendered into a picture of the area's bounds.
+        QBrush engineBrush;
+        if (brush.EngineBrush(target, engineBrush)) {
+            FPainter->fillPath(area, engineBrush);
+            FPainter->restore();
+            return Ok;
+        }
         const QImage pixels = brush.Render(target);
         if (!pixels.isNull()) {
             QBrush qbrush(pixels);
