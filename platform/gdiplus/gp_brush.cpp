@@ -787,7 +787,7 @@ struct TGradientEdge {
 // per band where the machine has cores for them.
 void InBands(int lines, const std::function<void(int, int)>& work)
 {
-    constexpr int kMinLines = 64;
+    constexpr int kMinLines = 16;
     const int bands = std::clamp(std::min(QThread::idealThreadCount(), lines / kMinLines), 1, 16);
     if (bands == 1) {
         work(0, lines);

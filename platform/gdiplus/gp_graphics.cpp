@@ -731,18 +731,28 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         target.RenderingOrigin = FRenderingOrigin;
         target.Smooth = FInterpolation != InterpolationModeNearestNeighbor;
         // The painter's own brush where it has one; else the brush's colours
-        // rendered into a picture of the area's bounds.
+        // rendered into pictures of the area's bounds, a strip of lines at a
+        // time: fresh memory for a page-sized picture costs more than its
+        // colours.
         QBrush engineBrush;
         if (brush.EngineBrush(target, engineBrush)) {
             FPainter->fillPath(area, engineBrush);
             FPainter->restore();
             return Ok;
         }
-        const QImage pixels = brush.Render(target);
-        if (!pixels.isNull()) {
+        constexpr int kStripLines = 128;
+        const QRect whole = target.DeviceRect;
+        for (int top = whole.top(); top <= whole.bottom(); top += kStripLines) {
+            target.DeviceRect = QRect(whole.left(), top, whole.width(), std::min(kStripLines, whole.bottom() + 1 - top));
+            const QImage pixels = brush.Render(target);
+            if (pixels.isNull())
+                continue;
             QBrush qbrush(pixels);
             qbrush.setTransform(QTransform::fromTranslate(target.DeviceRect.x(), target.DeviceRect.y()));
+            FPainter->save();
+            FPainter->setClipRect(target.DeviceRect, Qt::IntersectClip);
             FPainter->fillPath(area, qbrush);
+            FPainter->restore();
         }
     }
     FPainter->restore();
