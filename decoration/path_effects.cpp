@@ -114,7 +114,6 @@ std::unique_ptr<TGPBitmap> BlurredBitmap(const TGPRectF& Rect, ARGB Color, Smoot
     const int32_t W = int32_t(CW);
     const int32_t H = int32_t(CH);
     auto Bitmap = std::make_unique<TGPBitmap>(W, H, PixelFormat32bppARGB);
-    BitmapFillTransparent(*Bitmap, Color);
     {
         TMyGraphics Soft(Bitmap.get());
         Soft.SetPageUnit(UnitMillimeter);
@@ -122,6 +121,18 @@ std::unique_ptr<TGPBitmap> BlurredBitmap(const TGPRectF& Rect, ARGB Color, Smoot
         Soft.SetSmoothingMode(Smoothing);
         Soft.TranslateTransform(-Rect.X, -Rect.Y);
         Paint(Soft);
+    }
+    // The blur mixes the colours of transparent pixels in too, so those the
+    // painting left clear (painters keep no colour there) take Color.
+    BitmapData Data;
+    if (Bitmap->LockBits(TGPRect{0, 0, W, H}, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppARGB, Data) == Ok) {
+        for (int32_t Y = 0; Y < H; ++Y) {
+            auto* Row = reinterpret_cast<uint32_t*>(ScanLine(Data, Y));
+            for (int32_t X = 0; X < W; ++X)
+                if ((Row[X] >> 24) == 0)
+                    Row[X] = Color & 0x00FFFFFFu;
+        }
+        Bitmap->UnlockBits(Data);
     }
     BitmapSplitBlurRepeat(*Bitmap, Passes);
     return Bitmap;

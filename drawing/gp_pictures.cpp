@@ -448,14 +448,23 @@ bool MakeColorRangeTransparent(TGPBitmap& Bitmap, ARGB ColorFrom, ARGB ColorTo)
 std::unique_ptr<TGPBitmap> ResizedImage(const TGPImage& Image, int32_t Width, int32_t Height)
 {
     auto bitmap = std::make_unique<TGPBitmap>(Width, Height, PixelFormat32bppARGB);
-    // Straight into the pixels: a painter's clear stores transparent colours
-    // premultiplied, which turns transparent white into transparent black.
-    bitmap->NativeImage().fill(0x00FFFFFFu);
-    TGPGraphics graphics(bitmap.get());
-    graphics.SetSmoothingMode(SmoothingModeAntiAlias);
-    graphics.SetPageUnit(UnitPixel);
-    const TGPRectF source = MakeRectF(0, 0, float(Image.GetWidth()), float(Image.GetHeight()));
-    graphics.DrawImage(&Image, FitRectFAspect(source, MakeRectF(0, 0, float(Width), float(Height))));
+    {
+        TGPGraphics graphics(bitmap.get());
+        graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+        graphics.SetPageUnit(UnitPixel);
+        const TGPRectF source = MakeRectF(0, 0, float(Image.GetWidth()), float(Image.GetHeight()));
+        graphics.DrawImage(&Image, FitRectFAspect(source, MakeRectF(0, 0, float(Width), float(Height))));
+    }
+    // The margins are transparent white. Painters keep no colour in fully
+    // transparent pixels, so it goes in through the straight bits.
+    TBitsLock bits(*bitmap, WholeRect(*bitmap), ImageLockModeRead | ImageLockModeWrite);
+    if (bits.Locked())
+        for (uint32_t y = 0; y < bits.Height(); ++y) {
+            uint32_t* p = bits.Row(y);
+            for (uint32_t x = 0; x < bits.Width(); ++x)
+                if ((p[x] >> 24) == 0)
+                    p[x] = 0x00FFFFFF;
+        }
     return bitmap;
 }
 

@@ -5,7 +5,9 @@
 #include "platform/gdiplus/gp_font.h"
 #include "platform/vcl/format.h"
 
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -159,8 +161,13 @@ TDTLineInfo::TDTLineInfo(const QString& Line)
 
 TDTLineInfo::TDTLineInfo(TDTLineInfo& Line, int FromIdx)
 {
+    // Taken from the end each word leaves at no cost; they go in in order.
+    std::vector<std::unique_ptr<TDTWordInfo>> moved;
     while (Line.FWords.Count() > FromIdx + 1)
-        FWords.Add(Line.FWords.Remove(FromIdx + 1));
+        moved.emplace_back(Line.FWords.Remove(Line.FWords.Count() - 1));
+    FWords.SetCapacity(int(moved.size()));
+    for (auto word = moved.rbegin(); word != moved.rend(); ++word)
+        FWords.Add(std::move(*word));
 }
 
 TDTLineInfo::TDTLineInfo(const TDTLineInfo& Source) : TObject()
@@ -200,8 +207,13 @@ void TDTLineInfo::MeasureLine(const TDTLineInfos& Infos)
 
 void TDTLineInfo::SumWidths()
 {
+    SumWidthsUpTo(std::numeric_limits<float>::infinity());
+}
+
+void TDTLineInfo::SumWidthsUpTo(float Limit)
+{
     FWidth = 0;
-    for (int i = 0; i < FWords.Count(); ++i)
+    for (int i = 0; i < FWords.Count() && FWidth <= Limit; ++i)
         FWidth += FWords.Items(i)->FOutWidth;
 }
 
@@ -324,8 +336,11 @@ bool TDTLineInfo::Format(TDTLineInfos& Infos, int Idx, bool SingleParagraph)
             }
 
             if (k >= 0 && k < FWords.Count() - 1) {
+                // Its words are measured already. Whether the rest overflows
+                // is all it needs until it is formatted itself, which sums
+                // its widths again.
                 auto rest = std::make_unique<TDTLineInfo>(*this, k);
-                rest->MeasureLine(Infos);
+                rest->SumWidthsUpTo(W);
                 Infos.LinePool().Insert(Idx + 1, std::move(rest));
                 if (k > 0)
                     FWords.Items(k)->DelSpaces();

@@ -98,6 +98,8 @@ public:
 
 private:
     bool Format(TDTLineInfos& Infos, int Idx, bool SingleParagraph);
+    // The sum of the words' widths, given up once it exceeds Limit.
+    void SumWidthsUpTo(float Limit);
     void DeleteFrom(int Index);
 
     TObjPool<TDTWordInfo> FWords{true, false};

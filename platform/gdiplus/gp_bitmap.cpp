@@ -133,6 +133,7 @@ TGPBitmap::TGPBitmap(int32_t width, int32_t height, int32_t stride, PixelFormat 
                            && (format == PixelFormat32bppARGB || format == PixelFormat32bppPARGB);
     if (shareable) {
         SetPixels(QImage(scan0, width, height, stride, layout), format, ImageFormatMemoryBMP, 96, 96);
+        FCallerPixels = true;
         return;
     }
     QImage copy(width, height, layout);
@@ -154,7 +155,7 @@ TGPBitmap::TGPBitmap(const QImage& image)
         return;
     }
     const PixelFormat format = PixelFormatOfDecoded(image);
-    SetPixels(image.convertToFormat(StorageFormatFor(format)), format, ImageFormatMemoryBMP,
+    SetPixels(image.convertToFormat(StorageFormatKeeping(image, format)), format, ImageFormatMemoryBMP,
               DpiFromDotsPerMeter(image.dotsPerMeterX()), DpiFromDotsPerMeter(image.dotsPerMeterY()));
 }
 
@@ -167,7 +168,7 @@ TGPBitmap::TGPBitmap(const TGPBitmap& source, PixelFormat format) : TGPImage(sou
         return;
     }
     if (IsBitmap()) {
-        FImage = FImage.convertToFormat(StorageFormatFor(format));
+        FImage = FImage.convertToFormat(StorageFormatKeeping(FImage, format));
         FPixelFormat = format;
     }
 }
@@ -197,8 +198,8 @@ std::unique_ptr<TGPBitmap> TGPBitmap::Clone(const TGPRect& rect, PixelFormat for
         SetStatus(InvalidParameter);
         return nullptr;
     }
-    const QImage part = FImage.copy(rect.X, rect.Y, rect.Width, rect.Height)
-                            .convertToFormat(StorageFormatFor(format));
+    QImage part = FImage.copy(rect.X, rect.Y, rect.Width, rect.Height);
+    part = part.convertToFormat(StorageFormatKeeping(part, format));
     if (part.isNull()) {
         SetStatus(OutOfMemory);
         return nullptr;
@@ -236,6 +237,8 @@ Status TGPBitmap::SetPixel(int32_t x, int32_t y, ARGB color)
         || y >= FImage.height())
         return SetStatus(InvalidParameter);
     quint32 raw = color;
+    if (FImage.format() == QImage::Format_ARGB32_Premultiplied && qUnpremultiply(qPremultiply(color)) != color)
+        KeepStraight();
     if (FImage.format() == QImage::Format_ARGB32_Premultiplied)
         raw = qPremultiply(color);
     else if (FImage.format() == QImage::Format_RGB32)
@@ -299,6 +302,9 @@ Status TGPBitmap::UnlockBits(BitmapData& lockedData)
     if (!FLocked || lockedData.Reserved != reinterpret_cast<uintptr_t>(FLock.get()))
         return SetStatus(WrongState);
     const TLock& lock = *FLock;
+    FLocked = false;
+    if (!lock.Direct && (lock.Flags & ImageLockModeWrite) && lock.Buffer.format() == QImage::Format_ARGB32)
+        KeepStraight();
     if (!lock.Direct && (lock.Flags & ImageLockModeWrite)) {
         const QImage back = lock.Buffer.convertToFormat(FImage.format());
         for (int y = 0; y < lock.Rect.Height; ++y)
@@ -308,9 +314,25 @@ Status TGPBitmap::UnlockBits(BitmapData& lockedData)
     if (lock.Direct && (lock.Flags & ImageLockModeWrite) && FImage.format() == QImage::Format_RGB32)
         MakeOpaque(FImage, QRect(lock.Rect.X, lock.Rect.Y, lock.Rect.Width, lock.Rect.Height));
     FLock.reset();
-    FLocked = false;
     lockedData.Reserved = 0;
     return Ok;
+}
+
+void TGPBitmap::KeepStraight()
+{
+    const bool straightAllowed = (FPixelFormat & (PixelFormatAlpha | PixelFormatIndexed))
+                                 && !(FPixelFormat & PixelFormatPAlpha);
+    // A painter working on the pixels keeps them where they are.
+    if (straightAllowed && !FLocked && !FCallerPixels && !FImage.paintingActive()
+        && FImage.format() == QImage::Format_ARGB32_Premultiplied)
+        FImage.convertTo(QImage::Format_ARGB32);
+}
+
+QImage& TGPBitmap::PixelsForPainting()
+{
+    if (!FLocked && !FCallerPixels && !FImage.paintingActive() && FImage.format() == QImage::Format_ARGB32)
+        FImage.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return FImage;
 }
 
 Status TGPBitmap::SetResolution(float xdpi, float ydpi)

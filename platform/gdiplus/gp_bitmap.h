@@ -4,9 +4,13 @@
 
 #include <memory>
 
-// A raster picture. Pixels are kept as 32-bit QImage data (straight ARGB,
-// premultiplied ARGB or opaque RGB, after the pixel format); GetPixel,
-// SetPixel and LockBits speak straight ARGB unless PARGB is asked for.
+// A raster picture. Pixels are kept as 32-bit QImage data: straight or
+// premultiplied ARGB for the alpha and palette formats, opaque RGB for the
+// others. Painting turns straight pixels premultiplied, the painter's fast
+// format. GetPixel, SetPixel and LockBits speak straight ARGB unless PARGB is
+// asked for; where a straight colour written through them would not survive
+// premultiplying (transparent or faint pixels), the pixels turn straight
+// until they are painted on again, so what was written reads back exactly.
 class TGPBitmap : public TGPImage {
 public:
     explicit TGPBitmap(const QString& fileName, bool useEmbeddedColorManagement = false);
@@ -51,9 +55,17 @@ public:
     // The pixels, for drawing into them.
     QImage& NativeImage() { return FImage; }
     using TGPImage::NativeImage;
+    // The pixels for a painter: premultiplied where they carry alpha (the
+    // caller's own memory keeps its layout).
+    QImage& PixelsForPainting();
 
 private:
     void RefuseMetafile();
+    // Straight ARGB storage, for an alpha format not over caller memory.
+    void KeepStraight();
+
+    // The pixels are the caller's memory (see the scan0 constructor).
+    bool FCallerPixels = false;
 
     struct TLock;
     std::unique_ptr<TLock> FLock;

@@ -4,11 +4,15 @@
 #include "platform/gdiplus/gp_image_attributes.h"
 #include "platform/gdiplus/gp_path.h"
 
+#include <QLinearGradient>
 #include <QPointF>
+#include <QThread>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -83,6 +87,11 @@ Status TGPBrush::SetStatus(Status s) const
     return s;
 }
 
+bool TGPBrush::EngineBrush(const TGPBrushTarget&, QBrush&) const
+{
+    return false;
+}
+
 // ---------------------------------------------------------------- solid
 
 TGPSolidBrush::TGPSolidBrush(ARGB color) : TGPBrush(BrushTypeSolidColor), FColor(color) {}
@@ -151,6 +160,18 @@ QImage TGPHatchBrush::Render(const TGPBrushTarget& target) const
             line[i] = HatchIsForePixel(FStyle, r.x() + i - target.RenderingOrigin.X, y) ? FFore : FBack;
     }
     return image;
+}
+
+// The pattern is anchored at the rendering origin; whole-pixel steps keep
+// the painter's tiling exact.
+bool TGPHatchBrush::EngineBrush(const TGPBrushTarget& target, QBrush& brush) const
+{
+    const QImage tile = HatchTile(FStyle, FFore, FBack);
+    if (tile.isNull())
+        return false;
+    brush = QBrush(tile.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    brush.setTransform(QTransform::fromTranslate(target.RenderingOrigin.X, target.RenderingOrigin.Y));
+    return true;
 }
 
 // ---------------------------------------------------------------- transform
@@ -310,6 +331,36 @@ double TGPGradientBlend::Factor(double t) const
             return FFactors[i - 1] + (FFactors[i] - FFactors[i - 1]) * f;
         }
     return FFactors.back();
+}
+
+QGradientStops TGPGradientBlend::Stops(ARGB from, ARGB to, bool gamma) const
+{
+    QGradientStops stops;
+    auto add = [&](double position, ARGB color) {
+        // The painter keeps one stop per position; a step gets a sliver.
+        if (!stops.isEmpty() && position <= stops.back().first)
+            position = std::min(1.0, stops.back().first + 1e-6);
+        if (!stops.isEmpty() && position <= stops.back().first)
+            stops.back().second = QColor::fromRgba(color);
+        else
+            stops.append({position, QColor::fromRgba(color)});
+    };
+    if (gamma) {
+        // Mixing in linear light is no straight line between the ends.
+        constexpr int kSteps = 256;
+        for (int i = 0; i <= kSteps; ++i)
+            add(double(i) / kSteps, ColorAt(double(i) / kSteps, from, to, true));
+    } else if (!FPresetColors.empty()) {
+        for (size_t i = 0; i < FPresetColors.size(); ++i)
+            add(FPresetPositions[i], FPresetColors[i]);
+    } else if (!FFactors.empty()) {
+        for (size_t i = 0; i < FFactors.size(); ++i)
+            add(FPositions[i], Mix(from, to, FFactors[i], false));
+    } else {
+        add(0, from);
+        add(1, to);
+    }
+    return stops;
 }
 
 ARGB TGPGradientBlend::ColorAt(double t, ARGB from, ARGB to, bool gamma) const
@@ -489,16 +540,45 @@ Status TGPLinearGradientBrush::SetWrapMode(WrapMode wrapMode)
     return Ok;
 }
 
-QImage TGPLinearGradientBrush::Render(const TGPBrushTarget& target) const
+bool TGPLinearGradientBrush::DeviceRamp(const TGPBrushTarget& target, double& ax, double& ay, double& a0) const
 {
     QTransform map;
     if ((FT[0] == 0 && FT[1] == 0) || !DeviceToBrush(target, map))
+        return false;
+    // t is affine in device coordinates.
+    ax = FT[0] * map.m11() + FT[1] * map.m12();
+    ay = FT[0] * map.m21() + FT[1] * map.m22();
+    a0 = FT[0] * map.dx() + FT[1] * map.dy() + FT[2];
+    return std::isfinite(ax) && std::isfinite(ay) && std::isfinite(a0);
+}
+
+// The painter's linear gradient runs its stops along the same line with
+// the same repetition: positions 0 and 1 lie where t is 0 and 1.
+bool TGPLinearGradientBrush::EngineBrush(const TGPBrushTarget& target, QBrush& brush) const
+{
+    double ax = 0, ay = 0, a0 = 0;
+    if (!DeviceRamp(target, ax, ay, a0))
+        return false;
+    const double len2 = ax * ax + ay * ay;
+    if (!(len2 > 0) || !std::isfinite(len2))
+        return false;
+    const QPointF step(ax / len2, ay / len2);
+    const QPointF start = -a0 * step;
+    QLinearGradient gradient(start, start + step);
+    const bool flip = FWrap == WrapModeTileFlipX || FWrap == WrapModeTileFlipXY;
+    gradient.setSpread(flip ? QGradient::ReflectSpread : QGradient::RepeatSpread);
+    gradient.setInterpolationMode(QGradient::ComponentInterpolation);
+    gradient.setStops(FBlend.Stops(FColors[0], FColors[1], FGamma));
+    brush = QBrush(gradient);
+    return true;
+}
+
+QImage TGPLinearGradientBrush::Render(const TGPBrushTarget& target) const
+{
+    double ax = 0, ay = 0, a0 = 0;
+    if (!DeviceRamp(target, ax, ay, a0))
         return QImage();
     QImage image = NewTarget(target);
-    // t is affine in device coordinates: t = ax x + ay y + a0.
-    const double ax = FT[0] * map.m11() + FT[1] * map.m12();
-    const double ay = FT[0] * map.m21() + FT[1] * map.m22();
-    const double a0 = FT[0] * map.dx() + FT[1] * map.dy() + FT[2];
     const bool flip = FWrap == WrapModeTileFlipX || FWrap == WrapModeTileFlipXY;
     const QRect& r = target.DeviceRect;
     for (int j = 0; j < image.height(); ++j) {
@@ -690,6 +770,56 @@ ARGB TGPPathGradientBrush::BoundaryColor(int point, double along) const
     return Mix(surround(point), surround(next), along, FGamma);
 }
 
+namespace {
+
+// A piece of a path gradient's boundary seen from the centre. A point v
+// (relative to the centre) is Lambda A + Mu B; with both non-negative its
+// ray from the centre crosses the piece at v / (Lambda + Mu), the part
+// Mu / (Lambda + Mu) along it. Both are linear in v.
+struct TGradientEdge {
+    double Ax, Ay, Bx, By, Den;
+    ARGB ColorA, ColorB;
+    double Lambda(double x, double y) const { return (x * By - y * Bx) / Den; }
+    double Mu(double x, double y) const { return (Ax * y - Ay * x) / Den; }
+};
+
+// Runs work(first, end) over bands of the lines 0 .. lines - 1, one thread
+// per band where the machine has cores for them.
+void InBands(int lines, const std::function<void(int, int)>& work)
+{
+    constexpr int kMinLines = 16;
+    const int bands = std::clamp(std::min(QThread::idealThreadCount(), lines / kMinLines), 1, 16);
+    if (bands == 1) {
+        work(0, lines);
+        return;
+    }
+    std::vector<std::thread> threads;
+    for (int b = 1; b < bands; ++b)
+        threads.emplace_back(work, lines * b / bands, lines * (b + 1) / bands);
+    work(0, lines / bands);
+    for (std::thread& t : threads)
+        t.join();
+}
+
+// Narrows [lo, hi] towards the pixels i where f0 + i df >= 0, keeping one
+// pixel to spare each side for the exact test.
+void NarrowToNonNegative(double f0, double df, int& lo, int& hi)
+{
+    if (df == 0) {
+        if (f0 < 0)
+            hi = lo - 1;
+        return;
+    }
+    const double bound = -f0 / df;
+    const double limit = double(hi) + 2;
+    if (df > 0)
+        lo = std::max(lo, int(std::clamp(std::floor(bound) - 1, -1.0, limit)));
+    else
+        hi = std::min(hi, int(std::clamp(std::ceil(bound) + 1, -1.0, limit)));
+}
+
+}  // namespace
+
 QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
 {
     QTransform map;
@@ -699,11 +829,16 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     // The boundary as edges in brush space, each with the colours at its
     // ends; curves are cut into short lines whose colours run from the
     // curve's start point to its end point.
-    struct Edge {
-        QPointF a, b;
-        ARGB ca, cb;
+    const QPointF c(FCenter.X, FCenter.Y);
+    std::vector<TGradientEdge> edges;
+    auto addEdge = [&](QPointF a, QPointF b, ARGB ca, ARGB cb) {
+        a -= c;
+        b -= c;
+        const double den = a.x() * b.y() - a.y() * b.x();
+        // A piece in line with the centre is crossed by no ray beyond it.
+        if (den != 0 && std::isfinite(den))
+            edges.push_back({a.x(), a.y(), b.x(), b.y(), den, ca, cb});
     };
-    std::vector<Edge> edges;
     const auto& pts = FPath->Points();
     const auto& types = FPath->Types();
     const int n = int(pts.size());
@@ -712,7 +847,7 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     for (int i = 0; i < n;) {
         const bool figureEnd = i + 1 == n || (types[size_t(i + 1)] & PathPointTypePathTypeMask) == PathPointTypeStart;
         if (figureEnd) {
-            edges.push_back({at(i), at(start), BoundaryColor(i, 0), FSurround.size() == 1 ? FSurround[0] : BoundaryColor(start, 0)});
+            addEdge(at(i), at(start), BoundaryColor(i, 0), FSurround.size() == 1 ? FSurround[0] : BoundaryColor(start, 0));
             start = ++i;
             continue;
         }
@@ -724,70 +859,123 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
             for (int k = 1; k <= kPieces; ++k) {
                 const double t = double(k) / kPieces, u = 1 - t;
                 const QPointF p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-                edges.push_back({prev, p, Mix(c0, c3, double(k - 1) / kPieces, FGamma), Mix(c0, c3, t, FGamma)});
+                addEdge(prev, p, Mix(c0, c3, double(k - 1) / kPieces, FGamma), Mix(c0, c3, t, FGamma));
                 prev = p;
             }
             i += 3;
         } else {
-            edges.push_back({at(i), at(i + 1), BoundaryColor(i, 0), BoundaryColor(i, 1)});
+            addEdge(at(i), at(i + 1), BoundaryColor(i, 0), BoundaryColor(i, 1));
             ++i;
         }
     }
 
-    QImage image = NewTarget(target);
-    const QPointF c(FCenter.X, FCenter.Y);
+    QImage image(target.DeviceRect.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+
+    // The ramp from the boundary (position 0) to the centre (1) as a table,
+    // where the boundary has one colour or preset colours replace it.
+    bool oneEdgeColor = !edges.empty();
+    for (const TGradientEdge& e : edges)
+        oneEdgeColor = oneEdgeColor && e.ColorA == edges[0].ColorA && e.ColorB == edges[0].ColorA;
+    constexpr int kRampSteps = 1024;
+    std::vector<quint32> ramp;
+    if (oneEdgeColor || FBlend.HasPresetColors()) {
+        const ARGB edgeColor = edges.empty() ? 0 : edges[0].ColorA;
+        ramp.resize(kRampSteps + 1);
+        for (int k = 0; k <= kRampSteps; ++k)
+            ramp[size_t(k)] = qPremultiply(FBlend.ColorAt(double(k) / kRampSteps, edgeColor, FCenterColor, FGamma));
+    }
+    const bool focused = FFocusX != 0 || FFocusY != 0;
+
+    // The colour of relative point (vx, vy) whose nearest boundary crossing
+    // is edge e at sum = Lambda + Mu (0: none) and mu.
+    auto shade = [&](double vx, double vy, const TGradientEdge* e, double sum, double mu) -> quint32 {
+        if (vx == 0 && vy == 0)
+            return qPremultiply(FCenterColor);
+        // Beyond the boundary: outside the path, not painted.
+        if (!e || !(sum > 0) || sum > 1 / (1 - 1e-9))
+            return 0;
+        double t = sum;
+        if (focused) {
+            const double focus = std::hypot(vx * FFocusX, vy * FFocusY) / std::hypot(vx, vy);
+            t = focus >= 1 ? 0 : std::max(0.0, (t - focus) / (1 - focus));
+        }
+        const double position = std::clamp(1 - t, 0.0, 1.0);
+        if (!ramp.empty())
+            return ramp[size_t(position * kRampSteps + 0.5)];
+        const ARGB edgeColor = Mix(e->ColorA, e->ColorB, mu / sum, FGamma);
+        return qPremultiply(FBlend.ColorAt(position, edgeColor, FCenterColor, FGamma));
+    };
+
     const QRect& r = target.DeviceRect;
+    const int width = image.width();
     // Outside its bounds a tiling brush repeats the bounds' picture.
     TGPRectF bounds;
     FPath->GetBounds(bounds);
     const bool tiled = FWrap != WrapModeClamp && bounds.Width > 0 && bounds.Height > 0;
     const bool flipX = FWrap == WrapModeTileFlipX || FWrap == WrapModeTileFlipXY;
     const bool flipY = FWrap == WrapModeTileFlipY || FWrap == WrapModeTileFlipXY;
-    for (int j = 0; j < image.height(); ++j) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(j));
-        for (int i = 0; i < image.width(); ++i) {
-            QPointF p = map.map(QPointF(r.x() + i + 0.5, r.y() + j + 0.5));
-            if (tiled) {
+    if (tiled) {
+        for (int j = 0; j < image.height(); ++j) {
+            auto* line = reinterpret_cast<quint32*>(image.scanLine(j));
+            for (int i = 0; i < width; ++i) {
+                QPointF p = map.map(QPointF(r.x() + i + 0.5, r.y() + j + 0.5));
                 p.setX(bounds.X + bounds.Width * WrapPosition((p.x() - bounds.X) / bounds.Width, flipX));
                 p.setY(bounds.Y + bounds.Height * WrapPosition((p.y() - bounds.Y) / bounds.Height, flipY));
+                const double vx = p.x() - c.x(), vy = p.y() - c.y();
+                const TGradientEdge* hit = nullptr;
+                double best = 0, bestMu = 0;
+                for (const TGradientEdge& e : edges) {
+                    const double l = e.Lambda(vx, vy), m = e.Mu(vx, vy);
+                    if (l >= 0 && m >= 0 && l + m > best) {
+                        best = l + m;
+                        bestMu = m;
+                        hit = &e;
+                    }
+                }
+                line[i] = shade(vx, vy, hit, best, bestMu);
             }
-            const QPointF v = p - c;
-            line[i] = 0;
-            if (v.x() == 0 && v.y() == 0) {
-                line[i] = FCenterColor;
-                continue;
-            }
-            // The boundary point on the ray from the centre through p:
-            // c + s v = a + u (b - a), nearest s > 0.
-            double best = std::numeric_limits<double>::infinity();
-            const Edge* hit = nullptr;
-            double hitU = 0;
-            for (const Edge& e : edges) {
-                const QPointF d = e.b - e.a;
-                const double den = v.x() * d.y() - v.y() * d.x();
-                if (den == 0)
-                    continue;
-                const QPointF w = e.a - c;
-                const double s = (w.x() * d.y() - w.y() * d.x()) / den;
-                const double u = (w.x() * v.y() - w.y() * v.x()) / den;
-                if (s > 0 && u >= 0 && u <= 1 && s < best) {
-                    best = s;
-                    hit = &e;
-                    hitU = u;
+        }
+        return image;
+    }
+
+    // Along a scan line Lambda and Mu of every edge are linear, so each edge
+    // is visited only over the pixels whose rays can cross it. Bands of
+    // lines are rendered side by side.
+    const double stepX = map.m11(), stepY = map.m12();
+    const size_t pixels = size_t(width);
+    // The threads write their own lines of the one buffer.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    InBands(image.height(), [&](int firstLine, int endLine) {
+        std::vector<double> best(pixels), bestMu(pixels);
+        std::vector<const TGradientEdge*> hit(pixels);
+        for (int j = firstLine; j < endLine; ++j) {
+            const QPointF p0 = map.map(QPointF(r.x() + 0.5, r.y() + j + 0.5)) - c;
+            std::fill(best.begin(), best.end(), 0.0);
+            std::fill(hit.begin(), hit.end(), nullptr);
+            for (const TGradientEdge& e : edges) {
+                const double l0 = e.Lambda(p0.x(), p0.y()), dl = e.Lambda(stepX, stepY);
+                const double m0 = e.Mu(p0.x(), p0.y()), dm = e.Mu(stepX, stepY);
+                int lo = 0, hi = width - 1;
+                NarrowToNonNegative(l0, dl, lo, hi);
+                NarrowToNonNegative(m0, dm, lo, hi);
+                for (int i = std::max(lo, 0); i <= hi && i < width; ++i) {
+                    const double l = l0 + i * dl, m = m0 + i * dm;
+                    if (l >= 0 && m >= 0 && l + m > best[size_t(i)]) {
+                        best[size_t(i)] = l + m;
+                        bestMu[size_t(i)] = m;
+                        hit[size_t(i)] = &e;
+                    }
                 }
             }
-            // Beyond the boundary (s < 1): outside the path, not painted.
-            if (!hit || best < 1 - 1e-9)
-                continue;
-            double t = 1 / best;
-            const QPointF toEdge = v * best;
-            const double len = std::hypot(toEdge.x(), toEdge.y());
-            const double focus = std::hypot(toEdge.x() * FFocusX, toEdge.y() * FFocusY) / len;
-            t = focus >= 1 ? 0 : std::max(0.0, (t - focus) / (1 - focus));
-            const ARGB edgeColor = Mix(hit->ca, hit->cb, hitU, FGamma);
-            line[i] = FBlend.ColorAt(1 - t, edgeColor, FCenterColor, FGamma);
+            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
+            for (int i = 0; i < width; ++i)
+                line[i] = shade(p0.x() + i * stepX, p0.y() + i * stepY, hit[size_t(i)], best[size_t(i)],
+                                bestMu[size_t(i)]);
         }
-    }
+    });
     return image;
 }
 

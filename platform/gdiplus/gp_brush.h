@@ -1,16 +1,19 @@
 #pragma once
 
-// GDI+'s brushes. A solid brush paints one colour; every other brush
-// computes its colours per device pixel here (hatch patterns are device
-// pixel patterns, gradients and textures are mapped through the world
-// transform and the brush's own transform), because Qt has no equivalent of
-// GDI+'s blends, path gradients or flipped tiling.
+// GDI+'s brushes. A solid brush paints one colour. Hatches (device pixel
+// patterns) and linear gradients (their colour ramp built once) are handed
+// to the painter as its own brushes; path gradients and textures compute
+// their colours per device pixel here, mapped through the world transform
+// and the brush's own transform, because Qt has no equivalent of GDI+'s path
+// gradients or flipped tiling.
 
 #include "platform/gdiplus/gp_hatch.h"
 #include "platform/gdiplus/gp_image_types.h"
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_types.h"
 
+#include <QBrush>
+#include <QGradientStops>
 #include <QImage>
 #include <QRect>
 #include <QTransform>
@@ -64,6 +67,9 @@ public:
     // or premultiplied ARGB, as its format says); a null image when the
     // brush cannot be painted there.
     virtual QImage Render(const TGPBrushTarget& target) const = 0;
+    // The same colours as a brush the painter fills with itself in device
+    // coordinates; false where only Render gives them.
+    virtual bool EngineBrush(const TGPBrushTarget& target, QBrush& brush) const;
 
 protected:
     explicit TGPBrush(BrushType type) : FType(type) {}
@@ -100,6 +106,7 @@ public:
     Status GetForegroundColor(ARGB& color) const;
     Status GetBackgroundColor(ARGB& color) const;
     QImage Render(const TGPBrushTarget& target) const override;
+    bool EngineBrush(const TGPBrushTarget& target, QBrush& brush) const override;
 
 private:
     HatchStyle FStyle;
@@ -146,6 +153,11 @@ public:
     // The colour at position t (0..1) between from and to; with gamma the
     // colours mix in linear light (gamma 2.2).
     ARGB ColorAt(double t, ARGB from, ARGB to, bool gamma) const;
+    // The same ramp as gradient stops between which the straight colour
+    // components run linearly.
+    QGradientStops Stops(ARGB from, ARGB to, bool gamma) const;
+    // Whether ColorAt ignores from and to (preset colours).
+    bool HasPresetColors() const { return !FPresetColors.empty(); }
 
 private:
     double Factor(double t) const;
@@ -200,8 +212,12 @@ public:
     WrapMode GetWrapMode() const { return FWrap; }
 
     QImage Render(const TGPBrushTarget& target) const override;
+    bool EngineBrush(const TGPBrushTarget& target, QBrush& brush) const override;
 
 private:
+    // Position t = ax x + ay y + a0 at device point (x, y); false when the
+    // transforms are singular or the gradient has no direction.
+    bool DeviceRamp(const TGPBrushTarget& target, double& ax, double& ay, double& a0) const;
     void InitAngle(const TGPRectF& rect, float angle, bool scalable);
 
     ARGB FColors[2];

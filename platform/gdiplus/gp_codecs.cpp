@@ -116,6 +116,15 @@ QImage::Format StorageFormatFor(PixelFormat format)
     return QImage::Format_RGB32;
 }
 
+QImage::Format StorageFormatKeeping(const QImage& image, PixelFormat format)
+{
+    const bool eitherAllowed = (format & (PixelFormatAlpha | PixelFormatIndexed)) && !(format & PixelFormatPAlpha);
+    if (eitherAllowed
+        && (image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied))
+        return image.format();
+    return StorageFormatFor(format);
+}
+
 PixelFormat PixelFormatOfDecoded(const QImage& image)
 {
     switch (image.format()) {
@@ -196,7 +205,7 @@ Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded)
     decoded.RawFormat = format;
     decoded.DpiX = DpiFromDotsPerMeter(image.dotsPerMeterX());
     decoded.DpiY = DpiFromDotsPerMeter(image.dotsPerMeterY());
-    decoded.Image = image.convertToFormat(StorageFormatFor(decoded.Format));
+    decoded.Image = image.convertToFormat(StorageFormatKeeping(image, decoded.Format));
     return decoded.Image.isNull() ? OutOfMemory : Ok;
 }
 

@@ -92,9 +92,13 @@ Status EncodeImage(const QImage& image, float dpiX, float dpiY, const TGUID& cls
                    const EncoderParameters* params, QByteArray& out);
 
 // Bitmaps keep their pixels in one of three QImage formats: straight ARGB
-// (alpha and palette formats), premultiplied ARGB, or opaque RGB (alpha
-// byte 0xFF).
+// (alpha and palette formats, as made or read in), premultiplied ARGB (PARGB,
+// and alpha formats once painted on: the painter's fast format), or opaque
+// RGB (alpha byte 0xFF). This gives the format a bitmap starts with.
 QImage::Format StorageFormatFor(PixelFormat format);
+// The storage for pixels of image in format: the image's own layout when it
+// is one format may keep (no conversion, no copy), else StorageFormatFor.
+QImage::Format StorageFormatKeeping(const QImage& image, PixelFormat format);
 
 // The GDI+ pixel format that describes a QImage read from a file.
 PixelFormat PixelFormatOfDecoded(const QImage& image);

@@ -1,5 +1,7 @@
 #include "platform/gdiplus/gp_contours.h"
 
+#include <clipper.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,45 +17,36 @@ double SignedArea2(const QPolygonF& p)
 }
 
 namespace {
-bool InsideOddEven(const QPolygonF& poly, const QPointF& pt)
+
+// Clipper works in integers: world units are scaled by this much, which
+// keeps a millionth of a unit and leaves room for any page.
+constexpr double kClipperScale = 1 << 20;
+constexpr double kClipperLimit = 1e15;
+
+// With swap the axes trade places (and back in FromClipper).
+bool ToClipper(const QPolygonF& poly, bool swap, ClipperLib::Path& out)
 {
-    bool inside = false;
-    for (int i = 0, n = int(poly.size()), j = n - 1; i < n; j = i++) {
-        const QPointF& a = poly[i];
-        const QPointF& b = poly[j];
-        if ((a.y() > pt.y()) != (b.y() > pt.y())) {
-            const double x = a.x() + (pt.y() - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
-            if (pt.x() < x)
-                inside = !inside;
-        }
+    out.clear();
+    out.reserve(size_t(poly.size()));
+    for (const QPointF& p : poly) {
+        const double x = p.x() * kClipperScale, y = p.y() * kClipperScale;
+        if (!(std::fabs(x) < kClipperLimit) || !(std::fabs(y) < kClipperLimit))
+            return false;
+        const ClipperLib::cInt ix = std::llround(x), iy = std::llround(y);
+        out.push_back(swap ? ClipperLib::IntPoint{iy, ix} : ClipperLib::IntPoint{ix, iy});
     }
-    return inside;
+    return true;
 }
 
-// A point just inside the contour next to the middle of its longest edge;
-// contours of a simplified area never cross, so it tells nesting reliably.
-QPointF ProbePoint(const QPolygonF& poly)
+QPolygonF FromClipper(const ClipperLib::Path& path, bool swap)
 {
-    int best = 0;
-    double bestLen = -1;
-    const int n = int(poly.size());
-    for (int i = 0; i < n; ++i) {
-        const QPointF d = poly[(i + 1) % n] - poly[i];
-        const double len = std::hypot(d.x(), d.y());
-        if (len > bestLen) {
-            bestLen = len;
-            best = i;
-        }
+    QPolygonF poly;
+    poly.reserve(qsizetype(path.size()));
+    for (const ClipperLib::IntPoint& p : path) {
+        const QPointF q(double(p.X) / kClipperScale, double(p.Y) / kClipperScale);
+        poly << (swap ? q.transposed() : q);
     }
-    const QPointF a = poly[best], b = poly[(best + 1) % n];
-    const QPointF mid = (a + b) / 2;
-    if (bestLen <= 0)
-        return mid;
-    // Step a tiny way to the side the contour encloses.
-    QPointF normal(-(b.y() - a.y()) / bestLen, (b.x() - a.x()) / bestLen);
-    const double step = std::max(1e-6, bestLen * 1e-6);
-    const QPointF probe = mid + normal * step;
-    return InsideOddEven(poly, probe) ? probe : mid - normal * step;
+    return poly;
 }
 
 struct Node {
@@ -61,71 +54,82 @@ struct Node {
     QRectF bounds;
     int parent = -1;
     int depth = 0;
+    std::vector<int> children;
 };
+
+// The contours of the tree below node, depth-first, with their parents.
+void CollectNodes(const ClipperLib::PolyNode& node, bool swap, int parent, int depth, std::vector<Node>& nodes)
+{
+    for (const ClipperLib::PolyNode* child : node.Childs) {
+        QPolygonF poly = FromClipper(child->Contour, swap);
+        int index = parent;
+        if (poly.size() >= 3 && std::fabs(SignedArea2(poly)) >= 1e-12) {
+            index = int(nodes.size());
+            const QRectF bounds = poly.boundingRect();
+            nodes.push_back({std::move(poly), bounds, parent, depth, {}});
+            if (parent >= 0)
+                nodes[size_t(parent)].children.push_back(index);
+        }
+        CollectNodes(*child, swap, index, index == parent ? depth : depth + 1, nodes);
+    }
+}
+
 }  // namespace
 
+// The area is united by a sweep (Clipper) into contours that never cross,
+// with their nesting. The sweep runs along the longer side of the bounds,
+// where its line meets the fewest edges at a time (a long stroke along
+// the page meets only a few).
 std::vector<QPolygonF> NormalizedContours(const QPainterPath& path)
 {
+    const QRectF bounds = path.controlPointRect();
+    const bool swap = bounds.width() > bounds.height();
+    ClipperLib::Paths input;
+    for (const QPolygonF& poly : path.toSubpathPolygons()) {
+        ClipperLib::Path converted;
+        if (poly.size() >= 3 && ToClipper(poly, swap, converted))
+            input.push_back(std::move(converted));
+    }
+    const ClipperLib::PolyFillType rule =
+        path.fillRule() == Qt::WindingFill ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd;
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(input, ClipperLib::ptSubject, true);
+    ClipperLib::PolyTree tree;
+    clipper.Execute(ClipperLib::ctUnion, tree, rule, rule);
+
     std::vector<Node> nodes;
-    for (QPolygonF poly : path.simplified().toSubpathPolygons()) {
-        if (poly.size() > 1 && poly.first() == poly.last())
-            poly.removeLast();
-        if (poly.size() < 3 || std::fabs(SignedArea2(poly)) < 1e-12)
-            continue;
-        nodes.push_back({poly, poly.boundingRect()});
-    }
-    // Parent: the smallest contour that holds this one.
-    const int n = int(nodes.size());
-    for (int i = 0; i < n; ++i) {
-        const QPointF probe = ProbePoint(nodes[i].poly);
-        double bestArea = 0;
-        for (int j = 0; j < n; ++j) {
-            if (j == i || !nodes[j].bounds.contains(probe))
-                continue;
-            const double area = std::fabs(SignedArea2(nodes[j].poly));
-            if (area <= std::fabs(SignedArea2(nodes[i].poly)) || !InsideOddEven(nodes[j].poly, probe))
-                continue;
-            if (nodes[i].parent < 0 || area < bestArea) {
-                nodes[i].parent = j;
-                bestArea = area;
-            }
-        }
-    }
-    for (auto& node : nodes) {
-        for (int p = node.parent; p >= 0; p = nodes[p].parent)
-            ++node.depth;
+    CollectNodes(tree, swap, -1, 0, nodes);
+    std::vector<int> roots;
+    for (int i = 0; i < int(nodes.size()); ++i) {
+        Node& node = nodes[size_t(i)];
+        if (node.parent < 0)
+            roots.push_back(i);
         const bool clockwise = SignedArea2(node.poly) > 0;
         if (clockwise != (node.depth % 2 == 0))
             std::reverse(node.poly.begin(), node.poly.end());
     }
     auto before = [&](int a, int b) {
-        const QRectF& ra = nodes[a].bounds;
-        const QRectF& rb = nodes[b].bounds;
+        const QRectF& ra = nodes[size_t(a)].bounds;
+        const QRectF& rb = nodes[size_t(b)].bounds;
         if (ra.top() != rb.top())
             return ra.top() < rb.top();
         return ra.left() < rb.left();
     };
-    std::vector<QPolygonF> result;
-    std::vector<int> stack;
-    auto childrenOf = [&](int parent) {
-        std::vector<int> c;
-        for (int i = 0; i < n; ++i)
-            if (nodes[i].parent == parent)
-                c.push_back(i);
-        std::sort(c.begin(), c.end(), before);
-        return c;
-    };
     // Depth-first: each contour, then what it holds.
-    std::vector<int> roots = childrenOf(-1);
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        stack.push_back(*it);
+    std::vector<QPolygonF> result;
+    result.reserve(nodes.size());
+    std::vector<int> stack;
+    auto push = [&](std::vector<int> ids) {
+        std::sort(ids.begin(), ids.end(), before);
+        for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+            stack.push_back(*it);
+    };
+    push(roots);
     while (!stack.empty()) {
         const int i = stack.back();
         stack.pop_back();
-        result.push_back(nodes[i].poly);
-        const std::vector<int> kids = childrenOf(i);
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            stack.push_back(*it);
+        result.push_back(nodes[size_t(i)].poly);
+        push(nodes[size_t(i)].children);
     }
     return result;
 }

@@ -12,7 +12,8 @@
 #include <vector>
 
 // The area `path` fills (by its own fill rule), as ordered open polygons
-// (the closing point is not repeated).
+// (the closing point is not repeated). Figures with coordinates beyond any
+// page (or not finite) are left out.
 std::vector<QPolygonF> NormalizedContours(const QPainterPath& path);
 
 // Twice the signed area; positive for clockwise contours on the y-down page.

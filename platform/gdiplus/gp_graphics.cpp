@@ -56,6 +56,30 @@ TGPRectF RectFOf(const TGPRect& r)
     return {float(r.X), float(r.Y), float(r.Width), float(r.Height)};
 }
 
+// Whether path is one closed rectangle with sides along the axes, and
+// which.
+bool IsAxisAlignedRect(const QPainterPath& path, QRectF& rect)
+{
+    const int n = path.elementCount();
+    if (n != 4 && n != 5)
+        return false;
+    QPointF p[5];
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type != (i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement))
+            return false;
+        p[i] = QPointF(e.x, e.y);
+    }
+    if (n == 5 && p[4] != p[0])
+        return false;
+    const bool across = p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() && p[3].x() == p[0].x();
+    const bool down = p[0].x() == p[1].x() && p[1].y() == p[2].y() && p[2].x() == p[3].x() && p[3].y() == p[0].y();
+    if (!across && !down)
+        return false;
+    rect = QRectF(p[0], p[2]).normalized();
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- construction
@@ -77,7 +101,7 @@ TGPGraphics::TGPGraphics(TGPImage* image)
         return;
     }
     FOwnPainter = std::make_unique<QPainter>();
-    if (!FOwnPainter->begin(&bitmap->NativeImage())) {
+    if (!FOwnPainter->begin(&bitmap->PixelsForPainting())) {
         FOwnPainter.reset();
         SetStatus(WrongState);
         return;
@@ -694,7 +718,11 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
 
     PreparePainter(clipped ? &clip : nullptr);
     FPainter->setPen(Qt::NoPen);
-    if (brush.GetType() == BrushTypeSolidColor) {
+    QRectF rect;
+    if (brush.GetType() == BrushTypeSolidColor && IsAxisAlignedRect(area, rect)) {
+        // The painter fills rectangles by spans, far faster than as a path.
+        FPainter->fillRect(rect, QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+    } else if (brush.GetType() == BrushTypeSolidColor) {
         FPainter->fillPath(area, QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor()));
     } else {
         TGPBrushTarget target;
@@ -702,11 +730,29 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         target.WorldToDevice = WorldToDevice() * QTransform::fromTranslate(shift, shift);
         target.RenderingOrigin = FRenderingOrigin;
         target.Smooth = FInterpolation != InterpolationModeNearestNeighbor;
-        const QImage pixels = brush.Render(target);
-        if (!pixels.isNull()) {
+        // The painter's own brush where it has one; else the brush's colours
+        // rendered into pictures of the area's bounds, a strip of lines at a
+        // time: fresh memory for a page-sized picture costs more than its
+        // colours.
+        QBrush engineBrush;
+        if (brush.EngineBrush(target, engineBrush)) {
+            FPainter->fillPath(area, engineBrush);
+            FPainter->restore();
+            return Ok;
+        }
+        constexpr int kStripLines = 128;
+        const QRect whole = target.DeviceRect;
+        for (int top = whole.top(); top <= whole.bottom(); top += kStripLines) {
+            target.DeviceRect = QRect(whole.left(), top, whole.width(), std::min(kStripLines, whole.bottom() + 1 - top));
+            const QImage pixels = brush.Render(target);
+            if (pixels.isNull())
+                continue;
             QBrush qbrush(pixels);
             qbrush.setTransform(QTransform::fromTranslate(target.DeviceRect.x(), target.DeviceRect.y()));
+            FPainter->save();
+            FPainter->setClipRect(target.DeviceRect, Qt::IntersectClip);
             FPainter->fillPath(area, qbrush);
+            FPainter->restore();
         }
     }
     FPainter->restore();

@@ -78,8 +78,19 @@ Status TGPGraphics::DrawImageCore(const TGPImage* image, const TGPPointF (&dest)
     const QRect part = wrapped ? touched : touched.intersected(whole.rect());
     if (part.isEmpty())
         return Ok;
-    QImage pixels = wrapped ? WrappedPart(whole, part, *attributes) : whole.copy(part);
-    if (attributes && attributes->HasAdjustments(ColorAdjustTypeBitmap)) {
+    const bool adjusted = attributes && attributes->HasAdjustments(ColorAdjustTypeBitmap);
+    QImage pixels;
+    if (wrapped)
+        pixels = WrappedPart(whole, part, *attributes);
+    else if (part == whole.rect())
+        pixels = whole;
+    else if (!adjusted && whole.depth() == 32)
+        // A view of the part, no copy; read only, while whole lives.
+        pixels = QImage(whole.constScanLine(part.y()) + std::ptrdiff_t(part.x()) * 4, part.width(), part.height(),
+                        whole.bytesPerLine(), whole.format());
+    else
+        pixels = whole.copy(part);
+    if (adjusted) {
         pixels = pixels.convertToFormat(QImage::Format_ARGB32);
         attributes->Apply(pixels, ColorAdjustTypeBitmap);
     }
@@ -93,15 +104,21 @@ Status TGPGraphics::DrawImageCore(const TGPImage* image, const TGPPointF (&dest)
     const QTransform partToDevice =
         QTransform(ax.x(), ax.y(), ay.x(), ay.y(), origin.x(), origin.y()) * toDevice;
 
-    QPainterPath area;
-    area.addPolygon(QPolygonF{p0, p1, p1 + (p2 - p0), p2});
-    area.closeSubpath();
-    area = toDevice.map(area);
+    // Where the pixels drawn are exactly the source rectangle, they cover
+    // the destination and no more; else the destination clips them.
     QPainterPath clip;
-    if (EffectiveClip(clip))
-        area = area.intersected(clip);
-
-    PreparePainter(&area);
+    const bool clipped = EffectiveClip(clip);
+    if (QRectF(part) == QRectF(sx, sy, sw, sh).normalized()) {
+        PreparePainter(clipped ? &clip : nullptr);
+    } else {
+        QPainterPath area;
+        area.addPolygon(QPolygonF{p0, p1, p1 + (p2 - p0), p2});
+        area.closeSubpath();
+        area = toDevice.map(area);
+        if (clipped)
+            area = area.intersected(clip);
+        PreparePainter(&area);
+    }
     // Nearest neighbour takes each device pixel from the one picture pixel
     // under its centre, with no mixing at all.
     FPainter->setRenderHint(QPainter::SmoothPixmapTransform, FInterpolation != InterpolationModeNearestNeighbor);

@@ -1,12 +1,16 @@
 // Text of the graphics: drawing, measuring and measuring character ranges
-// through the text layout, which places glyph outlines in world units; the
-// outlines are filled with the brush like any path.
+// through the text layout, which places glyphs in world units. Smoothed text
+// in one colour goes through the painter's own glyph drawing; with any other
+// brush, or unsmoothed, the glyph outlines are filled like any path.
 
+#include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_font.h"
 #include "platform/gdiplus/gp_graphics.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_region.h"
 #include "platform/gdiplus/gp_text_layout.h"
+
+#include <QPainter>
 
 namespace {
 bool CheckedText(const QString& string, int length, QString& text)
@@ -62,6 +66,25 @@ Status TGPGraphics::DrawString(const QString& string, int length, const TGPFont*
         return SetStatus(InvalidParameter);
     const TGPStringFormat* format = stringFormat ? stringFormat : TGPStringFormat::GenericDefault();
     const TGPTextLayout layout(text, *font, FontEmSize(*font), layoutRect, format);
+    // Text is smoothed as its rendering hint asks, whatever the smoothing
+    // mode of shapes is.
+    const bool bilevel = FTextHint == TextRenderingHintSingleBitPerPixel
+        || FTextHint == TextRenderingHintSingleBitPerPixelGridFit;
+    if (!bilevel && brush->GetType() == BrushTypeSolidColor) {
+        if (layout.LinesFilled() == 0)
+            return Ok;
+        // The layout clips to its rectangle itself.
+        const GraphicsState state = Save();
+        SetSmoothingMode(SmoothingModeAntiAlias);
+        QPainterPath clip;
+        PreparePainter(EffectiveClip(clip) ? &clip : nullptr);
+        const double shift = GeometryShift();
+        layout.Draw(*FPainter, WorldToDevice() * QTransform::fromTranslate(shift, shift),
+                    QBrush(QColor::fromRgba(static_cast<const TGPSolidBrush*>(brush)->GetColor())));
+        FPainter->restore();
+        Restore(state);
+        return Ok;
+    }
     TGPGraphicsPath outlines(FillModeWinding);
     layout.AddOutlines(outlines);
     if (outlines.GetPointCount() == 0)
@@ -70,10 +93,6 @@ Status TGPGraphics::DrawString(const QString& string, int length, const TGPFont*
     const GraphicsState state = Save();
     if (!format->HasFlag(StringFormatFlagsNoClip) && layoutRect.Width > 0 && layoutRect.Height > 0)
         IntersectClip(layoutRect);
-    // Text is smoothed as its rendering hint asks, whatever the smoothing
-    // mode of shapes is.
-    const bool bilevel = FTextHint == TextRenderingHintSingleBitPerPixel
-        || FTextHint == TextRenderingHintSingleBitPerPixelGridFit;
     SetSmoothingMode(bilevel ? SmoothingModeNone : SmoothingModeAntiAlias);
     const Status s = FillPath(brush, &outlines);
     Restore(state);

@@ -131,9 +131,14 @@ void TGPImage::SetResolutionValues(float dpiX, float dpiY)
     FDpiY = dpiY;
     // The pixels carry the resolution too, so a painter opened on them
     // measures in the same units as this image.
+    // Setting them detaches shared pixels, so only a change is set.
     if (!FImage.isNull()) {
-        FImage.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
-        FImage.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
+        const int x = static_cast<int>(std::lround(dpiX / 0.0254));
+        const int y = static_cast<int>(std::lround(dpiY / 0.0254));
+        if (FImage.dotsPerMeterX() != x)
+            FImage.setDotsPerMeterX(x);
+        if (FImage.dotsPerMeterY() != y)
+            FImage.setDotsPerMeterY(y);
     }
 }
 

@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace {
 
@@ -30,6 +33,61 @@ bool IsLineBreak(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\
 QChar Displayed(QChar c)
 {
     return c.unicode() < 0x20 && c != QLatin1Char('\t') && !IsLineBreak(c) ? QChar(0x2060) : c;
+}
+
+// Underline, strike-out and line thickness of a face at the reference size,
+// read from its tables once per family and style.
+struct TDecorationMetrics {
+    float UnderlinePosition = 0;
+    float StrikeoutPosition = 0;
+    float LineThickness = 0;
+};
+
+TDecorationMetrics DecorationMetrics(const TGPFontFamily& family, int style)
+{
+    static std::mutex lock;
+    static std::map<std::pair<QString, int>, TDecorationMetrics> cache;
+    const std::pair<QString, int> key(family.FamilyName(), style & FontStyleBoldItalic);
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        const auto found = cache.find(key);
+        if (found != cache.end())
+            return found->second;
+    }
+    TDecorationMetrics m;
+    const QRawFont raw = family.RawFont(style, kReferencePixels);
+    if (raw.isValid()) {
+        m.UnderlinePosition = float(raw.underlinePosition());
+        m.LineThickness = float(raw.lineThickness());
+        // The font's own strike-out position when its OS/2 table gives one.
+        const QByteArray os2 = raw.fontTable("OS/2");
+        const qreal toPixels = kReferencePixels / raw.unitsPerEm();
+        m.StrikeoutPosition = os2.size() >= 30 ? float(qint16(quint16(uchar(os2[28])) << 8 | uchar(os2[29])) * toPixels)
+                                               : float(raw.xHeight() / 2);
+    }
+    const std::lock_guard<std::mutex> guard(lock);
+    cache.emplace(key, m);
+    return m;
+}
+
+// Glyph outlines at the reference size, taken from the font engine once per
+// face and glyph.
+QPainterPath GlyphOutline(const QRawFont& raw, quint32 glyph)
+{
+    using TKey = std::tuple<QString, QString, int, int, qreal, quint32>;
+    static std::mutex lock;
+    static std::map<TKey, QPainterPath> cache;
+    const TKey key(raw.familyName(), raw.styleName(), raw.weight(), int(raw.style()), raw.pixelSize(), glyph);
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        const auto found = cache.find(key);
+        if (found != cache.end())
+            return found->second;
+    }
+    const QPainterPath outline = raw.pathForGlyph(glyph);
+    const std::lock_guard<std::mutex> guard(lock);
+    cache.emplace(key, outline);
+    return outline;
 }
 
 }  // namespace
@@ -54,17 +112,10 @@ TGPTextLayout::TGPTextLayout(const QString& text, const TGPFont& font, float emS
     FScale = emSize / kReferencePixels;
     FPadding = FFormat->IsTypographic() ? 0.0f : emSize / 6.0f;
     FQFont = family.MakeQFont(font.GetStyle(), kReferencePixels);
-    const QRawFont raw = family.RawFont(font.GetStyle(), kReferencePixels);
-    if (raw.isValid()) {
-        FUnderlinePosition = float(raw.underlinePosition()) * FScale;
-        FLineThickness = float(raw.lineThickness()) * FScale;
-        // The font's own strike-out position when its OS/2 table gives one.
-        const QByteArray os2 = raw.fontTable("OS/2");
-        const qreal toPixels = kReferencePixels / raw.unitsPerEm();
-        FStrikeoutPosition = os2.size() >= 30
-            ? float(qint16(quint16(uchar(os2[28])) << 8 | uchar(os2[29])) * toPixels) * FScale
-            : float(raw.xHeight() / 2) * FScale;
-    }
+    const TDecorationMetrics decoration = DecorationMetrics(family, font.GetStyle());
+    FUnderlinePosition = decoration.UnderlinePosition * FScale;
+    FLineThickness = decoration.LineThickness * FScale;
+    FStrikeoutPosition = decoration.StrikeoutPosition * FScale;
     if (FFormat->HasFlag(StringFormatFlagsNoFontFallback))
         FQFont.setStyleStrategy(QFont::NoFontMerging);
 
@@ -179,10 +230,16 @@ float TGPTextLayout::WidthOf(const QString& s) const
 {
     if (s.isEmpty())
         return 0;
+    // Breaking and placing a line measure the same text one after the other.
+    if (FMeasured && s == FMeasuredText)
+        return FMeasuredWidth;
     TLine probe;
     probe.Text = s;
     const std::unique_ptr<QTextLayout> layout = LineLayout(probe);
-    return float(layout->lineAt(0).naturalTextWidth()) * FScale;
+    FMeasuredText = s;
+    FMeasuredWidth = float(layout->lineAt(0).naturalTextWidth()) * FScale;
+    FMeasured = true;
+    return FMeasuredWidth;
 }
 
 float TGPTextLayout::Width(int start, int end) const
@@ -516,7 +573,7 @@ Status TGPTextLayout::AddOutlines(TGPGraphicsPath& path) const
             const QList<quint32> glyphIndexes = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
             for (qsizetype g = 0; g < glyphIndexes.size() && g < positions.size(); ++g)
-                addSection(t.map(raw.pathForGlyph(glyphIndexes[g]).translated(positions[g])));
+                addSection(t.map(GlyphOutline(raw, glyphIndexes[g]).translated(positions[g])));
         }
         addSection(Decorations(line, *layout));
     }

@@ -104,4 +104,8 @@ private:
     std::vector<TLine> FLines;
     TGPRectF FBoundingBox;
     int FCodepointsFitted = 0;
+    // The text measured last and its width.
+    mutable bool FMeasured = false;
+    mutable QString FMeasuredText;
+    mutable float FMeasuredWidth = 0;
 };

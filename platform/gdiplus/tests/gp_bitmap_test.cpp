@@ -1,4 +1,5 @@
 #include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -317,4 +318,39 @@ TEST(BitmapTest, APainterOnTheBitmapSeesItsResolution)
     QPainter painter(&bitmap.NativeImage());
     EXPECT_EQ(painter.device()->logicalDpiX(), 150);
     EXPECT_EQ(painter.device()->logicalDpiY(), 300);
+}
+
+// Pixels are premultiplied for painting; colours written straight through
+// SetPixel or a lock read back exactly, also faint and invisible ones, and
+// painting on afterwards keeps them.
+TEST(BitmapTest, StraightColoursSurvivePremultipliedStorage)
+{
+    TGPBitmap bmp(4, 1);
+    TGPGraphics(&bmp).Clear(0);
+    EXPECT_EQ(bmp.NativeImage().format(), QImage::Format_ARGB32_Premultiplied);
+    const ARGB written[] = {0x40445566, 0x00ABCDEF, 0x01FFFFFF, 0xFF102030};
+    for (int x = 0; x < 4; ++x)
+        ASSERT_EQ(bmp.SetPixel(x, 0, written[x]), Ok);
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(PixelAt(bmp, x, 0), written[x]) << x;
+
+    TGPBitmap locked(2, 1);
+    BitmapData data;
+    ASSERT_EQ(locked.LockBits(TGPRect{0, 0, 2, 1}, ImageLockModeWrite, PixelFormat32bppARGB, data), Ok);
+    static_cast<uint32_t*>(data.Scan0)[0] = 0x20FF8001;
+    static_cast<uint32_t*>(data.Scan0)[1] = 0x00FFFFFF;
+    ASSERT_EQ(locked.UnlockBits(data), Ok);
+    EXPECT_EQ(PixelAt(locked, 0, 0), 0x20FF8001u);
+    EXPECT_EQ(PixelAt(locked, 1, 0), 0x00FFFFFFu);
+
+    // A painter gets premultiplied pixels again; what it does not touch
+    // keeps its colour within premultiplying.
+    QPainter painter(&bmp.PixelsForPainting());
+    painter.fillRect(QRect(3, 0, 1, 1), Qt::red);
+    painter.end();
+    EXPECT_EQ(bmp.NativeImage().format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(PixelAt(bmp, 3, 0), 0xFFFF0000u);
+    const ARGB faint = PixelAt(bmp, 0, 0);
+    EXPECT_EQ(faint >> 24, 0x40u);
+    EXPECT_NEAR(int((faint >> 16) & 0xFF), 0x44, 4);
 }

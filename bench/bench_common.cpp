@@ -1,0 +1,55 @@
+#include "bench/bench_common.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace zk::bench {
+
+std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+double Seconds(const std::function<void()>& work, int repeats)
+{
+    work();
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+    }
+    return best;
+}
+
+void Report(const char* name, double ours, double bare, double target)
+{
+    const double ratio = bare > 0 ? ours / bare : 0;
+    if (target <= 0) {
+        std::printf("%-44s ours %9.2f ms  bare %9.2f ms  ratio %6.2f\n", name, ours * 1e3, bare * 1e3, ratio);
+        std::fflush(stdout);
+        return;
+    }
+    std::printf("%-44s ours %9.2f ms  bare %9.2f ms  ratio %6.2f  target <= %.1f  %s\n", name, ours * 1e3,
+                bare * 1e3, ratio, target, ratio <= target ? "ok" : "MISSED");
+    std::fflush(stdout);
+}
+
+void ReportGrowth(const char* name, double smaller, double larger, double target)
+{
+    const double exponent = smaller > 0 && larger > 0 ? std::log10(larger / smaller) : 0;
+    std::printf("%-44s %9.2f ms -> %9.2f ms  exponent per decade %5.2f  target <= %.1f  %s\n", name, smaller * 1e3,
+                larger * 1e3, exponent, target, exponent <= target ? "ok" : "MISSED");
+    std::fflush(stdout);
+}
+
+}  // namespace zk::bench

@@ -1,0 +1,30 @@
+#pragma once
+
+// What every benchmark program shares: a headless application, a timer that
+// takes the best of several runs, and the report lines.
+
+#include <QGuiApplication>
+
+#include <functional>
+#include <memory>
+
+namespace zk::bench {
+
+// A GUI application on the offscreen platform (fonts, painting), in German.
+std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv);
+
+// Seconds one call of work takes: the best of repeats calls after a warm-up.
+double Seconds(const std::function<void()>& work, int repeats = 3);
+
+// "name: ours … ms, bare … ms, ratio …, target ≤ …"; no target when it is 0.
+void Report(const char* name, double ours, double bare, double target);
+
+// The growth of a time over one decade of input size, as the exponent of
+// n: log10(larger / smaller).
+void ReportGrowth(const char* name, double smaller, double larger, double target);
+
+// A4 at 300 dpi, in pixels.
+constexpr int PageWidth = 2480;
+constexpr int PageHeight = 3508;
+
+}  // namespace zk::bench
