@@ -14,6 +14,7 @@
 #include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
+#include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/shape_thumbnails.h"
 #include "text/text_info.h"
@@ -24,6 +25,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
     return {
         {"Basics", InitBasics, DoneBasics},
         {"GPShared", InitGPShared, DoneGPShared},
+        {"PictureFormats", InitPictureFormats, DonePictureFormats},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"GPTexture", InitGPTextures, DoneGPTextures},
         {"GPStruktur", InitStrukturen, DoneStrukturen},

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "base/basics_folders.h"
 #include "drawing/gp_shared.h"
+#include "platform/vcl/graphics.h"
 #include "text/text_info.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,11 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
         EXPECT_NE(GPGrayAttributes, nullptr);
         EXPECT_NE(PngEncoderClsid, TGUID());
         EXPECT_NE(TextPfadTypTexte, nullptr);
+        for (const char* endung : {"GIF", "TZG", "zkl"})
+            EXPECT_FALSE(TPicture::FileFormatDescription(QString::fromLatin1(endung)).isEmpty()) << endung;
     }
+    for (const char* endung : {"GIF", "TZG", "zkl"})
+        EXPECT_TRUE(TPicture::FileFormatDescription(QString::fromLatin1(endung)).isEmpty()) << endung;
     EXPECT_EQ(GPSharedPen, nullptr);
     EXPECT_EQ(TextPfadTypTexte, nullptr);
     EXPECT_EQ(GPCheckerBrush, nullptr);
