@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <new>
-#include <vector>
 
 namespace {
 
@@ -25,16 +23,18 @@ constexpr int64_t GroessterPuffer = std::numeric_limits<int32_t>::max() / Block 
     throw EStreamError(QString::fromUtf8(SMemoryStreamError));
 }
 
-// Grows a buffer by doubling, so that a stream that inflates far beyond
-// its claim is stopped before much is allocated.
-void Vergroessern(std::vector<char>& Puffer, int64_t Grenze)
+// A block of Anzahl bytes (at least one), its content kept.
+char* Umfang(char* Alt, int64_t Anzahl)
 {
-    const int64_t neu = std::min<int64_t>(std::max<int64_t>(Block, int64_t(Puffer.size()) * 2), Grenze + 1);
-    try {
-        Puffer.resize(static_cast<size_t>(neu));
-    } catch (const std::bad_alloc&) {
+    char* neu = static_cast<char*>(std::realloc(Alt, static_cast<size_t>(std::max<int64_t>(Anzahl, 1))));
+    if (!neu)
         Speicherfehler();
-    }
+    return neu;
+}
+
+int64_t Aufgerundet(int64_t Anzahl)
+{
+    return (Anzahl + Block - 1) & ~(Block - 1);
 }
 
 }  // namespace
@@ -102,15 +102,10 @@ void TMemoryZipStream::SetCapacity(int64_t NewCapacity)
     }
     if (NewCapacity > GroessterPuffer)
         Speicherfehler();
-    const int64_t kapazitaet = (NewCapacity + Block - 1) & ~(Block - 1);
+    const int64_t kapazitaet = Aufgerundet(NewCapacity);
     if (kapazitaet == FCapacity)
         return;
-    std::unique_ptr<char[]> neu(new (std::nothrow) char[static_cast<size_t>(kapazitaet)]);
-    if (!neu)
-        Speicherfehler();
-    if (FMemory)
-        std::memcpy(neu.get(), FMemory.get(), static_cast<size_t>(std::min<int64_t>(FSize, kapazitaet)));
-    FMemory = std::move(neu);
+    FMemory.reset(Umfang(FMemory.release(), kapazitaet));
     FCapacity = static_cast<int32_t>(kapazitaet);
 }
 
@@ -122,11 +117,16 @@ void TMemoryZipStream::Clear()
     FCompressed = false;
 }
 
-void TMemoryZipStream::Uebernehmen(const char* Daten, int64_t Anzahl)
+void TMemoryZipStream::Einsetzen(TPuffer Puffer, int64_t Anzahl)
 {
-    SetCapacity(Anzahl);
-    if (Anzahl > 0)
-        std::memcpy(FMemory.get(), Daten, static_cast<size_t>(Anzahl));
+    if (Anzahl > GroessterPuffer)
+        Speicherfehler();
+    FMemory.reset();
+    FCapacity = 0;
+    if (Anzahl > 0) {
+        FMemory.reset(Umfang(Puffer.release(), Aufgerundet(Anzahl)));
+        FCapacity = static_cast<int32_t>(Aufgerundet(Anzahl));
+    }
     FSize = static_cast<int32_t>(Anzahl);
 }
 
@@ -136,18 +136,13 @@ void TMemoryZipStream::Compress()
         return;
     FOrgSize = FSize;
     uLongf laenge = compressBound(static_cast<uLong>(FSize));
-    std::vector<char> gepackt;
-    try {
-        gepackt.resize(laenge);
-    } catch (const std::bad_alloc&) {
-        Speicherfehler();
-    }
-    const int r = compress2(reinterpret_cast<Bytef*>(gepackt.data()), &laenge,
+    TPuffer gepackt(Umfang(nullptr, static_cast<int64_t>(laenge)));
+    const int r = compress2(reinterpret_cast<Bytef*>(gepackt.get()), &laenge,
                             reinterpret_cast<const Bytef*>(FMemory.get()), static_cast<uLong>(FSize),
                             Z_DEFAULT_COMPRESSION);
     if (r != Z_OK)
         Speicherfehler();
-    Uebernehmen(gepackt.data(), static_cast<int64_t>(laenge));
+    Einsetzen(std::move(gepackt), static_cast<int64_t>(laenge));
     FCompSize = FSize;
     FCompressed = true;
 }
@@ -171,19 +166,23 @@ void TMemoryZipStream::Inflate(int64_t Grenze, bool GenauGrenze)
     z_stream z{};
     if (inflateInit(&z) != Z_OK)
         Speicherfehler();
-    std::vector<char> aus;
+    // Grown by doubling, so that a stream that inflates far beyond its
+    // claim is stopped before much is allocated.
+    TPuffer aus;
+    int64_t kapazitaet = 0;
     z.next_in = reinterpret_cast<Bytef*>(FMemory.get());
     z.avail_in = static_cast<uInt>(FCompSize);
     int r = Z_OK;
     try {
         while (r != Z_STREAM_END) {
-            if (z.total_out >= aus.size()) {
+            if (int64_t(z.total_out) >= kapazitaet) {
                 if (int64_t(z.total_out) > Grenze)
                     Lesefehler();
-                Vergroessern(aus, Grenze);
+                kapazitaet = std::min(std::max(Block, kapazitaet * 2), Grenze + 1);
+                aus.reset(Umfang(aus.release(), kapazitaet));
             }
-            z.next_out = reinterpret_cast<Bytef*>(aus.data() + z.total_out);
-            z.avail_out = static_cast<uInt>(aus.size() - z.total_out);
+            z.next_out = reinterpret_cast<Bytef*>(aus.get() + z.total_out);
+            z.avail_out = static_cast<uInt>(kapazitaet - int64_t(z.total_out));
             r = inflate(&z, Z_NO_FLUSH);
             // A data error, or input that ends before the zlib stream does.
             if (r != Z_OK && r != Z_STREAM_END)
@@ -197,14 +196,11 @@ void TMemoryZipStream::Inflate(int64_t Grenze, bool GenauGrenze)
     inflateEnd(&z);
     if (laenge > Grenze || (GenauGrenze && laenge != Grenze))
         Lesefehler();
-    Uebernehmen(aus.data(), laenge);
+    Einsetzen(std::move(aus), laenge);
     FOrgSize = FSize;
     FCompressed = false;
 }
 
-// Both sizes describe the bytes written: content that was never
-// compressed has no OrgSize of its own, and would otherwise be read back
-// as empty.
 void TMemoryZipStream::SaveToStream(TStream& Stream)
 {
     Stream.WriteNumber<uint32_t>(static_cast<uint32_t>(FCompressed ? FOrgSize : FSize));

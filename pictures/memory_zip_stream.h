@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 // The stream error of a buffer that cannot grow.
@@ -53,6 +54,7 @@ public:
     void LoadFromFile(const QString& FileName);
     void SaveToFile(const QString& FileName);
 
+    char* Memory() { return FMemory.get(); }
     const char* Memory() const { return FMemory.get(); }
     int32_t Capacity() const { return FCapacity; }
     int32_t OrgSize() const { return FOrgSize; }
@@ -62,13 +64,21 @@ public:
     void SetCompressed(bool Value) { FCompressed = Value; }
 
 private:
+    struct TFreigabe {
+        void operator()(char* p) const { std::free(p); }
+    };
+    // Grown and shrunk with realloc, which moves large blocks without
+    // copying them.
+    using TPuffer = std::unique_ptr<char, TFreigabe>;
+
     // Capacities above 0 are rounded up to whole 8192-byte blocks; 0 frees.
     void SetCapacity(int64_t NewCapacity);
-    // Replaces the content by Count bytes; the position stays.
-    void Uebernehmen(const char* Daten, int64_t Anzahl);
+    // Takes Puffer, whose first Anzahl bytes become the content; the
+    // position stays.
+    void Einsetzen(TPuffer Puffer, int64_t Anzahl);
     void Inflate(int64_t Grenze, bool GenauGrenze);
 
-    std::unique_ptr<char[]> FMemory;
+    TPuffer FMemory;
     int32_t FSize = 0;
     int32_t FOrgSize = 0;
     int32_t FCompSize = 0;

@@ -106,11 +106,10 @@ void TTZGImage::LoadFromStream(TStream& Stream)
         hinweis[i / 2] = QChar(i % 2 == 0 ? char16_t((c & 0xFF00) | b) : char16_t((c & 0x00FF) | b << 8));
     }
 
-    QByteArray nutzlast = Stream.ReadBytes(p);
-    schluessel.Anwenden(nutzlast.data(), nutzlast.size());
     TMemoryZipStream zip;
-    zip.WriteBuffer(nutzlast.constData(), nutzlast.size());
-    nutzlast.clear();
+    zip.SetSize(p);
+    Stream.ReadBuffer(zip.Memory(), p);
+    schluessel.Anwenden(zip.Memory(), p);
     zip.SetCompSize(static_cast<int32_t>(p));
     zip.SetCompressed(true);
     zip.Decompress(TzgGrenze);
@@ -142,9 +141,7 @@ void TTZGImage::SaveToStream(TStream& Stream)
     const auto seed = static_cast<uint32_t>(kopf.size()) + p;
     TTZGSchluessel schluessel(FVersion, seed);
     schluessel.Anwenden(kopf.data(), kopf.size());
-    QByteArray nutzlast(zip.Memory(), zip.Size());
-    zip.Clear();
-    schluessel.Anwenden(nutzlast.data(), nutzlast.size());
+    schluessel.Anwenden(zip.Memory(), zip.Size());
 
     Stream.WriteNumber<uint8_t>(FVersion);
     Stream.WriteNumber<uint32_t>(seed);
@@ -152,5 +149,5 @@ void TTZGImage::SaveToStream(TStream& Stream)
     Stream.WriteNumber<uint16_t>(0);
     Stream.WriteNumber<uint16_t>(static_cast<uint16_t>(kopf.size()));
     Stream.WriteBytes(kopf);
-    Stream.WriteBytes(nutzlast);
+    Stream.WriteBuffer(zip.Memory(), zip.Size());
 }
