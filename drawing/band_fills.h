@@ -55,6 +55,8 @@ constexpr int BlendFillTypeCount = bfDiagBackw + 1;
 
 // The display names of the blend kinds, in their order.
 extern const char* const BlendFillNames[BlendFillTypeCount];
+// The order in which blend choosers list the kinds.
+extern const TBlendFillType BlendFillDisplayOrder[BlendFillTypeCount];
 
 // A blend of older fill data: class-library colours with their alphas.
 struct TColorInfo {
