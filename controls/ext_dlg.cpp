@@ -414,14 +414,14 @@ void TExtDialog::BuildWindow(bool Balloon)
     window.setFont(FFont);
 
     FSymbolSize = DlgSymbolSize(SymbolSize, FPPI);
-    const bool hasSymbol = (NewStyle && SymbolIndex >= 0) || (NewStyle && !Symbol.isNull()) || !Icon.isNull() ||
+    const bool hasSymbol = (NewStyle && SymbolIndex >= 0) || (NewStyle && !Symbol.Empty()) || !Icon.isNull() ||
                            DialogType != mtCustom;
     QWidget* box = nullptr;
     if (hasSymbol) {
         box = new TSymbolBox(&window, [this](QWidget* w) { PaintSymbol(w); });
         QSize size;
-        if (NewStyle && !Symbol.isNull())
-            size = Symbol.size();
+        if (NewStyle && !Symbol.Empty())
+            size = QSize(Symbol.Width(), Symbol.Height());
         else if ((NewStyle && SymbolIndex >= 0) || DialogType != mtCustom)
             size = QSize(FSymbolSize * 96 / FPPI, FSymbolSize * 96 / FPPI);
         else
@@ -603,10 +603,9 @@ void TExtDialog::PaintText(QPainter& Painter) const
 void TExtDialog::PaintSymbol(QWidget* Box) const
 {
     QPainter painter(Box);
-    if (NewStyle && !Symbol.isNull()) {
+    if (NewStyle && !Symbol.Empty()) {
         TMyGraphics graphics(&painter, false, true);
-        TGPBitmap bitmap(Symbol);
-        graphics.DrawImage(&bitmap, TGPRectF{0, 0, float(Box->width()), float(Box->height())});
+        graphics.DrawImage(Symbol.Image(), TGPRectF{0, 0, float(Box->width()), float(Box->height())});
         return;
     }
     TMyImageList* list = nullptr;

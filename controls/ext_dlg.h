@@ -10,6 +10,7 @@
 #include "base/basics_forms.h"
 #include "controls/forms.h"
 #include "controls/image_buttons.h"
+#include "drawing/gp_pictures.h"
 #include "platform/vcl/format.h"
 #include "platform/vcl/geometry_types.h"
 #include "platform/vcl/string_list.h"
@@ -122,7 +123,7 @@ public:
     TCustomImageList* DisabledImages = nullptr;
     TCustomImageList* EnabledImages = nullptr;
     QIcon Icon;
-    QImage Symbol;
+    TMyPicture Symbol;
     TExtDlgSymbolIndex SymbolIndex = -1;
     TExtDlgSymbSize SymbolSize = ssAuto;
     TMyImageList* Images = nullptr;  // kept, not used

@@ -198,6 +198,7 @@ private:
     bool FAutoSize = false;
     QString FCaption;
     TColor FColor = clBtnFace;
+    int FShortcutId = 0;
 
 protected:
     TButtonState FState = TButtonState::bsUp;

@@ -196,6 +196,11 @@ void TCustomSpeedBtn::SetCaption(const QString& Value)
     if (Value == FCaption)
         return;
     FCaption = Value;
+    // The caption's accelerator clicks the button.
+    if (FShortcutId != 0)
+        releaseShortcut(FShortcutId);
+    const QKeySequence accelerator = QKeySequence::mnemonic(Value);
+    FShortcutId = accelerator.isEmpty() ? 0 : grabShortcut(accelerator);
     AdjustSize();
     update();
 }

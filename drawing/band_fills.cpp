@@ -60,6 +60,13 @@ const char* BlendFillName(int Kind)
     return Kind >= 0 && Kind < BlendFillTypeCount ? BlendFillNames[Kind] : "";
 }
 
+const TBlendFillType BlendFillDisplayOrder[BlendFillTypeCount] = {
+    bfColor1,   bfColor2,   bfVert,     bfVertR,    bfVertM,     bfHorz,      bfHorzR,    bfHorzM,
+    bfToOuter,  bfToInner,  bfDiagForew, bfDiagBackw, bfSquareM, bfSquareTL,  bfSquareTR, bfSquareBL,
+    bfSquareBR, bfRectM,    bfRectTL,   bfRectTR,   bfRectBL,    bfRectBR,    bfCircular, bfElliptic,
+    bfRounded,  bfOval,     bfConic,    bfDiagTL,   bfDiagTR,    bfDiagBL,    bfDiagBR,
+};
+
 std::vector<TColor> BlendColorTable(TColor C1, TColor C2, int N)
 {
     std::vector<TColor> table(std::max(N, 0) + 1);

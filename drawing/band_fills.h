@@ -58,6 +58,8 @@ extern const char* const BlendFillNames[BlendFillTypeCount];
 // The display name of a kind, as stored kinds are looked up: a kind beyond
 // the table (a damaged record keeps any byte) has the empty name.
 const char* BlendFillName(int Kind);
+// The order in which blend choosers list the kinds.
+extern const TBlendFillType BlendFillDisplayOrder[BlendFillTypeCount];
 
 // A blend of older fill data: class-library colours with their alphas.
 struct TColorInfo {

@@ -431,9 +431,17 @@ for i in range(50):
         SYMBOLS.append(own_symbol(i))
 
 
+# The 8 x 8 pattern that fills a colour box showing the transparent colour.
+PATTERN = ('<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8">'
+           '<rect width="8" height="8" fill="#ffffff"/><rect width="4" height="4" fill="#c0c0c0"/>'
+           '<rect x="4" y="4" width="4" height="4" fill="#c0c0c0"/></svg>\n')
+
+
 def main():
     assert len(KINDS) == 87, len(KINDS)
     os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, "zk_transparent.svg"), "w", encoding="utf-8") as f:
+        f.write(PATTERN)
     files = []
     for prefix, items in (("kind", KINDS), ("small", SMALL), ("symbol", SYMBOLS)):
         for i, body in enumerate(items):

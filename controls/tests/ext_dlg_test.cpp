@@ -1,6 +1,7 @@
 #include "controls/app_help.h"
 #include "controls/ext_dlg.h"
 #include "controls/my_button_controls.h"
+#include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/exceptions.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,23 @@ TEST(ExtDialog, SymbolSizeFollowsTheResolution)
     for (const Case& c : {Case{96, 32}, Case{120, 48}, Case{144, 48}, Case{150, 64}})
         EXPECT_EQ(DlgSymbolSize(ssAuto, c.Ppi), c.Size) << c.Ppi;
     EXPECT_EQ(DlgSymbolSize(ss64x64, 96), 64);
+}
+
+TEST(ExtDialog, PictureSymbolGivesTheBoxItsSize)
+{
+    TExtDialog dialog;
+    dialog.PixelsPerInch = 96;
+    dialog.NewStyle = true;
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    picture.fill(0xFF00FF00);
+    const TGPBitmap bitmap(picture);
+    dialog.Symbol.SetImage(&bitmap);
+    RunWith(dialog, [](TExtDlgWindow& w) {
+        ASSERT_TRUE(w.PaintBox);
+        EXPECT_EQ(w.PaintBox->size(), QSize(40, 20));
+        EXPECT_EQ(w.PaintBox->grab().toImage().pixelColor(20, 10), QColor(0, 255, 0));
+        w.Buttons[0]->click();
+    });
 }
 
 TEST(ExtDialog, LayoutAroundTheSymbol)

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QTimer>
 
 #include <memory>
@@ -409,6 +410,20 @@ TEST(SpeedBtn, AutoRepeatClicksWhileHeldUnderTheMouse)
     Release(&button, {5, 5});
     EXPECT_FALSE(timer.Active());
     EXPECT_EQ(clicks, 4);
+}
+
+TEST(SpeedBtn, AcceleratorClicksWhenEnabled)
+{
+    TImgSpeedBtn button;
+    button.SetCaption(QStringLiteral("&Weiter"));
+    int clicks = 0;
+    button.OnClick = [&](TObject*) { ++clicks; };
+    QShortcutEvent accelerator(QKeySequence(QStringLiteral("Alt+W")), 0);
+    QApplication::sendEvent(&button, &accelerator);
+    EXPECT_EQ(clicks, 1);
+    button.setEnabled(false);
+    QApplication::sendEvent(&button, &accelerator);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(SpeedBtn, CalcOptSizeMeasuresPictureAndCaption)
