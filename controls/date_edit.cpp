@@ -73,14 +73,6 @@ void TDateTimeEditBase::SetAlignment(TLeftRight Value)
     setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
-void TDateTimeEditBase::ShowText(const QString& Text)
-{
-    if (IsMasked())
-        SetEditText(Text);
-    else
-        setText(Text);
-}
-
 void TDateTimeEditBase::DoEnter()
 {
     SetEditMask(EnterMask());
@@ -114,7 +106,7 @@ void TCustomDateEdit::SetDateZero(TDateZero Value)
 {
     FDateZero = Value;
     if (FValue == 0)
-        ShowText(DateToEditText(0, Value));
+        setText(DateToEditText(0, Value));
 }
 
 void TCustomDateEdit::SetMyDate(const TMyDate& Value)
@@ -144,7 +136,7 @@ void TCustomDateEdit::SetValue(TDateTime Value)
 {
     FValue = Value;
     FMyDate = Value == 0 ? TMyDate() : DateToMyDate(Value);
-    ShowText(DateToEditText(Value, FDateZero));
+    setText(DateToEditText(Value, FDateZero));
 }
 
 QString TCustomDateEdit::EnterMask() const
@@ -219,7 +211,7 @@ void TCustomTimeEdit::SetNoTime(TNoTime Value)
 {
     FNoTime = Value;
     if (FValue < 0)
-        ShowText(TimeToEditText(FValue, FShowSeconds, Value));
+        setText(TimeToEditText(FValue, FShowSeconds, Value));
 }
 
 void TCustomTimeEdit::SetShowSeconds(bool Value)
@@ -243,7 +235,7 @@ void TCustomTimeEdit::SetValue(TDateTime Value)
     if (Value == FValue)
         return;
     FValue = Value;
-    ShowText(TimeToEditText(Value, FShowSeconds, FNoTime));
+    setText(TimeToEditText(Value, FShowSeconds, FNoTime));
 }
 
 QString TCustomTimeEdit::EnterMask() const
@@ -308,7 +300,7 @@ void TCustomDateTimeEdit::SetDateTimeZero(TDateTimeZero Value)
 {
     FDateTimeZero = Value;
     if (FValue == 0)
-        ShowText(DateTimeToEditText(0, Value));
+        setText(DateTimeToEditText(0, Value));
 }
 
 TDateTime TCustomDateTimeEdit::Value() const
@@ -326,7 +318,7 @@ void TCustomDateTimeEdit::SetValue(TDateTime Value)
     if (Value == FValue)
         return;
     FValue = Value;
-    ShowText(DateTimeToEditText(Value, FDateTimeZero));
+    setText(DateTimeToEditText(Value, FDateTimeZero));
 }
 
 QString TCustomDateTimeEdit::EnterMask() const

@@ -122,8 +122,6 @@ public:
     void SetAlignment(TLeftRight Value);
 
 protected:
-    // Shows a text as the edit text while focused, else as the plain text.
-    void ShowText(const QString& Text);
     // The edit mask while focused.
     virtual QString EnterMask() const = 0;
     // The text for entering: the value, the default, or the empty text.

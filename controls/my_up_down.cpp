@@ -3,7 +3,6 @@
 #include "base/basics_text.h"
 #include "platform/vcl/convert.h"
 
-#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>

@@ -12,8 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-class QPainter;
-
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 class TPromptEdit : public QLineEdit, public TObject {
