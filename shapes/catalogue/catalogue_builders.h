@@ -38,6 +38,18 @@ void AddFormKarteKreuz2(TGPExtPolygon& Outline);
 void AddFormKartePik2(TGPExtPolygon& Outline);
 void AddFormKarteHerz2(TGPExtPolygon& Outline);
 
+// Fleur-de-lis, glasses, hand, fir tree, linden leaf, snowflakes
+void AddFormLilie(TGPExtPolygon& Outline);
+void AddFormWeinglas(TGPExtPolygon& Outline);
+void AddFormHand(TGPExtPolygon& Outline);
+void AddFormCoktailglas(TGPExtPolygon& Outline);
+void AddFormTannenbaum(TGPExtPolygon& Outline);
+void AddFormLindenblatt(TGPExtPolygon& Outline);
+void AddFormSchneeflocke1(TGPExtPolygon& Outline);
+void AddFormSchneeflocke2(TGPExtPolygon& Outline);
+void AddFormSchneeflocke3(TGPExtPolygon& Outline);
+void AddFormSchneeflocke4(TGPExtPolygon& Outline);
+
 // Flared cross, signs, four-pointed star, frame, cloud, badges
 void AddFormKreuz2(TGPExtPolygon& Outline);
 void AddFormCancel(TGPExtPolygon& Outline);
