@@ -137,6 +137,15 @@ void AddFormPfeil03L(TGPExtPolygon& Outline);
 void AddFormPfeil03OL(TGPExtPolygon& Outline);
 void AddFormKreuzX(TGPExtPolygon& Outline);
 
+// Ribbon banner and shields of straight edges or side bulges
+void AddFormBanner03(TGPExtPolygon& Outline);
+void AddFormSchild05(TGPExtPolygon& Outline);
+void AddFormSchild14(TGPExtPolygon& Outline);
+void AddFormSchild15(TGPExtPolygon& Outline);
+void AddFormSchild16(TGPExtPolygon& Outline);
+void AddFormSchild17(TGPExtPolygon& Outline);
+void AddFormSchild18(TGPExtPolygon& Outline);
+
 // Bracket plaques
 void AddFormSchild27(TGPExtPolygon& Outline);
 void AddFormSchild29(TGPExtPolygon& Outline);
