@@ -137,9 +137,19 @@ void AddFormPfeil03L(TGPExtPolygon& Outline);
 void AddFormPfeil03OL(TGPExtPolygon& Outline);
 void AddFormKreuzX(TGPExtPolygon& Outline);
 
-// Ribbon banner and shields of straight edges or side bulges
+// Ribbon banner and shields 03 to 20
 void AddFormBanner03(TGPExtPolygon& Outline);
+void AddFormSchild03(TGPExtPolygon& Outline);
+void AddFormSchild04(TGPExtPolygon& Outline);
 void AddFormSchild05(TGPExtPolygon& Outline);
+void AddFormSchild06(TGPExtPolygon& Outline);
+void AddFormSchild07(TGPExtPolygon& Outline);
+void AddFormSchild08(TGPExtPolygon& Outline);
+void AddFormSchild10(TGPExtPolygon& Outline);
+void AddFormSchild11(TGPExtPolygon& Outline);
+void AddFormSchild12(TGPExtPolygon& Outline);
+void AddFormSchild19(TGPExtPolygon& Outline);
+void AddFormSchild20(TGPExtPolygon& Outline);
 void AddFormSchild14(TGPExtPolygon& Outline);
 void AddFormSchild15(TGPExtPolygon& Outline);
 void AddFormSchild16(TGPExtPolygon& Outline);

@@ -89,3 +89,164 @@ void AddFormSchild18(TGPExtPolygon& Outline)
                                         Milli(577, 84), Milli(654, 0), Milli(1000, 375), Milli(919, 437)}));
     Outline.SetInnerRect(TGPRectF{0.168f, 0.157f, 0.664f, 0.685f});
 }
+
+// Counter-clockwise from the bar's upper left: the half-oval ends and the
+// arch each in four arcs, one line for each straight stretch.
+void AddFormSchild03(TGPExtPolygon& Outline)
+{
+    TOutlineSteps s(Milli(138, 468));
+    s.ArcAlong(0.138, 0.692, 0.1, 0.224, 270, 90, 4);
+    s.LineTo(Milli(862, 916));
+    s.ArcAlong(0.862, 0.692, 0.1, 0.224, 90, -90, 4);
+    s.LineTo(Milli(738, 468));
+    s.ArcAlong(0.5, 0.468, 0.238, 0.393, 0, -180, 4);
+    s.LineTo(Milli(138, 468));
+    AppendParts(Outline, s.Parts());
+    Outline.SetInnerRect(TGPRectF{0.089f, 0.47f, 0.823f, 0.456f});
+}
+
+// The bar crossed by an upright oval; the control points below the bar's
+// two ends stand 0.001 outside the square.
+void AddFormSchild04(TGPExtPolygon& Outline)
+{
+    TOutlineSteps s(Milli(107, 307));
+    s.ArcAlong(0.107, 0.483, 0.107, 0.176, 270, 90, 4);
+    s.LineTo(Milli(244, 659));
+    s.ArcAlong(0.5, 0.659, 0.256, 0.341, 180, 0, 4);
+    s.LineTo(Milli(893, 659));
+    s.ArcAlong(0.893, 0.483, 0.107, 0.176, 90, -90, 4);
+    s.LineTo(Milli(758, 307));
+    s.ArcAlong(0.499, 0.307, 0.259, 0.307, 0, -180, 4);
+    s.LineTo(Milli(107, 307));
+    TExactParts parts = s.Parts();
+    parts[2].S1 = Milli(-1, 527);
+    parts[11].S2 = Milli(1001, 527);
+    AppendParts(Outline, parts);
+    Outline.SetInnerRect(TGPRectF{0.089f, 0.325f, 0.823f, 0.316f});
+}
+
+void AddFormSchild06(TGPExtPolygon& Outline)
+{
+    TOutlineSteps s(Milli(200, 1000));
+    s.SmoothTo(-1, 0, {Knot(80, 799), Knot(20, 650), Knot(0, 505, 0, -1), Knot(20, 355), Knot(80, 211),
+                       Knot(200, 0, 1, 0)});
+    s.LineTo(Milli(800, 0));
+    s.SmoothTo(1, 0, {Knot(920, 196), Knot(980, 340), Knot(1000, 491, 0, 1), Knot(980, 640), Knot(920, 784),
+                      Knot(800, 1000, -1, 0)});
+    s.LineTo(Milli(200, 1000));
+    AppendParts(Outline, s.Parts());
+    Outline.SetInnerRect(TGPRectF{0.095f, 0.056f, 0.81f, 0.889f});
+}
+
+// Four outward arches meeting at inward corners.
+void AddFormSchild07(TGPExtPolygon& Outline)
+{
+    TOutlineSteps s(Milli(874, 201));
+    s.SmoothTo(0.6, 0.8, {Knot(960, 320), Knot(1000, 500, 0, 1), Knot(960, 680), Knot(874, 806, -0.6, 0.8)});
+    s.SmoothTo(0.3, 1, {Knot(760, 950), Knot(502, 1000, -1, 0), Knot(240, 950), Knot(130, 806, -0.3, -1)});
+    s.SmoothTo(-0.6, -0.8, {Knot(40, 680), Knot(0, 500, 0, -1), Knot(40, 320), Knot(130, 201, 0.6, -0.8)});
+    s.SmoothTo(-0.3, -1, {Knot(245, 55), Knot(502, 0, 1, 0), Knot(760, 55), Knot(874, 201, 0.3, 1)});
+    AppendParts(Outline, s.Parts());
+    Outline.SetInnerRect(TGPRectF{0.047f, 0.213f, 0.906f, 0.578f});
+}
+
+// Counter-clockwise: scooped corners, 0.11 deep at the top and 0.168 at
+// the bottom.
+void AddFormSchild08(TGPExtPolygon& Outline)
+{
+    TOutlineSteps s(Milli(775, 0));
+    s.LineTo(Milli(225, 0));
+    s.SmoothTo(-0.2, 1, {Knot(120, 97, -1, 0.1), Knot(0, 110, -1, 0.05)});
+    s.LineTo(Milli(0, 832));
+    s.SmoothTo(1, 0.05, {Knot(123, 874, 0.6, 0.8), Knot(225, 1000, 0.2, 1)});
+    s.LineTo(Milli(775, 1000));
+    s.SmoothTo(0.2, -1, {Knot(890, 861, 1, -0.3), Knot(1000, 832, 1, -0.05)});
+    s.LineTo(Milli(1000, 110));
+    s.SmoothTo(-1, -0.05, {Knot(888, 97, -1, -0.1), Knot(775, 0, -0.2, -1)});
+    AppendParts(Outline, s.Parts());
+    Outline.SetInnerRect(TGPRectF{0.0f, 0.096f, 1.0f, 0.763f});
+}
+
+// Corners stepping in by S-shaped shoulders, four curves at the top and two
+// at the bottom; the bottom and left edges lean slightly.
+void AddFormSchild10(TGPExtPolygon& Outline)
+{
+    TOutlineSteps s(Milli(792, 0));
+    s.SmoothTo(1, 0, {Knot(850, 40), Knot(920, 60), Knot(975, 90), Knot(1000, 130, 0, 1)});
+    s.LineTo(Milli(1000, 873));
+    s.SmoothTo(-0.4, 1, {Knot(875, 934, -1, 0.2), Knot(786, 1000, -0.4, 1)});
+    s.LineTo(Milli(214, 996));
+    s.SmoothTo(-0.4, -1, {Knot(122, 935, -1, -0.2), Knot(0, 877, -0.4, -1)});
+    s.LineTo(Milli(2, 120));
+    s.SmoothTo(0, -1, {Knot(30, 90), Knot(90, 60), Knot(160, 40), Knot(226, 0, 1, 0)});
+    s.LineTo(Milli(792, 0));
+    AppendParts(Outline, s.Parts());
+    Outline.SetInnerRect(TGPRectF{0.0f, 0.106f, 1.0f, 0.778f});
+}
+
+// Counter-clockwise: small concave notches at the corners.
+void AddFormSchild11(TGPExtPolygon& Outline)
+{
+    TOutlineSteps s(Milli(1000, 864));
+    s.LineTo(Milli(1000, 153));
+    s.SmoothTo(-1, 0, {Knot(917, 97, -0.6, -0.8), Knot(878, 0, 0, -1)});
+    s.LineTo(Milli(107, 0));
+    s.SmoothTo(0, 1, {Knot(67, 122, -0.6, 0.8), Knot(0, 161, -1, 0)});
+    s.LineTo(Milli(0, 834));
+    s.SmoothTo(1, 0, {Knot(78, 890, 0.6, 0.8), Knot(119, 1000, 0, 1)});
+    s.LineTo(Milli(907, 1000));
+    s.SmoothTo(0, -1, {Knot(932, 901, 0.6, -0.8), Knot(1000, 864, 1, 0)});
+    AppendParts(Outline, s.Parts());
+    Outline.SetInnerRect(TGPRectF{0.0f, 0.155f, 1.0f, 0.683f});
+}
+
+// An upright oval flattened at top and bottom, with a band across its
+// middle out to the sides of the square.
+void AddFormSchild12(TGPExtPolygon& Outline)
+{
+    TOutlineSteps s(Milli(936, 720));
+    s.SmoothTo(-0.1, 1, {Knot(854, 921), Knot(720, 1000, -1, 0)});
+    s.LineTo(Milli(286, 1000));
+    s.SmoothTo(-1, 0, {Knot(157, 921), Knot(76, 720, -0.1, -1)});
+    s.LineTo(Milli(0, 720)).LineTo(Milli(0, 265)).LineTo(Milli(76, 265));
+    s.SmoothTo(0.1, -1, {Knot(160, 74), Knot(286, 0, 1, 0)});
+    s.LineTo(Milli(720, 0));
+    s.SmoothTo(1, 0, {Knot(846, 74), Knot(936, 265, 0.1, 1)});
+    s.LineTo(Milli(1000, 265)).LineTo(Milli(1000, 720)).LineTo(Milli(936, 720));
+    AppendParts(Outline, s.Parts());
+    Outline.SetInnerRect(TGPRectF{0.0f, 0.258f, 1.0f, 0.463f});
+}
+
+// Slightly bowed sides with a nick near each corner: a quarter drawn, the
+// rest its mirrors.
+void AddFormSchild19(TGPExtPolygon& Outline)
+{
+    TOutlineSteps q(Milli(1000, 500));
+    q.SmoothTo(0, 1, {Knot(994, 700), Knot(981, 866, -0.1, 1)});
+    q.SmoothTo(-1, 0.3, {Knot(960, 873), Knot(929, 903, -0.5, 0.85)});
+    q.SmoothTo(0, 1, {Knot(908, 979, -0.3, 1)});
+    q.SmoothTo(-1, 0.05, {Knot(700, 996), Knot(500, 1000, -1, 0)});
+    const TExactParts lower = MirrorClosed(q.Parts());
+    TExactParts all = lower;
+    const TExactParts upper = MappedPartsBackwards(lower, TSquareSymmetry::MirrorY, int(lower.size()) - 1);
+    all.insert(all.end(), upper.begin(), upper.end());
+    AppendParts(Outline, all);
+    Outline.SetInnerRect(TGPRectF{0.028f, 0.101f, 0.945f, 0.798f});
+}
+
+// Lobes in the middle of the sides and flared corner pieces between sharp
+// notches: a quarter drawn, the rest its mirrors.
+void AddFormSchild20(TGPExtPolygon& Outline)
+{
+    TOutlineSteps q(Milli(1000, 500));
+    q.SmoothTo(0, 1, {Knot(990, 580), Knot(960, 630), Knot(919, 661, -0.8, 0.6)});
+    q.SmoothTo(0.8, 0.6, {Knot(980, 720), Knot(995, 850), Knot(985, 960), Knot(933, 992, -1, 0.3), Knot(850, 985),
+                          Knot(740, 970), Knot(651, 922, -0.6, -0.8)});
+    q.SmoothTo(0.6, 0.8, {Knot(590, 975), Knot(500, 990, -1, 0)});
+    const TExactParts lower = MirrorClosed(q.Parts());
+    TExactParts all = lower;
+    const TExactParts upper = MappedPartsBackwards(lower, TSquareSymmetry::MirrorY, int(lower.size()) - 1);
+    all.insert(all.end(), upper.begin(), upper.end());
+    AppendParts(Outline, all);
+    Outline.SetInnerRect(TGPRectF{0.075f, 0.068f, 0.85f, 0.864f});
+}
