@@ -158,8 +158,12 @@ void AddFormSchild18(TGPExtPolygon& Outline);
 
 // Bracket plaques
 void AddFormSchild27(TGPExtPolygon& Outline);
+void AddFormSchild28(TGPExtPolygon& Outline);
 void AddFormSchild29(TGPExtPolygon& Outline);
+void AddFormSchild30(TGPExtPolygon& Outline);
+void AddFormSchild31(TGPExtPolygon& Outline);
 void AddFormSchild32(TGPExtPolygon& Outline);
+void AddFormSchild33(TGPExtPolygon& Outline);
 
 // Speech bubbles 07 to 16
 void AddFormSprechBlase07(TGPExtPolygon& Outline);
