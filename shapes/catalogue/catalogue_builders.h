@@ -156,6 +156,15 @@ void AddFormSchild16(TGPExtPolygon& Outline);
 void AddFormSchild17(TGPExtPolygon& Outline);
 void AddFormSchild18(TGPExtPolygon& Outline);
 
+// Ornamental plaques, cartouches and the heraldic shield
+void AddFormSchild21(TGPExtPolygon& Outline);
+void AddFormSchild22(TGPExtPolygon& Outline);
+void AddFormSchild23(TGPExtPolygon& Outline);
+void AddFormSchild24(TGPExtPolygon& Outline);
+void AddFormSchild25(TGPExtPolygon& Outline);
+void AddFormSchild26(TGPExtPolygon& Outline);
+void AddFormSchild34(TGPExtPolygon& Outline);
+
 // Bracket plaques
 void AddFormSchild27(TGPExtPolygon& Outline);
 void AddFormSchild28(TGPExtPolygon& Outline);
