@@ -137,7 +137,9 @@ void AddFormPfeil03L(TGPExtPolygon& Outline);
 void AddFormPfeil03OL(TGPExtPolygon& Outline);
 void AddFormKreuzX(TGPExtPolygon& Outline);
 
-// Ribbon banner and shields 03 to 20
+// Banners and shields 03 to 20
+void AddFormBanner01(TGPExtPolygon& Outline);
+void AddFormBanner02(TGPExtPolygon& Outline);
 void AddFormBanner03(TGPExtPolygon& Outline);
 void AddFormSchild03(TGPExtPolygon& Outline);
 void AddFormSchild04(TGPExtPolygon& Outline);

@@ -110,6 +110,8 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfAbzeichen05, AddFormAbzeichen05},
     TCatalogueBuilder{esfAbzeichen06, AddFormAbzeichen06},
     TCatalogueBuilder{esfAbzeichen07, AddFormAbzeichen07},
+    TCatalogueBuilder{esfBanner01, AddFormBanner01},
+    TCatalogueBuilder{esfBanner02, AddFormBanner02},
     TCatalogueBuilder{esfBanner03, AddFormBanner03},
     TCatalogueBuilder{esfSchild03, AddFormSchild03},
     TCatalogueBuilder{esfSchild04, AddFormSchild04},

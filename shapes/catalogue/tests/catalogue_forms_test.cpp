@@ -319,6 +319,42 @@ TEST(CatalogueForms, StarGuidesRunFromTipToTip)
     EXPECT_EQ(left.back(), (TGPPointF{Single("0.492"), 1}));
 }
 
+// Bracket plaques: the guides of each pair of sides meet at the plaque's
+// corners, and the plaque with four equal braces maps onto itself turned a
+// quarter, its parts shifted by two.
+TEST(CatalogueForms, BracketPlaqueGuidesMeetAtTheirCorners)
+{
+    const TGPRectF unit{0, 0, 1, 1};
+    for (const TGPExtShapeForm form : {esfSchild28, esfSchild29, esfSchild30, esfSchild31, esfSchild33}) {
+        SCOPED_TRACE(form);
+        const TGPExtPolygon outline(form);
+        TPointFDynArray top, right, bottom, left;
+        outline.GetTLPoints(unit, top);
+        outline.GetRLPoints(unit, right);
+        outline.GetBLPoints(unit, bottom);
+        outline.GetLLPoints(unit, left);
+        ASSERT_FALSE(top.empty() || right.empty() || bottom.empty() || left.empty());
+        EXPECT_EQ(top.back(), right.front());
+        EXPECT_EQ(top.front(), left.front());
+        EXPECT_EQ(bottom.back(), right.back());
+        EXPECT_EQ(bottom.front(), left.back());
+    }
+    const TGPExtPolygon square(esfSchild31);
+    ASSERT_EQ(square.PartCount(), 8);
+    for (int k = 0; k < 8; ++k) {
+        const std::vector<TGPPointF> from = PartPoints(*square.Part(k));
+        const std::vector<TGPPointF> to = PartPoints(*square.Part((k + 2) % 8));
+        for (size_t i = 0; i < from.size(); ++i) {
+            EXPECT_EQ(std::lround(to[i].X * 1000.0), 1000 - std::lround(from[i].Y * 1000.0)) << k;
+            EXPECT_EQ(std::lround(to[i].Y * 1000.0), std::lround(from[i].X * 1000.0)) << k;
+        }
+    }
+    // The rounded corners hold the double-precision sums of rule 3.
+    const TGPExtPolygon rounded(esfSchild30);
+    EXPECT_EQ(PartPoints(*rounded.Part(2))[2].Y, Single("0.2447716"));
+    EXPECT_EQ(PartPoints(*rounded.Part(4))[1].X, Single("0.9552284"));
+}
+
 // Runs of parts drawn along one upright: the cactus arm's straight curves
 // and the fourth snowflake's collinear flank lines.
 TEST(CatalogueForms, PartsAlongOneUpright)
