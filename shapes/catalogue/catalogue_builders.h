@@ -38,6 +38,18 @@ void AddFormKarteKreuz2(TGPExtPolygon& Outline);
 void AddFormKartePik2(TGPExtPolygon& Outline);
 void AddFormKarteHerz2(TGPExtPolygon& Outline);
 
+// Fleur-de-lis, glasses, hand, fir tree, linden leaf, snowflakes
+void AddFormLilie(TGPExtPolygon& Outline);
+void AddFormWeinglas(TGPExtPolygon& Outline);
+void AddFormHand(TGPExtPolygon& Outline);
+void AddFormCoktailglas(TGPExtPolygon& Outline);
+void AddFormTannenbaum(TGPExtPolygon& Outline);
+void AddFormLindenblatt(TGPExtPolygon& Outline);
+void AddFormSchneeflocke1(TGPExtPolygon& Outline);
+void AddFormSchneeflocke2(TGPExtPolygon& Outline);
+void AddFormSchneeflocke3(TGPExtPolygon& Outline);
+void AddFormSchneeflocke4(TGPExtPolygon& Outline);
+
 // Flared cross, signs, four-pointed star, frame, cloud, badges
 void AddFormKreuz2(TGPExtPolygon& Outline);
 void AddFormCancel(TGPExtPolygon& Outline);
@@ -125,10 +137,44 @@ void AddFormPfeil03L(TGPExtPolygon& Outline);
 void AddFormPfeil03OL(TGPExtPolygon& Outline);
 void AddFormKreuzX(TGPExtPolygon& Outline);
 
+// Banners and shields 03 to 20
+void AddFormBanner01(TGPExtPolygon& Outline);
+void AddFormBanner02(TGPExtPolygon& Outline);
+void AddFormBanner03(TGPExtPolygon& Outline);
+void AddFormSchild03(TGPExtPolygon& Outline);
+void AddFormSchild04(TGPExtPolygon& Outline);
+void AddFormSchild05(TGPExtPolygon& Outline);
+void AddFormSchild06(TGPExtPolygon& Outline);
+void AddFormSchild07(TGPExtPolygon& Outline);
+void AddFormSchild08(TGPExtPolygon& Outline);
+void AddFormSchild10(TGPExtPolygon& Outline);
+void AddFormSchild11(TGPExtPolygon& Outline);
+void AddFormSchild12(TGPExtPolygon& Outline);
+void AddFormSchild19(TGPExtPolygon& Outline);
+void AddFormSchild20(TGPExtPolygon& Outline);
+void AddFormSchild14(TGPExtPolygon& Outline);
+void AddFormSchild15(TGPExtPolygon& Outline);
+void AddFormSchild16(TGPExtPolygon& Outline);
+void AddFormSchild17(TGPExtPolygon& Outline);
+void AddFormSchild18(TGPExtPolygon& Outline);
+
+// Ornamental plaques, cartouches and the heraldic shield
+void AddFormSchild21(TGPExtPolygon& Outline);
+void AddFormSchild22(TGPExtPolygon& Outline);
+void AddFormSchild23(TGPExtPolygon& Outline);
+void AddFormSchild24(TGPExtPolygon& Outline);
+void AddFormSchild25(TGPExtPolygon& Outline);
+void AddFormSchild26(TGPExtPolygon& Outline);
+void AddFormSchild34(TGPExtPolygon& Outline);
+
 // Bracket plaques
 void AddFormSchild27(TGPExtPolygon& Outline);
+void AddFormSchild28(TGPExtPolygon& Outline);
 void AddFormSchild29(TGPExtPolygon& Outline);
+void AddFormSchild30(TGPExtPolygon& Outline);
+void AddFormSchild31(TGPExtPolygon& Outline);
 void AddFormSchild32(TGPExtPolygon& Outline);
+void AddFormSchild33(TGPExtPolygon& Outline);
 
 // Speech bubbles 07 to 16
 void AddFormSprechBlase07(TGPExtPolygon& Outline);

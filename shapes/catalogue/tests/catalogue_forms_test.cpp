@@ -6,6 +6,7 @@
 #include "shapes/tests/form_test_util.h"
 
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <numbers>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -186,6 +189,32 @@ TEST(CatalogueForms, FamilyMembersAreExactImages)
     // Exactly symmetric outlines map onto themselves, run backwards.
     ExpectExactImage(esfSchild01, esfSchild01, 7, mirrorX, TRun::Backwards);
     ExpectExactImage(esfKarteHerz2, esfKarteHerz2, 5, mirrorX, TRun::Backwards);
+    ExpectExactImage(esfSchneeflocke2, esfSchneeflocke3, 0, turnCW);
+}
+
+// The first snowflake's runs of eleven parts are turns of each other by 60
+// degrees in a frame stretched horizontally by 1 / 0.892, within 0.0013.
+TEST(CatalogueForms, SnowflakeRunsFollowTheSixfoldTurn)
+{
+    const TGPExtPolygon flake(esfSchneeflocke1);
+    ASSERT_EQ(flake.PartCount(), 66);
+    const double c = std::cos(std::numbers::pi / 3);
+    const double s = std::sin(std::numbers::pi / 3);
+    double largest = 0;
+    for (int k = 0; k < 66; ++k) {
+        const std::vector<TGPPointF> from = PartPoints(*flake.Part(k));
+        const std::vector<TGPPointF> to = PartPoints(*flake.Part((k + 11) % 66));
+        for (size_t i = 0; i < from.size(); ++i) {
+            const double u = 0.892 * (from[i].X - 0.5);
+            const double v = from[i].Y - 0.5;
+            largest = std::max({largest, std::abs(0.5 + (u * c - v * s) / 0.892 - to[i].X),
+                                std::abs(0.5 + u * s + v * c - to[i].Y)});
+        }
+    }
+    std::cout << "largest deviation from the sixfold turn: " << largest << '\n';
+    EXPECT_LE(largest, 0.0013);
+    EXPECT_EQ(flake.Part(0)->Ps(), (TGPPointF{Single("0.472"), 1}));
+    EXPECT_EQ(flake.Part(11)->Ps(), (TGPPointF{0, Single("0.728")}));
 }
 
 // The cloverleaf's quarters are quarter turns of each other within 0.0022:
@@ -290,14 +319,62 @@ TEST(CatalogueForms, StarGuidesRunFromTipToTip)
     EXPECT_EQ(left.back(), (TGPPointF{Single("0.492"), 1}));
 }
 
-TEST(CatalogueForms, CactusArmPartsRunAlongOneUpright)
+// Bracket plaques: the guides of each pair of sides meet at the plaque's
+// corners, and the plaque with four equal braces maps onto itself turned a
+// quarter, its parts shifted by two.
+TEST(CatalogueForms, BracketPlaqueGuidesMeetAtTheirCorners)
 {
-    const TGPExtPolygon cactus(esfKaktus);
-    for (const int k : {14, 15})
-        for (const TGPPointF& p : PartPoints(*cactus.Part(k))) {
-            EXPECT_EQ(cactus.Part(k)->PartType(), pptBezier4);
-            EXPECT_EQ(p.X, Single("0.258")) << k;
+    const TGPRectF unit{0, 0, 1, 1};
+    for (const TGPExtShapeForm form : {esfSchild28, esfSchild29, esfSchild30, esfSchild31, esfSchild33}) {
+        SCOPED_TRACE(form);
+        const TGPExtPolygon outline(form);
+        TPointFDynArray top, right, bottom, left;
+        outline.GetTLPoints(unit, top);
+        outline.GetRLPoints(unit, right);
+        outline.GetBLPoints(unit, bottom);
+        outline.GetLLPoints(unit, left);
+        ASSERT_FALSE(top.empty() || right.empty() || bottom.empty() || left.empty());
+        EXPECT_EQ(top.back(), right.front());
+        EXPECT_EQ(top.front(), left.front());
+        EXPECT_EQ(bottom.back(), right.back());
+        EXPECT_EQ(bottom.front(), left.back());
+    }
+    const TGPExtPolygon square(esfSchild31);
+    ASSERT_EQ(square.PartCount(), 8);
+    for (int k = 0; k < 8; ++k) {
+        const std::vector<TGPPointF> from = PartPoints(*square.Part(k));
+        const std::vector<TGPPointF> to = PartPoints(*square.Part((k + 2) % 8));
+        for (size_t i = 0; i < from.size(); ++i) {
+            EXPECT_EQ(std::lround(to[i].X * 1000.0), 1000 - std::lround(from[i].Y * 1000.0)) << k;
+            EXPECT_EQ(std::lround(to[i].Y * 1000.0), std::lround(from[i].X * 1000.0)) << k;
         }
+    }
+    // The rounded corners hold the double-precision sums of rule 3.
+    const TGPExtPolygon rounded(esfSchild30);
+    EXPECT_EQ(PartPoints(*rounded.Part(2))[2].Y, Single("0.2447716"));
+    EXPECT_EQ(PartPoints(*rounded.Part(4))[1].X, Single("0.9552284"));
+}
+
+// Runs of parts drawn along one upright: the cactus arm's straight curves
+// and the fourth snowflake's collinear flank lines.
+TEST(CatalogueForms, PartsAlongOneUpright)
+{
+    const struct {
+        TGPExtShapeForm Form;
+        std::vector<int> Parts;
+        TGPPolyPartType Kind;
+        const char* X;
+    } cases[] = {{esfKaktus, {14, 15}, pptBezier4, "0.258"}, {esfSchneeflocke4, {0, 1, 2, 10, 11, 12}, pptLine, "0.539"}};
+    for (const auto& c : cases) {
+        const TGPExtPolygon outline(c.Form);
+        for (const int k : c.Parts) {
+            EXPECT_EQ(outline.Part(k)->PartType(), c.Kind) << c.Form << " part " << k;
+            for (const TGPPointF& p : PartPoints(*outline.Part(k)))
+                EXPECT_EQ(p.X, Single(c.X)) << c.Form << " part " << k;
+        }
+    }
+    const TGPExtPolygon flake(esfSchneeflocke4);
+    EXPECT_EQ(flake.Part(2)->Pe(), (TGPPointF{Single("0.539"), Single("0.098")}));
 }
 
 // The crescent's inner arc: handles of a quarter arc added once in double
@@ -359,11 +436,18 @@ TEST(CatalogueForms, StepOutlinesMatchTheirWrittenParts)
                                       {Single("0.7"), Single("0.2")}}));
 }
 
+// Forms whose outline is not one unbroken chain; the outline path's straight
+// joins complete them.
+const std::set<int> OpenOutlines{
+    esfWeinglas,  // its last part ends on the rim at (1, 0); the join is the bowl's upper right side
+    esfSchild27,  // its straight sides are the joins between the braces
+    esfSchild32,  // the same plaque turned
+};
+
 TEST(CatalogueForms, EveryRegisteredOutlineIsChainedAndClosed)
 {
     for (const TCatalogueBuilder& entry : CatalogueBuilders()) {
-        // Their straight sides are the joins the outline path draws.
-        if (entry.Form == esfSchild27 || entry.Form == esfSchild32)
+        if (OpenOutlines.contains(entry.Form))
             continue;
         const TGPExtPolygon outline(entry.Form);
         ASSERT_GE(outline.PartCount(), 2) << entry.Form;
@@ -371,6 +455,24 @@ TEST(CatalogueForms, EveryRegisteredOutlineIsChainedAndClosed)
             EXPECT_EQ(outline.Part(k)->Ps(), outline.Part(k - 1)->Pe()) << entry.Form << " part " << k;
         EXPECT_EQ(outline.Part(outline.PartCount() - 1)->Pe(), outline.Part(0)->Ps()) << entry.Form;
     }
+}
+
+TEST(CatalogueForms, TheOpenWineGlassClosesAlongItsBowl)
+{
+    FormOwner owner(esfWeinglas);
+    const TGPExtPolygon glass(&owner, esfWeinglas, 0, 0, 0, 0);
+    ASSERT_EQ(glass.PartCount(), 15);
+    EXPECT_EQ(glass.Part(14)->Pe(), (TGPPointF{1, 0}));
+    EXPECT_EQ(glass.Part(0)->Ps(), (TGPPointF{1, Single("0.308")}));
+    ASSERT_NE(glass.Path(), nullptr);
+    QPainterPath path = glass.Path()->ToQPainterPath();
+    path.setFillRule(Qt::OddEvenFill);
+    EXPECT_TRUE(path.contains(QPointF(0.98, 0.15)));
+    EXPECT_FALSE(path.contains(QPointF(1.02, 0.15)));
+    // The path's closing edge is the straight right side of the bowl.
+    const QPolygonF closed = path.toFillPolygon();
+    ASSERT_GE(closed.size(), 2);
+    EXPECT_EQ(closed.back(), QPointF(1, 0.308f));
 }
 
 TEST(CatalogueForms, BracketPlaquesWithGapsCloseByStraightSides)
