@@ -252,15 +252,16 @@ void AddFormSchild20(TGPExtPolygon& Outline)
 }
 
 // Waving banner folded in the middle, the left half sagging: a step in the
-// bottom edge and a curl in the top edge mark the fold.
+// bottom edge and a curl in the top edge mark the fold. Only control points
+// reach the top and bottom edges.
 void AddFormBanner01(TGPExtPolygon& Outline)
 {
     TOutlineSteps s(Milli(530, 679));
     s.LineTo(Milli(530, 801));
-    s.SmoothTo(-0.7, 0.7, {Knot(400, 950), Knot(260, 992, -1, 0), Knot(120, 960), Knot(0, 835, -0.3, -1)});
+    s.SmoothTo(-0.7, 0.7, {Knot(400, 950), Knot(260, 992, -1, 0.17), Knot(120, 960), Knot(0, 835, -0.3, -1)});
     s.LineTo(Milli(0, 96));
     s.SmoothTo(1, 0.5, {Knot(150, 210), Knot(300, 257, 1, 0), Knot(420, 200), Knot(522, 106), Knot(511, 98),
-                        Knot(480, 126), Knot(463, 106), Knot(472, 62), Knot(580, 5, 1, 0), Knot(800, 40),
+                        Knot(480, 126), Knot(463, 106), Knot(472, 62), Knot(580, 5, 1, -0.07), Knot(800, 40),
                         Knot(900, 95), Knot(1000, 169, 0.6, 0.8)});
     s.LineTo(Milli(1000, 892));
     s.SmoothTo(-0.7, -0.7, {Knot(850, 770), Knot(720, 690), Knot(637, 658, -1, 0), Knot(530, 679, -1, 0.2)});
@@ -269,17 +270,17 @@ void AddFormBanner01(TGPExtPolygon& Outline)
 }
 
 // The same layout with the halves exchanged, the left half raised, and
-// outward-bowed sides.
+// outward-bowed sides; only control points reach the edges.
 void AddFormBanner02(TGPExtPolygon& Outline)
 {
     TOutlineSteps s(Milli(460, 701));
     s.CurveTo(Milli(51, 821), -1, 0.1, -0.8, 0.6);
-    s.SmoothTo(-0.2, -1, {Knot(5, 463, 0, -1), Knot(33, 110, 0.3, -1)});
-    s.SmoothTo(0.3, -1, {Knot(120, 30), Knot(262, 2, 1, 0), Knot(400, 40), Knot(524, 85), Knot(535, 125),
+    s.SmoothTo(-0.2, -1, {Knot(5, 463, -0.04, -1), Knot(33, 110, 0.25, -1)});
+    s.SmoothTo(0.25, -1, {Knot(120, 30), Knot(262, 2, 1, -0.05), Knot(400, 40), Knot(524, 85), Knot(535, 125),
                          Knot(513, 149), Knot(471, 125), Knot(454, 134), Knot(540, 230), Knot(658, 299, 1, 0),
                          Knot(820, 250), Knot(900, 190), Knot(958, 145, 0.6, -0.8)});
-    s.CurveTo(Milli(966, 821), 0.12, 1, -0.12, 1);
-    s.SmoothTo(-0.3, 1, {Knot(850, 950), Knot(724, 989, -1, 0), Knot(460, 814, -0.6, -0.8)});
+    s.CurveTo(Milli(966, 821), 0.19, 1, -0.15, 1);
+    s.SmoothTo(-0.3, 1, {Knot(850, 950), Knot(724, 989, -1, 0.1), Knot(460, 814, -0.6, -0.8)});
     s.LineTo(Milli(460, 701));
     AppendParts(Outline, s.Parts());
     Outline.SetInnerRect(TGPRectF{0.0f, 0.26f, 1.0f, 0.394f});
