@@ -11,6 +11,7 @@
 #include "decoration/path_effects.h"
 #include "decoration/pattern_basic.h"
 #include "decoration/region.h"
+#include "document/feld_resources.h"
 #include "document/layout_basis.h"
 #include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
@@ -36,6 +37,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TextInfo", InitTextInfo, DoneTextInfo},
         {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
         {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
+        {"FelderBasis", InitFelderBasis, DoneFelderBasis},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},
