@@ -168,6 +168,9 @@ public:
 
     // The display name: the first line of the text, else the position.
     QString GetFeldName() const;
+    // The overview node shows GetFeldName; its data hold the object
+    // (Qt::UserRole + 1, a pointer), the image index (Qt::UserRole + 2) and
+    // the selected image index (Qt::UserRole + 3).
     void UpdateInspektorNode();
     void Select(bool Only);
     void Deselect();
