@@ -12,6 +12,7 @@
 #include "decoration/path_effects.h"
 #include "decoration/pattern_basic.h"
 #include "decoration/region.h"
+#include "document/feld_resources.h"
 #include "document/layout_basis.h"
 #include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
@@ -42,6 +43,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"GraphicFonts", InitGraphicFonts, DoneGraphicFonts},
         {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
         {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
+        {"FelderBasis", InitFelderBasis, DoneFelderBasis},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},

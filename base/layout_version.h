@@ -9,15 +9,33 @@
 constexpr int32_t NewestLayoutVersion = 37;
 extern int32_t LayoutVersion;
 
-// Sets LayoutVersion while it lives and restores the previous value after,
-// also when reading raises.
+// The version of the layout or print file being read, set beside the
+// layout version (files older than file version 17 use one number for
+// both). Writers always write the newest.
+constexpr int32_t NewestDateiVersion = 24;
+extern int32_t DateiVersion;
+
+// Sets LayoutVersion (and DateiVersion when given) while it lives and
+// restores the previous values after, also when reading raises.
 class TLayoutVersionScope {
 public:
-    explicit TLayoutVersionScope(int32_t Version) : FOld(LayoutVersion) { LayoutVersion = Version; }
-    ~TLayoutVersionScope() { LayoutVersion = FOld; }
+    explicit TLayoutVersionScope(int32_t Version) : FOld(LayoutVersion), FOldDatei(DateiVersion)
+    {
+        LayoutVersion = Version;
+    }
+    TLayoutVersionScope(int32_t Version, int32_t FileVersion) : TLayoutVersionScope(Version)
+    {
+        DateiVersion = FileVersion;
+    }
+    ~TLayoutVersionScope()
+    {
+        LayoutVersion = FOld;
+        DateiVersion = FOldDatei;
+    }
     TLayoutVersionScope(const TLayoutVersionScope&) = delete;
     TLayoutVersionScope& operator=(const TLayoutVersionScope&) = delete;
 
 private:
     int32_t FOld;
+    int32_t FOldDatei;
 };

@@ -1,5 +1,6 @@
 #include "decoration/fill_kinds.h"
 #include "decoration/pattern_basic.h"
+#include "document/feld_resources.h"
 #include "document/layout_basis.h"
 #include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
@@ -23,9 +24,11 @@ public:
         InitEmptyPattern();
         InitTextInfo();
         InitLayoutBasis();
+        InitFelderBasis();
     }
     void TearDown() override
     {
+        DoneFelderBasis();
         DoneLayoutBasis();
         DoneTextInfo();
         DoneEmptyPattern();
