@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/progress_reports.h"
+
 #include "base/basics_folders.h"
 #include "controls/date_edit.h"
 #include "calendar_data/datum.h"
@@ -27,6 +29,7 @@
 std::vector<TStartupUnit> ProgramStartupUnits()
 {
     return {
+        {"Progress", InitProgressReports, DoneProgressReports},
         {"Basics", InitBasics, DoneBasics},
         {"GPShared", InitGPShared, DoneGPShared},
         {"PictureFormats", InitPictureFormats, DonePictureFormats},

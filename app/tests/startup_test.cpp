@@ -1,5 +1,8 @@
 #include "app/startup.h"
 #include "base/basics_folders.h"
+#include "calendar_data/kalender_dateien.h"
+#include "controls/progress.h"
+#include "document/layout_progress.h"
 #include "drawing/gp_shared.h"
 #include "platform/vcl/graphics.h"
 #include "text/text_info.h"
@@ -72,6 +75,8 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
         EXPECT_NE(GPGrayAttributes, nullptr);
         EXPECT_NE(PngEncoderClsid, TGUID());
         EXPECT_NE(TextPfadTypTexte, nullptr);
+        EXPECT_NE(ProgressLine, nullptr);
+        EXPECT_TRUE(OnKalenderDruckFortschritt && OnLayoutFortschritt && OnLayoutSchritt && OnStatusSchritt);
         for (const char* endung : {"GIF", "TZG", "zkl"})
             EXPECT_FALSE(TPicture::FileFormatDescription(QString::fromLatin1(endung)).isEmpty()) << endung;
     }
@@ -80,4 +85,6 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
     EXPECT_EQ(GPSharedPen, nullptr);
     EXPECT_EQ(TextPfadTypTexte, nullptr);
     EXPECT_EQ(GPCheckerBrush, nullptr);
+    EXPECT_EQ(ProgressLine, nullptr);
+    EXPECT_FALSE(OnKalenderDruckFortschritt || OnLayoutFortschritt || OnLayoutSchritt || OnStatusSchritt);
 }
