@@ -119,10 +119,9 @@ std::vector<QPolygonF> NormalizedContours(const QPainterPath& path)
     std::vector<QPolygonF> result;
     result.reserve(nodes.size());
     std::vector<int> stack;
-    auto push = [&](std::vector<int> ids) {
+    auto push = [&](std::vector<int>& ids) {
         std::sort(ids.begin(), ids.end(), before);
-        for (auto it = ids.rbegin(); it != ids.rend(); ++it)
-            stack.push_back(*it);
+        stack.insert(stack.end(), ids.rbegin(), ids.rend());
     };
     push(roots);
     while (!stack.empty()) {
