@@ -329,6 +329,12 @@ private:
 // The action property that holds an action's image index.
 constexpr const char* ActionImageIndexProperty = "ImageIndex";
 
+// What both button kinds take over from their action: enabled, hint,
+// visibility, the click (when CheckDefaults keeps what the button has) and
+// the image index.
+void ApplyActionChange(QWidget& Button, TNotifyEvent& OnClick, TEnabledIndex& EnabledIndex,
+                       TDisabledIndex& DisabledIndex, QAction* Action, bool CheckDefaults);
+
 // Binds a speed button or push button to an action: enabled, visible,
 // hint and image index follow it, its checked state is a speed button's
 // Down, and a click triggers it (when the button has no OnClick of its own).

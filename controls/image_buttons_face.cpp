@@ -4,7 +4,9 @@
 #include "controls/std_images.h"
 #include "platform/vcl/colors.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -208,4 +210,26 @@ TRect DrawButtonFace(QPainter& Canvas, TCustomImageList* Images, int32_t ImageIn
     }
     Canvas.restore();
     return tb;
+}
+
+void ApplyActionChange(QWidget& Button, TNotifyEvent& OnClick, TEnabledIndex& EnabledIndex,
+                       TDisabledIndex& DisabledIndex, QAction* Action, bool CheckDefaults)
+{
+    if (!CheckDefaults || Button.isEnabled())
+        Button.setEnabled(Action->isEnabled());
+    if (!CheckDefaults || Button.toolTip().isEmpty())
+        Button.setToolTip(Action->toolTip());
+    if (!CheckDefaults || Button.isVisible())
+        Button.setVisible(Action->isVisible());
+    if (!CheckDefaults || !OnClick)
+        OnClick = [action = QPointer<QAction>(Action)](TObject*) {
+            if (action)
+                action->trigger();
+        };
+    const QVariant index = Action->property(ActionImageIndexProperty);
+    if (index.isValid()) {
+        EnabledIndex = index.toInt();
+        DisabledIndex = EnabledIndex;
+    }
+    Button.update();
 }

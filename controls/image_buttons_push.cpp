@@ -178,23 +178,7 @@ void TImgButton::Click()
 
 void TImgButton::ActionChange(QAction* Action, bool CheckDefaults)
 {
-    if (!CheckDefaults || isEnabled())
-        setEnabled(Action->isEnabled());
-    if (!CheckDefaults || toolTip().isEmpty())
-        setToolTip(Action->toolTip());
-    if (!CheckDefaults || isVisible())
-        setVisible(Action->isVisible());
-    if (!CheckDefaults || !OnClick)
-        OnClick = [action = QPointer<QAction>(Action)](TObject*) {
-            if (action)
-                action->trigger();
-        };
-    const QVariant index = Action->property(ActionImageIndexProperty);
-    if (index.isValid()) {
-        FEnabledIndex = index.toInt();
-        FDisabledIndex = FEnabledIndex;
-    }
-    update();
+    ApplyActionChange(*this, OnClick, FEnabledIndex, FDisabledIndex, Action, CheckDefaults);
 }
 
 bool TImgButton::IsFocused() const

@@ -540,23 +540,7 @@ void TImgSpeedBtn::AdjustSize()
 
 void TImgSpeedBtn::ActionChange(QAction* Action, bool CheckDefaults)
 {
-    if (!CheckDefaults || isEnabled())
-        setEnabled(Action->isEnabled());
-    if (!CheckDefaults || toolTip().isEmpty())
-        setToolTip(Action->toolTip());
-    if (!CheckDefaults || isVisible())
-        setVisible(Action->isVisible());
-    if (!CheckDefaults || !OnClick)
-        OnClick = [action = QPointer<QAction>(Action)](TObject*) {
-            if (action)
-                action->trigger();
-        };
-    const QVariant index = Action->property(ActionImageIndexProperty);
-    if (index.isValid()) {
-        FEnabledIndex = index.toInt();
-        FDisabledIndex = FEnabledIndex;
-    }
-    update();
+    ApplyActionChange(*this, OnClick, FEnabledIndex, FDisabledIndex, Action, CheckDefaults);
 }
 
 void TImgSpeedBtn::paintEvent(QPaintEvent*)
