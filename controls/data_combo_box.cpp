@@ -43,9 +43,11 @@ TOwnerDrawState StateOf(const QStyleOptionViewItem& Option, const QWidget* Contr
 
 // ---- delegates --------------------------------------------------------------
 
-class TComboItemDelegate : public QStyledItemDelegate {
+// Items of combo and list boxes are painted by their owner, one row high.
+template <class TOwner>
+class TItemDelegate : public QStyledItemDelegate {
 public:
-    explicit TComboItemDelegate(TMyComboBox* Owner) : QStyledItemDelegate(Owner), FOwner(Owner) {}
+    explicit TItemDelegate(TOwner* Owner) : QStyledItemDelegate(Owner), FOwner(Owner) {}
     void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
         FOwner->PaintItem(*Painter, Index.row(), Option.rect, StateOf(Option, FOwner));
@@ -56,23 +58,7 @@ public:
     }
 
 private:
-    TMyComboBox* FOwner;
-};
-
-class TListItemDelegate : public QStyledItemDelegate {
-public:
-    explicit TListItemDelegate(TMyListBox* Owner) : QStyledItemDelegate(Owner), FOwner(Owner) {}
-    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
-    {
-        FOwner->PaintItem(*Painter, Index.row(), Option.rect, StateOf(Option, FOwner));
-    }
-    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(Option, Index).width(), FOwner->ItemHeight()};
-    }
-
-private:
-    TMyListBox* FOwner;
+    TOwner* FOwner;
 };
 
 // ---- TMyComboBoxStrings -----------------------------------------------------
@@ -155,7 +141,7 @@ int TMyComboBoxStrings::IndexOfObject(intptr_t Value) const
 
 TMyComboBox::TMyComboBox(QWidget* Parent) : QComboBox(Parent)
 {
-    setItemDelegate(new TComboItemDelegate(this));
+    setItemDelegate(new TItemDelegate<TMyComboBox>(this));
     SetStyle(csDropDown);
     connect(this, &QComboBox::activated, this, [this] {
         if (OnChange)
@@ -391,7 +377,7 @@ void TDataComboBox::LoadStrings(const TStringList& Strings, const std::function<
 
 TMyListBox::TMyListBox(QWidget* Parent) : QListWidget(Parent)
 {
-    setItemDelegate(new TListItemDelegate(this));
+    setItemDelegate(new TItemDelegate<TMyListBox>(this));
     QFont arial = font();
     arial.setFamily(QStringLiteral("Arial"));
     setFont(arial);

@@ -96,7 +96,7 @@ protected:
     void changeEvent(QEvent* Event) override;
 
 private:
-    friend class TComboItemDelegate;
+    template <class> friend class TItemDelegate;
     void PaintItem(QPainter& Painter, int Index, const QRect& Rect, TOwnerDrawState State);
     bool IsOwnerDraw() const { return FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable; }
 
@@ -256,7 +256,7 @@ protected:
     void DoChanged();
 
 private:
-    friend class TListItemDelegate;
+    template <class> friend class TItemDelegate;
     void PaintItem(QPainter& Painter, int Index, const QRect& Rect, TOwnerDrawState State);
     void ForgetHotItem();
 
