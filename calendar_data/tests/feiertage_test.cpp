@@ -549,6 +549,7 @@ TEST_F(FeiertageTest, GeloeschterEintragVerschwindetAusDenTerminen)
     const TFTTermin* karfreitag = FTTermine->FindeTermin(EncodeDate(2025, 4, 18));
     ASSERT_NE(karfreitag, nullptr);
     TFeiertagInfo* erster = karfreitag->Infos().front();
+    const size_t karfreitagEintraege = karfreitag->Infos().size();
 
     Feiertage->DeleteInfo(erster);
     Feiertage->DeleteInfo(schalttag);
@@ -557,7 +558,7 @@ TEST_F(FeiertageTest, GeloeschterEintragVerschwindetAusDenTerminen)
     EXPECT_EQ(FTTermine->Count(), vorher - 1);
     karfreitag = FTTermine->FindeTermin(EncodeDate(2025, 4, 18));
     ASSERT_NE(karfreitag, nullptr);
-    EXPECT_EQ(karfreitag->Infos().size(), 6u);
+    EXPECT_EQ(karfreitag->Infos().size(), karfreitagEintraege - 1);
     for (int i = 0; i < FTTermine->Count(); ++i) {
         for (const TFeiertagInfo* info : FTTermine->Termine(i)->Infos())
             ASSERT_NE(info, erster);

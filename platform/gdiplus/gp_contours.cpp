@@ -19,9 +19,10 @@ double SignedArea2(const QPolygonF& p)
 namespace {
 
 // Clipper works in integers: world units are scaled by this much, which
-// keeps a millionth of a unit and leaves room for any page.
-constexpr double kClipperScale = 1 << 20;
-constexpr double kClipperLimit = 1e15;
+// keeps a billionth of a unit (outlines in the unit square need it) and,
+// within Clipper's high range, leaves room for any page.
+constexpr double kClipperScale = 1 << 30;
+constexpr double kClipperLimit = 4e18;
 
 // With swap the axes trade places (and back in FromClipper).
 bool ToClipper(const QPolygonF& poly, bool swap, ClipperLib::Path& out)
