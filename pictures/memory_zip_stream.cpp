@@ -59,8 +59,10 @@ int64_t TMemoryZipStream::Write(const void* Buffer, int64_t Count)
     if (ende <= 0)
         return 0;
     if (ende > FSize) {
+        // Grown by half again, so that writing a picture row by row does not
+        // move the whole buffer for every row.
         if (ende > FCapacity)
-            SetCapacity(ende);
+            SetCapacity(ende > GroessterPuffer ? ende : std::min(GroessterPuffer, std::max<int64_t>(ende, FCapacity + FCapacity / 2)));
         FSize = static_cast<int32_t>(ende);
     }
     std::memcpy(FMemory.get() + FPosition, Buffer, static_cast<size_t>(Count));

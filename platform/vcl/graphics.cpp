@@ -1,9 +1,8 @@
 #include "platform/vcl/graphics.h"
 
-#include <QBuffer>
+#include "platform/vcl/bmp_codec.h"
+
 #include <QFileInfo>
-#include <QImageReader>
-#include <QImageWriter>
 
 #include <vector>
 
@@ -40,11 +39,7 @@ void TBitmap::SetSize(int Width, int Height)
 
 void TBitmap::LoadFromStream(TStream& Stream)
 {
-    QByteArray bytes = Stream.ReadBytes(Stream.Remaining());
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    QImage image = reader.read();
+    QImage image = ReadBmp(Stream);
     if (image.isNull())
         throw EInvalidGraphic(QString::fromUtf8(vcl_messages::SInvalidBitmap));
     FPixelFormat = image.hasAlphaChannel() ? pf32bit : pf24bit;
@@ -53,11 +48,7 @@ void TBitmap::LoadFromStream(TStream& Stream)
 
 void TBitmap::SaveToStream(TStream& Stream)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "bmp").write(FImage);
-    Stream.WriteBytes(bytes);
+    WriteBmp(Stream, FImage, StorageFormat() == QImage::Format_ARGB32);
 }
 
 namespace TPicture {
