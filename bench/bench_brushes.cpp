@@ -2,49 +2,23 @@
 // large ellipse, next to the painter's own gradients and patterns.
 
 #include "bench/bench_common.h"
-#include "platform/gdiplus/gp_bitmap.h"
+#include "bench/page_compare.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_graphics.h"
 #include "platform/gdiplus/gp_path.h"
 
-#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
 using namespace zk::bench;
 
-namespace {
-
-void Compare(const char* name, const std::function<void(TGPGraphics&)>& ours,
-             const std::function<void(QPainter&)>& bare, double target)
-{
-    TGPBitmap bitmap(PageWidth, PageHeight);
-    QImage image(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    const double o = Seconds([&] {
-        TGPGraphics g(&bitmap);
-        g.SetSmoothingMode(SmoothingModeAntiAlias);
-        g.SetPageUnit(UnitPixel);
-        ours(g);
-    });
-    const double b = Seconds([&] {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        bare(p);
-    });
-    Report(name, o, b, target);
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     const auto app = MakeApplication(argc, argv);
     const QRectF page(0, 0, PageWidth, PageHeight);
 
-    Compare(
+    ComparePage(
         "linear gradient of the page",
         [&](TGPGraphics& g) {
             const TGPLinearGradientBrush brush(TGPRectF{0, 0, PageWidth, PageHeight}, 0xFFFF0000, 0xFF0000FF,
@@ -59,7 +33,7 @@ int main(int argc, char** argv)
         },
         2);
 
-    Compare(
+    ComparePage(
         "hatch of the page",
         [&](TGPGraphics& g) {
             const TGPHatchBrush brush(HatchStyleDiagonalCross, 0xFF000000, 0xFFFFFFFF);
@@ -72,7 +46,7 @@ int main(int argc, char** argv)
         2);
 
     const QRectF oval(140, 150, 2200, 3200);
-    Compare(
+    ComparePage(
         "path gradient of a 2200 x 3200 ellipse",
         [&](TGPGraphics& g) {
             TGPGraphicsPath path;
@@ -88,6 +62,7 @@ int main(int argc, char** argv)
             QRadialGradient gradient(oval.center(), oval.width() / 2);
             gradient.setColorAt(0, Qt::white);
             gradient.setColorAt(1, Qt::blue);
+            p.setPen(Qt::NoPen);
             p.setBrush(gradient);
             p.drawEllipse(oval);
         },

@@ -3,13 +3,12 @@
 // image of the same size.
 
 #include "bench/bench_common.h"
-#include "platform/gdiplus/gp_bitmap.h"
+#include "bench/page_compare.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_graphics.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_pen.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -36,28 +35,6 @@ std::vector<TShape> Shapes(int count, float maxSize)
     return shapes;
 }
 
-// Times ours on a fresh graphics of one bitmap and bare on a painter of one
-// image; both smoothed.
-void Compare(const char* name, const std::function<void(TGPGraphics&)>& ours,
-             const std::function<void(QPainter&)>& bare, double target = 1.3)
-{
-    TGPBitmap bitmap(PageWidth, PageHeight);
-    QImage image(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    const double o = Seconds([&] {
-        TGPGraphics g(&bitmap);
-        g.SetSmoothingMode(SmoothingModeAntiAlias);
-        g.SetPageUnit(UnitPixel);
-        ours(g);
-    });
-    const double b = Seconds([&] {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        bare(p);
-    });
-    Report(name, o, b, target);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -65,7 +42,7 @@ int main(int argc, char** argv)
     const auto app = MakeApplication(argc, argv);
     const std::vector<TShape> boxes = Shapes(2000, 300);
 
-    Compare(
+    ComparePage(
         "2000 rectangles", [&](TGPGraphics& g) {
             for (const TShape& s : boxes) {
                 const TGPSolidBrush brush(s.Color);
@@ -75,9 +52,10 @@ int main(int argc, char** argv)
         [&](QPainter& p) {
             for (const TShape& s : boxes)
                 p.fillRect(QRectF(s.X, s.Y, s.W, s.H), QColor::fromRgba(s.Color));
-        });
+        },
+        1.3);
 
-    Compare(
+    ComparePage(
         "2000 ellipses", [&](TGPGraphics& g) {
             for (const TShape& s : boxes) {
                 const TGPSolidBrush brush(s.Color);
@@ -90,9 +68,10 @@ int main(int argc, char** argv)
                 p.setBrush(QColor::fromRgba(s.Color));
                 p.drawEllipse(QRectF(s.X, s.Y, s.W, s.H));
             }
-        });
+        },
+        1.3);
 
-    Compare(
+    ComparePage(
         "2000 Bezier paths", [&](TGPGraphics& g) {
             for (const TShape& s : boxes) {
                 TGPGraphicsPath path;
@@ -113,9 +92,10 @@ int main(int argc, char** argv)
                 p.setBrush(QColor::fromRgba(s.Color));
                 p.drawPath(path);
             }
-        });
+        },
+        1.3);
 
-    Compare(
+    ComparePage(
         "2000 lines, 3 px", [&](TGPGraphics& g) {
             for (const TShape& s : boxes) {
                 const TGPPen pen(s.Color, 3);
@@ -127,9 +107,10 @@ int main(int argc, char** argv)
                 p.setPen(QPen(QColor::fromRgba(s.Color), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
                 p.drawLine(QPointF(s.X, s.Y), QPointF(s.X + s.W, s.Y + s.H));
             }
-        });
+        },
+        1.3);
 
-    Compare(
+    ComparePage(
         "2000 dashed lines, 3 px", [&](TGPGraphics& g) {
             for (const TShape& s : boxes) {
                 TGPPen pen(s.Color, 3);
@@ -142,6 +123,7 @@ int main(int argc, char** argv)
                 p.setPen(QPen(QColor::fromRgba(s.Color), 3, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
                 p.drawLine(QPointF(s.X, s.Y), QPointF(s.X + s.W, s.Y + s.H));
             }
-        });
+        },
+        1.3);
     return 0;
 }
