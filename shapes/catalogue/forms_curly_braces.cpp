@@ -38,7 +38,9 @@ void AddFormGeschwKlammerR(TGPExtPolygon& Outline)
     TOutlineSteps s(Milli(1000, 509));
     s.SmoothTo(-1, 0, {Knot(798, 557), Knot(742, 713, 0, 1)});
     s.LineTo(Milli(742, 840));
-    s.SmoothTo(0, 1, {Knot(683, 963), Knot(488, 999), Knot(481, 999), Knot(447, 1000, -1, 0)});
+    // The two points a hair apart on the flat of the shoulder run level: a
+    // chord's tangent would round to a kink in handles this short.
+    s.SmoothTo(0, 1, {Knot(683, 963), Knot(488, 999, -1, 0), Knot(481, 999, -1, 0), Knot(447, 1000, -1, 0)});
     s.LineTo(Milli(0, 1000)).LineTo(Milli(0, 970));
     s.SmoothTo(1, 0, {Knot(189, 945), Knot(237, 852), Knot(238, 836), Knot(239, 818, 0, -1)});
     s.LineTo(Milli(239, 711));
