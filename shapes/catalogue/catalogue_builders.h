@@ -204,6 +204,8 @@ void AddFormSichelUnten(TGPExtPolygon& Outline);
 
 // Rhombus, arrows with a rounded foot or a dented head, heart
 void AddFormKaro(TGPExtPolygon& Outline);
+void AddFormGeschwKlammerL(TGPExtPolygon& Outline);
+void AddFormGeschwKlammerR(TGPExtPolygon& Outline);
 void AddFormRunderPfeilO(TGPExtPolygon& Outline);
 void AddFormRunderPfeilR(TGPExtPolygon& Outline);
 void AddFormRunderPfeilU(TGPExtPolygon& Outline);

@@ -146,6 +146,8 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfSchild33, AddFormSchild33},
     TCatalogueBuilder{esfSchild34, AddFormSchild34},
     TCatalogueBuilder{esfKaro, AddFormKaro},
+    TCatalogueBuilder{esfGeschwKlammerL, AddFormGeschwKlammerL},
+    TCatalogueBuilder{esfGeschwKlammerR, AddFormGeschwKlammerR},
     TCatalogueBuilder{esfRunderPfeilO, AddFormRunderPfeilO},
     TCatalogueBuilder{esfRunderPfeilR, AddFormRunderPfeilR},
     TCatalogueBuilder{esfRunderPfeilU, AddFormRunderPfeilU},

@@ -91,28 +91,33 @@ void AddFormSchild18(TGPExtPolygon& Outline)
 }
 
 // Counter-clockwise from the bar's upper left: the half-oval ends and the
-// arch each in four arcs, one line for each straight stretch.
+// arch each in four arcs, one line for each straight stretch. Each end is two
+// quarter ellipses that meet at its outermost point; the arch's halves meet at
+// its top (0.501, 0.075), its left half leaving it 0.001 higher.
 void AddFormSchild03(TGPExtPolygon& Outline)
 {
     TOutlineSteps s(Milli(138, 468));
-    s.ArcAlong(0.138, 0.692, 0.1, 0.224, 270, 90, 4);
+    s.ArcAlong(0.138, 0.697, 0.1, 0.229, 270, 180, 2).ArcAlong(0.138, 0.697, 0.1, 0.219, 180, 90, 2);
     s.LineTo(Milli(862, 916));
-    s.ArcAlong(0.862, 0.692, 0.1, 0.224, 90, -90, 4);
+    s.ArcAlong(0.862, 0.697, 0.1, 0.219, 90, 0, 2).ArcAlong(0.862, 0.697, 0.1, 0.229, 0, -90, 2);
     s.LineTo(Milli(738, 468));
-    s.ArcAlong(0.5, 0.468, 0.238, 0.393, 0, -180, 4);
+    s.ArcAlong(0.501, 0.468, 0.237, 0.393, 0, -90, 2).ArcAlong(0.501, 0.468, 0.239, 0.393, -90, -180, 2);
     s.LineTo(Milli(138, 468));
-    AppendParts(Outline, s.Parts());
+    TExactParts parts = s.Parts();
+    parts[11].S2.Y = Milli(0, 76).Y;
+    parts[12].S1.Y = Milli(0, 74).Y;
+    AppendParts(Outline, parts);
     Outline.SetInnerRect(TGPRectF{0.089f, 0.47f, 0.823f, 0.456f});
 }
 
-// The bar crossed by an upright oval; the control points below the bar's
-// two ends stand 0.001 outside the square.
+// The bar crossed by an upright oval, its lower arch lowest at x 0.497; the
+// control points below the bar's two ends stand 0.001 outside the square.
 void AddFormSchild04(TGPExtPolygon& Outline)
 {
     TOutlineSteps s(Milli(107, 307));
     s.ArcAlong(0.107, 0.483, 0.107, 0.176, 270, 90, 4);
     s.LineTo(Milli(244, 659));
-    s.ArcAlong(0.5, 0.659, 0.256, 0.341, 180, 0, 4);
+    s.ArcAlong(0.497, 0.659, 0.253, 0.341, 180, 90, 2).ArcAlong(0.497, 0.659, 0.259, 0.341, 90, 0, 2);
     s.LineTo(Milli(893, 659));
     s.ArcAlong(0.893, 0.483, 0.107, 0.176, 90, -90, 4);
     s.LineTo(Milli(758, 307));
@@ -218,7 +223,8 @@ void AddFormSchild12(TGPExtPolygon& Outline)
 }
 
 // Slightly bowed sides with a nick near each corner: a quarter drawn, the
-// rest its mirrors.
+// rest its mirrors, the left bow ends and the upper nicks then set 0.001 off
+// the mirror images, as listed.
 void AddFormSchild19(TGPExtPolygon& Outline)
 {
     TOutlineSteps q(Milli(1000, 500));
@@ -230,12 +236,18 @@ void AddFormSchild19(TGPExtPolygon& Outline)
     TExactParts all = lower;
     const TExactParts upper = MappedPartsBackwards(lower, TSquareSymmetry::MirrorY, int(lower.size()) - 1);
     all.insert(all.end(), upper.begin(), upper.end());
+    MoveJoint(all, 11, Milli(21, 866));
+    MoveJoint(all, 15, Milli(21, 134));
+    MoveJoint(all, 17, Milli(71, 96));
+    MoveJoint(all, 23, Milli(929, 96));
     AppendParts(Outline, all);
     Outline.SetInnerRect(TGPRectF{0.028f, 0.101f, 0.945f, 0.798f});
 }
 
 // Lobes in the middle of the sides and flared corner pieces between sharp
-// notches: a quarter drawn, the rest its mirrors.
+// notches: a quarter drawn, the rest its mirrors, the listed notches, corner
+// points and top lobe then set as drawn, up to 0.002 off the mirror images.
+// Only control points reach the top and bottom edges.
 void AddFormSchild20(TGPExtPolygon& Outline)
 {
     TOutlineSteps q(Milli(1000, 500));
@@ -247,6 +259,18 @@ void AddFormSchild20(TGPExtPolygon& Outline)
     TExactParts all = lower;
     const TExactParts upper = MappedPartsBackwards(lower, TSquareSymmetry::MirrorY, int(lower.size()) - 1);
     all.insert(all.end(), upper.begin(), upper.end());
+    MoveJoint(all, 16, Milli(66, 992));
+    MoveJoint(all, 20, Milli(83, 661));
+    MoveJoint(all, 26, Milli(83, 340));
+    MoveJoint(all, 30, Milli(66, 6));
+    MoveJoint(all, 33, Milli(349, 76));
+    MoveJoint(all, 35, Milli(500, 8));
+    MoveJoint(all, 37, Milli(651, 76));
+    MoveJoint(all, 40, Milli(933, 6));
+    MoveJoint(all, 44, Milli(919, 340));
+    // The top corner pieces' outer controls stay on the top edge.
+    all[31].S1 = Milli(93, 0);
+    all[40].S2 = Milli(906, 0);
     AppendParts(Outline, all);
     Outline.SetInnerRect(TGPRectF{0.075f, 0.068f, 0.85f, 0.864f});
 }

@@ -1,25 +1,12 @@
 // Ornamental plaques and cartouches of the later shields, and the heraldic
-// shield. The four-fold cartouches are a quarter turned exactly, their
-// tongue and spike points then set as drawn.
+// shield. The four-fold cartouches are a quarter turned, their lobes set to
+// the distances from the edges they face and their tongue, spike and waist
+// points then set as drawn.
 
 #include "shapes/catalogue/catalogue_builders.h"
 
 #include "shapes/catalogue/outline_steps.h"
 #include "shapes/ext_polygon.h"
-
-namespace {
-
-TExactParts WithTurns(const TExactParts& Quarter, std::initializer_list<TSquareSymmetry> Turns)
-{
-    TExactParts all = Quarter;
-    for (const TSquareSymmetry turn : Turns) {
-        const TExactParts turned = MappedParts(Quarter, turn, 0);
-        all.insert(all.end(), turned.begin(), turned.end());
-    }
-    return all;
-}
-
-}  // namespace
 
 // Arched top and bottom, a round tab on each side.
 void AddFormSchild21(TGPExtPolygon& Outline)
@@ -41,33 +28,75 @@ void AddFormSchild21(TGPExtPolygon& Outline)
     Outline.SetInnerRect(TGPRectF{0.06f, 0.068f, 0.88f, 0.864f});
 }
 
+namespace {
+
+// The lower right quarter of the waisted cartouche, clockwise from the right
+// tongue to the bottom tongue. Its corner lobe is two curves that meet on the
+// diagonal at (D, D), their outer controls on the square's edges, so that
+// the drawn lobe stops short of them; Handle places the control beside D.
+TExactParts WaistedQuarter(int32_t D, int32_t Handle)
+{
+    TOutlineSteps s(Milli(994, 499));
+    s.SmoothTo(-0.6, 0.8,
+               {Knot(920, 560), Knot(871, 620, 0, 1), Knot(890, 720), Knot(940, 800), Knot(985, 860, 15, 40)});
+    s.Append({ExactCurve(Milli(985, 860), Milli(1000, 900), Milli(1000, Handle), Milli(D, D)),
+              ExactCurve(Milli(D, D), Milli(Handle, 1000), Milli(900, 1000), Milli(860, 985))});
+    s.SmoothTo(-40, -15,
+               {Knot(800, 940), Knot(720, 890), Knot(620, 871, -1, 0), Knot(560, 920), Knot(501, 994, -0.8, 0.6)});
+    return s.Parts();
+}
+
+// The upper right quarter of the barbed cartouche, counter-clockwise from the
+// right spike to the top spike. The lobe's right-hand curve runs from
+// (Qx, 0.15) over a control at Sx to the lobe point (0.947, 0.055), Handle
+// out along the diagonal from it; these three set how near the lobe comes to
+// the square's edge.
+TExactParts BarbedQuarter(int32_t Qx, int32_t Sx, int32_t Handle)
+{
+    TOutlineSteps s(Milli(934, 499));
+    s.SmoothTo(-0.6, -0.8, {Knot(880, 430), Knot(860, 340), Knot(880, 280), Knot(922, 248, 0.6, -0.8),
+                            Knot(904, 235, 0.2, -1), Knot(Qx, 150, Sx - Qx, -40)});
+    s.Append({ExactCurve(Milli(Qx, 150), Milli(Sx, 110), Milli(947 + Handle, 55 + Handle), Milli(947, 55)),
+              ExactCurve(Milli(947, 55), Milli(938, 46), Milli(892, 34), Milli(852, 41))});
+    s.SmoothTo(-40, 7, {Knot(765, 100, -1, 0.2), Knot(752, 78, -0.8, -0.6), Knot(620, 140), Knot(501, 66, -0.8, -0.6)});
+    return s.Parts();
+}
+
+}  // namespace
+
 // Round corner lobes, waisted sides and a pointed tongue in the middle of
-// each side.
+// each side: a quarter turned, the upper right lobe reaching 0.0001 nearer
+// the top and right edges, the tongues and waists then set as listed.
 void AddFormSchild22(TGPExtPolygon& Outline)
 {
-    TOutlineSteps q(Milli(994, 499));
-    q.SmoothTo(-0.6, 0.8, {Knot(920, 560), Knot(871, 620, 0, 1), Knot(890, 720), Knot(940, 800), Knot(990, 880),
-                           Knot(970, 960), Knot(880, 990), Knot(800, 940), Knot(700, 885), Knot(620, 871, -1, 0),
-                           Knot(560, 920), Knot(501, 994, -0.8, 0.6)});
-    TExactParts all = WithTurns(q.Parts(), {TSquareSymmetry::QuarterTurnCW, TSquareSymmetry::HalfTurn,
-                                            TSquareSymmetry::QuarterTurnCCW});
+    const TExactParts quarter = WaistedQuarter(978, 956);
+    TExactParts all = quarter;
+    for (const TExactParts& turned :
+         {MappedParts(quarter, TSquareSymmetry::QuarterTurnCW, 0), MappedParts(quarter, TSquareSymmetry::HalfTurn, 0),
+          MappedParts(WaistedQuarter(979, 958), TSquareSymmetry::QuarterTurnCCW, 0)})
+        all.insert(all.end(), turned.begin(), turned.end());
+    MoveJoint(all, 9, Milli(620, 870));
     MoveJoint(all, 11, Milli(501, 993));
+    MoveJoint(all, 13, Milli(380, 870));
+    MoveJoint(all, 21, Milli(130, 620));
     MoveJoint(all, 23, Milli(7, 499));
+    MoveJoint(all, 25, Milli(130, 380));
     MoveJoint(all, 35, Milli(501, 8));
     AppendParts(Outline, all);
     Outline.SetInnerRect(TGPRectF{0.124f, 0.12f, 0.753f, 0.759f});
 }
 
 // Counter-clockwise: corner lobes flanked by hooked barbs, hollow sides and
-// a spike in the middle of each side.
+// a spike in the middle of each side. Each quarter is the same drawing turned,
+// its lobe set to keep the distance from the edges it faces.
 void AddFormSchild23(TGPExtPolygon& Outline)
 {
-    TOutlineSteps q(Milli(934, 499));
-    q.SmoothTo(-0.6, -0.8, {Knot(880, 430), Knot(860, 340), Knot(880, 280), Knot(922, 248, 0.6, -0.8),
-                            Knot(904, 235), Knot(930, 140), Knot(947, 55), Knot(860, 60), Knot(765, 100),
-                            Knot(752, 78, -0.8, -0.6), Knot(620, 140), Knot(501, 66, -0.8, -0.6)});
-    TExactParts all = WithTurns(q.Parts(), {TSquareSymmetry::QuarterTurnCCW, TSquareSymmetry::HalfTurn,
-                                            TSquareSymmetry::QuarterTurnCW});
+    TExactParts all = BarbedQuarter(962, 969, 8);
+    const TExactParts lower = BarbedQuarter(961, 969, 10);
+    for (const TExactParts& turned : {MappedParts(BarbedQuarter(961, 968, 9), TSquareSymmetry::QuarterTurnCCW, 0),
+                                      MappedParts(lower, TSquareSymmetry::HalfTurn, 0),
+                                      MappedParts(lower, TSquareSymmetry::QuarterTurnCW, 0)})
+        all.insert(all.end(), turned.begin(), turned.end());
     MoveJoint(all, 11, Milli(501, 66));
     MoveJoint(all, 23, Milli(67, 499));
     MoveJoint(all, 35, Milli(501, 935));

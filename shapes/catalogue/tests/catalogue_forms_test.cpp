@@ -355,6 +355,77 @@ TEST(CatalogueForms, BracketPlaqueGuidesMeetAtTheirCorners)
     EXPECT_EQ(PartPoints(*rounded.Part(4))[1].X, Single("0.9552284"));
 }
 
+// Bracket plaques lie on a grid of tenths; only the rounded sides' controls
+// are the decimal plus or minus the quarter-arc handle, added in double
+// precision and rounded once.
+TEST(CatalogueForms, BracketPlaquesKeepToTheGridOfTenths)
+{
+    std::set<float> computed;
+    for (const double value : {0.1, 0.2, 0.3, 0.5, 0.7, 0.8, 0.9})
+        for (const double sign : {-1.0, 1.0})
+            computed.insert(float(value + sign * double(0.0552284f)));
+    for (const TGPExtShapeForm form : {esfSchild27, esfSchild28, esfSchild29, esfSchild30, esfSchild31, esfSchild32,
+                                       esfSchild33}) {
+        const TGPExtPolygon outline(form);
+        for (int k = 0; k < outline.PartCount(); ++k)
+            for (const TGPPointF& p : PartPoints(*outline.Part(k)))
+                for (const float c : {p.X, p.Y}) {
+                    const bool tenth = c == float(std::lround(c * 10.0) / 10.0);
+                    EXPECT_TRUE(tenth || ((form == esfSchild29 || form == esfSchild30) && computed.count(c)))
+                        << form << " part " << k << ": " << c;
+                }
+    }
+}
+
+// A swept brace of depth 0.2 swells to a shoulder 0.932 of its depth out
+// from its side line, about 0.31 of the way from its corner to the cusp,
+// and draws back to 0.701 of its depth about 0.87 of the way.
+TEST(CatalogueForms, SweptBracesSwellToTheirShoulders)
+{
+    struct Arm {
+        TGPExtShapeForm Form;
+        int Part;
+        bool Upright;  // the brace stands on a right or left side
+    };
+    for (const Arm arm : {Arm{esfSchild27, 0, false}, Arm{esfSchild28, 4, false}, Arm{esfSchild29, 0, false},
+                          Arm{esfSchild30, 8, false}, Arm{esfSchild32, 0, true}, Arm{esfSchild33, 6, true}}) {
+        SCOPED_TRACE(::testing::Message() << arm.Form << " part " << arm.Part);
+        const TGPExtPolygon outline(arm.Form);
+        const std::vector<TGPPointF> p = PartPoints(*outline.Part(arm.Part));
+        ASSERT_EQ(p.size(), 4u);
+        auto along = [&](const TGPPointF& q) { return double(arm.Upright ? q.Y : q.X); };
+        auto across = [&](const TGPPointF& q) { return double(arm.Upright ? q.X : q.Y); };
+        // Distance outward from the side line, and share of the way to the cusp.
+        const double side = across(p[0]), depth = across(p[3]) - side;
+        const double corner = along(p[0]), run = along(p[3]) - corner;
+        double shoulder = 0, shoulderAt = 0, dip = 1, dipAt = 0;
+        for (int i = 0; i <= 20000; ++i) {
+            const double t = i / 20000.0, u = 1 - t;
+            const double b[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+            double a = 0, c = 0;
+            for (int j = 0; j < 4; ++j) {
+                a += b[j] * along(p[size_t(j)]);
+                c += b[j] * across(p[size_t(j)]);
+            }
+            const double out = (c - side) / depth, way = (a - corner) / run;
+            if (way < 0.6 && out > shoulder) {
+                shoulder = out;
+                shoulderAt = way;
+            }
+            if (way > 0.6 && way < 0.95 && out < dip) {
+                dip = out;
+                dipAt = way;
+            }
+        }
+        EXPECT_NEAR(shoulder, 0.932, 0.0005);
+        EXPECT_NEAR(shoulderAt, 0.31, 0.005);
+        EXPECT_NEAR(dip, 0.701, 0.0005);
+        EXPECT_NEAR(dipAt, 0.87, 0.005);
+        // 0.2 deep: the shoulder comes within 0.0136 of the square's edge.
+        EXPECT_NEAR(std::abs(depth) * (1 - shoulder), 0.0136, 0.0001);
+    }
+}
+
 // Runs of parts drawn along one upright: the cactus arm's straight curves
 // and the fourth snowflake's collinear flank lines.
 TEST(CatalogueForms, PartsAlongOneUpright)

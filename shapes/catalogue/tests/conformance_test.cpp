@@ -10,6 +10,10 @@
 // Two reserved names state extents as "x0,y0,x1,y1": "span" the smallest
 // and largest coordinates of all points, control points included, exactly
 // unless a tolerance is given; "drawn" those of the finely flattened curve.
+// "smooth=deg" checks the turn at every joint between two parts, the end of
+// part k to the start of part k + 1 (and the last back to the first): at
+// most deg degrees, except at the joints after the parts listed in
+// "corners=k,...", which turn by more.
 // Fill probes, "+x,y" filled and "-x,y" empty, are checked on the path of a
 // shape of the form in the alternate fill mode.
 
@@ -22,6 +26,8 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <numbers>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,6 +142,44 @@ std::vector<TGPPointF> AllPoints(const TGPExtPolygon& Outline)
     return points;
 }
 
+// The direction in which Part leaves its start (Leaving) or reaches its end.
+std::pair<double, double> PartTangent(const TGPPolyBasisPart& Part, bool Leaving)
+{
+    const std::vector<TGPPointF> p = PartPoints(Part);
+    const size_t n = p.size();
+    for (size_t i = 1; i < n; ++i) {
+        const TGPPointF& a = Leaving ? p[0] : p[n - 1 - i];
+        const TGPPointF& b = Leaving ? p[i] : p[n - 1];
+        if (a.X != b.X || a.Y != b.Y)
+            return {double(b.X) - a.X, double(b.Y) - a.Y};
+    }
+    return {0, 0};
+}
+
+// The angle in degrees by which the outline turns from the end of part K
+// into the part after it.
+double JointTurn(const TGPExtPolygon& Outline, int K)
+{
+    const auto [ax, ay] = PartTangent(*Outline.Part(K), false);
+    const auto [bx, by] = PartTangent(*Outline.Part((K + 1) % Outline.PartCount()), true);
+    return std::abs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180 / std::numbers::pi;
+}
+
+void CheckJoints(const TGPExtPolygon& Outline, double Limit, const std::string& Corners)
+{
+    std::set<int> corners;
+    for (const std::string& k : Split(Corners))
+        corners.insert(std::stoi(k));
+    for (int k = 0; k < Outline.PartCount(); ++k) {
+        const double turn = JointTurn(Outline, k);
+        if (corners.count(k)) {
+            EXPECT_GT(turn, Limit) << "corner after part " << k;
+        } else {
+            EXPECT_LE(turn, Limit) << "joint after part " << k;
+        }
+    }
+}
+
 // Outlines[k - 1] is outline k of the form.
 void CheckLandmarks(const std::vector<const TGPExtPolygon*>& Outlines, const std::string& Field)
 {
@@ -163,6 +207,16 @@ void CheckLandmarks(const std::vector<const TGPExtPolygon*>& Outlines, const std
         }
         if (base == "drawn") {
             CheckExtent(FineCurve(polygon), where, tolerance + 1e-6);
+            continue;
+        }
+        if (base == "corners")
+            continue;
+        if (base == "smooth") {
+            std::string corners;
+            for (const std::string& other : Split(Field, ';'))
+                if (other.starts_with(name == base ? "corners=" : "corners@" + name.substr(name.find('@') + 1) + "="))
+                    corners = other.substr(other.find('=') + 1);
+            CheckJoints(polygon, Single(where), corners);
             continue;
         }
         const TGPPointF target = ParsePoint(where);
