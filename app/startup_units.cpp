@@ -17,6 +17,7 @@
 #include "document/feld_resources.h"
 #include "document/layout_basis.h"
 #include "drawing/gp_shared.h"
+#include "objects/feld_kinds.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
 #include "pictures/picture_formats.h"
@@ -47,6 +48,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
         {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
         {"FelderBasis", InitFelderBasis, DoneFelderBasis},
+        {"ObjectKinds", InitObjectKinds, DoneObjectKinds},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},

@@ -58,6 +58,43 @@ void Magnifier(QPainterPath& path, bool plus)
     }
 }
 
+// An arrow with a control point beside it and a mark telling what a click
+// does to the point.
+void ArrowWithPoint(QPainterPath& path)
+{
+    path.moveTo(2, 2);
+    path.lineTo(2, 18);
+    path.lineTo(6, 14);
+    path.lineTo(10, 21);
+    path.moveTo(6, 14);
+    path.lineTo(12, 13);
+    path.lineTo(2, 2);
+    path.addRect(18, 18, 6, 6);
+}
+
+void RegisterCtrlPointCursors()
+{
+    SetScreenCursor(crAddCtrlPtr, DrawnCursor([](QPainterPath& p) {
+        ArrowWithPoint(p);
+        Cross(p, 21, 9, 4);
+    }, 2, 2));
+    SetScreenCursor(crDelCtrlPtr, DrawnCursor([](QPainterPath& p) {
+        ArrowWithPoint(p);
+        p.moveTo(17, 9);
+        p.lineTo(25, 9);
+    }, 2, 2));
+    SetScreenCursor(crMoveCtrlPtr, DrawnCursor([](QPainterPath& p) {
+        ArrowWithPoint(p);
+        Cross(p, 21, 9, 5);
+        p.addEllipse(QPointF(21, 9), 2, 2);
+    }, 2, 2));
+    SetScreenCursor(crVertCtrlPtr, DrawnCursor([](QPainterPath& p) {
+        ArrowWithPoint(p);
+        p.moveTo(21, 3);
+        p.lineTo(21, 14);
+    }, 2, 2));
+}
+
 }  // namespace
 
 void RegisterCustomCursors()
@@ -95,6 +132,7 @@ void RegisterCustomCursors()
         p.lineTo(25, 6);
         p.addEllipse(QPointF(25, 6), 3.5, 3.5);
     }, 2, 29));
+    RegisterCtrlPointCursors();
 }
 
 void SetScreenCursor(int32_t number, const QCursor& cursor)

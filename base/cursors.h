@@ -16,9 +16,14 @@ enum : int32_t {
     crZoomOut = 105,   // zooming out
     crEditCross = 106, // editing cross
     crPipette = 107,   // colour pipette
+    // Editing the path a text runs along.
+    crAddCtrlPtr = 202,  // a point can be added on the curve here
+    crDelCtrlPtr = 203,  // the point under the mouse can be deleted
+    crMoveCtrlPtr = 204, // the point under the mouse can be moved
+    crVertCtrlPtr = 205, // an end point of the path
 };
 
-// Registers the ten cursors (needs the GUI application).
+// Registers the fourteen cursors (needs the GUI application).
 void RegisterCustomCursors();
 // Registers a cursor under a number, replacing one registered before.
 void SetScreenCursor(int32_t number, const QCursor& cursor);

@@ -1,6 +1,8 @@
 #include "document/document_state.h"
 
 TLayoutBereich* AktBereich = nullptr;
+TFeldBasis* AktFeld = nullptr;
+TFeldBasis* LastHitFeld = nullptr;
 bool EntwurfAnzeige = false;
 bool DruckAktiv = false;
 bool LayoutGeaendert = false;

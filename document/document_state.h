@@ -3,6 +3,7 @@
 // The program-wide state of the one layout document being edited. Later
 // parts of the document model add their own values here.
 
+class TFeldBasis;
 class TLayoutBasis;
 class TLayoutBereich;
 
@@ -10,6 +11,15 @@ class TLayoutBereich;
 // editing is not limited. The editing code sets it, the main window clears
 // it when the shown page changes.
 extern TLayoutBereich* AktBereich;
+
+// The current object: the one being moved, sized or edited, normally the
+// first selected one; null when none. The objects below it on its layer
+// paint as background, those above it as foreground.
+extern TFeldBasis* AktFeld;
+
+// The object a click on a stack of objects hit last, from which the next
+// click goes on downwards; null when the click hit no current object.
+extern TFeldBasis* LastHitFeld;
 
 // The sketch view chosen in the main window: backgrounds are left out and
 // objects show as named boxes.

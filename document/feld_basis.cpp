@@ -4,6 +4,7 @@
 #include "decoration/feld_schatten.h"
 #include "decoration/region.h"
 #include "document/document_state.h"
+#include "document/layer.h"
 #include "document/layout_basis.h"
 #include "document/preview_base.h"
 #include "platform/gdiplus/gp_bitmap.h"
@@ -22,6 +23,11 @@ QItemSelectionModel* InspektorSelection = nullptr;
 }
 
 void SetInspektorSelection(QItemSelectionModel* Selection) { InspektorSelection = Selection; }
+
+QStandardItemModel* InspektorModel()
+{
+    return InspektorSelection ? qobject_cast<QStandardItemModel*>(InspektorSelection->model()) : nullptr;
+}
 
 bool ReadBinaryStream(TReader& Reader, const std::function<void(TMemoryStream&)>& Load)
 {
@@ -271,6 +277,8 @@ void TFeldBasis::UpdateInspektorNode()
     const int32_t image = FSelected || !FBereich ? 0 : FBereich->ImageIdx();
     FInspektorNode->setData(image, Qt::UserRole + 2);
     FInspektorNode->setData(image, Qt::UserRole + 3);
+    if (FLayer)
+        FLayer->UpdateFrame();
 }
 
 void TFeldBasis::Select(bool Only)
@@ -281,6 +289,8 @@ void TFeldBasis::Select(bool Only)
         FInspektorNode->setData(0, Qt::UserRole + 2);
         FInspektorNode->setData(0, Qt::UserRole + 3);
     }
+    if (FLayer)
+        FLayer->SelectFeld(this);
     Invalidate();
 }
 
@@ -293,6 +303,8 @@ void TFeldBasis::Deselect()
         FInspektorNode->setData(image, Qt::UserRole + 2);
         FInspektorNode->setData(image, Qt::UserRole + 3);
     }
+    if (FLayer)
+        FLayer->SelectFeld(this);
     Invalidate();
 }
 

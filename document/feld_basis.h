@@ -22,6 +22,7 @@
 class QItemSelectionModel;
 class QPainter;
 class QStandardItem;
+class QStandardItemModel;
 class TFeldSchatten;
 class TGPBitmap;
 class TGPGraphicsPath;
@@ -60,6 +61,8 @@ void WriteBinaryStream(TWriter& Writer, const std::function<void(TMemoryStream&)
 // The overview tree's selection, registered by the object overview; the
 // nodes of objects are items of its model.
 void SetInspektorSelection(QItemSelectionModel* Selection);
+// The overview tree's model; null while no overview is registered.
+QStandardItemModel* InspektorModel();
 
 class TFeldBasis : public TObject {
 public:
@@ -120,7 +123,7 @@ public:
     virtual void DrawFocusRect(bool Scaling);
     virtual void DrawMovingRect();
     virtual bool EditTextPathMouseDown(const TGPPointF& MousePos, bool AddPoint, bool DelPoint);
-    // The cursor to show (Qt's cursor shape; 0 the default).
+    // The number of the screen cursor to show; 0 the default cursor.
     virtual int32_t EditTextPathMouseMove(const TGPPointF& MousePos, bool AddPoint, bool DelPoint);
     virtual void EditTextPathPointMove(const TGPPointF& MousePos);
     virtual bool EditTextRectMouseDown(const TGPPointF& MousePos);

@@ -77,6 +77,15 @@ private:
 
 // The type tag of a kind in the object list of layout files.
 constexpr uint16_t FeldTypeTag(TFeldType Kind) { return uint16_t(0xFEFF + Kind); }
+// The kind of a type tag; false for a tag outside the kinds.
+constexpr bool FeldTypeOfTag(int32_t Tag, TFeldType& Kind)
+{
+    const int32_t ordinal = Tag - int32_t(FeldTypeTag(ftKeins));
+    if (ordinal < 0 || ordinal >= FeldTypeCount)
+        return false;
+    Kind = TFeldType(ordinal);
+    return true;
+}
 
 // The kind's display name and its images in the 16 and 22 pixel lists.
 QString FeldTypeName(TFeldType Kind);

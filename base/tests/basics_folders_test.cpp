@@ -156,5 +156,10 @@ TEST(CursorsTest, TheTenCustomCursorsAreRegistered)
         EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << number;
         EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32)) << number;
     }
+    for (int32_t number = crAddCtrlPtr; number <= crVertCtrlPtr; ++number) {
+        const QCursor cursor = ScreenCursor(number);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << number;
+        EXPECT_EQ(cursor.hotSpot(), QPoint(2, 2)) << number;
+    }
     EXPECT_EQ(ScreenCursor(97).shape(), Qt::ArrowCursor);
 }

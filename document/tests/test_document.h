@@ -5,7 +5,9 @@
 // areas each, and a page class that keeps no layers.
 
 #include "base/filer.h"
+#include "document/document_state.h"
 #include "document/layout_basis.h"
+#include "document/preview_base.h"
 
 #include <memory>
 
@@ -63,4 +65,30 @@ public:
     {
         return Bereich >= 0 && Bereich < 7 ? GetBereich(TBereichTyp(Bereich)) : nullptr;
     }
+};
+
+// A page view at Scale device pixels per unit that counts its repaints.
+class TTestPreview : public TPreviewBase {
+public:
+    double PixelsPerUnit() const override { return Scale; }
+    QTransform AreaToDevice(const TRect*) const override { return QTransform::fromScale(Scale, Scale); }
+    void InvalidateRect(const TGPRectF&) override { ++Invalidated; }
+
+    double Scale = 1;
+    int Invalidated = 0;
+};
+
+// A layout registered as the document while it lives.
+class TRegisteredTestLayout : public TTestLayout {
+public:
+    TRegisteredTestLayout() : TTestLayout(2, 1) { SetLayout(this); }
+    ~TRegisteredTestLayout() override { SetLayout(nullptr); }
+};
+
+// A registered layout whose first area, 1200 × 800 at the origin, places
+// objects: objects without area keep no rectangles.
+struct TTestArea {
+    TRegisteredTestLayout Layout;
+    TLayoutBereich* Bereich;
+    TTestArea() : Bereich(Layout.GetBereich(0)) { Bereich->SetValues(1200, 800, 0, 0); }
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+// The factories of the object kinds the plain object list knows, by kind.
+// The document registers its own kinds; the kinds of the object folder
+// register theirs at start-up. Kinds the calendar list makes are refused:
+// the plain list never knows them.
+
+#include "document/feld_types.h"
+
+#include <functional>
+#include <memory>
+
+class TFeldBasis;
+class TPreviewBase;
+
+struct TFeldKindEntry {
+    // An empty object of the kind on Preview, without area, at (0, 0).
+    std::function<std::unique_ptr<TFeldBasis>(TPreviewBase* Preview)> Create;
+    // All values of Source, its ID included.
+    std::function<std::unique_ptr<TFeldBasis>(const TFeldBasis& Source)> Clone;
+    // Source's values with ID 0, moved by the offsets.
+    std::function<std::unique_ptr<TFeldBasis>(const TFeldBasis& Source, float DeltaX, float DeltaY)> Copy;
+};
+
+// The kinds the plain object list makes, clones and copies.
+TFeldTypes FelderKinds();
+
+// Replaces the kind's entry; false (and nothing registered) for a kind
+// outside FelderKinds or an entry without its three factories.
+bool RegisterFeldKind(TFeldType Kind, TFeldKindEntry Entry);
+void UnregisterFeldKind(TFeldType Kind);
+// The kind's entry, null when none is registered.
+const TFeldKindEntry* FindFeldKind(TFeldType Kind);

@@ -1,0 +1,90 @@
+#pragma once
+
+// The object list: owns every layout object of the document, keeps them
+// sorted by ID, numbers new ones, makes objects from their type tags when
+// a file or the clipboard is read, clones and copies them, and keeps the
+// root nodes of the object overview, one per kind.
+
+#include "document/feld_types.h"
+#include "platform/vcl/vcl_object.h"
+
+#include <memory>
+#include <vector>
+
+class QStandardItem;
+class TFeldBasis;
+class TPreviewBase;
+class TReader;
+class TWriter;
+
+class TFelder : public TObject {
+public:
+    explicit TFelder(TPreviewBase* Preview);
+    ~TFelder() override;
+    TFelder(const TFelder&) = delete;
+    TFelder& operator=(const TFelder&) = delete;
+
+    // The replaceable operations, in their order. The calendar list
+    // handles its own kinds in the factories and passes the rest on.
+    //
+    // An old text object read may be replaced by another object here.
+    virtual void ConvertOldText(std::unique_ptr<TFeldBasis>& Feld);
+    // The object-list record; the objects read before a failure stay.
+    virtual void _Read(TReader& Reader);
+    // Puts an object of a file without layer records on the active layer.
+    virtual void AddToLayer(TFeldBasis* Feld);
+    // Null for null and for kinds this list does not make.
+    virtual std::unique_ptr<TFeldBasis> CloneFeld(const TFeldBasis* Feld) const;
+    virtual std::unique_ptr<TFeldBasis> CopyFeld(const TFeldBasis* Feld, float DeltaX, float DeltaY) const;
+    // Raises "Unbekannter Feldtyp!" for a tag this list does not make.
+    virtual std::unique_ptr<TFeldBasis> CreateFeld(int32_t FldID) const;
+    // The overview root of the kind, made on first use; null without one.
+    virtual QStandardItem* GetTypeNode(TFeldType FeldType);
+
+    int32_t Count() const { return int32_t(FObjekte.size()); }
+    // The object at Index in ID order.
+    TFeldBasis* Items(int32_t Index) const { return FObjekte[size_t(Index)].get(); }
+    // Numbers an object without ID and inserts it before the objects of
+    // the same or a higher ID.
+    TFeldBasis* Add(std::unique_ptr<TFeldBasis> Feld);
+    int32_t GetNextID() const;
+    // The first object with the ID, null when none.
+    TFeldBasis* Find(int32_t ID) const;
+    // Takes the object out without freeing it; its overview node stays.
+    std::unique_ptr<TFeldBasis> FindAndRemove(int32_t ID);
+    // Removes the overview node and takes the object out.
+    std::unique_ptr<TFeldBasis> Remove(TFeldBasis* Feld);
+    // Removes the overview node, lets the object tidy up and frees it.
+    void Delete(TFeldBasis* Feld);
+    // The clone joins the list with the ID of the object it stands for.
+    TFeldBasis* CloneAndAddFeld(const TFeldBasis* Feld);
+    // Frees every object; ClearingFelder is set meanwhile.
+    void ClearList();
+    void _Write(TWriter& Writer) const;
+
+    TPreviewBase* Preview() const { return FPreview; }
+
+protected:
+    // The index of the first object whose ID is not below ID.
+    size_t LowerBound(int32_t ID) const;
+    // Inserts in ID order with the ID the object bears, as read.
+    TFeldBasis* Insert(std::unique_ptr<TFeldBasis> Feld);
+
+private:
+    TPreviewBase* FPreview;
+    std::vector<std::unique_ptr<TFeldBasis>> FObjekte;
+};
+
+// True while the whole list is emptied: groups leave their members alone.
+extern bool ClearingFelder;
+
+// The program's one object list, registered by the main window.
+void SetFelder(TFelder* Felder);
+TFelder* GetFelder();
+
+// The overview roots: a root with its key ordered among the others (after
+// those with the same key), the object's node taken out with a root left
+// empty, and every kind's root forgotten.
+QStandardItem* AddInspektorTypeNode(const QString& Caption, int32_t SortKey, int32_t ImageIndex);
+void RemoveInspektorNode(TFeldBasis* Feld);
+void ClearInspektorTypeNodes();

@@ -1,0 +1,78 @@
+#include "objects/feld_kinds.h"
+
+#include "document/feld_kinds_registry.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<TFeldKindInfo, FeldTypeCount> KindTable = {{
+    {ftKeins, nullptr, fmKeine},
+    {ftGruppe, "TFeldGruppe", fmFelder},
+    {ftText, "TFeldText", fmKalender},
+    {ftSammel, nullptr, fmKeine},
+    {ftBild, "TFeldBild", fmFelder},
+    {ftFlaeche, "TFeldFlaeche", fmFelder},
+    {ftForm, "TFeldForm", fmFelder},
+    {ftLinie, "TFeldLinie", fmFelder},
+    {ftGrafik, "TFeldGrafik", fmFelder},
+    {ftObjekt, "TFeldObjekt", fmFelder},
+    {ftDynRahmen, "TFeldRahmen", fmFelder},
+    {ftKalender, "TFeldKalender", fmKalender},
+    {ftKalBilder, "TFeldKalBilder", fmKalender},
+    {ftTuerchen, nullptr, fmKeine},
+    {ftTabelle, nullptr, fmKeine},
+    {ftStrichCode, "TFeldStrichcode", fmKalender},
+    {ftWochenKal, "TFeldWochenKal", fmKalender},
+    {ftNotizen, "TFeldNotizen", fmFelder},
+    {ftMengenText, "TFeldMengenText", fmFelder},
+    {ftShape, "TFeldShape", fmFelder},
+    {ftGrafikText, "TFeldGrafikText", fmFelder},
+    {ftCLP_GHS, nullptr, fmKeine},
+    {ft2DBarcode, nullptr, fmKeine},
+    {ftVarText, nullptr, fmKeine},
+    {ftNWKTabelle, nullptr, fmKeine},
+    {ftNWKTonnen, nullptr, fmKeine},
+    {ftPassepartout, "TFeldPassepartout", fmFelder},
+}};
+
+// The factories of the kinds of this folder, each kind adding its row as
+// it is built. The filled object and the group belong to the document.
+struct TKindFactory {
+    TFeldType Kind;
+    TFeldKindEntry (*Entry)();
+};
+
+const std::vector<TKindFactory>& KindFactories()
+{
+    static const std::vector<TKindFactory> factories;
+    return factories;
+}
+
+}  // namespace
+
+const TFeldKindInfo& FeldKindInfo(TFeldType Kind)
+{
+    return KindTable[size_t(Kind) < KindTable.size() ? size_t(Kind) : 0];
+}
+
+TFeldTypes FeldKindsMadeBy(TFeldMaker Maker)
+{
+    TFeldTypes kinds;
+    for (const TFeldKindInfo& info : KindTable)
+        if (info.MadeBy == Maker && Maker != fmKeine)
+            kinds.Include(info.Kind);
+    return kinds;
+}
+
+void InitObjectKinds()
+{
+    for (const TKindFactory& factory : KindFactories())
+        RegisterFeldKind(factory.Kind, factory.Entry());
+}
+
+void DoneObjectKinds()
+{
+    for (const TKindFactory& factory : KindFactories())
+        UnregisterFeldKind(factory.Kind);
+}
