@@ -329,3 +329,16 @@ void DoneGPTextures()
     GPTextures.reset();
     GPNoTexture.reset();
 }
+
+void LoadTextures(const QString& Folder, const QStringList& Extensions)
+{
+    GPTextures->Load(Folder, Extensions);
+}
+
+std::unique_ptr<TGPImage> GetTextureImage(const QString& Name)
+{
+    TGPTexture* texture = GPTextures->FindTexture(Name);
+    if (texture == GPNoTexture.get())
+        return nullptr;
+    return texture->Image();
+}

@@ -165,3 +165,10 @@ extern std::unique_ptr<TGPTexture> GPNoTexture;
 
 void InitGPTextures();
 void DoneGPTextures();
+
+// Starts loading the program's library from Folder (ending with a path
+// delimiter) for files with the given extensions (without dot).
+void LoadTextures(const QString& Folder, const QStringList& Extensions);
+// A new picture of the library's texture of that name; null when the name
+// finds only the placeholder.
+std::unique_ptr<TGPImage> GetTextureImage(const QString& Name);

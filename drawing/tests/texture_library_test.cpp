@@ -214,3 +214,19 @@ TEST(TextureLibrary, LoadScansSubfoldersWithCaseSensitiveSuffixes)
     EXPECT_EQ(library.Count(), 3);
     EXPECT_EQ(library.FindTexture("Ahorn"), GPNoTexture.get());
 }
+
+TEST(TextureLibrary, ProgramLibraryLoadsAFolderAndGivesPicturesByName)
+{
+    const QString dir = zk::testing::MakeTestDir("texture-program");
+    ASSERT_TRUE(WriteFile(dir + "/Kacheln.png", HalvesPng()));
+    LoadTextures(dir + "/", {"png"});
+    GPTextures->WaitForLoader();
+    const auto image = GetTextureImage("kacheln");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetWidth(), 8u);
+    EXPECT_EQ(image->GetHeight(), 4u);
+    EXPECT_FALSE(GetTextureImage("(Keine Textur)"));
+    EXPECT_FALSE(GetTextureImage("Fehlt"));
+    LoadTextures(dir + "/", {"bmp"});
+    GPTextures->WaitForLoader();
+}

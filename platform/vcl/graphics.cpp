@@ -6,6 +6,21 @@
 
 #include <vector>
 
+Qt::BrushStyle BrushStyleToQt(TBrushStyle Style)
+{
+    switch (Style) {
+    case bsSolid: return Qt::SolidPattern;
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::NoBrush;
+}
+
 void TGraphic::LoadFromFile(const QString& FileName)
 {
     TFileStream stream(FileName, fmOpenRead);

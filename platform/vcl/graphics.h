@@ -11,8 +11,18 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+
+// The class library's brush styles and a set of them (bit n for style n).
+enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+constexpr int BrushStyleCount = bsDiagCross + 1;
+using TBrushStyles = uint8_t;
+constexpr TBrushStyles BrushStyleBit(TBrushStyle Style) { return TBrushStyles(1u << Style); }
+constexpr TBrushStyles AllBrushStyles = 0xFF;
+// The Qt pattern of a style: forward diagonals run down from left to right.
+Qt::BrushStyle BrushStyleToQt(TBrushStyle Style);
 
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 
