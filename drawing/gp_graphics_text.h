@@ -112,6 +112,8 @@ public:
 protected:
     // The metrics of the current font; all zero without one.
     TTextMetric FontMetrics() const;
+    // The font engine's instance of the current font; nullptr without one.
+    const TGdiFont* Engine() const { return FEngine.get(); }
 
 private:
     TGlyphData* CachedGlyph(QChar Glyph);

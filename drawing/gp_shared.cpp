@@ -13,6 +13,7 @@ std::unique_ptr<TGPExtPen> GPSharedExtPen;
 std::unique_ptr<TGPSolidBrush> GPSharedBrush;
 std::unique_ptr<TGPSolidBrush> GPBlackBrush;
 std::unique_ptr<TGPSolidBrush> GPWhiteBrush;
+std::unique_ptr<TGPSolidBrush> GPMarkBrush;
 std::unique_ptr<TGPSolidBrush> GPGrayBrush;
 std::unique_ptr<TGPHatchBrush> GPCheckerBrush;
 std::unique_ptr<TGPStringFormat> GPFormatWordTrim;
@@ -63,6 +64,7 @@ void InitGPShared()
     GPSharedBrush = std::make_unique<TGPSolidBrush>(0xFF000000);
     GPBlackBrush = std::make_unique<TGPSolidBrush>(0xFF000000);
     GPWhiteBrush = std::make_unique<TGPSolidBrush>(0xFFFFFFFF);
+    GPMarkBrush = std::make_unique<TGPSolidBrush>(0xFF000000);
     GPGrayBrush = std::make_unique<TGPSolidBrush>(0xFF808080);
     GPCheckerBrush = std::make_unique<TGPHatchBrush>(HatchStyleLargeCheckerBoard, 0xFFA9A9A9, 0xFFC0C0C0);
 
@@ -111,6 +113,7 @@ void DoneGPShared()
     GPCheckerBrush.reset();
     GPGrayBrush.reset();
     GPWhiteBrush.reset();
+    GPMarkBrush.reset();
     GPBlackBrush.reset();
     GPSharedBrush.reset();
     GPSharedExtPen.reset();

@@ -33,6 +33,8 @@ extern std::unique_ptr<TGPExtPen> GPSharedExtPen;
 extern std::unique_ptr<TGPSolidBrush> GPSharedBrush;
 extern std::unique_ptr<TGPSolidBrush> GPBlackBrush;
 extern std::unique_ptr<TGPSolidBrush> GPWhiteBrush;
+// Editor marks (opaque black unless a user sets its colour first).
+extern std::unique_ptr<TGPSolidBrush> GPMarkBrush;
 extern std::unique_ptr<TGPSolidBrush> GPGrayBrush;
 extern std::unique_ptr<TGPHatchBrush> GPCheckerBrush;
 // Text in a rectangle, trimmed at a word.

@@ -3,6 +3,7 @@
 #include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
+#include "text/form_text.h"
 #include "text/text_info.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,11 @@ public:
         InitFillTypes();
         InitEmptyPattern();
         InitTextInfo();
+        InitFormText();
     }
     void TearDown() override
     {
+        DoneFormText();
         DoneTextInfo();
         DoneEmptyPattern();
         DoneFillTypes();
