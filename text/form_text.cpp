@@ -1,6 +1,7 @@
 #include "text/form_text.h"
 
 #include "text/form_text_fonts.h"
+#include "text/form_text_range.h"
 
 #include "platform/gdiplus/gp_font.h"
 
@@ -658,17 +659,21 @@ void TMyFormTextParagraph::SeparateTextPart(int& PartIdx, int& SubPartIdx)
 
 // --- document ---
 
-TMyFormText::TMyFormText() = default;
+TMyFormText::TMyFormText() : FSelRange(std::make_unique<TMyFormEditRange>(this)) {}
 
 TMyFormText::TMyFormText(const TGPFontInfo& FontInfo)
-    : FDefaultFont(FormTextFonts->GetFont(FontInfo)), FDefaultColor(FontInfo.Color())
+    : FDefaultFont(FormTextFonts->GetFont(FontInfo)),
+      FDefaultColor(FontInfo.Color()),
+      FSelRange(std::make_unique<TMyFormEditRange>(this))
 {
     AddPara(std::make_unique<TMyFormTextParagraph>(this, true));
     HookDefaultFont();
 }
 
 TMyFormText::TMyFormText(const QString& FontName, float FontSize, bool Bold, bool Italic)
-    : FDefaultFont(FormTextFonts->GetFont(FontName, FontSize, Bold, Italic)), FDefaultColor(0xFF000000)
+    : FDefaultFont(FormTextFonts->GetFont(FontName, FontSize, Bold, Italic)),
+      FDefaultColor(0xFF000000),
+      FSelRange(std::make_unique<TMyFormEditRange>(this))
 {
     AddPara(std::make_unique<TMyFormTextParagraph>(this, true));
     HookDefaultFont();
@@ -932,6 +937,21 @@ void TMyFormText::DeleteRange(int FromPara, int FromPart, int FromTextIdx, int T
     first.Append(last);
     for (int i = ToPara; i > FromPara; --i)
         DeletePara(i);
+}
+
+bool TMyFormText::HasSelRange() const
+{
+    return !FSelRange->IsEmpty();
+}
+
+void TMyFormText::SetStartPos(const TMyFormTextPos& CaretPos)
+{
+    FSelRange->SetStartPos(CaretPos);
+}
+
+void TMyFormText::SetEndPos(const TMyFormTextPos& CaretPos)
+{
+    FSelRange->SetEndPos(CaretPos);
 }
 
 QString TMyFormText::VarRequest(const QString& VarName)
