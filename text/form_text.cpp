@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -700,16 +701,35 @@ TMyFormText::~TMyFormText()
     UnhookDefaultFont();
 }
 
+namespace {
+
+// Which document a cache font's colour event belongs to, so that a
+// document only takes back a hook that is still its own.
+std::map<const TMyFormTextFont*, const TMyFormText*>& HookOwners()
+{
+    static std::map<const TMyFormTextFont*, const TMyFormText*> owners;
+    return owners;
+}
+
+}  // namespace
+
 void TMyFormText::HookDefaultFont()
 {
-    if (FDefaultFont)
-        FDefaultFont->FontInfo().OnColorChanged = [this](TObject* Sender) { DefaultColorChanged(Sender); };
+    if (!FDefaultFont)
+        return;
+    FDefaultFont->FontInfo().OnColorChanged = [this](TObject* Sender) { DefaultColorChanged(Sender); };
+    HookOwners()[FDefaultFont] = this;
 }
 
 void TMyFormText::UnhookDefaultFont()
 {
-    if (FDefaultFont)
-        FDefaultFont->FontInfo().OnColorChanged = nullptr;
+    if (!FDefaultFont)
+        return;
+    const auto it = HookOwners().find(FDefaultFont);
+    if (it == HookOwners().end() || it->second != this)
+        return;
+    FDefaultFont->FontInfo().OnColorChanged = nullptr;
+    HookOwners().erase(it);
 }
 
 void TMyFormText::DefaultColorChanged(TObject* Sender)
