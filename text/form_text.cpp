@@ -1,11 +1,13 @@
 #include "text/form_text.h"
 
 #include "text/form_text_fonts.h"
+#include "text/form_text_range.h"
 
 #include "platform/gdiplus/gp_font.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -658,17 +660,21 @@ void TMyFormTextParagraph::SeparateTextPart(int& PartIdx, int& SubPartIdx)
 
 // --- document ---
 
-TMyFormText::TMyFormText() = default;
+TMyFormText::TMyFormText() : FSelRange(std::make_unique<TMyFormEditRange>(this)) {}
 
 TMyFormText::TMyFormText(const TGPFontInfo& FontInfo)
-    : FDefaultFont(FormTextFonts->GetFont(FontInfo)), FDefaultColor(FontInfo.Color())
+    : FDefaultFont(FormTextFonts->GetFont(FontInfo)),
+      FDefaultColor(FontInfo.Color()),
+      FSelRange(std::make_unique<TMyFormEditRange>(this))
 {
     AddPara(std::make_unique<TMyFormTextParagraph>(this, true));
     HookDefaultFont();
 }
 
 TMyFormText::TMyFormText(const QString& FontName, float FontSize, bool Bold, bool Italic)
-    : FDefaultFont(FormTextFonts->GetFont(FontName, FontSize, Bold, Italic)), FDefaultColor(0xFF000000)
+    : FDefaultFont(FormTextFonts->GetFont(FontName, FontSize, Bold, Italic)),
+      FDefaultColor(0xFF000000),
+      FSelRange(std::make_unique<TMyFormEditRange>(this))
 {
     AddPara(std::make_unique<TMyFormTextParagraph>(this, true));
     HookDefaultFont();
@@ -695,16 +701,35 @@ TMyFormText::~TMyFormText()
     UnhookDefaultFont();
 }
 
+namespace {
+
+// Which document a cache font's colour event belongs to, so that a
+// document only takes back a hook that is still its own.
+std::map<const TMyFormTextFont*, const TMyFormText*>& HookOwners()
+{
+    static std::map<const TMyFormTextFont*, const TMyFormText*> owners;
+    return owners;
+}
+
+}  // namespace
+
 void TMyFormText::HookDefaultFont()
 {
-    if (FDefaultFont)
-        FDefaultFont->FontInfo().OnColorChanged = [this](TObject* Sender) { DefaultColorChanged(Sender); };
+    if (!FDefaultFont)
+        return;
+    FDefaultFont->FontInfo().OnColorChanged = [this](TObject* Sender) { DefaultColorChanged(Sender); };
+    HookOwners()[FDefaultFont] = this;
 }
 
 void TMyFormText::UnhookDefaultFont()
 {
-    if (FDefaultFont)
-        FDefaultFont->FontInfo().OnColorChanged = nullptr;
+    if (!FDefaultFont)
+        return;
+    const auto it = HookOwners().find(FDefaultFont);
+    if (it == HookOwners().end() || it->second != this)
+        return;
+    FDefaultFont->FontInfo().OnColorChanged = nullptr;
+    HookOwners().erase(it);
 }
 
 void TMyFormText::DefaultColorChanged(TObject* Sender)
@@ -932,6 +957,21 @@ void TMyFormText::DeleteRange(int FromPara, int FromPart, int FromTextIdx, int T
     first.Append(last);
     for (int i = ToPara; i > FromPara; --i)
         DeletePara(i);
+}
+
+bool TMyFormText::HasSelRange() const
+{
+    return !FSelRange->IsEmpty();
+}
+
+void TMyFormText::SetStartPos(const TMyFormTextPos& CaretPos)
+{
+    FSelRange->SetStartPos(CaretPos);
+}
+
+void TMyFormText::SetEndPos(const TMyFormTextPos& CaretPos)
+{
+    FSelRange->SetEndPos(CaretPos);
 }
 
 QString TMyFormText::VarRequest(const QString& VarName)

@@ -27,10 +27,14 @@
 class TGPFont;
 class TGPFontInfo;
 class TGPStringFormat;
+class TMyFormEditRange;
+class TMyFormParaAttributes;
 class TMyFormText;
+class TMyFormTextAttributes;
 class TMyFormTextFont;
 class TMyFormTextParagraph;
 class TMyFormTextPart;
+class TMyFormTextPos;
 class TMyGraphics;
 class TReader;
 class TWriter;
@@ -225,6 +229,8 @@ public:
     void SetTerminator(TMFTTerminator Value) { FTerminator = Value; }
     void SetText(const QString& Text, TMFTTerminator Terminator);
     void SetDefault();
+    // Every field of the record that is not its marker.
+    void SetAttribute(const TMyFormTextAttributes& Attribute);
 
     const QString& FontName() const { return FFontName; }
     void SetFontName(const QString& Value);
@@ -401,6 +407,8 @@ public:
     void InsertBeforePart(int& PartIdx, int& SubPartIdx, int& CharIdx);
     void ReduceTextParts();
     void SeparateTextPart(int& PartIdx, int& SubPartIdx);
+    // Every field of the record that is not its marker.
+    void SetAttribute(const TMyFormParaAttributes& Attribute);
 
     // Layout and hit testing.
     void PrepareText(const TGPRectF& OutRect, bool EditMode, bool ShowVarValues);
@@ -494,6 +502,10 @@ public:
     void SetDefaultColor(uint32_t Value);
     void ChangeDefaultFont(const TGPFontInfo& FontInfo);
     TGPRectF OutRect() const { return FOutRect; }
+    TMyFormEditRange* SelRange() const { return FSelRange.get(); }
+    bool HasSelRange() const;
+    void SetStartPos(const TMyFormTextPos& CaretPos);
+    void SetEndPos(const TMyFormTextPos& CaretPos);
 
     int ParaCount() const { return int(FParagraphs.size()); }
     TMyFormTextParagraph* GetPara(int Index) const { return FParagraphs.at(size_t(Index)).get(); }
@@ -538,6 +550,7 @@ private:
     std::vector<std::unique_ptr<TMyFormTextParagraph>> FParagraphs;
     TMyFormTextFont* FDefaultFont = nullptr;
     uint32_t FDefaultColor = 0xFF000000;
+    std::unique_ptr<TMyFormEditRange> FSelRange;
     TGPRectF FOutRect;
     TMyFormText* FOrgFormText = nullptr;
 };

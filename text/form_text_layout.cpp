@@ -1,6 +1,7 @@
 #include "text/form_text.h"
 
 #include "text/form_text_fonts.h"
+#include "text/form_text_range.h"
 
 #include "base/basics_forms.h"
 #include "drawing/gp_colors.h"
@@ -742,6 +743,7 @@ void TMyFormText::DrawEditText(TMyGraphics& Graphics)
     const float x = FOutRect.X + FOutRect.Width;
     Graphics.DrawLine(GPSharedPen.get(), x, FOutRect.Y, x, FOutRect.Y + FOutRect.Height);
     DrawParagraphs(Graphics, true);
+    FSelRange->DrawRange(Graphics);
 }
 
 void TMyFormText::DrawParagraphs(TMyGraphics& Graphics, bool EditMode) const

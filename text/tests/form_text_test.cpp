@@ -274,6 +274,14 @@ TEST(FormTextModel, DefaultColourFollowsTheHookedFont)
     EXPECT_EQ(doc.DefaultColor(), 0xFF112233u);
     doc.SetDefaultColor(0xFF0000FF);
     EXPECT_EQ(doc.DefaultFont()->FontInfo().Color(), 0xFF0000FFu);
+
+    // The document that hooked the shared font last keeps the hook when an
+    // earlier one goes.
+    auto earlier = std::make_unique<TMyFormText>(QStringLiteral("Liberation Mono"), 11, false, false);
+    TMyFormText later(QStringLiteral("Liberation Mono"), 11, false, false);
+    earlier.reset();
+    later.DefaultFont()->FontInfo().SetColor(0xFF445566);
+    EXPECT_EQ(later.DefaultColor(), 0xFF445566u);
 }
 
 TEST(FormTextModel, SplitAndAppendParagraphs)
