@@ -200,6 +200,9 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfForm15, AddFormForm15},
     TCatalogueBuilder{esfForm16, AddFormForm16},
     TCatalogueBuilder{esfForm17, AddFormForm17},
+    TCatalogueBuilder{esfSchild35, AddFormSchild35},
+    TCatalogueBuilder{esfForm18, AddFormForm18},
+    TCatalogueBuilder{esfForm24, AddFormForm24},
 };
 
 const std::array CompositeTable{
