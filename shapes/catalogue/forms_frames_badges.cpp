@@ -68,3 +68,46 @@ void AddFormForm24(TGPExtPolygon& Outline)
                           ExactCurve(Milli(399, 81), Milli(431, 60), Milli(465, 33), Milli(502, 0))});
     Outline.CalcInnerRect();
 }
+
+// The curved diamond: the upper right and lower left quarters as listed,
+// the others their images about y = 0.5, run backwards.
+void AddFormForm23(TGPExtPolygon& Outline)
+{
+    const TExactParts upperRight{ExactCurve(Milli(506, 1), Milli(569, 2), Milli(635, 33), Milli(703, 95)),
+                                 ExactCurve(Milli(703, 95), Milli(746, 135), Milli(798, 196), Milli(859, 279)),
+                                 ExactCurve(Milli(859, 279), Milli(894, 326), Milli(928, 372), Milli(963, 419)),
+                                 ExactCurve(Milli(963, 419), Milli(988, 455), Milli(1000, 482), Milli(1000, 500))};
+    const TExactParts lowerLeft{ExactCurve(Milli(506, 999), Milli(442, 1000), Milli(376, 970), Milli(307, 911)),
+                                ExactCurve(Milli(307, 911), Milli(262, 871), Milli(208, 811), Milli(146, 729)),
+                                ExactCurve(Milli(146, 729), Milli(79, 641), Milli(43, 593), Milli(38, 587)),
+                                ExactCurve(Milli(38, 587), Milli(13, 549), Milli(0, 520), Milli(0, 500))};
+    TExactParts all = upperRight;
+    for (const TExactParts& run : {MappedPartsBackwards(upperRight, TSquareSymmetry::MirrorY, 3), lowerLeft,
+                                   MappedPartsBackwards(lowerLeft, TSquareSymmetry::MirrorY, 3)})
+        all.insert(all.end(), run.begin(), run.end());
+    AppendParts(Outline, all);
+    Outline.CalcInnerRect();
+}
+
+// The knobbed star: the upper right flank as listed, the lower right its
+// image about y = 0.5 (but the joint after part 8, 0.001 higher), the left
+// half the right half's image about x = 0.5, all run backwards.
+void AddFormForm25(TGPExtPolygon& Outline)
+{
+    const TExactParts flank{ExactCurve(Milli(500, 0), Milli(588, 245), Milli(649, 367), Milli(685, 367)),
+                            ExactCurve(Milli(685, 367), Milli(695, 367), Milli(705, 358), Milli(714, 340)),
+                            ExactCurve(Milli(714, 340), Milli(727, 313), Milli(739, 287), Milli(752, 261)),
+                            ExactCurve(Milli(752, 261), Milli(765, 234), Milli(775, 222), Milli(783, 223)),
+                            ExactCurve(Milli(783, 223), Milli(792, 224), Milli(800, 234), Milli(808, 252)),
+                            ExactCurve(Milli(808, 252), Milli(817, 274), Milli(825, 295), Milli(833, 316)),
+                            ExactCurve(Milli(833, 316), Milli(858, 372), Milli(914, 433), Milli(1000, 500))};
+    TExactParts right = flank;
+    const TExactParts lower = MappedPartsBackwards(flank, TSquareSymmetry::MirrorY, 6);
+    right.insert(right.end(), lower.begin(), lower.end());
+    right[8].Pe = right[9].Ps = Milli(808, 747);
+    TExactParts all = right;
+    const TExactParts left = MappedPartsBackwards(right, TSquareSymmetry::MirrorX, 13);
+    all.insert(all.end(), left.begin(), left.end());
+    AppendParts(Outline, all);
+    Outline.CalcInnerRect();
+}
