@@ -242,3 +242,10 @@ void AddFormForm14(TGPExtPolygon& Outline);
 void AddFormForm15(TGPExtPolygon& Outline);
 void AddFormForm16(TGPExtPolygon& Outline);
 void AddFormForm17(TGPExtPolygon& Outline);
+
+// The label shield and the plain curved frames
+void AddFormSchild35(TGPExtPolygon& Outline);
+void AddFormForm18(TGPExtPolygon& Outline);
+void AddFormForm23(TGPExtPolygon& Outline);
+void AddFormForm24(TGPExtPolygon& Outline);
+void AddFormForm25(TGPExtPolygon& Outline);

@@ -200,6 +200,11 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfForm15, AddFormForm15},
     TCatalogueBuilder{esfForm16, AddFormForm16},
     TCatalogueBuilder{esfForm17, AddFormForm17},
+    TCatalogueBuilder{esfSchild35, AddFormSchild35},
+    TCatalogueBuilder{esfForm18, AddFormForm18},
+    TCatalogueBuilder{esfForm23, AddFormForm23},
+    TCatalogueBuilder{esfForm24, AddFormForm24},
+    TCatalogueBuilder{esfForm25, AddFormForm25},
 };
 
 const std::array CompositeTable{

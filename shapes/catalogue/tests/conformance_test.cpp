@@ -13,7 +13,8 @@
 // "smooth=deg" checks the turn at every joint between two parts, the end of
 // part k to the start of part k + 1 (and the last back to the first): at
 // most deg degrees, except at the joints after the parts listed in
-// "corners=k,...", which turn by more.
+// "corners=k,...", which turn by more; "k:a-b" has it turn by a to b degrees
+// (each to the nearest degree), "k:a" by a.
 // Fill probes, "+x,y" filled and "-x,y" empty, are checked on the path of a
 // shape of the form in the alternate fill mode.
 
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -167,13 +169,23 @@ double JointTurn(const TGPExtPolygon& Outline, int K)
 
 void CheckJoints(const TGPExtPolygon& Outline, double Limit, const std::string& Corners)
 {
-    std::set<int> corners;
-    for (const std::string& k : Split(Corners))
-        corners.insert(std::stoi(k));
+    std::map<int, std::pair<double, double>> corners;
+    for (const std::string& entry : Split(Corners)) {
+        const size_t colon = entry.find(':');
+        std::pair<double, double> range{Limit, 180};
+        if (colon != std::string::npos) {
+            const std::string degrees = entry.substr(colon + 1);
+            const size_t dash = degrees.find('-');
+            range.first = std::stod(degrees.substr(0, dash)) - 0.5;
+            range.second = std::stod(dash == std::string::npos ? degrees : degrees.substr(dash + 1)) + 0.5;
+        }
+        corners[std::stoi(entry.substr(0, colon))] = range;
+    }
     for (int k = 0; k < Outline.PartCount(); ++k) {
         const double turn = JointTurn(Outline, k);
-        if (corners.count(k)) {
-            EXPECT_GT(turn, Limit) << "corner after part " << k;
+        if (const auto corner = corners.find(k); corner != corners.end()) {
+            EXPECT_GT(turn, corner->second.first) << "corner after part " << k;
+            EXPECT_LE(turn, corner->second.second) << "corner after part " << k;
         } else {
             EXPECT_LE(turn, Limit) << "joint after part " << k;
         }
