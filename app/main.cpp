@@ -1,21 +1,17 @@
 #include "app/application.h"
 #include "app/startup.h"
 
+#include "base/program_identity.h"
+
 #include <QMainWindow>
-
-namespace {
-
-const QString ProgTitleVersion = QStringLiteral("Lumak`s Zeitkorb 6.04");
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Zeitkorb"));
-    TApplication::setApplicationDisplayName(ProgTitleVersion);
 
     TStartupSequence startup(ProgramStartupUnits());
+    TApplication::setApplicationDisplayName(ProgTitleVersion);
 
     QMainWindow mainWindow;
     mainWindow.setWindowTitle(ProgTitleVersion);

@@ -3,6 +3,8 @@
 #include "app/progress_reports.h"
 
 #include "base/basics_folders.h"
+#include "base/layout_fonts.h"
+#include "base/program_identity.h"
 #include "controls/date_edit.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage.h"
@@ -38,6 +40,8 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"GPTexture", InitGPTextures, DoneGPTextures},
         {"GPStruktur", InitStrukturen, DoneStrukturen},
         {"DateTimeEdits", InitDateTimeEditFormats, nullptr},
+        {"LayoutFonts", InitLayoutFonts, DoneLayoutFonts},
+        {"ZKW_Zentral", [] { InitProgramIdentity(); }, DoneProgramIdentity},
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
         {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
         {"GdiPEffects", InitPathEffects, nullptr},

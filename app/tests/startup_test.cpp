@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "base/basics_folders.h"
+#include "base/program_identity.h"
 #include "calendar_data/kalender_dateien.h"
 #include "controls/progress.h"
 #include "document/layout_progress.h"
@@ -76,6 +77,7 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
         EXPECT_NE(PngEncoderClsid, TGUID());
         EXPECT_NE(TextPfadTypTexte, nullptr);
         EXPECT_NE(ProgressLine, nullptr);
+        EXPECT_EQ(ProgTitleVersion, QStringLiteral("Lumak`s Zeitkorb 6.04"));
         EXPECT_TRUE(OnKalenderDruckFortschritt && OnLayoutFortschritt && OnLayoutSchritt && OnStatusSchritt);
         for (const char* endung : {"GIF", "TZG", "zkl"})
             EXPECT_FALSE(TPicture::FileFormatDescription(QString::fromLatin1(endung)).isEmpty()) << endung;
@@ -86,5 +88,6 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
     EXPECT_EQ(TextPfadTypTexte, nullptr);
     EXPECT_EQ(GPCheckerBrush, nullptr);
     EXPECT_EQ(ProgressLine, nullptr);
+    EXPECT_TRUE(ProgTitleVersion.isEmpty());
     EXPECT_FALSE(OnKalenderDruckFortschritt || OnLayoutFortschritt || OnLayoutSchritt || OnStatusSchritt);
 }

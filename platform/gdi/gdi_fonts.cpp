@@ -2,7 +2,9 @@
 
 #include "platform/vcl/math_utils.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <fontconfig/fontconfig.h>
 #include <QTextLayout>
 #include <QtEndian>
 
@@ -108,6 +110,32 @@ std::vector<TEnumFontEntry> EnumFontFamilies(const QString& faceName, uint8_t ch
         }
     }
     return result;
+}
+
+QString FontFileOfFullName(const QString& fullName)
+{
+    if (fullName.isEmpty())
+        return {};
+    const QByteArray name = fullName.toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FULLNAME, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, static_cast<char*>(nullptr));
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    // Fonts the program registered stay listed after their file is gone.
+    QString file;
+    for (int i = 0; fonts && i < fonts->nfont && file.isEmpty(); ++i) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) != FcResultMatch)
+            continue;
+        const QString candidate = QString::fromUtf8(reinterpret_cast<const char*>(path));
+        if (QFileInfo::exists(candidate))
+            file = candidate;
+    }
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return file;
 }
 
 // --- TGdiFont ---

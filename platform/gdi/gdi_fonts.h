@@ -67,6 +67,10 @@ struct TEnumFontEntry {
 std::vector<TEnumFontEntry> EnumFontFamilies(const QString& faceName = QString(),
                                              uint8_t charSet = DEFAULT_CHARSET);
 
+// The existing file of the installed font whose full name (face and style)
+// this is, with its folder; empty when fontconfig knows no such font.
+QString FontFileOfFullName(const QString& fullName);
+
 struct TTextMetric {
     float tmHeight = 0;
     float tmAscent = 0;

@@ -151,3 +151,12 @@ TEST(GdiFontsTest, WithoutAKerningTableTheShapedAdvancesGiveThePairs)
     for (const TKerningPair& p : font.GetKerningPairs())
         EXPECT_LT(p.wFirst, 0x7F);
 }
+
+TEST(GdiFontsTest, FontFilesAreFoundByFullName)
+{
+    EXPECT_TRUE(FontFileOfFullName(QStringLiteral("DejaVu Sans")).endsWith(QStringLiteral("/DejaVuSans.ttf")));
+    EXPECT_TRUE(FontFileOfFullName(QStringLiteral("Liberation Sans Bold"))
+                    .endsWith(QStringLiteral("/LiberationSans-Bold.ttf")));
+    EXPECT_EQ(FontFileOfFullName(QStringLiteral("Keine Schrift dieses Namens")), QString());
+    EXPECT_EQ(FontFileOfFullName(QString()), QString());
+}
