@@ -1,6 +1,7 @@
 #include "controls/lum_scrolling_paint_box.h"
 
 #include "base/basics_text.h"
+#include "controls/mouse_state.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -9,44 +10,6 @@
 #include <QScrollBar>
 
 namespace {
-
-TShiftState ShiftOf(const QMouseEvent& Event)
-{
-    TShiftState shift = 0;
-    const Qt::KeyboardModifiers mods = Event.modifiers();
-    if (mods & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (mods & Qt::ControlModifier)
-        shift |= ssCtrl;
-    if (mods & Qt::AltModifier)
-        shift |= ssAlt;
-    const Qt::MouseButtons buttons = Event.buttons();
-    if (buttons & Qt::LeftButton)
-        shift |= ssLeft;
-    if (buttons & Qt::RightButton)
-        shift |= ssRight;
-    if (buttons & Qt::MiddleButton)
-        shift |= ssMiddle;
-    return shift;
-}
-
-// Whether the event's button is one the class library reports, and which.
-bool ButtonOf(const QMouseEvent& Event, TMouseButton& Button)
-{
-    switch (Event.button()) {
-    case Qt::LeftButton:
-        Button = mbLeft;
-        return true;
-    case Qt::RightButton:
-        Button = mbRight;
-        return true;
-    case Qt::MiddleButton:
-        Button = mbMiddle;
-        return true;
-    default:
-        return false;
-    }
-}
 
 QColor QColorOf(TColor Color)
 {
