@@ -230,15 +230,16 @@ void CheckLandmarks(const std::vector<const TGPExtPolygon*>& Outlines, const std
     }
 }
 
-void CheckFill(const TGPExtPolygons& Shape, const std::string& Field)
+// Scale 1000 makes the hit test follow the curves and not their chords.
+void CheckFill(const TGPExtPolygons& Shape, const std::string& Field, float Scale = 1)
 {
     TGPGraphicsPath path;
-    Shape.GetPath(path, TGPRectF{0, 0, 1, 1});
+    Shape.GetPath(path, TGPRectF{0, 0, Scale, Scale});
     for (const std::string& entry : Split(Field, ';')) {
         SCOPED_TRACE(entry);
         ASSERT_FALSE(entry.empty());
         const TGPPointF p = ParsePoint(entry.substr(1));
-        EXPECT_EQ(path.IsVisible(p), entry[0] == '+');
+        EXPECT_EQ(path.IsVisible(TGPPointF{Scale * p.X, Scale * p.Y}), entry[0] == '+');
     }
 }
 
@@ -430,7 +431,7 @@ void CheckCompositeRow(const Row& row)
         CheckLandmarks(outlines, row[cLandmarks]);
     }
     if (Stated(row[cFill])) {
-        CheckFill(shape, row[cFill]);
+        CheckFill(shape, row[cFill], 1000);
     }
 }
 
