@@ -131,6 +131,23 @@ void AddCap(QPainterPath& caps, LineCap cap, P e, double dx, double dy, double h
     }
 }
 
+// A segment that runs exactly back over the one before covers nothing the
+// stroke does not already cover, but its half-turn join would stick out as
+// a spike as long as the miter limit allows: such a there-and-back is left
+// out, the edge kept once. A repeated point adds only a join of no length.
+void AppendUnlessRetraced(QPolygonF& Line, const QPointF& P)
+{
+    const qsizetype n = Line.size();
+    if (n >= 2 && Line[n - 1] == P)
+        return;
+    if (n >= 2 && Line[n - 2] == P) {
+        if (n > 2)
+            Line.removeLast();
+        return;
+    }
+    Line << P;
+}
+
 bool Direction(const QPolygonF& poly, bool atEnd, double& dx, double& dy)
 {
     const int n = int(poly.size());
@@ -310,9 +327,15 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
             figures.push_back({{}, false});
         if (figures.empty())
             figures.push_back({{}, false});
-        figures.back().line << toNib.map(QPointF(FPoints[i].X, FPoints[i].Y));
-        if (IsFigureEnd(FTypes, i))
-            figures.back().closed = (FTypes[i] & kClose) != 0;
+        AppendUnlessRetraced(figures.back().line, toNib.map(QPointF(FPoints[i].X, FPoints[i].Y)));
+        if (IsFigureEnd(FTypes, i)) {
+            Figure& figure = figures.back();
+            figure.closed = (FTypes[i] & kClose) != 0;
+            // Closing adds the edge back to the start; a last point on the
+            // start adds only a join of no length.
+            if (figure.closed && figure.line.size() > 2 && figure.line.last() == figure.line.first())
+                figure.line.removeLast();
+        }
     }
     std::erase_if(figures, [](const Figure& f) { return f.line.size() < 2; });
     auto pathOf = [](const Figure& f) {

@@ -287,6 +287,40 @@ TEST(GpPathGeometryTest, WidenedRectangleGivesOuterThenInnerContour)
     }
 }
 
+// An edge run there and back again adds nothing to the widened figure: no
+// half-turn join sticks out, the band is that of the figure without it.
+TEST(GpPathGeometryTest, RetracedEdgeAddsNoSpikeWhenWidened)
+{
+    const struct { std::vector<TGPPointF> retraced, plain; bool closed; } cases[] = {
+        // A square whose last edge is drawn three times, down, up and down.
+        {{{100, 100}, {0, 100}, {0, 0}, {100, 0}, {100, 90}, {100, 100}, {100, 90}, {100, 100}},
+         {{100, 100}, {0, 100}, {0, 0}, {100, 0}, {100, 90}}, true},
+        // A wedge whose last side runs back to the tip and out again.
+        {{{0, 0}, {10, 0}, {5, 80}, {0, 0}, {5, 80}, {0, 0}}, {{0, 0}, {10, 0}, {5, 80}}, true},
+        // An open line there and back.
+        {{{0, 0}, {100, 0}, {0, 0}}, {{0, 0}, {100, 0}}, false},
+    };
+    auto widenedBounds = [](const std::vector<TGPPointF>& points, bool closed) {
+        TGPGraphicsPath path;
+        path.AddLines(points.data(), int(points.size()));
+        if (closed)
+            path.CloseFigure();
+        TGPPen pen(0xFF000000, 10);
+        EXPECT_EQ(path.Widen(&pen), Ok);
+        TGPRectF bounds;
+        path.GetBounds(bounds);
+        return bounds;
+    };
+    for (const auto& c : cases) {
+        const TGPRectF retraced = widenedBounds(c.retraced, c.closed);
+        const TGPRectF plain = widenedBounds(c.plain, c.closed);
+        EXPECT_NEAR(retraced.X, plain.X, 0.01);
+        EXPECT_NEAR(retraced.Y, plain.Y, 0.01);
+        EXPECT_NEAR(retraced.Width, plain.Width, 0.01);
+        EXPECT_NEAR(retraced.Height, plain.Height, 0.01);
+    }
+}
+
 TEST(GpPathGeometryTest, OutlineUnitesIntoContours)
 {
     TGPGraphicsPath two;

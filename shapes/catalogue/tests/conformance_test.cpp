@@ -17,6 +17,12 @@
 // (each to the nearest degree), "k:a" by a.
 // Fill probes, "+x,y" filled and "-x,y" empty, are checked on the path of a
 // shape of the form in the alternate fill mode.
+//
+// A composite form states each outline as "outline@k=N/L|x,y|turn|x0,y0,x1,y1"
+// with an optional "~tol" (0.0015 when left out): N parts of which L are
+// straight, the start point, the turn ("cw" or "ccw") and the drawn bounds.
+// Its parts must follow one another without a gap; "gaps=n" names how many
+// joins of a form the path has to bridge with a straight segment.
 
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/catalogue/tests/catalogue_test_util.h"
@@ -192,6 +198,41 @@ void CheckJoints(const TGPExtPolygon& Outline, double Limit, const std::string& 
     }
 }
 
+double SignedArea(const TGPExtPolygon& Outline);
+
+// "N/L|x,y|turn|x0,y0,x1,y1": the outline's row in the form's table.
+void CheckOutlineRow(const TGPExtPolygon& Outline, const std::string& Row, double Tolerance)
+{
+    const std::vector<std::string> fields = Split(Row, '|');
+    ASSERT_EQ(fields.size(), 4u);
+    const size_t slash = fields[0].find('/');
+    ASSERT_NE(slash, std::string::npos);
+    int lines = 0;
+    for (int k = 0; k < Outline.PartCount(); ++k)
+        lines += Outline.Part(k)->PartType() == pptLine;
+    EXPECT_EQ(Outline.PartCount(), std::stoi(fields[0].substr(0, slash))) << "parts";
+    EXPECT_EQ(lines, std::stoi(fields[0].substr(slash + 1))) << "straight parts";
+    ASSERT_GT(Outline.PartCount(), 0);
+    const TGPPointF start = ParsePoint(fields[1]);
+    EXPECT_NEAR(Outline.Part(0)->Ps().X, start.X, Tolerance + 1e-6) << "start";
+    EXPECT_NEAR(Outline.Part(0)->Ps().Y, start.Y, Tolerance + 1e-6) << "start";
+    EXPECT_EQ(SignedArea(Outline) > 0 ? "cw" : "ccw", fields[2]);
+    CheckExtent(FineCurve(Outline), fields[3], Tolerance + 1e-6);
+}
+
+// Joins where a part does not begin at the end of the part before it,
+// the last part's end and the first part's start included.
+int GapJoins(const TGPExtPolygon& Outline)
+{
+    int gaps = 0;
+    for (int k = 0; k < Outline.PartCount(); ++k) {
+        const TGPPointF& end = Outline.Part((k + Outline.PartCount() - 1) % Outline.PartCount())->Pe();
+        const TGPPointF& start = Outline.Part(k)->Ps();
+        gaps += end.X != start.X || end.Y != start.Y;
+    }
+    return gaps;
+}
+
 // Outlines[k - 1] is outline k of the form.
 void CheckLandmarks(const std::vector<const TGPExtPolygon*>& Outlines, const std::string& Field)
 {
@@ -202,7 +243,14 @@ void CheckLandmarks(const std::vector<const TGPExtPolygon*>& Outlines, const std
         const std::string name = entry.substr(0, equals);
         std::string where = entry.substr(equals + 1);
         const std::string base = name.substr(0, name.find('@'));
-        double tolerance = base == "span" ? 0 : 0.0005;
+        if (base == "gaps") {
+            int gaps = 0;
+            for (const TGPExtPolygon* outline : Outlines)
+                gaps += GapJoins(*outline);
+            EXPECT_EQ(gaps, std::stoi(where)) << "gap joins";
+            continue;
+        }
+        double tolerance = base == "span" ? 0 : base == "outline" ? 0.0015 : 0.0005;
         if (const size_t tilde = where.find('~'); tilde != std::string::npos) {
             tolerance = Single(where.substr(tilde + 1));
             where.resize(tilde);
@@ -231,6 +279,10 @@ void CheckLandmarks(const std::vector<const TGPExtPolygon*>& Outlines, const std
             CheckJoints(polygon, Single(where), corners);
             continue;
         }
+        if (base == "outline") {
+            CheckOutlineRow(polygon, where, tolerance);
+            continue;
+        }
         const TGPPointF target = ParsePoint(where);
         double nearest = 1e9;
         const bool onCurve = base.starts_with("on:");
@@ -244,15 +296,16 @@ void CheckLandmarks(const std::vector<const TGPExtPolygon*>& Outlines, const std
     }
 }
 
-void CheckFill(const TGPExtPolygons& Shape, const std::string& Field)
+// Scale 1000 makes the hit test follow the curves and not their chords.
+void CheckFill(const TGPExtPolygons& Shape, const std::string& Field, float Scale = 1)
 {
     TGPGraphicsPath path;
-    Shape.GetPath(path, TGPRectF{0, 0, 1, 1});
+    Shape.GetPath(path, TGPRectF{0, 0, Scale, Scale});
     for (const std::string& entry : Split(Field, ';')) {
         SCOPED_TRACE(entry);
         ASSERT_FALSE(entry.empty());
         const TGPPointF p = ParsePoint(entry.substr(1));
-        EXPECT_EQ(path.IsVisible(p), entry[0] == '+');
+        EXPECT_EQ(path.IsVisible(TGPPointF{Scale * p.X, Scale * p.Y}), entry[0] == '+');
     }
 }
 
@@ -436,11 +489,15 @@ void CheckCompositeRow(const Row& row)
     EXPECT_TRUE(text.X == inner.X && text.Y == inner.Y && text.Width == inner.Width && text.Height == inner.Height);
     EXPECT_EQ(shape.TextAllowed() ? "yes" : "no", row[cText]);
     EXPECT_FALSE(shape.CanDeform());
+    if (!Stated(row[cLandmarks]) || row[cLandmarks].find("gaps=") == std::string::npos) {
+        for (const TGPExtPolygon* outline : outlines)
+            EXPECT_EQ(GapJoins(*outline), 0) << "a join without a named gap";
+    }
     if (Stated(row[cLandmarks])) {
         CheckLandmarks(outlines, row[cLandmarks]);
     }
     if (Stated(row[cFill])) {
-        CheckFill(shape, row[cFill]);
+        CheckFill(shape, row[cFill], 1000);
     }
 }
 
