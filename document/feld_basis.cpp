@@ -4,7 +4,9 @@
 #include "decoration/feld_schatten.h"
 #include "decoration/region.h"
 #include "document/document_state.h"
+#include "document/felder.h"
 #include "document/layer.h"
+#include "document/layers.h"
 #include "document/layout_basis.h"
 #include "document/preview_base.h"
 #include "platform/gdiplus/gp_bitmap.h"
@@ -55,6 +57,7 @@ TFeldBasis::TFeldBasis(TLayoutBereich* Bereich, TPreviewBase* Preview, float Pos
     FIstNeu = true;
     FBereich = Bereich;
     FPreview = Preview;
+    FLayer = GetAktLayer();
     if (Bereich) {
         FPosX = PosX - Bereich->PaintRect().X;
         FPosY = PosY - Bereich->PaintRect().Y;
@@ -127,6 +130,7 @@ void TFeldBasis::Delete(std::unique_ptr<TFeldBasis> Feld)
 {
     if (!Feld)
         return;
+    RemoveInspektorNode(Feld.get());
     Feld->BeforeDelete();
 }
 
@@ -261,7 +265,10 @@ QString TFeldBasis::GetFeldName() const
 
 QString TFeldBasis::StatusText() const
 {
-    QString text = QStringLiteral("~") + GetFeldName() + QStringLiteral("~ ausgewählt. ");
+    const TLayer* layer = GetAktLayer();
+    QString text = QStringLiteral("~") + GetFeldName() +
+                   (layer ? QStringLiteral("~ auf Ebene ~") + layer->Name() : QString()) +
+                   QStringLiteral("~ ausgewählt. ");
     if (FCanRotate)
         text += QStringLiteral(
             " Klicken Sie auf das ausgewählte Objekt um zwischen Skalieren und Rotieren umzuschalten.");

@@ -1,6 +1,7 @@
 #include "document/feld_kinds_registry.h"
 
 #include "document/feld_flaeche.h"
+#include "document/feld_gruppe.h"
 
 #include <array>
 #include <optional>
@@ -16,6 +17,9 @@ std::array<std::optional<TFeldKindEntry>, FeldTypeCount>& Registry()
                 return std::make_unique<TFeldFlaeche>(nullptr, Preview, 0.0f, 0.0f);
             },
             &TFeldFlaeche::CreateClone, &TFeldFlaeche::CreateCopy};
+        r[ftGruppe] = TFeldKindEntry{
+            [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> { return std::make_unique<TFeldGruppe>(Preview); },
+            &TFeldGruppe::CreateClone, &TFeldGruppe::CreateCopy};
         return r;
     }();
     return registry;

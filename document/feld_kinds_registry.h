@@ -12,6 +12,8 @@
 
 class TFeldBasis;
 class TPreviewBase;
+class TReader;
+class TStream;
 
 struct TFeldKindEntry {
     // An empty object of the kind on Preview, without area, at (0, 0).
@@ -20,6 +22,15 @@ struct TFeldKindEntry {
     std::function<std::unique_ptr<TFeldBasis>(const TFeldBasis& Source)> Clone;
     // Source's values with ID 0, moved by the offsets.
     std::function<std::unique_ptr<TFeldBasis>(const TFeldBasis& Source, float DeltaX, float DeltaY)> Copy;
+    // Optional, for the picture-bearing kinds: a free-standing object of
+    // the kind with Source's values, kept to restore a picture.
+    std::function<std::unique_ptr<TFeldBasis>(const TFeldBasis& Source)> CopyBild;
+    // Optional: the data an old layout file keeps for the object behind
+    // its filer part.
+    std::function<void(TFeldBasis& Feld, TStream& Stream)> ReadExtended;
+    // Optional: the data an old group member carries inline after its
+    // record.
+    std::function<void(TFeldBasis& Feld, TReader& Reader)> ReadInline;
 };
 
 // The kinds the plain object list makes, clones and copies.

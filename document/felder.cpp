@@ -5,6 +5,9 @@
 #include "document/document_state.h"
 #include "document/feld_kinds_registry.h"
 #include "document/layer.h"
+#include "document/layers.h"
+#include "document/layout_basis.h"
+#include "base/layout_version.h"
 #include "document/layout_progress.h"
 #include "platform/vcl/exceptions.h"
 
@@ -51,7 +54,8 @@ constexpr std::array<TTypeNodeRow, 13> TypeNodeRows = {{
 // otherwise refer to freed memory.
 void Forget(TFeldBasis* Feld)
 {
-    if (Feld->Layer())
+    // Group members lie on no layer's list.
+    if (Feld->Layer() && !Feld->Gruppe())
         Feld->Layer()->DelFeld(Feld);
     if (AktFeld == Feld)
         AktFeld = nullptr;
@@ -87,9 +91,7 @@ size_t TFelder::LowerBound(int32_t ID) const
 {
     // IDs are compared, never subtracted: extreme IDs of a damaged file
     // would overflow the difference.
-    const auto it = std::lower_bound(FObjekte.begin(), FObjekte.end(), ID,
-                                     [](const std::unique_ptr<TFeldBasis>& f, int32_t id) { return f->ID() < id; });
-    return size_t(it - FObjekte.begin());
+    return size_t(std::lower_bound(FIDs.begin(), FIDs.end(), ID) - FIDs.begin());
 }
 
 int32_t TFelder::GetNextID() const
@@ -119,24 +121,32 @@ TFeldBasis* TFelder::Insert(std::unique_ptr<TFeldBasis> Feld)
     if (!Feld)
         return nullptr;
     TFeldBasis* feld = Feld.get();
-    FObjekte.insert(FObjekte.begin() + std::ptrdiff_t(LowerBound(feld->ID())), std::move(Feld));
+    const std::ptrdiff_t at = std::ptrdiff_t(LowerBound(feld->ID()));
+    FObjekte.insert(FObjekte.begin() + at, std::move(Feld));
+    FIDs.insert(FIDs.begin() + at, feld->ID());
+    return feld;
+}
+
+std::unique_ptr<TFeldBasis> TFelder::Take(size_t Index)
+{
+    std::unique_ptr<TFeldBasis> feld = std::move(FObjekte[Index]);
+    FObjekte.erase(FObjekte.begin() + std::ptrdiff_t(Index));
+    FIDs.erase(FIDs.begin() + std::ptrdiff_t(Index));
     return feld;
 }
 
 TFeldBasis* TFelder::Find(int32_t ID) const
 {
     const size_t i = LowerBound(ID);
-    return i < FObjekte.size() && FObjekte[i]->ID() == ID ? FObjekte[i].get() : nullptr;
+    return i < FIDs.size() && FIDs[i] == ID ? FObjekte[i].get() : nullptr;
 }
 
 std::unique_ptr<TFeldBasis> TFelder::FindAndRemove(int32_t ID)
 {
     const size_t i = LowerBound(ID);
-    if (i >= FObjekte.size() || FObjekte[i]->ID() != ID)
+    if (i >= FIDs.size() || FIDs[i] != ID)
         return nullptr;
-    std::unique_ptr<TFeldBasis> feld = std::move(FObjekte[i]);
-    FObjekte.erase(FObjekte.begin() + std::ptrdiff_t(i));
-    return feld;
+    return Take(i);
 }
 
 std::unique_ptr<TFeldBasis> TFelder::Remove(TFeldBasis* Feld)
@@ -148,9 +158,7 @@ std::unique_ptr<TFeldBasis> TFelder::Remove(TFeldBasis* Feld)
     if (it == FObjekte.end())
         return nullptr;
     RemoveInspektorNode(Feld);
-    std::unique_ptr<TFeldBasis> feld = std::move(*it);
-    FObjekte.erase(it);
-    return feld;
+    return Take(size_t(it - FObjekte.begin()));
 }
 
 void TFelder::Delete(TFeldBasis* Feld)
@@ -171,6 +179,7 @@ void TFelder::ClearList()
         RemoveInspektorNode(feld.get());
     std::vector<std::unique_ptr<TFeldBasis>> objekte;
     objekte.swap(FObjekte);
+    FIDs.clear();
     for (const auto& feld : objekte)
         Forget(feld.get());
     objekte.clear();
@@ -180,7 +189,11 @@ void TFelder::ClearList()
 
 void TFelder::ConvertOldText(std::unique_ptr<TFeldBasis>&) {}
 
-void TFelder::AddToLayer(TFeldBasis*) {}
+void TFelder::AddToLayer(TFeldBasis* Feld)
+{
+    if (TLayer* layer = GetAktLayer())
+        layer->AddFeld(Feld, nullptr);
+}
 
 std::unique_ptr<TFeldBasis> TFelder::CloneFeld(const TFeldBasis* Feld) const
 {
@@ -215,14 +228,187 @@ void TFelder::_Write(TWriter& Writer) const
 void TFelder::_Read(TReader& Reader)
 {
     ClearList();
+    if (LayoutVersion <= 32) {
+        ReadOld(Reader);
+        return;
+    }
     while (Reader.ReadBoolean()) {
         LayoutSchritt();
         std::unique_ptr<TFeldBasis> feld = CreateFeld(Reader.ReadInteger());
         feld->_Read(Reader);
         Insert(std::move(feld));
     }
+    UpdateGruppen();
+}
+
+void TFelder::ReadOld(TReader& Reader)
+{
+    const int32_t count = Reader.ReadInteger();
+    // Every object takes at least a tag and a few bytes of data.
+    if (count < 0 || int64_t(count) > Reader.Remaining())
+        RaiseReadError();
+    FObjekte.reserve(size_t(count));
+    FIDs.reserve(size_t(count));
+    for (int32_t i = 0; i < count; ++i) {
+        LayoutSchritt();
+        std::unique_ptr<TFeldBasis> made = CreateFeld(Reader.ReadInteger());
+        TFeldBasis* feld = Add(std::move(made));
+        const int32_t numbered = feld->ID();
+        feld->_Read(Reader);
+        if (LayoutVersion < 28)
+            feld->SetID(numbered);
+        if (LayoutVersion < 20 && feld->FeldType() == ftText) {
+            // The replacement takes the old object's place and ID.
+            const size_t at = size_t(std::find_if(FObjekte.begin(), FObjekte.end(),
+                                                  [&](const auto& f) { return f.get() == feld; }) -
+                                     FObjekte.begin());
+            std::unique_ptr<TFeldBasis> converted = std::move(FObjekte[at]);
+            ConvertOldText(converted);
+            if (!converted) {
+                Take(at);
+                continue;
+            }
+            if (converted.get() != feld)
+                converted->SetID(numbered);
+            feld = converted.get();
+            FObjekte[at] = std::move(converted);
+        }
+        if (LayoutVersion < 28)
+            AddToLayer(feld);
+    }
+    if (LayoutVersion >= 28) {
+        // The IDs read replace the numbers in place; a file not in
+        // ascending order would leave Find missing objects.
+        std::stable_sort(FObjekte.begin(), FObjekte.end(),
+                         [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
+        for (size_t i = 0; i < FObjekte.size(); ++i)
+            FIDs[i] = FObjekte[i]->ID();
+        UpdateGruppen();
+    }
+}
+
+void TFelder::_ReadExtended(TStream& Stream)
+{
+    for (const auto& feld : FObjekte) {
+        const bool grafik = feld->FeldType() == ftGrafik && LayoutVersion < 13;
+        if (!grafik && feld->FeldType() != ftObjekt)
+            continue;
+        const TFeldKindEntry* entry = FindFeldKind(feld->FeldType());
+        if (entry && entry->ReadExtended)
+            entry->ReadExtended(*feld, Stream);
+    }
+}
+
+// ----------------------------------------------------------------- walks
+
+void TFelder::UpdateGruppen()
+{
     for (const auto& feld : FObjekte)
         feld->UpdateGruppenFelder();
+}
+
+void TFelder::UpdateUsedResources()
+{
+    for (const auto& feld : FObjekte)
+        feld->UpdateUsedResources();
+}
+
+void TFelder::RemoveImagePathInfos()
+{
+    for (const auto& feld : FObjekte)
+        feld->RemoveImagePathInfos();
+}
+
+void TFelder::ResetTextChars()
+{
+    for (const auto& feld : FObjekte)
+        feld->ResetTextChars();
+}
+
+bool TFelder::UseDatenquelle() const
+{
+    return std::any_of(FObjekte.begin(), FObjekte.end(), [](const auto& f) { return f->UseDatenquelle(); });
+}
+
+// ------------------------------------------------------- pages and areas
+
+namespace {
+
+bool AufSeite(const TFeldBasis& Feld, int32_t SeitenIndex)
+{
+    return Feld.Seite() && Feld.Seite()->Index() == SeitenIndex;
+}
+
+bool AufBereich(const TFeldBasis& Feld, int32_t Bereich)
+{
+    return Feld.Bereich() && int32_t(Feld.Bereich()->BereichTyp()) == Bereich;
+}
+
+}  // namespace
+
+bool TFelder::FelderAufSeite(int32_t SeitenIndex) const
+{
+    return std::any_of(FObjekte.begin(), FObjekte.end(), [&](const auto& f) { return AufSeite(*f, SeitenIndex); });
+}
+
+bool TFelder::FelderAufSeite(const TLayoutBasisSeite& Seite) const { return FelderAufSeite(Seite.Index()); }
+
+std::vector<TFeldBasis*> TFelder::GetFelderAufSeite(int32_t SeitenIndex) const
+{
+    std::vector<TFeldBasis*> felder;
+    for (const auto& feld : FObjekte)
+        if (AufSeite(*feld, SeitenIndex))
+            felder.push_back(feld.get());
+    return felder;
+}
+
+std::vector<TFeldBasis*> TFelder::GetFelderAufSeite(const TLayoutBasisSeite& Seite) const
+{
+    return GetFelderAufSeite(Seite.Index());
+}
+
+void TFelder::DeleteWhere(const std::function<bool(const TFeldBasis&)>& Condition)
+{
+    for (size_t i = FObjekte.size(); i-- > 0;) {
+        if (!Condition(*FObjekte[i]))
+            continue;
+        RemoveInspektorNode(FObjekte[i].get());
+        Forget(Take(i).get());
+    }
+}
+
+void TFelder::DeleteAufSeite(int32_t SeitenIndex)
+{
+    DeleteWhere([&](const TFeldBasis& f) { return AufSeite(f, SeitenIndex); });
+}
+
+void TFelder::DeleteAufSeite(const TLayoutBasisSeite& Seite) { DeleteAufSeite(Seite.Index()); }
+
+bool TFelder::FelderAufBereich(int32_t Bereich) const
+{
+    return std::any_of(FObjekte.begin(), FObjekte.end(), [&](const auto& f) { return AufBereich(*f, Bereich); });
+}
+
+std::vector<TFeldBasis*> TFelder::GetFelderAufBereich(int32_t Bereich) const
+{
+    std::vector<TFeldBasis*> felder;
+    for (const auto& feld : FObjekte)
+        if (AufBereich(*feld, Bereich))
+            felder.push_back(feld.get());
+    return felder;
+}
+
+void TFelder::DeleteAufBereich(int32_t Bereich)
+{
+    DeleteWhere([&](const TFeldBasis& f) { return AufBereich(f, Bereich); });
+}
+
+std::unique_ptr<TFeldBasis> CopyBildFeld(const TFeldBasis* Feld)
+{
+    if (!Feld || (Feld->FeldType() != ftBild && Feld->FeldType() != ftGrafik && Feld->FeldType() != ftObjekt))
+        return nullptr;
+    const TFeldKindEntry* entry = FindFeldKind(Feld->FeldType());
+    return entry && entry->CopyBild ? entry->CopyBild(*Feld) : nullptr;
 }
 
 // -------------------------------------------------------------- overview

@@ -8,13 +8,16 @@
 #include "document/feld_types.h"
 #include "platform/vcl/vcl_object.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QStandardItem;
 class TFeldBasis;
+class TLayoutBasisSeite;
 class TPreviewBase;
 class TReader;
+class TStream;
 class TWriter;
 
 class TFelder : public TObject {
@@ -61,6 +64,29 @@ public:
     // Frees every object; ClearingFelder is set meanwhile.
     void ClearList();
     void _Write(TWriter& Writer) const;
+    // The block after the filer part of old layout files: the metafiles of
+    // graphics (before layout version 13) and the data of embedded objects.
+    void _ReadExtended(TStream& Stream);
+
+    // The walks over all objects, in ID order.
+    void UpdateGruppen();
+    void UpdateUsedResources();
+    void RemoveImagePathInfos();
+    void ResetTextChars();
+    bool UseDatenquelle() const;
+
+    // The objects on the page of that index, or in areas of that type
+    // (across all pages); objects without area belong to none. The
+    // deleting forms free the objects without BeforeDelete.
+    bool FelderAufSeite(int32_t SeitenIndex) const;
+    bool FelderAufSeite(const TLayoutBasisSeite& Seite) const;
+    std::vector<TFeldBasis*> GetFelderAufSeite(int32_t SeitenIndex) const;
+    std::vector<TFeldBasis*> GetFelderAufSeite(const TLayoutBasisSeite& Seite) const;
+    void DeleteAufSeite(int32_t SeitenIndex);
+    void DeleteAufSeite(const TLayoutBasisSeite& Seite);
+    bool FelderAufBereich(int32_t Bereich) const;
+    std::vector<TFeldBasis*> GetFelderAufBereich(int32_t Bereich) const;
+    void DeleteAufBereich(int32_t Bereich);
 
     TPreviewBase* Preview() const { return FPreview; }
 
@@ -71,8 +97,16 @@ protected:
     TFeldBasis* Insert(std::unique_ptr<TFeldBasis> Feld);
 
 private:
+    void ReadOld(TReader& Reader);
+    // Takes the object at Index out of the list.
+    std::unique_ptr<TFeldBasis> Take(size_t Index);
+    void DeleteWhere(const std::function<bool(const TFeldBasis&)>& Condition);
+
     TPreviewBase* FPreview;
     std::vector<std::unique_ptr<TFeldBasis>> FObjekte;
+    // The objects' IDs in the same order, searched without touching the
+    // objects; an object's ID does not change while it is in the list.
+    std::vector<int32_t> FIDs;
 };
 
 // True while the whole list is emptied: groups leave their members alone.
@@ -81,6 +115,10 @@ extern bool ClearingFelder;
 // The program's one object list, registered by the main window.
 void SetFelder(TFelder* Felder);
 TFelder* GetFelder();
+
+// For a picture, metafile graphic or embedded object a free-standing
+// object of the same class with its values; null for other kinds.
+std::unique_ptr<TFeldBasis> CopyBildFeld(const TFeldBasis* Feld);
 
 // The overview roots: a root with its key ordered among the others (after
 // those with the same key), the object's node taken out with a root left

@@ -189,8 +189,11 @@ TEST(LayerTest, PlacingAndMovingBetweenLayers)
 TEST(LayerTest, RecordListsTheObjectsBottomUp)
 {
     TStore store;
-    for (const int32_t id : {3, 7, 9})
-        store.Felder.Add(std::make_unique<TZaehlFeld>(store.Area.Bereich, 0.0f, 0.0f, 10.0f))->SetID(id);
+    for (const int32_t id : {3, 7, 9}) {
+        auto feld = std::make_unique<TZaehlFeld>(store.Area.Bereich, 0.0f, 0.0f, 10.0f);
+        feld->SetID(id);
+        store.Felder.Add(std::move(feld));
+    }
     TLayer layer(nullptr, QStringLiteral("Standard"));
     layer.SetLayerID(1);
     layer.AddFeld(store.Felder.Find(3), nullptr);
