@@ -10,44 +10,6 @@
 
 namespace {
 
-TShiftState ShiftOf(const QMouseEvent& Event)
-{
-    TShiftState shift = 0;
-    const Qt::KeyboardModifiers mods = Event.modifiers();
-    if (mods & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (mods & Qt::ControlModifier)
-        shift |= ssCtrl;
-    if (mods & Qt::AltModifier)
-        shift |= ssAlt;
-    const Qt::MouseButtons buttons = Event.buttons();
-    if (buttons & Qt::LeftButton)
-        shift |= ssLeft;
-    if (buttons & Qt::RightButton)
-        shift |= ssRight;
-    if (buttons & Qt::MiddleButton)
-        shift |= ssMiddle;
-    return shift;
-}
-
-// Whether the event's button is one the class library reports, and which.
-bool ButtonOf(const QMouseEvent& Event, TMouseButton& Button)
-{
-    switch (Event.button()) {
-    case Qt::LeftButton:
-        Button = mbLeft;
-        return true;
-    case Qt::RightButton:
-        Button = mbRight;
-        return true;
-    case Qt::MiddleButton:
-        Button = mbMiddle;
-        return true;
-    default:
-        return false;
-    }
-}
-
 QColor QColorOf(TColor Color)
 {
     const TColor rgb = ColorToRGB(Color);
@@ -79,30 +41,30 @@ void TLumPaintBox::paintEvent(QPaintEvent*)
 void TLumPaintBox::mousePressEvent(QMouseEvent* Event)
 {
     TMouseButton button;
-    if (!ButtonOf(*Event, button))
+    if (!MouseButtonOf(*Event, button))
         return;
     FPressedLeft = button == mbLeft;
     const QPoint p = Event->position().toPoint();
-    FOwner->PaintBoxMouseDown(FOwner, button, ShiftOf(*Event), p.x(), p.y());
+    FOwner->PaintBoxMouseDown(FOwner, button, ShiftStateOf(*Event), p.x(), p.y());
 }
 
 void TLumPaintBox::mouseMoveEvent(QMouseEvent* Event)
 {
     const QPoint p = Event->position().toPoint();
-    FOwner->PaintBoxMouseMove(FOwner, ShiftOf(*Event), p.x(), p.y());
+    FOwner->PaintBoxMouseMove(FOwner, ShiftStateOf(*Event), p.x(), p.y());
 }
 
 void TLumPaintBox::mouseReleaseEvent(QMouseEvent* Event)
 {
     TMouseButton button;
-    if (!ButtonOf(*Event, button))
+    if (!MouseButtonOf(*Event, button))
         return;
     const QPoint p = Event->position().toPoint();
     // A click is a left press and release on the paint box.
     const bool click = button == mbLeft && FPressedLeft && rect().contains(p);
     if (button == mbLeft)
         FPressedLeft = false;
-    FOwner->PaintBoxMouseUp(FOwner, button, ShiftOf(*Event), p.x(), p.y());
+    FOwner->PaintBoxMouseUp(FOwner, button, ShiftStateOf(*Event), p.x(), p.y());
     if (click && FOwner->OnClick)
         FOwner->OnClick(FOwner);
 }
@@ -110,11 +72,11 @@ void TLumPaintBox::mouseReleaseEvent(QMouseEvent* Event)
 void TLumPaintBox::mouseDoubleClickEvent(QMouseEvent* Event)
 {
     TMouseButton button;
-    if (!ButtonOf(*Event, button))
+    if (!MouseButtonOf(*Event, button))
         return;
     FPressedLeft = button == mbLeft;
     const QPoint p = Event->position().toPoint();
-    FOwner->PaintBoxMouseDown(FOwner, button, TShiftState(ShiftOf(*Event) | ssDouble), p.x(), p.y());
+    FOwner->PaintBoxMouseDown(FOwner, button, TShiftState(ShiftStateOf(*Event) | ssDouble), p.x(), p.y());
     if (button == mbLeft && FOwner->OnDblClick)
         FOwner->OnDblClick(FOwner);
 }

@@ -4,6 +4,7 @@
 // paint box's painting and mouse events arrive at overridable operations in
 // content coordinates, whatever the scroll position.
 
+#include "controls/control_events.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/geometry_types.h"
 #include "platform/vcl/shift_state.h"
@@ -16,11 +17,6 @@
 #include <functional>
 
 class QPainter;
-
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
-
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
-using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 class TLumScrollingPaintBox;
 
