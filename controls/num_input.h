@@ -103,7 +103,7 @@ public:
 
 protected:
     explicit TCustomInput(QWidget* AOwner);
-    // Takes over the inner controls' events; the spin part is associated
+    // Takes over the inner controls' events; the spin control is associated
     // with the edit.
     void InitInnerControls(TNumInputEdit* Edit, TSpinControl* UpDown);
 
