@@ -31,8 +31,6 @@ struct TMyDate {
 enum TDateZero { dzClear, dzBlanks, dzZeros };
 enum TNoTime { ntClear, ntBlanks, ntNoZeros };
 enum TDateTimeZero { dtzClear, dtzBlanks, dtzZeros };
-// taLeftJustify or taRightJustify.
-using TLeftRight = TAlignment;
 
 enum TDatePartKind { dpDay, dpMonth, dpYear2, dpYear4 };
 enum TTimePartKind { tpHour, tpMinute, tpSecond };

@@ -74,6 +74,21 @@ TButton* TForm::FindButton(bool CancelButton) const
     return nullptr;
 }
 
+bool TForm::HandlesDialogKey(int Key) const
+{
+    switch (Key) {
+    case Qt::Key_Escape:
+        return FindButton(true) != nullptr;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled())
+            return true;
+        return FindButton(false) != nullptr;
+    default:
+        return false;
+    }
+}
+
 void TForm::keyPressEvent(QKeyEvent* Event)
 {
     if (Event->modifiers() & ~Qt::KeypadModifier) {

@@ -48,6 +48,10 @@ public:
     bool Showing() const { return FShowing; }
     void setVisible(bool Visible) override;
 
+    // Whether Enter or Escape (a Qt key) clicks a button of this form: the
+    // focused or default button, or the cancel button.
+    bool HandlesDialogKey(int Key) const;
+
     void done(int Result) override;
     // The close box and a rejection give mrCancel.
     void reject() override;

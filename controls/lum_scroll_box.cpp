@@ -163,7 +163,7 @@ void TLumScrollBox::mouseReleaseEvent(QMouseEvent* Event)
 
 void TLumScrollBox::wheelEvent(QWheelEvent* Event)
 {
-    const TShiftState shift = ShiftOf(*Event);
+    const TShiftState shift = ShiftStateOf(*Event);
     bool handled = false;
     if (OnMouseWheel) {
         const QPoint p = Event->position().toPoint();

@@ -5,7 +5,7 @@
 // at the release), that scrolls by the wheel's distance and reports the
 // user's scrolling through events. Children go on Content().
 
-#include "controls/mouse_state.h"
+#include "controls/control_events.h"
 #include "controls/scroll_bar95.h"
 #include "platform/vcl/geometry_types.h"
 #include "platform/vcl/vcl_object.h"

@@ -1,7 +1,7 @@
 #include "controls/lum_scrolling_paint_box.h"
 
 #include "base/basics_text.h"
-#include "controls/mouse_state.h"
+#include "controls/control_events.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -42,30 +42,30 @@ void TLumPaintBox::paintEvent(QPaintEvent*)
 void TLumPaintBox::mousePressEvent(QMouseEvent* Event)
 {
     TMouseButton button;
-    if (!ButtonOf(*Event, button))
+    if (!MouseButtonOf(*Event, button))
         return;
     FPressedLeft = button == mbLeft;
     const QPoint p = Event->position().toPoint();
-    FOwner->PaintBoxMouseDown(FOwner, button, ShiftOf(*Event), p.x(), p.y());
+    FOwner->PaintBoxMouseDown(FOwner, button, ShiftStateOf(*Event), p.x(), p.y());
 }
 
 void TLumPaintBox::mouseMoveEvent(QMouseEvent* Event)
 {
     const QPoint p = Event->position().toPoint();
-    FOwner->PaintBoxMouseMove(FOwner, ShiftOf(*Event), p.x(), p.y());
+    FOwner->PaintBoxMouseMove(FOwner, ShiftStateOf(*Event), p.x(), p.y());
 }
 
 void TLumPaintBox::mouseReleaseEvent(QMouseEvent* Event)
 {
     TMouseButton button;
-    if (!ButtonOf(*Event, button))
+    if (!MouseButtonOf(*Event, button))
         return;
     const QPoint p = Event->position().toPoint();
     // A click is a left press and release on the paint box.
     const bool click = button == mbLeft && FPressedLeft && rect().contains(p);
     if (button == mbLeft)
         FPressedLeft = false;
-    FOwner->PaintBoxMouseUp(FOwner, button, ShiftOf(*Event), p.x(), p.y());
+    FOwner->PaintBoxMouseUp(FOwner, button, ShiftStateOf(*Event), p.x(), p.y());
     if (click && FOwner->OnClick)
         FOwner->OnClick(FOwner);
 }
@@ -73,11 +73,11 @@ void TLumPaintBox::mouseReleaseEvent(QMouseEvent* Event)
 void TLumPaintBox::mouseDoubleClickEvent(QMouseEvent* Event)
 {
     TMouseButton button;
-    if (!ButtonOf(*Event, button))
+    if (!MouseButtonOf(*Event, button))
         return;
     FPressedLeft = button == mbLeft;
     const QPoint p = Event->position().toPoint();
-    FOwner->PaintBoxMouseDown(FOwner, button, TShiftState(ShiftOf(*Event) | ssDouble), p.x(), p.y());
+    FOwner->PaintBoxMouseDown(FOwner, button, TShiftState(ShiftStateOf(*Event) | ssDouble), p.x(), p.y());
     if (button == mbLeft && FOwner->OnDblClick)
         FOwner->OnDblClick(FOwner);
 }

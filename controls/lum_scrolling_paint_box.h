@@ -4,7 +4,7 @@
 // paint box's painting and mouse events arrive at overridable operations in
 // content coordinates, whatever the scroll position.
 
-#include "controls/mouse_state.h"
+#include "controls/control_events.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/geometry_types.h"
 #include "platform/vcl/shift_state.h"

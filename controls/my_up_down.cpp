@@ -12,8 +12,6 @@
 
 #include <algorithm>
 
-namespace {
-
 bool IsDataBoundEdit(const QWidget* control)
 {
     for (const QMetaObject* meta = control->metaObject(); meta; meta = meta->superClass()) {
@@ -23,8 +21,6 @@ bool IsDataBoundEdit(const QWidget* control)
     }
     return false;
 }
-
-}  // namespace
 
 TMyUpDown::TMyUpDown(QWidget* AOwner) : QWidget(AOwner)
 {

@@ -317,10 +317,10 @@ void TPanels::paintEvent(QPaintEvent*)
 void TPanels::mousePressEvent(QMouseEvent* Event)
 {
     TMouseButton button;
-    if (!ButtonOf(*Event, button))
+    if (!MouseButtonOf(*Event, button))
         return;
     const QPoint p = Event->position().toPoint();
-    const TShiftState shift = ShiftOf(*Event);
+    const TShiftState shift = ShiftStateOf(*Event);
     if (FPanelIndex >= 0) {
         const int32_t position = FPanelIndex - FTopPanel;
         const bool inSelected = position >= 0 && position < VisibleRows() &&
@@ -351,7 +351,7 @@ void TPanels::mouseMoveEvent(QMouseEvent* Event)
 {
     const QPoint p = Event->position().toPoint();
     if (OnMouseMove)
-        OnMouseMove(this, ShiftOf(*Event), p.x(), p.y());
+        OnMouseMove(this, ShiftStateOf(*Event), p.x(), p.y());
     unsetCursor();
     setToolTip(QString());
     for (QObject* child : children())
@@ -368,10 +368,10 @@ void TPanels::mouseMoveEvent(QMouseEvent* Event)
 void TPanels::mouseReleaseEvent(QMouseEvent* Event)
 {
     TMouseButton button;
-    if (!ButtonOf(*Event, button))
+    if (!MouseButtonOf(*Event, button))
         return;
     const QPoint p = Event->position().toPoint();
-    const TShiftState shift = ShiftOf(*Event);
+    const TShiftState shift = ShiftStateOf(*Event);
     if (OnMouseUp)
         OnMouseUp(this, button, shift, p.x(), p.y());
     if (button == mbLeft && rect().contains(p) && OnClick)

@@ -8,7 +8,7 @@
 // row in their Tag. A page-sized scroll bar moves the first visible row.
 
 #include "controls/image_buttons.h"
-#include "controls/mouse_state.h"
+#include "controls/control_events.h"
 #include "controls/scroll_bar95.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/geometry_types.h"

@@ -161,9 +161,9 @@ template <class TBtn>
 void RaiseMouse(TBtn& Button, const TMouseEvent& Handler, QMouseEvent* Event)
 {
     TMouseButton button;
-    if (Handler && ButtonOf(*Event, button)) {
+    if (Handler && MouseButtonOf(*Event, button)) {
         const QPoint p = Event->position().toPoint();
-        Handler(&Button, button, ShiftOf(*Event), p.x(), p.y());
+        Handler(&Button, button, ShiftStateOf(*Event), p.x(), p.y());
     }
 }
 
@@ -232,7 +232,7 @@ void TMultiSpeedBtn::mouseMoveEvent(QMouseEvent* Event)
     TImgSpeedBtn::mouseMoveEvent(Event);
     if (OnMouseMove) {
         const QPoint p = Event->position().toPoint();
-        OnMouseMove(this, ShiftOf(*Event), p.x(), p.y());
+        OnMouseMove(this, ShiftStateOf(*Event), p.x(), p.y());
     }
 }
 
@@ -292,7 +292,7 @@ void TMultiBitBtn::mouseMoveEvent(QMouseEvent* Event)
     TImgButton::mouseMoveEvent(Event);
     if (OnMouseMove) {
         const QPoint p = Event->position().toPoint();
-        OnMouseMove(this, ShiftOf(*Event), p.x(), p.y());
+        OnMouseMove(this, ShiftStateOf(*Event), p.x(), p.y());
     }
 }
 

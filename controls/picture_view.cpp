@@ -678,10 +678,10 @@ void TPictureView::mousePressEvent(QMouseEvent* Event)
     if (!FEnabled)
         return;
     TMouseButton button;
-    if (!ButtonOf(*Event, button))
+    if (!MouseButtonOf(*Event, button))
         return;
     const QPoint p = Event->position().toPoint();
-    const TShiftState shift = ShiftOf(*Event);
+    const TShiftState shift = ShiftStateOf(*Event);
     DoMouseDown(button, shift, p.x(), p.y());
     if (OnMouseDown)
         OnMouseDown(this, button, shift, p.x(), p.y());
@@ -697,7 +697,7 @@ void TPictureView::mouseMoveEvent(QMouseEvent* Event)
     else
         unsetCursor();
     if (OnMouseMove)
-        OnMouseMove(this, ShiftOf(*Event), p.x(), p.y());
+        OnMouseMove(this, ShiftStateOf(*Event), p.x(), p.y());
     if (FDragPending && (Event->buttons() & Qt::LeftButton) &&
         (p - FPressPos).manhattanLength() >= QApplication::startDragDistance()) {
         FDragPending = false;
@@ -717,10 +717,10 @@ void TPictureView::mouseReleaseEvent(QMouseEvent* Event)
     if (!FEnabled)
         return;
     TMouseButton button;
-    if (!ButtonOf(*Event, button))
+    if (!MouseButtonOf(*Event, button))
         return;
     const QPoint p = Event->position().toPoint();
-    const TShiftState shift = ShiftOf(*Event);
+    const TShiftState shift = ShiftStateOf(*Event);
     DoMouseUp(shift);
     if (OnMouseUp)
         OnMouseUp(this, button, shift, p.x(), p.y());

@@ -6,7 +6,7 @@
 // Shift and Ctrl, drag and drop with a drop line and scrolling at the
 // edges, sorting through a comparison, and a text while there are no items.
 
-#include "controls/mouse_state.h"
+#include "controls/control_events.h"
 #include "controls/scroll_bar95.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/geometry_types.h"

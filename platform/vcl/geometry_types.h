@@ -46,6 +46,8 @@ enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
 
 // Horizontal text alignment and vertical text layout.
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+// taLeftJustify or taRightJustify.
+using TLeftRight = TAlignment;
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
 // A control's frame: none or a single (sunken) border.

@@ -1,18 +1,17 @@
-#include "controls/mouse_state.h"
+#include "controls/control_events.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-namespace {
-
-TShiftState ShiftOfState(Qt::KeyboardModifiers Mods, Qt::MouseButtons Buttons)
+TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons)
 {
     TShiftState shift = 0;
-    if (Mods & Qt::ShiftModifier)
+    if (Modifiers & Qt::ShiftModifier)
         shift |= ssShift;
-    if (Mods & Qt::ControlModifier)
+    if (Modifiers & Qt::ControlModifier)
         shift |= ssCtrl;
-    if (Mods & Qt::AltModifier)
+    if (Modifiers & Qt::AltModifier)
         shift |= ssAlt;
     if (Buttons & Qt::LeftButton)
         shift |= ssLeft;
@@ -23,19 +22,22 @@ TShiftState ShiftOfState(Qt::KeyboardModifiers Mods, Qt::MouseButtons Buttons)
     return shift;
 }
 
-} // namespace
-
-TShiftState ShiftOf(const QMouseEvent& Event)
+TShiftState ShiftStateOf(const QMouseEvent& Event)
 {
-    return ShiftOfState(Event.modifiers(), Event.buttons());
+    return ShiftStateOf(Event.modifiers(), Event.buttons());
 }
 
-TShiftState ShiftOf(const QWheelEvent& Event)
+TShiftState ShiftStateOf(const QKeyEvent& Event)
 {
-    return ShiftOfState(Event.modifiers(), Event.buttons());
+    return ShiftStateOf(Event.modifiers());
 }
 
-bool ButtonOf(const QMouseEvent& Event, TMouseButton& Button)
+TShiftState ShiftStateOf(const QWheelEvent& Event)
+{
+    return ShiftStateOf(Event.modifiers(), Event.buttons());
+}
+
+bool MouseButtonOf(const QMouseEvent& Event, TMouseButton& Button)
 {
     switch (Event.button()) {
     case Qt::LeftButton:
