@@ -19,6 +19,7 @@
 #include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
+#include "output/printer/lum_printers.h"
 #include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/shape_thumbnails.h"
@@ -45,6 +46,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TextInfo", InitTextInfo, DoneTextInfo},
         {"GraphicFonts", InitGraphicFonts, DoneGraphicFonts},
         {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
+        {"LumPrinters", InitLumPrinters, DoneLumPrinters},
         {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
         {"FelderBasis", InitFelderBasis, DoneFelderBasis},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
