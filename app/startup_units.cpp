@@ -22,6 +22,7 @@
 #include "objects/feld_kinds.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
+#include "output/printer/lum_printers.h"
 #include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/shape_thumbnails.h"
@@ -50,6 +51,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TextInfo", InitTextInfo, DoneTextInfo},
         {"GraphicFonts", InitGraphicFonts, DoneGraphicFonts},
         {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
+        {"LumPrinters", InitLumPrinters, DoneLumPrinters},
         {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
         {"FelderBasis", InitFelderBasis, DoneFelderBasis},
         {"ObjectKinds", InitObjectKinds, DoneObjectKinds},

@@ -7,34 +7,12 @@
 // start-up. While none is registered the name is empty, the margins are 0
 // and the printable rectangle is the whole sheet.
 
+#include "document/sheet_sizes.h"
 #include "platform/vcl/geometry_types.h"
 
 #include <QString>
 
 #include <cstdint>
-
-// The sheet formats of layouts and printers; layouts store the ordinal.
-enum TSheetSize : uint8_t {
-    ssUnknown,
-    ssDIN_A5,
-    ssDIN_A4,
-    ssDIN_A3,
-    ssDIN_A2,
-    ssDIN_A1,
-    ssDIN_A0,
-    ssDIN_RA4,
-    ssDIN_RA3,
-    ssDIN_RA2,
-    ssDIN_RA1,
-    ssDIN_RA0,
-    ssDIN_SRA4,
-    ssDIN_SRA3,
-    ssDIN_SRA2,
-    ssDIN_SRA1,
-    ssDIN_SRA0,
-    ssDIN_A3P,
-};
-constexpr int32_t SheetSizeCount = ssDIN_A3P + 1;
 
 class TLayoutPrinter {
 public:

@@ -1,0 +1,117 @@
+#include "output/printer/lum_printers.h"
+
+#include "controls/data_combo_box.h"
+#include "document/layout_printer.h"
+#include "platform/vcl/exceptions.h"
+
+namespace {
+
+std::unique_ptr<TPrinter> ThePrinter;
+
+// The layout reads the sheet and the printable area of the program's
+// printer; without any printer it sees no name.
+class TLayoutPrinterOfPrinter : public TLayoutPrinter {
+public:
+    QString PrinterName() const override
+    {
+        try {
+            return Printer().PrinterName();
+        } catch (const EPrinter&) {
+            return QString();
+        }
+    }
+    int32_t SheetWidth() const override { return Printer().SheetWidth(); }
+    int32_t SheetHeight() const override { return Printer().SheetHeight(); }
+    int32_t LogOffsetLeft() const override { return Printer().LogOffsetLeft(); }
+    int32_t LogOffsetTop() const override { return Printer().LogOffsetTop(); }
+    int32_t LogOffsetRight() const override { return Printer().LogOffsetRight(); }
+    int32_t LogOffsetBottom() const override { return Printer().LogOffsetBottom(); }
+    TRect PrintableRect() const override { return Printer().PrintableRect(); }
+};
+
+TLayoutPrinterOfPrinter LayoutPrinterOfPrinter;
+
+}  // namespace
+
+TPrinter& Printer()
+{
+    if (!ThePrinter)
+        ThePrinter = std::make_unique<TPrinter>(true);
+    return *ThePrinter;
+}
+
+void FreePrinter()
+{
+    ThePrinter.reset();
+}
+
+bool PrinterValid(TPrinter& APrinter)
+{
+    try {
+        APrinter.PrinterIndex();
+    } catch (const EPrinter&) {
+        return false;
+    }
+    return APrinter.HasDeviceSettings();
+}
+
+bool PrinterValid()
+{
+    return PrinterValid(Printer());
+}
+
+bool SelectFirstUsablePrinter(TPrinter& APrinter)
+{
+    const int count = APrinter.Printers().Count();
+    for (int i = 0; i < count; ++i) {
+        APrinter.SetPrinterIndex(i);
+        if (APrinter.HasDeviceSettings() && !APrinter.Printers()[i].toLower().contains(QStringLiteral("fax")))
+            return true;
+    }
+    return false;
+}
+
+bool SelectFirstUsablePrinter()
+{
+    return SelectFirstUsablePrinter(Printer());
+}
+
+void TPrinter::FillPaperSizes(TDataComboBox& ComboBox)
+{
+    TSheetSize selected = ssUnknown;
+    if (FDriver)
+        selected = SheetSize();
+    ComboBox.Items().Clear();
+    for (TPaperSize* paper : FPaperSizes) {
+        if (paper->psSheetSize != ssUnknown)
+            ComboBox.Items().AddObject(paper->psPaperName, ItemValue(paper));
+    }
+    if (!ComboBox.OnGetValue) {
+        ComboBox.OnGetValue = [](QWidget*, intptr_t Data, int32_t& Value) {
+            Value = Data ? reinterpret_cast<TPaperSize*>(Data)->psPaperSize : -1;
+        };
+        ComboBox.OnSetValue = [](QWidget*, intptr_t Data, int32_t Value, bool& Match) {
+            Match = Data && reinterpret_cast<TPaperSize*>(Data)->psPaperSize == Value;
+        };
+    }
+    int index = 0;
+    for (int i = 0; i < ComboBox.Items().Count(); ++i) {
+        if (reinterpret_cast<TPaperSize*>(ComboBox.Items().GetObject(i))->psSheetSize == selected &&
+            selected != ssUnknown) {
+            index = i;
+            break;
+        }
+    }
+    ComboBox.SetItemIndex(ComboBox.Items().Count() > 0 ? index : -1);
+}
+
+void InitLumPrinters()
+{
+    SetLayoutPrinter(&LayoutPrinterOfPrinter);
+}
+
+void DoneLumPrinters()
+{
+    SetLayoutPrinter(nullptr);
+    FreePrinter();
+}
