@@ -294,7 +294,7 @@ void TCustomInput::paintEvent(QPaintEvent*)
         painter.fillRect(r, ColorToQColor(FColor));
         if (FShowButtons)
             r.setRight(r.right() - FUpDown->width());
-        DrawEdges(painter, r, BDR_SUNKENOUTER | BDR_SUNKENINNER, BF_RECT | BF_ADJUST | (FNoEditing ? BF_FLAT : 0));
+        DrawEdges(painter, r, BDR_SUNKENOUTER | BDR_SUNKENINNER, BF_RECT | BF_ADJUST | (FNoEditing ? uint32_t(BF_FLAT) : 0u));
     }
     if (!FShowScrollbar || FScrollRect.isEmpty())
         return;
