@@ -289,7 +289,7 @@ void TBitmapGrid::keyPressEvent(QKeyEvent* Event)
     const bool ctrl = Event->modifiers() & Qt::ControlModifier;
     if ((key == Qt::Key_Left || key == Qt::Key_Right) && !ctrl) {
         if (OnKeyDown)
-            OnKeyDown(this, key, Event->modifiers());
+            OnKeyDown(this, key, ShiftStateOf(*Event));
         if (key == Qt::Key_Left)
             SetItemIndex(FItemIndex <= 0 ? Count() - 1 : FItemIndex - 1);
         else if (key == Qt::Key_Right)
@@ -299,7 +299,7 @@ void TBitmapGrid::keyPressEvent(QKeyEvent* Event)
         return;
     }
     if (OnKeyDown) {
-        OnKeyDown(this, key, Event->modifiers());
+        OnKeyDown(this, key, ShiftStateOf(*Event));
         if (key == 0)
             return;
     }

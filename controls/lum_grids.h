@@ -5,6 +5,7 @@
 // cells row by row; the chosen item has a red frame; Left and Right walk
 // through the items with wrap-around.
 
+#include "controls/control_events.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/geometry_types.h"
 #include "platform/vcl/vcl_object.h"
@@ -24,7 +25,6 @@ using TGridDrawState = uint8_t;
 using TDrawBmpCellEvent = std::function<void(TBitmapGrid* Sender, int32_t ACol, int32_t ARow, intptr_t Data,
                                              TRect OutRect, TGridDrawState State)>;
 using TSelectBmpCellEvent = std::function<void(TBitmapGrid* Sender, int32_t ACol, int32_t ARow, intptr_t Data)>;
-using TKeyEvent = std::function<void(TObject* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
 
 class TBitmapGrid : public QAbstractScrollArea, public TObject {
     Q_OBJECT
