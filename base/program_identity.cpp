@@ -34,7 +34,6 @@ bool MarkAnschnitte = false;
 bool MarkHeftung = false;
 
 QString FesttageDatei;
-QString SZeichenDatei;
 QString ETermineDatei;
 QString WTermineDatei;
 
@@ -93,7 +92,7 @@ void DoneProgramIdentity()
 {
     DoneFontLists();
     for (QString* text : {&ProgTitle, &ProgName, &ProgNotice, &ProgPrefix, &LayoutExt, &VersionText,
-                          &ProgTitleVersion, &OptFileName, &VorlagenPath, &FesttageDatei, &SZeichenDatei,
+                          &ProgTitleVersion, &OptFileName, &VorlagenPath, &FesttageDatei,
                           &ETermineDatei, &WTermineDatei})
         text->clear();
 }

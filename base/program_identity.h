@@ -39,9 +39,9 @@ extern bool MarkTrenner;
 extern bool MarkAnschnitte;
 extern bool MarkHeftung;
 
-// The personal calendar data files, named by the calendar options.
+// The personal calendar data files, named by the calendar options (the
+// zodiac settings file is the calendar data's own SZeichenDatei).
 extern QString FesttageDatei;
-extern QString SZeichenDatei;
 extern QString ETermineDatei;
 extern QString WTermineDatei;
 
