@@ -11,11 +11,10 @@ namespace {
 const QChar kOpen(0x00BB);   // starts a variable in the input
 const QChar kClose(0x00AB);  // ends it
 
-TMyFormText* NewDoc()
+// Each test's document goes before the font cache it draws on.
+std::unique_ptr<TMyFormText> NewDoc()
 {
-    static std::vector<std::unique_ptr<TMyFormText>> docs;
-    docs.push_back(std::make_unique<TMyFormText>(QStringLiteral("Liberation Sans"), 12, false, false));
-    return docs.back().get();
+    return std::make_unique<TMyFormText>(QStringLiteral("Liberation Sans"), 12, false, false);
 }
 
 struct RunShape {
@@ -54,7 +53,7 @@ TEST(FormTextModel, NewDocumentHasOneEmptyParagraph)
 
 TEST(FormTextModel, SetTextParsesRunsAndPlaceholders)
 {
-    TMyFormText* doc = NewDoc();
+    const auto doc = NewDoc();
     doc->SetText(QString(), btjustLeft);
     EXPECT_EQ(doc->ParaCount(), 0);
 
@@ -77,7 +76,7 @@ TEST(FormTextModel, SetTextParsesRunsAndPlaceholders)
 
 TEST(FormTextModel, FunctionsNeedTheHostsConsent)
 {
-    TMyFormText* doc = NewDoc();
+    const auto doc = NewDoc();
     doc->SetText(QStringLiteral("{f}"), btjustLeft);
     ExpectRuns(*doc->GetPara(0), {{0, QStringLiteral("{f}"), mfttParaEnd}});
 
@@ -96,7 +95,7 @@ TEST(FormTextModel, FunctionsNeedTheHostsConsent)
 
 TEST(FormTextModel, UnbalancedGuillemetsLoseNothing)
 {
-    TMyFormText* doc = NewDoc();
+    const auto doc = NewDoc();
     const QString cases[] = {kOpen + QStringLiteral("x"), QStringLiteral("a") + kClose + QStringLiteral("b"),
                              QStringLiteral("p ") + kOpen + QStringLiteral("x\r\nq")};
     for (const QString& text : cases) {
@@ -120,7 +119,7 @@ TEST(FormTextModel, UnbalancedGuillemetsLoseNothing)
 
 TEST(FormTextModel, EmptinessAndLengths)
 {
-    TMyFormText* doc = NewDoc();
+    const auto doc = NewDoc();
     doc->SetText(QStringLiteral("\r"), btjustLeft);
     EXPECT_EQ(doc->ParaCount(), 2);
     EXPECT_FALSE(doc->IsEmpty());
@@ -137,7 +136,7 @@ TEST(FormTextModel, EmptinessAndLengths)
 
 TEST(FormTextModel, InsertCharAtRunEnds)
 {
-    TMyFormText* doc = NewDoc();
+    const auto doc = NewDoc();
     TMyFormTextParagraph* p = doc->GetPara(0);
     TMyFormTextPart empty(p, mfttNone);
     empty.InsertChar(1, QLatin1Char(' '));
@@ -157,7 +156,7 @@ TEST(FormTextModel, InsertCharAtRunEnds)
 
 TEST(FormTextModel, ReduceKeepsPlaceholdersAndTheLastRun)
 {
-    TMyFormText* doc = NewDoc();
+    const auto doc = NewDoc();
     doc->SetText(QStringLiteral("ab ") + kOpen + QStringLiteral("x") + kClose + QStringLiteral("cd"), btjustLeft);
     TMyFormTextParagraph* p = doc->GetPara(0);
     for (int i = 0; i < p->PartsCount(); ++i)
@@ -181,7 +180,7 @@ TEST(FormTextModel, ReduceKeepsPlaceholdersAndTheLastRun)
 
 TEST(FormTextModel, DeleteRangeWithinAndAcrossParagraphs)
 {
-    TMyFormText* doc = NewDoc();
+    const auto doc = NewDoc();
     doc->SetText(QStringLiteral("abc def"), btjustLeft);
     TMyFormTextParagraph* p = doc->GetPara(0);
     int part = 0, sub = 1, chr = 0;
@@ -225,7 +224,7 @@ TEST(FormTextModel, DeleteRangeWithinAndAcrossParagraphs)
 
 TEST(FormTextModel, WordsAndKerningCharacters)
 {
-    TMyFormText* doc = NewDoc();
+    const auto doc = NewDoc();
     doc->SetText(QStringLiteral("ab cd-ef"), btjustLeft);
     TMyFormTextPart* run = doc->GetPara(0)->GetPart(0);
     int charIdx = 0;
@@ -246,7 +245,7 @@ TEST(FormTextModel, WordsAndKerningCharacters)
 
 TEST(FormTextModel, AttributeSettersStoreMarkersForDefaults)
 {
-    TMyFormText* doc = NewDoc();
+    const auto doc = NewDoc();
     TMyFormTextPart* run = doc->GetPara(0)->GetPart(0);
     run->SetFontName(QStringLiteral("Liberation Sans"));
     EXPECT_TRUE(run->FontName().isEmpty());
@@ -286,7 +285,7 @@ TEST(FormTextModel, DefaultColourFollowsTheHookedFont)
 
 TEST(FormTextModel, SplitAndAppendParagraphs)
 {
-    TMyFormText* doc = NewDoc();
+    const auto doc = NewDoc();
     doc->SetText(QStringLiteral("ab cd"), btjustRight);
     doc->FormatText(1000, 1000);
     TMyFormTextParagraph* p = doc->GetPara(0);
