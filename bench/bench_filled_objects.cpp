@@ -5,20 +5,13 @@
 // same images.
 
 #include "bench/bench_common.h"
-#include "decoration/fill_kinds.h"
-#include "decoration/pattern_basic.h"
+#include "document/document_services.h"
 #include "document/document_state.h"
 #include "document/feld_flaeche.h"
-#include "document/feld_resources.h"
 #include "document/felder.h"
 #include "document/layer.h"
-#include "document/layout_basis.h"
-#include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
-#include "drawing/structure_patterns.h"
-#include "drawing/texture_library.h"
 #include "platform/gdiplus/gp_bitmap.h"
-#include "text/text_info.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -72,14 +65,7 @@ void BareRect(QPainter& p, const TPlace& place)
 int main(int argc, char** argv)
 {
     const auto app = MakeApplication(argc, argv);
-    InitGPShared();
-    InitGPTextures();
-    InitStrukturen();
-    InitFillTypes();
-    InitEmptyPattern();
-    InitTextInfo();
-    InitLayoutBasis();
-    InitFelderBasis();
+    InitDocumentServices();
     {
         const std::vector<TPlace> places = Places();
         TFelder felder(nullptr);
@@ -135,13 +121,6 @@ int main(int argc, char** argv)
         Report("2000 filled objects from show bitmaps", cached, bareImages, 1.3);
         SetFelder(nullptr);
     }
-    DoneFelderBasis();
-    DoneLayoutBasis();
-    DoneTextInfo();
-    DoneEmptyPattern();
-    DoneFillTypes();
-    DoneStrukturen();
-    DoneGPTextures();
-    DoneGPShared();
+    DoneDocumentServices();
     return 0;
 }

@@ -6,19 +6,12 @@
 #include "base/filer.h"
 #include "base/layout_version.h"
 #include "bench/bench_common.h"
-#include "decoration/fill_kinds.h"
-#include "decoration/pattern_basic.h"
+#include "document/document_services.h"
 #include "document/feld_flaeche.h"
-#include "document/feld_resources.h"
 #include "document/felder.h"
 #include "document/layer.h"
 #include "document/layers.h"
-#include "document/layout_basis.h"
-#include "drawing/gp_shared.h"
-#include "drawing/structure_patterns.h"
-#include "drawing/texture_library.h"
 #include "platform/vcl/streams.h"
-#include "text/text_info.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -133,23 +126,9 @@ void ReadBench()
 int main(int argc, char** argv)
 {
     const auto app = MakeApplication(argc, argv);
-    InitGPShared();
-    InitGPTextures();
-    InitStrukturen();
-    InitFillTypes();
-    InitEmptyPattern();
-    InitTextInfo();
-    InitLayoutBasis();
-    InitFelderBasis();
+    InitDocumentServices();
     FindBench();
     ReadBench();
-    DoneFelderBasis();
-    DoneLayoutBasis();
-    DoneTextInfo();
-    DoneEmptyPattern();
-    DoneFillTypes();
-    DoneStrukturen();
-    DoneGPTextures();
-    DoneGPShared();
+    DoneDocumentServices();
     return 0;
 }

@@ -1,11 +1,4 @@
-#include "decoration/fill_kinds.h"
-#include "decoration/pattern_basic.h"
-#include "document/feld_resources.h"
-#include "document/layout_basis.h"
-#include "drawing/gp_shared.h"
-#include "drawing/structure_patterns.h"
-#include "drawing/texture_library.h"
-#include "text/text_info.h"
+#include "document/document_services.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +10,11 @@ class DocumentEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        InitGPShared();
-        InitGPTextures();
-        InitStrukturen();
-        InitFillTypes();
-        InitEmptyPattern();
-        InitTextInfo();
-        InitLayoutBasis();
-        InitFelderBasis();
+        InitDocumentServices();
     }
     void TearDown() override
     {
-        DoneFelderBasis();
-        DoneLayoutBasis();
-        DoneTextInfo();
-        DoneEmptyPattern();
-        DoneFillTypes();
-        DoneStrukturen();
-        DoneGPTextures();
-        DoneGPShared();
+        DoneDocumentServices();
     }
 };
 

@@ -1,0 +1,34 @@
+#include "document/document_services.h"
+
+#include "decoration/fill_kinds.h"
+#include "decoration/pattern_basic.h"
+#include "document/feld_resources.h"
+#include "document/layout_basis.h"
+#include "drawing/gp_shared.h"
+#include "drawing/structure_patterns.h"
+#include "drawing/texture_library.h"
+#include "text/text_info.h"
+
+void InitDocumentServices()
+{
+    InitGPShared();
+    InitGPTextures();
+    InitStrukturen();
+    InitFillTypes();
+    InitEmptyPattern();
+    InitTextInfo();
+    InitLayoutBasis();
+    InitFelderBasis();
+}
+
+void DoneDocumentServices()
+{
+    DoneFelderBasis();
+    DoneLayoutBasis();
+    DoneTextInfo();
+    DoneEmptyPattern();
+    DoneFillTypes();
+    DoneStrukturen();
+    DoneGPTextures();
+    DoneGPShared();
+}
