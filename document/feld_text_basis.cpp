@@ -2,6 +2,7 @@
 
 #include "base/cursors.h"
 #include "base/filer.h"
+#include "base/layout_fonts.h"
 #include "document/document_state.h"
 #include "document/feld_resources.h"
 #include "document/layout_basis.h"
@@ -122,6 +123,11 @@ const TFontInfo& TFeldTextBasis::ParentFontInfo() const
 const TFontInfo& TFeldTextBasis::TextFont() const { return FUseParentFont ? ParentFontInfo() : *FFontInfo; }
 
 void TFeldTextBasis::SetTextFont(const TFontInfo& Value) { FFontInfo->Assign(Value); }
+
+void TFeldTextBasis::GetUsedFonts(QPainter&)
+{
+    AddUsedFontInfo(TextFont());
+}
 
 void TFeldTextBasis::UpdateUsedResources()
 {

@@ -30,6 +30,8 @@ public:
     bool EditTextPathMouseDown(const TGPPointF& MousePos, bool AddPoint, bool DelPoint) override;
     int32_t EditTextPathMouseMove(const TGPPointF& MousePos, bool AddPoint, bool DelPoint) override;
     void EditTextPathPointMove(const TGPPointF& MousePos) override;
+    // Adds the text font to the layout's used fonts, which print files embed.
+    void GetUsedFonts(QPainter& Canvas) override;
     void Paint(TMyGraphics& Graphics) override;
     void PaintOnBitmap(TMyGraphics& Graphics) override;
     void ResetTextChars() override;

@@ -1,6 +1,7 @@
 #include "document/feld_text_basis.h"
 
 #include "base/cursors.h"
+#include "base/font_lists.h"
 #include "decoration/fill_info.h"
 #include "decoration/tests/render_probe.h"
 #include "decoration/tests/stream_fixture.h"
@@ -9,6 +10,9 @@
 #include "text/font_info.h"
 #include "text/schrift_info.h"
 #include "text/text_info.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +54,22 @@ TEST(FeldTextBasisTest, GlyphPathsAreBuiltOnceAndNotForBlankTexts)
     EXPECT_EQ(feld.TextChars(), chars);
     feld.ResetTextChars();
     EXPECT_EQ(feld.TextChars(), nullptr);
+}
+
+TEST(FeldTextBasisTest, ItsFontJoinsTheUsedFonts)
+{
+    InitFontLists();
+    TTestArea area;
+    TTextFeld feld(area.Bereich);
+    TFontInfo font;
+    font.SetName(QStringLiteral("Liberation Sans"));
+    feld.SetTextFont(font);
+    feld.SetUseParentFont(false);
+    QImage image(1, 1, QImage::Format_ARGB32);
+    QPainter canvas(&image);
+    feld.GetUsedFonts(canvas);
+    EXPECT_GE(UsedFonts.IndexOf(QStringLiteral("Liberation Sans")), 0) << UsedFonts.Text().toStdString();
+    DoneFontLists();
 }
 
 TEST(FeldTextBasisTest, AVerticalSingleLineStandsOneCharacterALine)
