@@ -435,6 +435,28 @@ void TMyFormCaretPos::ApplyHit(int PartIdx, int SubPartIdx, int CharIdx)
     SetNewPos(PartIdx, SubPartIdx, CharIdx, false);
 }
 
+int TMyFormCaretPos::LineAt(const TGPPointF& Pt, int& PartIdx, int& SubPartIdx, int& CharIdx)
+{
+    FParagraph->GetClickedPos(Pt.X, Pt.Y, PartIdx, SubPartIdx, CharIdx, FCaretWidth);
+    const TMyFormTextSubPart* hit =
+        PartIdx >= 0 && SubPartIdx >= 0 && SubPartIdx < FParagraph->GetPart(PartIdx)->SubPartsCount()
+            ? FParagraph->GetPart(PartIdx)->GetSubPart(SubPartIdx)
+            : nullptr;
+    return hit ? FParagraph->Lines().GetLineOfSubPart(hit) : -1;
+}
+
+void TMyFormCaretPos::EndVerticalMove(int PartIdx, int SubPartIdx, int CharIdx, bool Shift)
+{
+    SetNewPos(PartIdx, SubPartIdx, CharIdx, false);
+    UpdatePos(false);
+    TMyFormCaretInfo info;
+    info.InsertMode = FInsertMode;
+    FParagraph->GetPart(std::clamp(PartIdx, 0, FParagraph->PartsCount() - 1))->GetCaretPos(SubPartIdx, CharIdx, info);
+    FCaretPos = QPoint(MM10ToEditPixels(FCurrentPos.X), MM10ToEditPixels(info.Pos.Y));
+    FCurrentPos.Y = info.Pos.Y;
+    UpdateSelection(Shift);
+}
+
 void TMyFormCaretPos::MoveDown(bool Shift)
 {
     FNextPart = false;
@@ -445,13 +467,8 @@ void TMyFormCaretPos::MoveDown(bool Shift)
     int part = 0;
     int sub = 0;
     int chr = 0;
-    FParagraph->GetClickedPos(pt.X, pt.Y, part, sub, chr, FCaretWidth);
+    const int line = LineAt(pt, part, sub, chr);
     const TMyFormTextLines& lines = FParagraph->Lines();
-    const TMyFormTextSubPart* hit =
-        part >= 0 && sub >= 0 && sub < FParagraph->GetPart(part)->SubPartsCount()
-            ? FParagraph->GetPart(part)->GetSubPart(sub)
-            : nullptr;
-    const int line = hit ? lines.GetLineOfSubPart(hit) : -1;
     if (line >= 0 && line + 1 < lines.Count()) {
         const TMyFormTextLine* l = lines.GetLine(line);
         lines.GetLine(line + 1)->GetClickedPos(pt.X, pt.Y + FParagraph->CurrentLineHeight(l->LineHeight(), l->Leading()),
@@ -461,14 +478,7 @@ void TMyFormCaretPos::MoveDown(bool Shift)
         UpdateCurrentPos();
         FParagraph->GetClickedPos(pt.X, FParagraph->ParaRect().Y, part, sub, chr, FCaretWidth);
     }
-    SetNewPos(part, sub, chr, false);
-    UpdatePos(false);
-    TMyFormCaretInfo info;
-    info.InsertMode = FInsertMode;
-    FParagraph->GetPart(std::clamp(part, 0, FParagraph->PartsCount() - 1))->GetCaretPos(sub, chr, info);
-    FCaretPos = QPoint(MM10ToEditPixels(FCurrentPos.X), MM10ToEditPixels(info.Pos.Y));
-    FCurrentPos.Y = info.Pos.Y;
-    UpdateSelection(Shift);
+    EndVerticalMove(part, sub, chr, Shift);
 }
 
 void TMyFormCaretPos::MoveUp(bool Shift)
@@ -481,13 +491,8 @@ void TMyFormCaretPos::MoveUp(bool Shift)
     int part = 0;
     int sub = 0;
     int chr = 0;
-    FParagraph->GetClickedPos(pt.X, pt.Y, part, sub, chr, FCaretWidth);
+    const int line = LineAt(pt, part, sub, chr);
     const TMyFormTextLines& lines = FParagraph->Lines();
-    const TMyFormTextSubPart* hit =
-        part >= 0 && sub >= 0 && sub < FParagraph->GetPart(part)->SubPartsCount()
-            ? FParagraph->GetPart(part)->GetSubPart(sub)
-            : nullptr;
-    const int line = hit ? lines.GetLineOfSubPart(hit) : -1;
     if (line > 0) {
         const TMyFormTextLine* prev = lines.GetLine(line - 1);
         prev->GetClickedPos(pt.X, pt.Y - FParagraph->CurrentLineHeight(prev->LineHeight(), prev->Leading()), part,
@@ -498,14 +503,7 @@ void TMyFormCaretPos::MoveUp(bool Shift)
         const TGPRectF r = FParagraph->ParaRect();
         FParagraph->GetClickedPos(pt.X, r.Y + r.Height, part, sub, chr, FCaretWidth);
     }
-    SetNewPos(part, sub, chr, false);
-    UpdatePos(false);
-    TMyFormCaretInfo info;
-    info.InsertMode = FInsertMode;
-    FParagraph->GetPart(std::clamp(part, 0, FParagraph->PartsCount() - 1))->GetCaretPos(sub, chr, info);
-    FCaretPos = QPoint(MM10ToEditPixels(FCurrentPos.X), MM10ToEditPixels(info.Pos.Y));
-    FCurrentPos.Y = info.Pos.Y;
-    UpdateSelection(Shift);
+    EndVerticalMove(part, sub, chr, Shift);
 }
 
 void TMyFormCaretPos::SeletcAll()

@@ -128,6 +128,11 @@ private:
     void ChangeTimerTick();
     void ApplyHit(int PartIdx, int SubPartIdx, int CharIdx);
     int32_t NextCharPixels(int PartIdx, int SubPartIdx) const;
+    // The position under Pt in the current paragraph and the index of its
+    // line there (-1 when it lies in no line).
+    int LineAt(const TGPPointF& Pt, int& PartIdx, int& SubPartIdx, int& CharIdx);
+    // Ends a move up or down at the position found, keeping the caret's x.
+    void EndVerticalMove(int PartIdx, int SubPartIdx, int CharIdx, bool Shift);
 
     std::unique_ptr<TMFTUndoStack> FUndoStack;
     TMyFormEditRange* FSelRange = nullptr;
