@@ -143,6 +143,7 @@ void TGPGraphics::Init(QPainter* painter, float dpiX, float dpiY)
     FDpiX = dpiX;
     FDpiY = dpiY;
     FOwner = painter->combinedTransform();
+    FOwnerSmoothPixmaps = painter->testRenderHint(QPainter::SmoothPixmapTransform);
     FOwnerClipped = painter->hasClipping();
     if (FOwnerClipped)
         FOwnerClip = FOwner.map(painter->clipPath());
@@ -676,8 +677,14 @@ Status TGPGraphics::Clear(ARGB color)
     PreparePainter(EffectiveClip(clip) ? &clip : nullptr);
     FPainter->setCompositionMode(QPainter::CompositionMode_Source);
     FPainter->fillRect(FDeviceBounds, QColor::fromRgba(color));
-    FPainter->restore();
+    FinishPainter();
     return Ok;
+}
+
+void TGPGraphics::FinishPainter()
+{
+    if (!FOwnPainter)
+        FPainter->restore();
 }
 
 // In the default pixel offset mode pixel centres lie on whole device
@@ -688,9 +695,13 @@ double TGPGraphics::GeometryShift() const
                                                                                                            : 0;
 }
 
+// A painter of our own is set up anew for every operation, so nothing needs
+// saving: saving and restoring the painter's whole state would cost more than
+// many a small picture takes to draw.
 void TGPGraphics::PreparePainter(const QPainterPath* clip)
 {
-    FPainter->save();
+    if (!FOwnPainter)
+        FPainter->save();
     FPainter->setViewTransformEnabled(false);
     FPainter->setWorldTransform(QTransform());
     if (clip)
@@ -698,6 +709,7 @@ void TGPGraphics::PreparePainter(const QPainterPath* clip)
     else
         FPainter->setClipping(false);
     FPainter->setRenderHint(QPainter::Antialiasing, Antialiased());
+    FPainter->setRenderHint(QPainter::SmoothPixmapTransform, FOwnerSmoothPixmaps);
     FPainter->setCompositionMode(FCompositingMode == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
                                                                                 : QPainter::CompositionMode_SourceOver);
 }
@@ -737,7 +749,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         QBrush engineBrush;
         if (brush.EngineBrush(target, engineBrush)) {
             FPainter->fillPath(area, engineBrush);
-            FPainter->restore();
+            FinishPainter();
             return Ok;
         }
         constexpr int kStripLines = 128;
@@ -755,6 +767,6 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
             FPainter->restore();
         }
     }
-    FPainter->restore();
+    FinishPainter();
     return Ok;
 }

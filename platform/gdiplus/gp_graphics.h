@@ -240,9 +240,11 @@ private:
     Status CombineClip(QPainterPath device, bool infinite, CombineMode mode);
     // Paints a device-space area with a brush under the current settings.
     Status PaintDeviceArea(const QPainterPath& area, const TGPBrush& brush);
-    // Saves the painter and sets it up for device pixels with the clip, the
-    // smoothing and the compositing mode.
+    // Sets the painter up for device pixels with the clip, the smoothing and
+    // the compositing mode; a painter lent by the caller is saved first.
     void PreparePainter(const QPainterPath* clip);
+    // Ends what PreparePainter began: gives a lent painter its state back.
+    void FinishPainter();
     // Where smoothed geometry lies against Qt's pixel grid.
     double GeometryShift() const;
     // Strokes with the painter's own pen where its outline is the widened
@@ -262,6 +264,7 @@ private:
     QPainter* FPainter = nullptr;
     std::unique_ptr<QPainter> FOwnPainter;
     QTransform FOwner;
+    bool FOwnerSmoothPixmaps = false;
     QPainterPath FOwnerClip;
     bool FOwnerClipped = false;
     QRectF FDeviceBounds;

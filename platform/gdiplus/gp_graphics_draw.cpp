@@ -370,7 +370,7 @@ bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
     FPainter->setBrush(Qt::NoBrush);
     FPainter->setPen(qpen);
     FPainter->drawPath(path.ToQPainterPath());
-    FPainter->restore();
+    FinishPainter();
     return true;
 }
 

@@ -124,7 +124,7 @@ Status TGPGraphics::DrawImageCore(const TGPImage* image, const TGPPointF (&dest)
     FPainter->setRenderHint(QPainter::SmoothPixmapTransform, FInterpolation != InterpolationModeNearestNeighbor);
     FPainter->setWorldTransform(partToDevice);
     FPainter->drawImage(QPointF(0, 0), pixels);
-    FPainter->restore();
+    FinishPainter();
     return Ok;
 }
 

@@ -81,7 +81,7 @@ Status TGPGraphics::DrawString(const QString& string, int length, const TGPFont*
         const double shift = GeometryShift();
         layout.Draw(*FPainter, WorldToDevice() * QTransform::fromTranslate(shift, shift),
                     QBrush(QColor::fromRgba(static_cast<const TGPSolidBrush*>(brush)->GetColor())));
-        FPainter->restore();
+        FinishPainter();
         Restore(state);
         return Ok;
     }

@@ -111,6 +111,61 @@ TEST(GraphicsTest, OwnerMappingOfAPainterStaysUnderThePageUnit)
     EXPECT_EQ(image.pixel(30, 15), 0u);
 }
 
+TEST(GraphicsTest, LentPainterKeepsItsStateThroughEveryKindOfOperation)
+{
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::green, 3));
+    painter.setBrush(Qt::yellow);
+    painter.setClipRect(QRect(0, 0, 80, 80));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    {
+        TGPGraphics g(&painter);
+        const TGPSolidBrush brush(kBlue);
+        const TGPPen pen(kRed, 2);
+        TGPBitmap picture(2, 2);
+        EXPECT_EQ(g.Clear(0xFF000000), Ok);
+        EXPECT_EQ(g.FillRectangle(&brush, 10, 10, 20, 20), Ok);
+        EXPECT_EQ(g.DrawRectangle(&pen, 10, 10, 20, 20), Ok);
+        g.SetInterpolationMode(InterpolationModeNearestNeighbor);
+        EXPECT_EQ(g.DrawImage(&picture, 40, 40, 10, 10), Ok);
+    }
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::green));
+    EXPECT_EQ(painter.pen().widthF(), 3);
+    EXPECT_EQ(painter.brush().color(), QColor(Qt::yellow));
+    EXPECT_TRUE(painter.hasClipping());
+    EXPECT_EQ(painter.clipBoundingRect(), QRectF(0, 0, 80, 80));
+    EXPECT_TRUE(painter.testRenderHint(QPainter::SmoothPixmapTransform));
+    EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_Multiply);
+    EXPECT_TRUE(painter.transform().isIdentity());
+}
+
+TEST(GraphicsTest, OperationsOnOwnPainterInheritNothingFromEachOther)
+{
+    Canvas c;
+    const TGPSolidBrush half(0x80FF0000);
+    const TGPSolidBrush red(kRed);
+    TGPBitmap picture(1, 1);
+    picture.SetPixel(0, 0, 0xFF00FF00);
+    // Clear replaces pixels; the fill after it must blend again.
+    ASSERT_EQ(c.G->Clear(kBlue), Ok);
+    c.G->SetClip(TGPRectF{0, 0, 50, 50});
+    ASSERT_EQ(c.G->FillRectangle(&half, 0, 0, 100, 100), Ok);
+    c.G->ResetClip();
+    ASSERT_EQ(c.G->DrawImage(&picture, 60, 60, 10, 10), Ok);
+    ASSERT_EQ(c.G->FillRectangle(&red, 80, 0, 10, 10), Ok);
+
+    const ARGB blended = c.At(10, 10);
+    EXPECT_GT(ColorRed(blended), 0x60);
+    EXPECT_GT(ColorBlue(blended), 0x60);
+    EXPECT_EQ(c.At(70, 10), kBlue);
+    EXPECT_EQ(c.At(65, 65), 0xFF00FF00);
+    EXPECT_EQ(c.At(85, 5), kRed);
+    EXPECT_EQ(c.At(85, 65), kBlue);
+}
+
 TEST(GraphicsTest, ExcludedClipLeavesTheInnerRectangleUntouched)
 {
     Canvas c;
