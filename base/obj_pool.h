@@ -251,6 +251,14 @@ public:
         FList.Delete(Index);
         return item;
     }
+    // Hands the items from Index on to the end of Target, in order; Target
+    // must not be sorted.
+    void MoveTail(int Index, TObjPool& Target)
+    {
+        TLock lock(*this);
+        TLock targetLock(Target);
+        FList.MoveTail(Index, Target.FList);
+    }
     void RemoveItem(T* Obj)
     {
         TLock lock(*this);

@@ -161,13 +161,8 @@ TDTLineInfo::TDTLineInfo(const QString& Line)
 
 TDTLineInfo::TDTLineInfo(TDTLineInfo& Line, int FromIdx)
 {
-    // Taken from the end each word leaves at no cost; they go in in order.
-    std::vector<std::unique_ptr<TDTWordInfo>> moved;
-    while (Line.FWords.Count() > FromIdx + 1)
-        moved.emplace_back(Line.FWords.Remove(Line.FWords.Count() - 1));
-    FWords.SetCapacity(int(moved.size()));
-    for (auto word = moved.rbegin(); word != moved.rend(); ++word)
-        FWords.Add(std::move(*word));
+    if (FromIdx + 1 < Line.FWords.Count())
+        Line.FWords.MoveTail(FromIdx + 1, FWords);
 }
 
 TDTLineInfo::TDTLineInfo(const TDTLineInfo& Source) : TObject()

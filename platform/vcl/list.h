@@ -95,6 +95,26 @@ public:
         FItems.insert(FItems.begin() + NewIndex, item);
     }
 
+    // Moves the entries from Index on to the end of Target, in order. A tail
+    // longer than what stays goes over with the storage itself, so that
+    // cutting a long list into pieces from the front costs no more than
+    // moving pointers once per piece.
+    void MoveTail(int Index, TList& Target)
+    {
+        if (Index != Count())
+            CheckIndex(Index);
+        const auto from = FItems.begin() + Index;
+        if (Target.FItems.empty() && Count() - Index > Index) {
+            std::vector<T*> head(FItems.begin(), from);
+            FItems.erase(FItems.begin(), from);
+            FItems.swap(Target.FItems);
+            FItems.swap(head);
+            return;
+        }
+        Target.FItems.insert(Target.FItems.end(), from, FItems.end());
+        FItems.erase(from, FItems.end());
+    }
+
     // The in-place quicksort of the class library: middle pivot, not stable.
     // compare(a, b) is negative when a sorts before b.
     template <typename Compare>

@@ -101,3 +101,35 @@ TEST(ListTest, QuickSortOrdersManyEntriesWithDuplicates)
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
     EXPECT_EQ(sorted.size(), 500u);
 }
+
+TEST(ListTest, MoveTailHandsTheEntriesOverInOrder)
+{
+    struct Case {
+        std::initializer_list<int> Source;
+        std::initializer_list<int> Target;
+        int Index;
+        std::vector<int> SourceAfter;
+        std::vector<int> TargetAfter;
+    };
+    // Long tails into an empty list go over with the storage; short tails
+    // and non-empty targets are copied.
+    const Case cases[] = {
+        {{1, 2, 3, 4, 5, 6}, {}, 1, {1}, {2, 3, 4, 5, 6}},
+        {{1, 2, 3, 4, 5, 6}, {}, 4, {1, 2, 3, 4}, {5, 6}},
+        {{1, 2, 3, 4}, {6}, 1, {1}, {6, 2, 3, 4}},
+        {{1, 2, 3}, {}, 0, {}, {1, 2, 3}},
+        {{1, 2, 3}, {5}, 3, {1, 2, 3}, {5}},
+    };
+    for (const Case& c : cases) {
+        ListFixture f;
+        TList<int> source = f.Of(c.Source);
+        TList<int> target = f.Of(c.Target);
+        source.MoveTail(c.Index, target);
+        EXPECT_EQ(Values(source), c.SourceAfter) << "index " << c.Index;
+        EXPECT_EQ(Values(target), c.TargetAfter) << "index " << c.Index;
+    }
+    ListFixture f;
+    TList<int> source = f.Of({1, 2});
+    TList<int> target;
+    EXPECT_NE(ListErrorOf([&] { source.MoveTail(3, target); }), QStringLiteral("(no list error)"));
+}
