@@ -5,13 +5,17 @@
 
 #include <QBrush>
 #include <QGlyphRun>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPointer>
 #include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -99,6 +103,29 @@ float FontEmSizeInWorld(const TGPFont& font, float dpi, Unit pageUnit, float pag
     const float worldPixels = GPUnitToPixels(pageUnit, dpi) * (pageScale > 0 ? pageScale : 1.0f);
     return font.EmSizeInPixels(dpi) / worldPixels;
 }
+
+namespace {
+
+// Counts the changes of the font database: a family name may stand for
+// other faces once fonts come or go, so widths measured before are stale.
+std::atomic<int> FontChanges{0};
+
+int FontGeneration()
+{
+    static std::mutex lock;
+    static QPointer<QGuiApplication> watched;
+    const std::lock_guard guard(lock);
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (app && watched != app) {
+        watched = app;
+        QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { ++FontChanges; },
+                         Qt::DirectConnection);
+        ++FontChanges;
+    }
+    return FontChanges;
+}
+
+}  // namespace
 
 TGPTextLayout::TGPTextLayout(const QString& text, const TGPFont& font, float emSize, const TGPRectF& layoutRect,
                              const TGPStringFormat* format)
@@ -233,13 +260,47 @@ float TGPTextLayout::WidthOf(const QString& s) const
     // Breaking and placing a line measure the same text one after the other.
     if (FMeasured && s == FMeasuredText)
         return FMeasuredWidth;
+    FMeasuredText = s;
+    FMeasuredWidth = ReferenceWidth(s) * FScale;
+    FMeasured = true;
+    return FMeasuredWidth;
+}
+
+// Texts laid out word by word measure the same words over and over, and
+// shaping costs far more than looking a width up. Only the font at the
+// reference size and the direction decide a width where no tab stops or
+// underlined hotkeys take part. Each thread keeps its own widths.
+float TGPTextLayout::ReferenceWidth(const QString& s) const
+{
+    const bool cacheable = FFormat->TabStops().empty() && FHotkeys.empty();
+    constexpr int kMaxCached = 20000;
+    thread_local QHash<QString, QHash<QString, float>> widthsByFont;
+    thread_local int cached = 0;
+    thread_local int generation = -1;
+    QHash<QString, float>* widths = nullptr;
+    if (cacheable) {
+        const int current = FontGeneration();
+        if (cached >= kMaxCached || generation != current) {
+            generation = current;
+            widthsByFont.clear();
+            cached = 0;
+        }
+        const bool rightToLeft = FFormat->HasFlag(StringFormatFlagsDirectionRightToLeft);
+        widths = &widthsByFont[FQFont.key() + (rightToLeft ? QLatin1Char('R') : QLatin1Char('L'))
+                               + QString::number(int(FQFont.styleStrategy()))];
+        const auto it = widths->constFind(s);
+        if (it != widths->constEnd())
+            return *it;
+    }
     TLine probe;
     probe.Text = s;
     const std::unique_ptr<QTextLayout> layout = LineLayout(probe);
-    FMeasuredText = s;
-    FMeasuredWidth = float(layout->lineAt(0).naturalTextWidth()) * FScale;
-    FMeasured = true;
-    return FMeasuredWidth;
+    const float width = float(layout->lineAt(0).naturalTextWidth());
+    if (widths) {
+        widths->insert(s, width);
+        ++cached;
+    }
+    return width;
 }
 
 float TGPTextLayout::Width(int start, int end) const

@@ -76,6 +76,8 @@ private:
     std::unique_ptr<QTextLayout> LineLayout(const TLine& line) const;
     float Width(int start, int end) const;
     float WidthOf(const QString& s) const;
+    // The natural width of s in reference font pixels.
+    float ReferenceWidth(const QString& s) const;
     int TrimBlanks(int start, int end) const;
     int ParagraphEnd(int pos) const;
     // The transform from reference font pixels of a line to world units.

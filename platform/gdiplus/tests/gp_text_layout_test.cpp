@@ -297,3 +297,25 @@ TEST_F(GpTextLayoutTest, ControlCharactersTakeNoRoomAndShowNothing)
     }
     EXPECT_TRUE(InkBounds(image).isEmpty());
 }
+
+TEST_F(GpTextLayoutTest, RememberedWidthsBelongToTheirFontAndDirection)
+{
+    const TGPFont bold(&FArial, kEm, FontStyleBold, UnitWorld);
+    const TGPFont small(&FArial, kEm / 2, FontStyleRegular, UnitWorld);
+    TGPStringFormat rightToLeft(StringFormatFlagsDirectionRightToLeft);
+    const auto width = [&](const TGPFont& font, float em, const TGPStringFormat* format) {
+        return TGPTextLayout(QStringLiteral("Kalender"), font, em, {}, format).BoundingBox().Width;
+    };
+    const float regular = width(FFont, kEm, TGPStringFormat::GenericTypographic());
+    const float boldWidth = width(bold, kEm, TGPStringFormat::GenericTypographic());
+    const float smallWidth = width(small, kEm / 2, TGPStringFormat::GenericTypographic());
+    EXPECT_GT(boldWidth, regular + 1);
+    EXPECT_NEAR(smallWidth, regular / 2, 0.5);
+    // Asked again in another order, every font keeps its own width.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FLOAT_EQ(width(bold, kEm, TGPStringFormat::GenericTypographic()), boldWidth);
+        EXPECT_FLOAT_EQ(width(FFont, kEm, TGPStringFormat::GenericTypographic()), regular);
+        EXPECT_FLOAT_EQ(width(small, kEm / 2, TGPStringFormat::GenericTypographic()), smallWidth);
+        EXPECT_NEAR(width(FFont, kEm, &rightToLeft), regular + kEm / 3, 0.01);
+    }
+}
