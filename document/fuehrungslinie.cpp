@@ -142,6 +142,14 @@ void TFuehrungslinie::UpdatePosition(const TGPRectF& R)
         X = float(NewX);
         Y = float(NewY);
     };
+    const auto startDelta = [this](const TPoint& A, const TPoint& B) {
+        FDelta[0] = A;
+        FDelta[1] = B;
+    };
+    const auto endDelta = [this](const TPoint& A, const TPoint& B) {
+        FDelta[2] = A;
+        FDelta[3] = B;
+    };
     if (FDrehung == 0) {
         set(FStartX, FStartY, R.X, FDrehPosY);
         set(FEndeX, FEndeY, R.X + w, FDrehPosY);
@@ -163,48 +171,48 @@ void TFuehrungslinie::UpdatePosition(const TGPRectF& R)
         const double xs = dx0 - dy0 / t;
         if (xs < 0) {
             set(FStartX, FStartY, R.X, leftY);
-            FDelta[0] = {0, 2}, FDelta[1] = {0, -2};
+            startDelta({0, 2}, {0, -2});
         } else if (xs > w) {
             set(FStartX, FStartY, R.X + w, rightY);
-            FDelta[0] = {0, -2}, FDelta[1] = {0, 2};
+            startDelta({0, -2}, {0, 2});
         } else {
             set(FStartX, FStartY, R.X + xs, R.Y);
-            FDelta[0] = {-2, 0}, FDelta[1] = {2, 0};
+            startDelta({-2, 0}, {2, 0});
         }
         const double xe = dx0 + (h - dy0) / t;
         if (xe < 0) {
             set(FEndeX, FEndeY, R.X, leftY);
-            FDelta[2] = {0, 2}, FDelta[3] = {0, -2};
+            endDelta({0, 2}, {0, -2});
         } else if (xe > w) {
             set(FEndeX, FEndeY, R.X + w, rightY);
-            FDelta[2] = {0, -2}, FDelta[3] = {0, 2};
+            endDelta({0, -2}, {0, 2});
         } else {
             set(FEndeX, FEndeY, R.X + xe, R.Y + h);
-            FDelta[2] = {2, 0}, FDelta[3] = {-2, 0};
+            endDelta({2, 0}, {-2, 0});
         }
         return;
     }
     const double ys = dy0 - dx0 * t;
     if (ys < 0) {
         set(FStartX, FStartY, topX, R.Y);
-        FDelta[0] = {-2, 0}, FDelta[1] = {2, 0};
+        startDelta({-2, 0}, {2, 0});
     } else if (ys > h) {
         set(FStartX, FStartY, bottomX, R.Y + h);
-        FDelta[0] = {2, 0}, FDelta[1] = {-2, 0};
+        startDelta({2, 0}, {-2, 0});
     } else {
         set(FStartX, FStartY, R.X, R.Y + ys);
-        FDelta[0] = {0, 2}, FDelta[1] = {0, -2};
+        startDelta({0, 2}, {0, -2});
     }
     const double ye = dy0 + (w - dx0) * t;
     if (ye < 0) {
         set(FEndeX, FEndeY, topX, R.Y);
-        FDelta[2] = {-2, 0}, FDelta[3] = {2, 0};
+        endDelta({-2, 0}, {2, 0});
     } else if (ye > h) {
         set(FEndeX, FEndeY, bottomX, R.Y + h);
-        FDelta[2] = {2, 0}, FDelta[3] = {-2, 0};
+        endDelta({2, 0}, {-2, 0});
     } else {
         set(FEndeX, FEndeY, R.X + w, R.Y + ye);
-        FDelta[2] = {0, -2}, FDelta[3] = {0, 2};
+        endDelta({0, -2}, {0, 2});
     }
 }
 
