@@ -95,6 +95,53 @@ void RegisterCtrlPointCursors()
     }, 2, 2));
 }
 
+// A straight line across the cursor with the mark of what dragging does.
+void GuideLine(QPainterPath& path)
+{
+    path.moveTo(3, 29);
+    path.lineTo(29, 3);
+}
+
+void RegisterGuideLineCursors()
+{
+    SetScreenCursor(crLineRotate, DrawnCursor([](QPainterPath& p) {
+        GuideLine(p);
+        p.arcMoveTo(8, 8, 16, 16, 100);
+        p.arcTo(8, 8, 16, 16, 100, 250);
+        p.addEllipse(QPointF(16, 16), 2, 2);
+    }, 16, 16));
+    SetScreenCursor(crLineMove, DrawnCursor([](QPainterPath& p) {
+        GuideLine(p);
+        Cross(p, 16, 16, 9);
+    }, 16, 16));
+    SetScreenCursor(crLineHMove, DrawnCursor([](QPainterPath& p) {
+        p.moveTo(16, 3);
+        p.lineTo(16, 29);
+        p.moveTo(4, 16);
+        p.lineTo(28, 16);
+        p.moveTo(8, 12);
+        p.lineTo(4, 16);
+        p.lineTo(8, 20);
+        p.moveTo(24, 12);
+        p.lineTo(28, 16);
+        p.lineTo(24, 20);
+    }, 16, 16));
+    SetScreenCursor(crLineVMove, DrawnCursor([](QPainterPath& p) {
+        p.moveTo(3, 16);
+        p.lineTo(29, 16);
+        p.moveTo(16, 4);
+        p.lineTo(16, 28);
+        p.moveTo(12, 8);
+        p.lineTo(16, 4);
+        p.lineTo(20, 8);
+        p.moveTo(12, 24);
+        p.lineTo(16, 28);
+        p.lineTo(20, 24);
+    }, 16, 16));
+}
+
+int32_t CurrentScreenCursor = crDefault;
+
 }  // namespace
 
 void RegisterCustomCursors()
@@ -133,6 +180,7 @@ void RegisterCustomCursors()
         p.addEllipse(QPointF(25, 6), 3.5, 3.5);
     }, 2, 29));
     RegisterCtrlPointCursors();
+    RegisterGuideLineCursors();
 }
 
 void SetScreenCursor(int32_t number, const QCursor& cursor)
@@ -145,3 +193,23 @@ QCursor ScreenCursor(int32_t number)
     const auto it = CursorTable().find(number);
     return it == CursorTable().end() ? QCursor(Qt::ArrowCursor) : it->second;
 }
+
+void SetScreenCursorNumber(int32_t number)
+{
+    if (number == CurrentScreenCursor)
+        return;
+    const bool wasSet = CurrentScreenCursor != crDefault;
+    CurrentScreenCursor = number;
+    if (!qGuiApp)
+        return;
+    if (number == crDefault) {
+        if (wasSet)
+            QGuiApplication::restoreOverrideCursor();
+    } else if (wasSet) {
+        QGuiApplication::changeOverrideCursor(ScreenCursor(number));
+    } else {
+        QGuiApplication::setOverrideCursor(ScreenCursor(number));
+    }
+}
+
+int32_t ScreenCursorNumber() { return CurrentScreenCursor; }

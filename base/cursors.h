@@ -21,11 +21,24 @@ enum : int32_t {
     crDelCtrlPtr = 203,  // the point under the mouse can be deleted
     crMoveCtrlPtr = 204, // the point under the mouse can be moved
     crVertCtrlPtr = 205, // an end point of the path
+    // Guide lines.
+    crLineRotate = 206, // turning a line about its rotation point
+    crLineMove = 207,   // moving a line in any direction
+    crLineHMove = 208,  // moving a line horizontally
+    crLineVMove = 209,  // moving a line vertically
 };
 
-// Registers the fourteen cursors (needs the GUI application).
+// The class library's default cursor number: no program-wide cursor.
+constexpr int32_t crDefault = 0;
+
+// Registers the eighteen cursors (needs the GUI application).
 void RegisterCustomCursors();
 // Registers a cursor under a number, replacing one registered before.
 void SetScreenCursor(int32_t number, const QCursor& cursor);
 // The cursor of that number; the arrow for a number nothing is registered under.
 QCursor ScreenCursor(int32_t number);
+
+// The program-wide screen cursor by number: anything but crDefault is shown
+// over every window (Qt's override cursor) until crDefault comes back.
+void SetScreenCursorNumber(int32_t number);
+int32_t ScreenCursorNumber();

@@ -4,6 +4,8 @@
 // parts of the document model add their own values here.
 
 class TFeldBasis;
+class TFuehrungslinien;
+class TGitter;
 class TLayoutBasis;
 class TLayoutBereich;
 
@@ -20,6 +22,11 @@ extern TFeldBasis* AktFeld;
 // The object a click on a stack of objects hit last, from which the next
 // click goes on downwards; null when the click hit no current object.
 extern TFeldBasis* LastHitFeld;
+
+// The grid and the guide lines of the page shown in the editor; the main
+// window sets them when the page changes; null while no page is shown.
+extern TGitter* AktGitter;
+extern TFuehrungslinien* AktFLinien;
 
 // The sketch view chosen in the main window: backgrounds are left out and
 // objects show as named boxes.

@@ -5,6 +5,7 @@
 #include "decoration/region.h"
 #include "document/document_state.h"
 #include "document/felder.h"
+#include "document/gitter.h"
 #include "document/layer.h"
 #include "document/layers.h"
 #include "document/layout_basis.h"
@@ -58,6 +59,10 @@ TFeldBasis::TFeldBasis(TLayoutBereich* Bereich, TPreviewBase* Preview, float Pos
     FBereich = Bereich;
     FPreview = Preview;
     FLayer = GetAktLayer();
+    // A clicked position is caught by the grid of the page shown, on
+    // which new objects are placed.
+    if (AktGitter)
+        AktGitter->KorrigierePos(PosX, PosY);
     if (Bereich) {
         FPosX = PosX - Bereich->PaintRect().X;
         FPosY = PosY - Bereich->PaintRect().Y;

@@ -65,6 +65,7 @@ void TPreviewBase::DrawFocusPolyline(const std::vector<TGPPointF>& Points, ARGB 
     for (const TGPPointF& p : Points)
         item.Points.push_back(map.map(QPointF(p.X, p.Y)));
     FOverlay.Toggle(item);
+    OverlayChanged();
 }
 
 void TPreviewBase::DrawImage(const QString& Key, const QImage& Image, const TGPRectF& Rect, const TRect* RotRect)
@@ -75,4 +76,5 @@ void TPreviewBase::DrawImage(const QString& Key, const QImage& Image, const TGPR
     item.Image = Image;
     item.Rect = AreaToDevice(RotRect).mapRect(QRectF(Rect.X, Rect.Y, Rect.Width, Rect.Height));
     FOverlay.Toggle(item);
+    OverlayChanged();
 }

@@ -73,6 +73,9 @@ public:
     bool EinzelBereich() const { return EditBereich() != nullptr; }
 
     TInvertOverlay& Overlay() { return FOverlay; }
+    // Called after an item was drawn or removed; a view on screen shows the
+    // overlay anew.
+    virtual void OverlayChanged() {}
 
     // A blue dotted rectangle (area coordinates), turned within RotRect
     // when one is given; drawing it again removes it.
