@@ -179,11 +179,15 @@ int32_t Distance(TDistanceFormulaType Type, const TVoronoiSeed& Seed, int32_t X,
     }
 }
 
-// One seed per block of B x B inside the picture: the generator is set to
-// the block's channel sum and draws the column, then the row.
-std::vector<TVoronoiSeed> BlockSeeds(const TPixelView& View, int32_t B)
+// One seed per block of B x B inside the picture, in block-row order: the
+// generator is set to the block's channel sum and draws the column, then
+// the row. Columns is the number of block columns.
+std::vector<TVoronoiSeed> BlockSeeds(const TPixelView& View, int32_t B, int32_t& Columns)
 {
     std::vector<TVoronoiSeed> Seeds;
+    Columns = 0;
+    for (int32_t Bx = 0; Bx < View.Width() - B; Bx += B)
+        ++Columns;
     for (int32_t By = 0; By < View.Height() - B; By += B)
         for (int32_t Bx = 0; Bx < View.Width() - B; Bx += B) {
             uint32_t Sum = 0;
@@ -228,33 +232,57 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
         TBitmapLock Lock(*Result, ImageLockModeWrite);
         if (!Lock.Locked())
             return Result;
-        const std::vector<TVoronoiSeed> Seeds = BlockSeeds(View, B);
+        int32_t Columns = 0;
+        const std::vector<TVoronoiSeed> Seeds = BlockSeeds(View, B, Columns);
+        const int32_t BlockRows = Columns > 0 ? int32_t(Seeds.size()) / Columns : 0;
         const int64_t Stop = StopDistance(B, BlockFactor);
 
         // The cell of every pixel (-1: none), found row by row in parallel.
+        // A row's candidates are the seeds within 2B rows, in seed order;
+        // the first of them takes pixels no seed comes within 4B of. Seeds
+        // more than 4B columns away can neither win nor end the search, so
+        // only the block columns near the pixel are visited, in seed order.
         std::vector<int32_t> Cell(size_t(int64_t(W) * H), -1);
+        auto Candidate = [&](int32_t K, int32_t Y) {
+            return int64_t(Seeds[size_t(K)].Y) - 2 * int64_t(B) <= Y && Y <= int64_t(Seeds[size_t(K)].Y) + 2 * int64_t(B);
+        };
         ParallelRows(H, int64_t(W) * 4, [&](int32_t First, int32_t Last) {
-            std::vector<int32_t> Candidates;
             for (int32_t Y = First; Y < Last; ++Y) {
-                Candidates.clear();
-                for (size_t K = 0; K < Seeds.size(); ++K)
-                    if (int64_t(Seeds[K].Y) - 2 * int64_t(B) <= Y && Y <= int64_t(Seeds[K].Y) + 2 * int64_t(B))
-                        Candidates.push_back(int32_t(K));
-                if (Candidates.empty())
+                // Seeds lie inside their blocks, so rows of blocks further
+                // than 3 away hold no candidate.
+                const int32_t RowLo = std::max(0, Y / B - 3);
+                const int32_t RowHi = std::min(BlockRows - 1, Y / B + 3);
+                int32_t FirstCandidate = -1;
+                for (int32_t R = RowLo; R <= RowHi && FirstCandidate < 0; ++R)
+                    for (int32_t C = 0; C < Columns; ++C)
+                        if (Candidate(R * Columns + C, Y)) {
+                            FirstCandidate = R * Columns + C;
+                            break;
+                        }
+                if (FirstCandidate < 0)
                     continue;
                 int32_t* Row = Cell.data() + int64_t(Y) * W;
                 for (int32_t X = 0; X < W; ++X) {
+                    const int32_t ColumnLo = std::max(0, X / B - 5);
+                    const int32_t ColumnHi = std::min(Columns - 1, X / B + 5);
                     int64_t Best = 4 * int64_t(B);
-                    int32_t Chosen = Candidates.front();
-                    for (int32_t K : Candidates) {
-                        const int32_t D = Distance(DistanceType, Seeds[size_t(K)], X, Y);
-                        if (D <= Best) {
-                            Best = D;
-                            Chosen = K;
-                            if (Best <= Stop)
-                                break;
+                    int32_t Chosen = FirstCandidate;
+                    bool Stopped = false;
+                    for (int32_t R = RowLo; R <= RowHi && !Stopped; ++R)
+                        for (int32_t C = ColumnLo; C <= ColumnHi; ++C) {
+                            const int32_t K = R * Columns + C;
+                            if (!Candidate(K, Y))
+                                continue;
+                            const int32_t D = Distance(DistanceType, Seeds[size_t(K)], X, Y);
+                            if (D <= Best) {
+                                Best = D;
+                                Chosen = K;
+                                if (Best <= Stop) {
+                                    Stopped = true;
+                                    break;
+                                }
+                            }
                         }
-                    }
                     Row[X] = Chosen;
                 }
             }
