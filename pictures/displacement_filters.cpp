@@ -249,9 +249,9 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
         ParallelRows(H, int64_t(W) * 4, [&](int32_t First, int32_t Last) {
             for (int32_t Y = First; Y < Last; ++Y) {
                 // Seeds lie inside their blocks, so rows of blocks further
-                // than 3 away hold no candidate.
-                const int32_t RowLo = std::max(0, Y / B - 3);
-                const int32_t RowHi = std::min(BlockRows - 1, Y / B + 3);
+                // than 2 away hold no candidate.
+                const int32_t RowLo = std::max(0, Y / B - 2);
+                const int32_t RowHi = std::min(BlockRows - 1, Y / B + 2);
                 int32_t FirstCandidate = -1;
                 for (int32_t R = RowLo; R <= RowHi && FirstCandidate < 0; ++R)
                     for (int32_t C = 0; C < Columns; ++C)
@@ -263,15 +263,17 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
                     continue;
                 int32_t* Row = Cell.data() + int64_t(Y) * W;
                 for (int32_t X = 0; X < W; ++X) {
-                    const int32_t ColumnLo = std::max(0, X / B - 5);
-                    const int32_t ColumnHi = std::min(Columns - 1, X / B + 5);
+                    const int32_t ColumnLo = std::max(0, X / B - 4);
+                    const int32_t ColumnHi = std::min(Columns - 1, X / B + 4);
                     int64_t Best = 4 * int64_t(B);
                     int32_t Chosen = FirstCandidate;
                     bool Stopped = false;
                     for (int32_t R = RowLo; R <= RowHi && !Stopped; ++R)
                         for (int32_t C = ColumnLo; C <= ColumnHi; ++C) {
                             const int32_t K = R * Columns + C;
-                            if (!Candidate(K, Y))
+                            // Every distance is at least the larger offset.
+                            if (std::max(std::abs(Seeds[size_t(K)].X - X), std::abs(Seeds[size_t(K)].Y - Y)) > Best ||
+                                !Candidate(K, Y))
                                 continue;
                             const int32_t D = Distance(DistanceType, Seeds[size_t(K)], X, Y);
                             if (D <= Best) {

@@ -17,12 +17,26 @@ int32_t Difference(ARGB P, ARGB Q, int32_t Divisor)
     return Sum;
 }
 
-// The edge test at the interior pixel (X, Y): the first of six steps whose
-// sum reaches the threshold makes it an edge.
-bool IsEdge(const TPixelView& View, int32_t X, int32_t Y, uint8_t Threshold)
+// The three rows around an interior pixel, as 32-bit pixels.
+struct TNeighbourRows {
+    const ARGB* Up;
+    const ARGB* Mid;
+    const ARGB* Down;
+
+    TNeighbourRows(const TPixelView& View, int32_t Y)
+        : Up(reinterpret_cast<const ARGB*>(View.Row(Y - 1))),
+          Mid(reinterpret_cast<const ARGB*>(View.Row(Y))),
+          Down(reinterpret_cast<const ARGB*>(View.Row(Y + 1)))
+    {
+    }
+};
+
+// The edge test at the interior pixel X of the rows: the first of six steps
+// whose sum reaches the threshold makes it an edge.
+bool IsEdge(const TNeighbourRows& Rows, int32_t X, uint8_t Threshold)
 {
-    const ARGB L = View.Pixel(X - 1, Y), R = View.Pixel(X + 1, Y);
-    const ARGB U = View.Pixel(X, Y - 1), D = View.Pixel(X, Y + 1);
+    const ARGB L = Rows.Mid[X - 1], R = Rows.Mid[X + 1];
+    const ARGB U = Rows.Up[X], D = Rows.Down[X];
     int32_t Acc = 0;
     if (EdgeDifferenceReached(L, R, Acc, Threshold, 2) || EdgeDifferenceReached(U, D, Acc, Threshold, 2))
         return true;
@@ -32,8 +46,8 @@ bool IsEdge(const TPixelView& View, int32_t X, int32_t Y, uint8_t Threshold)
     Acc = 0;
     if (EdgeDifferenceReached(U, D, Acc, Threshold, 1))
         return true;
-    const ARGB UL = View.Pixel(X - 1, Y - 1), DR = View.Pixel(X + 1, Y + 1);
-    const ARGB UR = View.Pixel(X + 1, Y - 1), DL = View.Pixel(X - 1, Y + 1);
+    const ARGB UL = Rows.Up[X - 1], DR = Rows.Down[X + 1];
+    const ARGB UR = Rows.Up[X + 1], DL = Rows.Down[X - 1];
     Acc = 0;
     if (EdgeDifferenceReached(UL, DR, Acc, Threshold, 2) || EdgeDifferenceReached(UR, DL, Acc, Threshold, 2))
         return true;
@@ -44,8 +58,8 @@ bool IsEdge(const TPixelView& View, int32_t X, int32_t Y, uint8_t Threshold)
     return EdgeDifferenceReached(UR, DL, Acc, Threshold, 1);
 }
 
-// Runs Work(X, Y, result pixel) for the interior pixels at radius 1 of
-// Result, locked with Mode, rows in parallel.
+// Runs Work(rows around Y, X, result pixel) for the interior pixels at
+// radius 1 of Result, locked with Mode, rows in parallel.
 template <typename TPixelWork>
 void ForInterior(const TPixelView& View, TGPBitmap& Result, uint32_t Mode, TPixelWork&& Work)
 {
@@ -58,9 +72,10 @@ void ForInterior(const TPixelView& View, TGPBitmap& Result, uint32_t Mode, TPixe
         return;
     ParallelRows(H - 2, W, [&](int32_t First, int32_t Last) {
         for (int32_t Y = 1 + First; Y < 1 + Last; ++Y) {
+            const TNeighbourRows Rows(View, Y);
             uint8_t* D = Lock.Row(Y) + 4;
             for (int32_t X = 1; X < W - 1; ++X, D += 4)
-                Work(X, Y, D);
+                Work(Rows, X, D);
         }
     });
 }
@@ -77,10 +92,10 @@ std::unique_ptr<TGPBitmap> BitmapEdgeMask(const TGPBitmap& Bitmap, uint8_t Thres
 {
     const TPixelView View(Bitmap);
     auto Result = NewEmptyBitmap(View.Width(), View.Height());
-    ForInterior(View, *Result, ImageLockModeWrite, [&](int32_t X, int32_t Y, uint8_t* D) {
-        const uint8_t V = IsEdge(View, X, Y, Threshold) ? 255 : 0;
+    ForInterior(View, *Result, ImageLockModeWrite, [&](const TNeighbourRows& Rows, int32_t X, uint8_t* D) {
+        const uint8_t V = IsEdge(Rows, X, Threshold) ? 255 : 0;
         D[0] = D[1] = D[2] = V;
-        D[3] = View.Row(Y)[4 * X + 3];
+        D[3] = uint8_t(Rows.Mid[X] >> 24);
     });
     return Result;
 }
@@ -89,8 +104,9 @@ std::unique_ptr<TGPBitmap> BitmapTraceEdges(const TGPBitmap& Bitmap, uint8_t Thr
 {
     const TPixelView View(Bitmap);
     auto Result = std::make_unique<TGPBitmap>(Bitmap);
-    ForInterior(View, *Result, ImageLockModeRead | ImageLockModeWrite, [&](int32_t X, int32_t Y, uint8_t* D) {
-        if (IsEdge(View, X, Y, Threshold)) {
+    ForInterior(View, *Result, ImageLockModeRead | ImageLockModeWrite,
+                [&](const TNeighbourRows& Rows, int32_t X, uint8_t* D) {
+        if (IsEdge(Rows, X, Threshold)) {
             D[0] = uint8_t(EdgeColor);
             D[1] = uint8_t(EdgeColor >> 8);
             D[2] = uint8_t(EdgeColor >> 16);
@@ -106,15 +122,11 @@ std::unique_ptr<TGPBitmap> BitmapCartoon(std::unique_ptr<TGPBitmap> Bitmap, uint
     const TPixelView View(*Smoothed);
     auto Result = NewEmptyBitmap(View.Width(), View.Height());
     const int32_t T = Threshold;
-    ForInterior(View, *Result, ImageLockModeWrite, [&](int32_t X, int32_t Y, uint8_t* D) {
-        const ARGB Centre = View.Pixel(X, Y);
+    ForInterior(View, *Result, ImageLockModeWrite, [&](const TNeighbourRows& Rows, int32_t X, uint8_t* D) {
+        const ARGB Centre = Rows.Mid[X];
         const bool Edge =
-            Difference(View.Pixel(X - 1, Y), View.Pixel(X + 1, Y), 1) +
-                    Difference(View.Pixel(X, Y - 1), View.Pixel(X, Y + 1), 1) >
-                T ||
-            Difference(View.Pixel(X - 1, Y - 1), View.Pixel(X + 1, Y + 1), 1) +
-                    Difference(View.Pixel(X + 1, Y - 1), View.Pixel(X - 1, Y + 1), 1) >
-                T;
+            Difference(Rows.Mid[X - 1], Rows.Mid[X + 1], 1) + Difference(Rows.Up[X], Rows.Down[X], 1) > T ||
+            Difference(Rows.Up[X - 1], Rows.Down[X + 1], 1) + Difference(Rows.Up[X + 1], Rows.Down[X - 1], 1) > T;
         *reinterpret_cast<uint32_t*>(D) = Edge ? Centre & 0xFF000000u : Centre;
     });
     return Result;
