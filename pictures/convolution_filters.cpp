@@ -258,6 +258,8 @@ struct TTap {
 std::vector<TTap> TapsOf(const TDyn2DArray& Matrix, int32_t Radius, std::ptrdiff_t Stride)
 {
     std::vector<TTap> Taps;
+    if (Radius < 0)
+        return Taps;
     for (int32_t I = 0; I <= 2 * Radius; ++I)
         for (int32_t J = 0; J <= 2 * Radius; ++J)
             if (Matrix[size_t(I)][size_t(J)] != 0.0f)
@@ -312,7 +314,7 @@ std::unique_ptr<TGPBitmap> BitmapConvolve(std::unique_ptr<TGPBitmap> Bitmap, con
 {
     const int32_t Radius = RadiusOf(Matrix);
     const std::ptrdiff_t Stride = std::ptrdiff_t(Bitmap->GetWidth()) * 4;
-    const std::vector<TTap> Taps = TapsOf(Matrix, std::max(Radius, 0), Stride);
+    const std::vector<TTap> Taps = TapsOf(Matrix, Radius, Stride);
     const double F = Factor;
     const double B = Bias;
     return ConvolveInterior(*Bitmap, Radius, [&](const uint8_t* S, uint8_t* D) {
@@ -335,8 +337,8 @@ std::unique_ptr<TGPBitmap> BitmapConvolve2(std::unique_ptr<TGPBitmap> Bitmap, co
     if (RadiusOf(Matrix2) != Radius)
         Radius = -1;
     const std::ptrdiff_t Stride = std::ptrdiff_t(Bitmap->GetWidth()) * 4;
-    const std::vector<TTap> Taps = TapsOf(Matrix, std::max(Radius, 0), Stride);
-    const std::vector<TTap> Taps2 = TapsOf(Matrix2, std::max(Radius, 0), Stride);
+    const std::vector<TTap> Taps = TapsOf(Matrix, Radius, Stride);
+    const std::vector<TTap> Taps2 = TapsOf(Matrix2, Radius, Stride);
     return ConvolveInterior(*Bitmap, Radius, [&](const uint8_t* S, uint8_t* D) {
         double Sum[3] = {0, 0, 0};
         double Sum2[3] = {0, 0, 0};

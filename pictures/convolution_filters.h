@@ -187,7 +187,8 @@ int32_t ObjectFilterType(const TObject* Object);
 // New bitmap, source freed: for each colour channel ClampByte(Round(Factor
 // x sum + Bias)) of the kernel window (not mirrored: its top row weighs the
 // row above), alpha copied; a frame as wide as the kernel's radius stays
-// transparent black, and so does all of a picture no larger than the kernel.
+// transparent black, and so does all of a picture no larger than the kernel
+// (or of any picture when the kernel is not square with an odd size).
 std::unique_ptr<TGPBitmap> BitmapConvolve(std::unique_ptr<TGPBitmap> Bitmap, const TDyn2DArray& Matrix, float Factor,
                                           float Bias);
 // The same window with two kernels: ClampByte(Round(sqrt(s1^2 + s2^2))).

@@ -143,6 +143,16 @@ TEST(ConvolutionFilters, KernelsAreNotMirroredAndGradientsCombineTwoSums)
     EXPECT_EQ(PixelAt(*Sobel, 1, 1), 0xFF787878u);
 }
 
+TEST(ConvolutionFilters, AKernelThatIsNotOddAndSquareGivesATransparentPicture)
+{
+    for (const TDyn2DArray& Matrix : {TDyn2DArray{}, TDyn2DArray{{1, 1}, {1, 1}}, TDyn2DArray{{1, 1, 1}}}) {
+        for (ARGB P : PixelsOf(*BitmapConvolve(Uniform(5, 5, 0xFF808080), Matrix, 1, 0)))
+            EXPECT_EQ(P, 0u);
+        for (ARGB P : PixelsOf(*BitmapConvolve2(Uniform(5, 5, 0xFF808080), Matrix, Matrix)))
+            EXPECT_EQ(P, 0u);
+    }
+}
+
 TEST(ConvolutionFilters, ANullFilterReturnsThePictureUnchanged)
 {
     auto Source = Uniform(4, 4, 0x80123456);
