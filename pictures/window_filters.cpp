@@ -1,22 +1,293 @@
 #include "pictures/window_filters.h"
 
 #include "pictures/bitmap_pixels.h"
+#include "pictures/convolution_filters.h"
+#include "pictures/pixel_threads.h"
 #include "platform/gdiplus/gp_bitmap.h"
+#include "platform/vcl/string_list.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Trunc(Value) limited to a byte; what is not a number counts as 0.
+uint8_t TruncClampByte(double Value)
+{
+    if (Value >= 255.0)
+        return 255;
+    if (!(Value > 0.0))
+        return 0;
+    return static_cast<uint8_t>(Value);
+}
+
+// Runs Work(Y, source row, result row) for the interior rows at Radius of a
+// new, transparent black result, in parallel; nothing when the picture has
+// no interior.
+template <typename TRowWork>
+std::unique_ptr<TGPBitmap> InteriorRows(const TGPBitmap& Source, int32_t Radius, TRowWork&& Work)
+{
+    const TPixelView View(Source);
+    const int32_t W = View.Width();
+    const int32_t H = View.Height();
+    auto Result = NewEmptyBitmap(W, H);
+    if (W <= 2 * Radius || H <= 2 * Radius)
+        return Result;
+    TBitmapLock Lock(*Result, ImageLockModeWrite);
+    if (!Lock.Locked())
+        return Result;
+    ParallelRows(H - 2 * Radius, W, [&](int32_t First, int32_t Last) {
+        for (int32_t Y = Radius + First; Y < Radius + Last; ++Y)
+            Work(View, Y, Lock.Row(Y));
+    });
+    return Result;
+}
+
+// The window sums of blue, green and red over (2 Radius + 1)^2 pixels for
+// the interior pixels of row Y, at Sums[3 (X - Radius) + channel].
+void WindowSums(const TPixelView& View, int32_t Y, int32_t Radius, std::vector<int32_t>& Columns,
+                std::vector<int32_t>& Sums)
+{
+    const int32_t W = View.Width();
+    Columns.assign(size_t(3 * W), 0);
+    for (int32_t Row = Y - Radius; Row <= Y + Radius; ++Row) {
+        const uint8_t* P = View.Row(Row);
+        for (int32_t X = 0; X < W; ++X, P += 4)
+            for (int32_t C = 0; C < 3; ++C)
+                Columns[size_t(3 * X + C)] += P[C];
+    }
+    const int32_t Inner = W - 2 * Radius;
+    Sums.assign(size_t(3 * Inner), 0);
+    int32_t Running[3] = {0, 0, 0};
+    for (int32_t X = 0; X <= 2 * Radius; ++X)
+        for (int32_t C = 0; C < 3; ++C)
+            Running[C] += Columns[size_t(3 * X + C)];
+    for (int32_t X = 0; X < Inner; ++X) {
+        for (int32_t C = 0; C < 3; ++C) {
+            Sums[size_t(3 * X + C)] = Running[C];
+            if (X + 1 < Inner)
+                Running[C] += Columns[size_t(3 * (X + 2 * Radius + 1) + C)] - Columns[size_t(3 * X + C)];
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<TGPBitmap> BitmapSmoothing(std::unique_ptr<TGPBitmap> Bitmap, TSmoothingFilterType SmoothFilter)
+{
+    const TSharedKernels& K = SharedKernels();
+    switch (SmoothFilter) {
+    case sftGaussian3x3:
+        return BitmapConvolve(std::move(Bitmap), *K.KernelGaussian3x3, 1.0f / 16, 0);
+    case sftGaussian5x5:
+        return BitmapConvolve(std::move(Bitmap), *K.KernelGaussian5x5, 1.0f / 159, 0);
+    case sftGaussian7x7:
+        // The kernel sums to 140; 1/136 keeps the brightening stored looks have.
+        return BitmapConvolve(std::move(Bitmap), *K.KernelGaussian7x7, 1.0f / 136, 0);
+    case sftMedian3x3:
+        return BitmapMedian(std::move(Bitmap), 3);
+    case sftMedian5x5:
+        return BitmapMedian(std::move(Bitmap), 5);
+    case sftMedian7x7:
+        return BitmapMedian(std::move(Bitmap), 7);
+    case sftMedian9x9:
+        return BitmapMedian(std::move(Bitmap), 9);
+    case sftMean3x3:
+        return BitmapConvolve(std::move(Bitmap), *K.KernelMean3x3, 1.0f / 9, 0);
+    case sftMean5x5:
+        return BitmapConvolve(std::move(Bitmap), *K.KernelMean5x5, 1.0f / 25, 0);
+    case sftLowPass3x3:
+        return BitmapConvolve(std::move(Bitmap), *K.KernelLowPass3x3, 1.0f / 16, 0);
+    case sftLowPass5x5:
+        return BitmapConvolve(std::move(Bitmap), *K.KernelLowPass5x5, 1.0f / 60, 0);
+    case sftSharpen3x3:
+        return BitmapConvolve(std::move(Bitmap), *K.KernelSmoothSharpen3x3, 1.0f / 8, 0);
+    case sftNone:
+        break;
+    }
+    return Bitmap;
+}
+
+std::unique_ptr<TGPBitmap> BitmapMedian(std::unique_ptr<TGPBitmap> Bitmap, int32_t Size)
+{
+    if (Size < 1)
+        return CopyBitmap(*Bitmap);
+    const int32_t R = (Size - 1) / 2;
+    return InteriorRows(*Bitmap, R, [R](const TPixelView& View, int32_t Y, uint8_t* Row) {
+        const int32_t W = View.Width();
+        std::vector<int32_t> Window(size_t((2 * R + 1) * (2 * R + 1)));
+        auto* Out = reinterpret_cast<uint32_t*>(Row);
+        for (int32_t X = R; X < W - R; ++X) {
+            size_t K = 0;
+            for (int32_t Line = Y - R; Line <= Y + R; ++Line) {
+                const auto* P = reinterpret_cast<const int32_t*>(View.Row(Line));
+                for (int32_t Column = X - R; Column <= X + R; ++Column)
+                    Window[K++] = P[Column];
+            }
+            // The entry at index R of the sorted window, as it was always taken.
+            std::nth_element(Window.begin(), Window.begin() + R, Window.end());
+            Out[X] = uint32_t(Window[size_t(R)]);
+        }
+    });
+}
+
+std::unique_ptr<TGPBitmap> BitmapBoxBlur(std::unique_ptr<TGPBitmap> Bitmap, int32_t Size)
+{
+    if (Size < 1)
+        return CopyBitmap(*Bitmap);
+    const TPixelView View(*Bitmap);
+    const int32_t W = View.Width();
+    const int32_t H = View.Height();
+    auto Result = NewEmptyBitmap(W, H);
+    TBitmapLock Lock(*Result, ImageLockModeWrite);
+    if (!Lock.Locked())
+        return Result;
+    const int32_t Half = Size / 2;
+    const double F = 1.0 / (double(Size) * Size);
+    const int64_t N = int64_t(W) * H;
+    const auto* Pixels = reinterpret_cast<const uint8_t*>(View.Row(0));
+    ParallelRows(H, W, [&](int32_t First, int32_t Last) {
+        // Column[k]: the channel sums over the rows -Half .. Half of linear
+        // pixel number base - Half + k, each neighbour clamped on its own;
+        // the window sum is then a run of 2 Half + 1 of these.
+        std::vector<int32_t> Column(size_t(3 * (W + 2 * Half)));
+        for (int32_t Y = First; Y < Last; ++Y) {
+            const int64_t Base = int64_t(Y) * W;
+            for (int32_t K = 0; K < W + 2 * Half; ++K) {
+                int32_t Sum[3] = {0, 0, 0};
+                for (int32_t Dy = -Half; Dy <= Half; ++Dy) {
+                    const int64_t Index = std::clamp<int64_t>(Base - Half + K + int64_t(Dy) * W, 0, N - 1);
+                    const uint8_t* P = Pixels + 4 * Index;
+                    Sum[0] += P[0];
+                    Sum[1] += P[1];
+                    Sum[2] += P[2];
+                }
+                for (int32_t C = 0; C < 3; ++C)
+                    Column[size_t(3 * K + C)] = Sum[C];
+            }
+            int32_t Running[3] = {0, 0, 0};
+            for (int32_t K = 0; K <= 2 * Half; ++K)
+                for (int32_t C = 0; C < 3; ++C)
+                    Running[C] += Column[size_t(3 * K + C)];
+            const uint8_t* S = View.Row(Y);
+            uint8_t* D = Lock.Row(Y);
+            for (int32_t X = 0; X < W; ++X, S += 4, D += 4) {
+                for (int32_t C = 0; C < 3; ++C) {
+                    D[C] = TruncClampByte(Running[C] * F);
+                    if (X + 1 < W)
+                        Running[C] += Column[size_t(3 * (X + 2 * Half + 1) + C)] - Column[size_t(3 * X + C)];
+                }
+                D[3] = S[3];
+            }
+        }
+    });
+    return Result;
+}
+
+namespace {
+
+const char* const EdgePatternTexts[] = {"011011011", "000111111", "110110110", "111111000", "011011001",
+                                        "100110110", "111011000", "111110000", "100110111", "001011111",
+                                        "111110100", "000011111", "000110111", "001011011", "110110100"};
+
+struct TEdgePatternTables {
+    TStringList List;
+    // Bit k of a window, row by row from the top left, is 1 << (8 - k).
+    std::bitset<512> Known;
+};
+
+const TEdgePatternTables& EdgePatternTables()
+{
+    static const TEdgePatternTables Tables = [] {
+        TEdgePatternTables T;
+        T.List.SetSorted(true);
+        for (const char* Text : EdgePatternTexts) {
+            T.List.Add(QString::fromLatin1(Text));
+            T.Known.set(size_t(std::stoi(Text, nullptr, 2)));
+        }
+        return T;
+    }();
+    return Tables;
+}
+
+}  // namespace
+
+const TStringList& EdgePatterns()
+{
+    return EdgePatternTables().List;
+}
+
+std::unique_ptr<TGPBitmap> BitmapEdgePatternScale(std::unique_ptr<TGPBitmap> Bitmap, double Factor)
+{
+    const std::bitset<512>& Known = EdgePatternTables().Known;
+    auto Result = CopyBitmap(*Bitmap);
+    const TPixelView View(*Bitmap);
+    const int32_t W = View.Width();
+    const int32_t H = View.Height();
+    TBitmapLock Lock(*Result, ImageLockModeRead | ImageLockModeWrite);
+    if (!Lock.Locked())
+        return Result;
+    const int64_t N = int64_t(W) * H;
+    const auto* Pixels = reinterpret_cast<const uint8_t*>(View.Row(0));
+    uint8_t Scaled[256];
+    for (int32_t V = 0; V < 256; ++V)
+        Scaled[V] = TruncClampByte(V * Factor);
+    ParallelRows(H, W, [&](int32_t First, int32_t Last) {
+        for (int32_t Y = First; Y < Last; ++Y) {
+            uint8_t* D = Lock.Row(Y);
+            for (int32_t X = 0; X < W; ++X, D += 4) {
+                const int64_t Index = int64_t(Y) * W + X;
+                int32_t S[9];
+                int32_t Total = 0;
+                int32_t K = 0;
+                for (int32_t Dy = -1; Dy <= 1; ++Dy)
+                    for (int32_t Dx = -1; Dx <= 1; ++Dx) {
+                        const uint8_t* P = Pixels + 4 * std::clamp<int64_t>(Index + Dx + int64_t(Dy) * W, 0, N - 1);
+                        S[K] = P[0] + P[1] + P[2];
+                        Total += S[K++];
+                    }
+                const int32_t Mean = Total / 9;
+                uint32_t Pattern = 0;
+                for (K = 0; K < 9; ++K)
+                    Pattern = Pattern << 1 | (S[K] > Mean ? 1u : 0u);
+                if (Known[Pattern]) {
+                    D[0] = Scaled[D[0]];
+                    D[1] = Scaled[D[1]];
+                    D[2] = Scaled[D[2]];
+                }
+            }
+        }
+    });
+    return Result;
+}
+
+std::unique_ptr<TGPBitmap> BitmapFuzzyBlur(std::unique_ptr<TGPBitmap> Bitmap, int32_t FilterSize, double EdgeFactor1,
+                                           double EdgeFactor2)
+{
+    if (FilterSize < 1)
+        return Bitmap;
+    auto Result = BitmapEdgePatternScale(std::move(Bitmap), EdgeFactor1);
+    Result = BitmapBoxBlur(std::move(Result), FilterSize);
+    return BitmapEdgePatternScale(std::move(Result), EdgeFactor2);
+}
 
 void BitmapSplitBlur(TGPBitmap& Bitmap, int32_t Distance)
 {
-    const int32_t W = int32_t(Bitmap.GetWidth());
-    const int32_t H = int32_t(Bitmap.GetHeight());
     const int32_t D = Distance;
-    if (D <= 0 || W <= D || H <= 0)
+    if (D <= 0 || int32_t(Bitmap.GetWidth()) <= D)
         return;
-    BitmapData Data;
-    if (Bitmap.LockBits(TGPRect{0, 0, W, H}, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppARGB, Data) != Ok)
+    TBitmapLock Lock(Bitmap, ImageLockModeRead | ImageLockModeWrite);
+    if (!Lock.Locked())
         return;
+    const int32_t W = Lock.Width();
+    const int32_t H = Lock.Height();
     for (int32_t Y = 0; Y < H; ++Y) {
-        const uint8_t* Upper = ScanLine(Data, Y - D < 0 ? Y : Y - D);
-        const uint8_t* Lower = ScanLine(Data, Y + D >= H ? Y : Y + D);
-        uint8_t* Row = ScanLine(Data, Y);
+        const uint8_t* Upper = Lock.Row(Y - D < 0 ? Y : Y - D);
+        const uint8_t* Lower = Lock.Row(Y + D >= H ? Y : Y + D);
+        uint8_t* Row = Lock.Row(Y);
         for (int32_t X = 0; X < W - D; ++X) {
             const int32_t Left = 4 * (X - D < 0 ? X : X - D);
             const int32_t Right = 4 * (X + D);
@@ -27,11 +298,98 @@ void BitmapSplitBlur(TGPBitmap& Bitmap, int32_t Distance)
             }
         }
     }
-    Bitmap.UnlockBits(Data);
 }
 
 void BitmapSplitBlurRepeat(TGPBitmap& Bitmap, int32_t Count)
 {
     for (int32_t Pass = 0; Pass <= Count; ++Pass)
         BitmapSplitBlur(Bitmap, 3);
+}
+
+void BitmapEmboss(TGPBitmap& Bitmap)
+{
+    TBitmapLock Lock(Bitmap, ImageLockModeRead | ImageLockModeWrite);
+    if (!Lock.Locked())
+        return;
+    for (int32_t Y = 0; Y < Lock.Height() - 1; ++Y) {
+        uint8_t* P = Lock.Row(Y);
+        const uint8_t* Below = Lock.Row(Y + 1) + 12;
+        for (int32_t X = 0; X < Lock.Width() - 3; ++X, P += 4, Below += 4)
+            for (int32_t C = 0; C < 3; ++C)
+                P[C] = uint8_t((P[C] + 255 - Below[C]) / 2);
+    }
+}
+
+std::unique_ptr<TGPBitmap> BitmapDilateErode(std::unique_ptr<TGPBitmap> Bitmap, int32_t MatrixSize, bool Erode,
+                                             bool ApplyBlue, bool ApplyGreen, bool ApplyRed)
+{
+    if (MatrixSize < 1)
+        return CopyBitmap(*Bitmap);
+    const int32_t R = (MatrixSize - 1) / 2;
+    const bool Apply[3] = {ApplyBlue, ApplyGreen, ApplyRed};
+    return InteriorRows(*Bitmap, R, [&](const TPixelView& View, int32_t Y, uint8_t* Row) {
+        const int32_t W = View.Width();
+        // The extreme of each column over the window's rows, then along the row.
+        std::vector<uint8_t> Columns(size_t(3 * W), Erode ? 255 : 0);
+        for (int32_t Line = Y - R; Line <= Y + R; ++Line) {
+            const uint8_t* P = View.Row(Line);
+            for (int32_t X = 0; X < W; ++X, P += 4)
+                for (int32_t C = 0; C < 3; ++C) {
+                    uint8_t& Extreme = Columns[size_t(3 * X + C)];
+                    Extreme = Erode ? std::min(Extreme, P[C]) : std::max(Extreme, P[C]);
+                }
+        }
+        const uint8_t* S = View.Row(Y);
+        for (int32_t X = R; X < W - R; ++X) {
+            for (int32_t C = 0; C < 3; ++C) {
+                if (!Apply[C]) {
+                    Row[4 * X + C] = S[4 * X + C];
+                    continue;
+                }
+                uint8_t Extreme = Erode ? 255 : 0;
+                for (int32_t Column = X - R; Column <= X + R; ++Column) {
+                    const uint8_t V = Columns[size_t(3 * Column + C)];
+                    Extreme = Erode ? std::min(Extreme, V) : std::max(Extreme, V);
+                }
+                Row[4 * X + C] = Extreme;
+            }
+            Row[4 * X + 3] = S[4 * X + 3];
+        }
+    });
+}
+
+std::unique_ptr<TGPBitmap> BitmapColorAverage(std::unique_ptr<TGPBitmap> Bitmap, int32_t MatrixSize, bool ApplyBlue,
+                                              bool ApplyGreen, bool ApplyRed, TColorShiftType ShiftType)
+{
+    if (MatrixSize < 1)
+        return CopyBitmap(*Bitmap);
+    const int32_t N = MatrixSize;
+    const int32_t R = (N - 1) / 2;
+    const bool Apply[3] = {ApplyBlue, ApplyGreen, ApplyRed};
+    return InteriorRows(*Bitmap, R, [&](const TPixelView& View, int32_t Y, uint8_t* Row) {
+        std::vector<int32_t> Columns;
+        std::vector<int32_t> Sums;
+        WindowSums(View, Y, R, Columns, Sums);
+        const uint8_t* S = View.Row(Y);
+        for (int32_t X = R; X < View.Width() - R; ++X) {
+            uint8_t V[3];
+            // Divided by the size, not by the pixel count, and kept in eight
+            // bits: bright areas wrap to dark ones, as stored looks expect.
+            for (int32_t C = 0; C < 3; ++C)
+                V[C] = Apply[C] ? uint8_t(Sums[size_t(3 * (X - R) + C)] / N) : S[4 * X + C];
+            uint8_t* D = Row + 4 * X;
+            switch (ShiftType) {
+            case cstShiftLeft:
+                D[0] = V[1], D[1] = V[2], D[2] = V[0];
+                break;
+            case cstShiftRight:
+                D[0] = V[2], D[1] = V[0], D[2] = V[1];
+                break;
+            default:
+                D[0] = V[0], D[1] = V[1], D[2] = V[2];
+                break;
+            }
+            D[3] = S[4 * X + 3];
+        }
+    });
 }

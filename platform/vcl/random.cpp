@@ -1,14 +1,17 @@
 #include "platform/vcl/random.h"
 
+#include <atomic>
 #include <chrono>
-#include <random>
 
 namespace {
 
-std::mt19937& Generator()
+std::atomic<uint32_t> State{0};
+
+uint32_t NextState()
 {
-    static std::mt19937 generator;
-    return generator;
+    const uint32_t next = State.load(std::memory_order_relaxed) * 134775813u + 1u;
+    State.store(next, std::memory_order_relaxed);
+    return next;
 }
 
 }  // namespace
@@ -16,22 +19,28 @@ std::mt19937& Generator()
 void Randomize()
 {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    Generator().seed(static_cast<uint32_t>(now ^ (now >> 32)));
+    State.store(static_cast<uint32_t>(now ^ (now >> 32)), std::memory_order_relaxed);
+}
+
+uint32_t RandSeed()
+{
+    return State.load(std::memory_order_relaxed);
 }
 
 void SetRandSeed(uint32_t seed)
 {
-    Generator().seed(seed);
+    State.store(seed, std::memory_order_relaxed);
 }
 
 int32_t Random(int32_t range)
 {
+    const uint32_t state = NextState();
     if (range <= 0)
         return 0;
-    return std::uniform_int_distribution<int32_t>(0, range - 1)(Generator());
+    return static_cast<int32_t>((static_cast<uint64_t>(static_cast<uint32_t>(range)) * state) >> 32);
 }
 
 double RandomFloat()
 {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(Generator());
+    return NextState() / 4294967296.0;
 }

@@ -2,13 +2,20 @@
 
 #include <cstdint>
 
-// The program-wide pseudo-random generator of the UI thread.
+// The program-wide pseudo-random generator: a 32-bit state advanced as
+// state * 134775813 + 1 (mod 2^32). Random pictures effects depend on this
+// exact sequence, and a few of them set the state themselves, so the state
+// is readable and settable. Any thread may draw; draws from two threads at
+// once interleave but never tear the state.
 
-// Seeds the generator from the clock.
+// Seeds the generator from the high-resolution clock (done at start-up).
 void Randomize();
-// Seeds it with a fixed value (tests).
+// The state of the generator.
+uint32_t RandSeed();
+// Sets the state; the next draw advances from it.
 void SetRandSeed(uint32_t seed);
-// A number 0 <= n < range; 0 when range is 0 or less.
+// Advances the state; a number 0 <= n < range: the high 32 bits of
+// range * state. 0 when range is 0 or less.
 int32_t Random(int32_t range);
-// A number 0 <= x < 1.
+// Advances the state; the new state / 2^32, so 0 <= x < 1.
 double RandomFloat();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(ConvertTest, IntegersAsTheClassLibraryReadsThem)
 {
     const struct {
@@ -51,6 +53,37 @@ TEST(ConvertTest, FloatsUseTheDecimalSeparatorOfTheSettings)
     EXPECT_TRUE(TryStrToFloat(QStringLiteral("2.5"), value, point));
     EXPECT_FALSE(TryStrToFloat(QString(), value));
     EXPECT_FALSE(TryStrToFloat(QStringLiteral("inf"), value));
+}
+
+TEST(RandomTest, FollowsTheProgramWideSequence)
+{
+    struct Case {
+        uint32_t Seed;
+        int32_t Range;
+        std::vector<int32_t> Draws;
+    };
+    const Case cases[] = {{1, 100, {3, 86, 20, 27, 67}}, {0, 1000, {0, 31, 861, 202, 272}}};
+    for (const Case& c : cases) {
+        SetRandSeed(c.Seed);
+        std::vector<int32_t> draws;
+        for (size_t i = 0; i < c.Draws.size(); ++i)
+            draws.push_back(Random(c.Range));
+        EXPECT_EQ(draws, c.Draws) << "seed " << c.Seed;
+    }
+}
+
+TEST(RandomTest, StateIsReadableAndEveryDrawAdvancesIt)
+{
+    SetRandSeed(7);
+    EXPECT_EQ(RandSeed(), 7u);
+    EXPECT_EQ(Random(0), 0);
+    EXPECT_EQ(RandSeed(), 7u * 134775813u + 1u);
+    SetRandSeed(0);
+    EXPECT_EQ(RandomFloat(), 1.0 / 4294967296.0);
+    SetRandSeed(0xFFFFFFFFu);
+    const uint32_t next = 0xFFFFFFFFu * 134775813u + 1u;
+    EXPECT_EQ(RandomFloat(), next / 4294967296.0);
+    EXPECT_EQ(Random(0x7FFFFFFF), int32_t((uint64_t(0x7FFFFFFF) * (next * 134775813u + 1u)) >> 32));
 }
 
 TEST(RandomTest, RangeAndSeed)

@@ -1,0 +1,329 @@
+#include "pictures/displacement_filters.h"
+
+#include "pictures/bitmap_pixels.h"
+#include "pictures/edge_filters.h"
+#include "pictures/pixel_threads.h"
+#include "pictures/window_filters.h"
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/vcl/random.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+int32_t EuclideanDistance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+{
+    const int64_t Dx = int64_t(X1) - X2;
+    const int64_t Dy = int64_t(Y1) - Y2;
+    return PixelRound(std::sqrt(double(Dx * Dx + Dy * Dy)));
+}
+
+int32_t ManhattanDistance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+{
+    return std::abs(X1 - X2) + std::abs(Y1 - Y2);
+}
+
+int32_t ChebyshevDistance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+{
+    return std::max(std::abs(X1 - X2), std::abs(Y1 - Y2));
+}
+
+void BitmapMosaic(TGPBitmap& Bitmap, int32_t Size)
+{
+    if (Size <= 1)
+        return;
+    TBitmapLock Lock(Bitmap, ImageLockModeRead | ImageLockModeWrite);
+    if (!Lock.Locked())
+        return;
+    // A block's top-left pixel keeps its own colour, so it can be read
+    // after rows above it were done.
+    for (int32_t Y = 0; Y < Lock.Height(); ++Y) {
+        const uint8_t* Top = Lock.Row(Y - Y % Size);
+        uint8_t* P = Lock.Row(Y);
+        for (int32_t X = 0; X < Lock.Width(); ++X, P += 4) {
+            const uint8_t* Corner = Top + 4 * (X - X % Size);
+            P[0] = Corner[0];
+            P[1] = Corner[1];
+            P[2] = Corner[2];
+        }
+    }
+}
+
+void BitmapTriangle(TGPBitmap& Bitmap, int32_t Size)
+{
+    if (Size < 1)
+        return;
+    TBitmapLock Lock(Bitmap, ImageLockModeRead | ImageLockModeWrite);
+    if (!Lock.Locked())
+        return;
+    const int32_t H = std::max(Size, 5) / 2;
+    const int32_t P = 2 * H + 1;
+    for (int32_t Y = 0; Y < Lock.Height(); ++Y) {
+        int32_t A = Y % (2 * H);
+        if (A > H)
+            A = 2 * H - A;
+        if (A == 0)
+            A = P;
+        const int32_t B = H + std::abs(H - Y % P);
+        auto* Row = reinterpret_cast<uint32_t*>(Lock.Row(Y));
+        uint32_t Held = Row[0];
+        for (int32_t X = 0; X < Lock.Width(); ++X) {
+            if (X % A == 0)
+                Held = Row[X];
+            if (X % B == 1)
+                Held = Row[X];
+            Row[X] = Held;
+        }
+    }
+}
+
+namespace {
+
+// The ripples' shared frame: Next(offset) gives the offset after a pixel.
+template <typename TNext>
+void Ripple(TGPBitmap& Bitmap, int32_t Amount, TNext&& Next)
+{
+    TBitmapLock Lock(Bitmap, ImageLockModeRead | ImageLockModeWrite);
+    if (!Lock.Locked())
+        return;
+    const int32_t A = std::min(Lock.Height() / 2, Amount);
+    if (A < 1)
+        return;
+    for (int32_t N = Lock.Height() - A - 1; N >= 0; --N) {
+        int32_t Offset = 0;
+        bool Rising = true;
+        const uint8_t* Source = Lock.Row(N);
+        for (int32_t X = 0; X < Lock.Width(); ++X, Source += 4) {
+            uint8_t* Target = Lock.Row(N + Offset) + 4 * X;
+            Target[0] = Source[0];
+            Target[1] = Source[1];
+            Target[2] = Source[2];
+            Offset = Next(Offset, Rising, A);
+        }
+    }
+}
+
+}  // namespace
+
+void BitmapRippleTriangle(TGPBitmap& Bitmap, int32_t Amount)
+{
+    Ripple(Bitmap, Amount, [](int32_t Offset, bool& Rising, int32_t A) {
+        if (Rising && Offset == A)
+            Rising = false;
+        else if (!Rising && Offset == 0)
+            Rising = true;
+        return Rising ? Offset + 1 : Offset - 1;
+    });
+}
+
+void BitmapRippleTooth(TGPBitmap& Bitmap, int32_t Amount)
+{
+    Ripple(Bitmap, Amount, [](int32_t Offset, bool&, int32_t A) { return Offset == A ? 0 : Offset + 1; });
+}
+
+void BitmapRippleRandom(TGPBitmap& Bitmap, int32_t Amount)
+{
+    Randomize();
+    // A draw of 256 or more keeps only its low eight bits, as it always did.
+    Ripple(Bitmap, Amount, [](int32_t, bool&, int32_t A) { return Random(A) & 0xFF; });
+}
+
+std::unique_ptr<TGPBitmap> BitmapDistortion(std::unique_ptr<TGPBitmap> Bitmap, int32_t Amount)
+{
+    auto Scattered = std::make_unique<TGPBitmap>(*Bitmap);
+    {
+        const TPixelView View(*Bitmap);
+        TBitmapLock Lock(*Scattered, ImageLockModeRead | ImageLockModeWrite);
+        if (!Lock.Locked())
+            return Scattered;
+        const int32_t W = View.Width();
+        const int64_t N = int64_t(W) * View.Height();
+        const int32_t A = Amount;
+        const int32_t Range = int32_t(std::clamp<int64_t>(2 * int64_t(A) + 2, 0, INT32_MAX));
+        const uint8_t* Source = View.Row(0);
+        uint8_t* Target = Lock.Row(0);
+        for (int64_t I = 0; I < N; ++I) {
+            const int64_t Dx = int64_t(A) - Random(Range);
+            const int64_t Column = I % W + Dx;
+            if (Column <= 0 || Column >= W)
+                continue;
+            const int64_t Dy = int64_t(A) - Random(Range);
+            const int64_t T = I + Dx + Dy * W;
+            if (T < 0 || T >= N)
+                continue;
+            std::copy_n(Source + 4 * I, 3, Target + 4 * T);
+        }
+    }
+    Bitmap.reset();
+    return BitmapMedian(std::move(Scattered), 3);
+}
+
+namespace {
+
+struct TVoronoiSeed {
+    int32_t X;
+    int32_t Y;
+};
+
+int32_t Distance(TDistanceFormulaType Type, const TVoronoiSeed& Seed, int32_t X, int32_t Y)
+{
+    switch (Type) {
+    case dftManhattan:
+        return ManhattanDistance(Seed.X, Seed.Y, X, Y);
+    case dftChebyshev:
+        return ChebyshevDistance(Seed.X, Seed.Y, X, Y);
+    default:
+        return EuclideanDistance(Seed.X, Seed.Y, X, Y);
+    }
+}
+
+// One seed per block of B x B inside the picture, in block-row order: the
+// generator is set to the block's channel sum and draws the column, then
+// the row. Columns is the number of block columns.
+std::vector<TVoronoiSeed> BlockSeeds(const TPixelView& View, int32_t B, int32_t& Columns)
+{
+    std::vector<TVoronoiSeed> Seeds;
+    Columns = 0;
+    for (int32_t Bx = 0; Bx < View.Width() - B; Bx += B)
+        ++Columns;
+    for (int32_t By = 0; By < View.Height() - B; By += B)
+        for (int32_t Bx = 0; Bx < View.Width() - B; Bx += B) {
+            uint32_t Sum = 0;
+            for (int32_t Y = By; Y < By + B; ++Y) {
+                const uint8_t* P = View.Row(Y) + 4 * Bx;
+                for (int32_t X = 0; X < B; ++X, P += 4)
+                    Sum += uint32_t(P[0] + P[1] + P[2]);
+            }
+            SetRandSeed(Sum);
+            const int32_t X = Bx + Random(B);
+            const int32_t Y = By + Random(B);
+            Seeds.push_back({X, Y});
+        }
+    return Seeds;
+}
+
+// The distance at which the search for a pixel's seed stops early:
+// Round(B / F), or never when that is no finite number.
+int64_t StopDistance(int32_t B, double F)
+{
+    const double Q = B / F;
+    if (!std::isfinite(Q) || std::abs(Q) > 1e15)
+        return -1;
+    return int64_t(std::nearbyint(Q));
+}
+
+}  // namespace
+
+std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap, int32_t BlockSize,
+                                              double BlockFactor, TDistanceFormulaType DistanceType,
+                                              bool HighlightEdges, uint8_t EdgeThreshold, ARGB EdgeColor)
+{
+    if (BlockSize < 1)
+        return CopyBitmap(*Bitmap);
+    const int32_t B = BlockSize;
+    std::unique_ptr<TGPBitmap> Result;
+    {
+        const TPixelView View(*Bitmap);
+        const int32_t W = View.Width();
+        const int32_t H = View.Height();
+        Result = NewEmptyBitmap(W, H);
+        TBitmapLock Lock(*Result, ImageLockModeWrite);
+        if (!Lock.Locked())
+            return Result;
+        int32_t Columns = 0;
+        const std::vector<TVoronoiSeed> Seeds = BlockSeeds(View, B, Columns);
+        const int32_t BlockRows = Columns > 0 ? int32_t(Seeds.size()) / Columns : 0;
+        const int64_t Stop = StopDistance(B, BlockFactor);
+
+        // The cell of every pixel (-1: none), found row by row in parallel.
+        // A row's candidates are the seeds within 2B rows, in seed order;
+        // the first of them takes pixels no seed comes within 4B of. Seeds
+        // more than 4B columns away can neither win nor end the search, so
+        // only the block columns near the pixel are visited, in seed order.
+        std::vector<int32_t> Cell(size_t(int64_t(W) * H), -1);
+        auto Candidate = [&](int32_t K, int32_t Y) {
+            return int64_t(Seeds[size_t(K)].Y) - 2 * int64_t(B) <= Y && Y <= int64_t(Seeds[size_t(K)].Y) + 2 * int64_t(B);
+        };
+        ParallelRows(H, int64_t(W) * 4, [&](int32_t First, int32_t Last) {
+            for (int32_t Y = First; Y < Last; ++Y) {
+                // Seeds lie inside their blocks, so rows of blocks further
+                // than 2 away hold no candidate.
+                const int32_t RowLo = std::max(0, Y / B - 2);
+                const int32_t RowHi = std::min(BlockRows - 1, Y / B + 2);
+                int32_t FirstCandidate = -1;
+                for (int32_t R = RowLo; R <= RowHi && FirstCandidate < 0; ++R)
+                    for (int32_t C = 0; C < Columns; ++C)
+                        if (Candidate(R * Columns + C, Y)) {
+                            FirstCandidate = R * Columns + C;
+                            break;
+                        }
+                if (FirstCandidate < 0)
+                    continue;
+                int32_t* Row = Cell.data() + int64_t(Y) * W;
+                for (int32_t X = 0; X < W; ++X) {
+                    const int32_t ColumnLo = std::max(0, X / B - 4);
+                    const int32_t ColumnHi = std::min(Columns - 1, X / B + 4);
+                    int64_t Best = 4 * int64_t(B);
+                    int32_t Chosen = FirstCandidate;
+                    bool Stopped = false;
+                    for (int32_t R = RowLo; R <= RowHi && !Stopped; ++R)
+                        for (int32_t C = ColumnLo; C <= ColumnHi; ++C) {
+                            const int32_t K = R * Columns + C;
+                            // Every distance is at least the larger offset.
+                            if (std::max(std::abs(Seeds[size_t(K)].X - X), std::abs(Seeds[size_t(K)].Y - Y)) > Best ||
+                                !Candidate(K, Y))
+                                continue;
+                            const int32_t D = Distance(DistanceType, Seeds[size_t(K)], X, Y);
+                            if (D <= Best) {
+                                Best = D;
+                                Chosen = K;
+                                if (Best <= Stop) {
+                                    Stopped = true;
+                                    break;
+                                }
+                            }
+                        }
+                    Row[X] = Chosen;
+                }
+            }
+        });
+
+        struct TTotals {
+            int64_t Sum[3] = {0, 0, 0};
+            int64_t Count = 0;
+        };
+        std::vector<TTotals> Totals(Seeds.size());
+        for (int32_t Y = 0; Y < H; ++Y) {
+            const uint8_t* P = View.Row(Y);
+            const int32_t* Row = Cell.data() + int64_t(Y) * W;
+            for (int32_t X = 0; X < W; ++X, P += 4) {
+                if (Row[X] < 0)
+                    continue;
+                TTotals& T = Totals[size_t(Row[X])];
+                T.Sum[0] += P[0];
+                T.Sum[1] += P[1];
+                T.Sum[2] += P[2];
+                ++T.Count;
+            }
+        }
+        std::vector<uint32_t> Average(Seeds.size(), 0xFF000000u);
+        for (size_t K = 0; K < Seeds.size(); ++K)
+            if (Totals[K].Count > 0)
+                Average[K] = 0xFF000000u | uint32_t(Totals[K].Sum[2] / Totals[K].Count) << 16 |
+                             uint32_t(Totals[K].Sum[1] / Totals[K].Count) << 8 |
+                             uint32_t(Totals[K].Sum[0] / Totals[K].Count);
+        for (int32_t Y = 0; Y < H; ++Y) {
+            auto* D = reinterpret_cast<uint32_t*>(Lock.Row(Y));
+            const int32_t* Row = Cell.data() + int64_t(Y) * W;
+            for (int32_t X = 0; X < W; ++X)
+                if (Row[X] >= 0)
+                    D[X] = Average[size_t(Row[X])];
+        }
+    }
+    Bitmap.reset();
+    if (HighlightEdges)
+        return BitmapTraceEdges(*Result, EdgeThreshold, EdgeColor);
+    return Result;
+}
