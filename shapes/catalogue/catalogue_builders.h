@@ -267,9 +267,24 @@ void AddFormForm15(TGPExtPolygon& Outline);
 void AddFormForm16(TGPExtPolygon& Outline);
 void AddFormForm17(TGPExtPolygon& Outline);
 
+// The candle
+void AddFormKerze01(TGPExtPolygon& Outline);
+
 // The label shield and the plain curved frames
 void AddFormSchild35(TGPExtPolygon& Outline);
 void AddFormForm18(TGPExtPolygon& Outline);
 void AddFormForm23(TGPExtPolygon& Outline);
 void AddFormForm24(TGPExtPolygon& Outline);
 void AddFormForm25(TGPExtPolygon& Outline);
+void AddFormForm22(TGPExtPolygon& Outline);
+void AddFormForm19(TGPExtPolygon& Outline);
+void AddFormForm20(TGPExtPolygon& Outline);
+
+// Suns
+void AddFormSonne3(TGPExtPolygon& Outline);
+void AddFormSonne4(TGPExtPolygon& Outline);
+void AddFormSonne5(TGPExtPolygon& Outline);
+
+// Galaxies
+void AddFormGalaxie01(TGPExtPolygon& Outline);
+void AddFormGalaxie02(TGPExtPolygon& Outline);

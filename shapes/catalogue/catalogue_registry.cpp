@@ -214,11 +214,20 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfForm15, AddFormForm15},
     TCatalogueBuilder{esfForm16, AddFormForm16},
     TCatalogueBuilder{esfForm17, AddFormForm17},
+    TCatalogueBuilder{esfKerze01, AddFormKerze01},
     TCatalogueBuilder{esfSchild35, AddFormSchild35},
     TCatalogueBuilder{esfForm18, AddFormForm18},
+    TCatalogueBuilder{esfForm19, AddFormForm19},
+    TCatalogueBuilder{esfForm20, AddFormForm20},
+    TCatalogueBuilder{esfForm22, AddFormForm22},
     TCatalogueBuilder{esfForm23, AddFormForm23},
     TCatalogueBuilder{esfForm24, AddFormForm24},
     TCatalogueBuilder{esfForm25, AddFormForm25},
+    TCatalogueBuilder{esfSonne3, AddFormSonne3},
+    TCatalogueBuilder{esfSonne4, AddFormSonne4},
+    TCatalogueBuilder{esfSonne5, AddFormSonne5},
+    TCatalogueBuilder{esfGalaxie01, AddFormGalaxie01},
+    TCatalogueBuilder{esfGalaxie02, AddFormGalaxie02},
 };
 
 const std::array CompositeTable{
