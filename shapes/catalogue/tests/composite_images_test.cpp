@@ -6,6 +6,10 @@
 #include "drawing/gp_shared.h"
 #include "shapes/ext_polygons.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -305,6 +309,74 @@ TEST(CompositeImages, JaggedSealIsItsOwnHalfTurnWithPiecesClearOfTheRim)
     const TGPRectF r{10, 20, 300, 200};
     const TGPRectF text = seal.GetTextRect(r);
     EXPECT_TRUE(text.X == r.X && text.Y == r.Y && text.Width == r.Width && text.Height == r.Height);
+}
+
+// Solid pieces and holes of a form filled in the alternate mode on an
+// 800-pixel square: runs of filled pixels that touch (corners included, so
+// that a sharp tip stays with its piece), and empty runs that do not reach
+// the square's border.
+std::pair<int, int> PiecesAndHoles(TGPExtShapeForm Form)
+{
+    constexpr int size = 800;
+    const TGPExtPolygons shape(Form);
+    TGPGraphicsPath path;
+    shape.GetPath(path, TGPRectF{0, 0, size, size});
+    QPainterPath painterPath = path.ToQPainterPath();
+    painterPath.setFillRule(Qt::OddEvenFill);
+    QImage image(size + 2, size + 2, QImage::Format_Grayscale8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.translate(1, 1);
+    painter.fillPath(painterPath, Qt::white);
+    painter.end();
+    std::vector<int> label(size_t((size + 2) * (size + 2)), 0);
+    auto filled = [&](int x, int y) { return qGray(image.pixel(x, y)) >= 128; };
+    int pieces = 0;
+    int holes = 0;
+    for (int y = 0; y < size + 2; ++y)
+        for (int x = 0; x < size + 2; ++x) {
+            if (label[size_t(y * (size + 2) + x)])
+                continue;
+            const bool solid = filled(x, y);
+            bool border = false;
+            std::vector<std::pair<int, int>> stack{{x, y}};
+            label[size_t(y * (size + 2) + x)] = 1;
+            while (!stack.empty()) {
+                const auto [px, py] = stack.back();
+                stack.pop_back();
+                border = border || px == 0 || py == 0 || px == size + 1 || py == size + 1;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1},
+                                             std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
+                    const int qx = px + dx, qy = py + dy;
+                    if ((dx != 0 && dy != 0 && !solid) || qx < 0 || qy < 0 || qx > size + 1 || qy > size + 1)
+                        continue;
+                    int& mark = label[size_t(qy * (size + 2) + qx)];
+                    if (!mark && filled(qx, qy) == solid) {
+                        mark = 1;
+                        stack.push_back({qx, qy});
+                    }
+                }
+            }
+            if (solid)
+                ++pieces;
+            else if (!border)
+                ++holes;
+        }
+    return {pieces, holes};
+}
+
+TEST(CompositeImages, FormsFillAsTheirPiecesWithoutHoles)
+{
+    const std::pair<TGPExtShapeForm, int> forms[] = {
+        {esfFragezeichen, 2}, {esfWolkeSchnee, 5}, {esfWolkeRegen, 5},
+        {esfSiebenRauten, 7}, {esfTropfenStern, 6}, {esfForm21, 17},
+    };
+    for (const auto& [form, pieces] : forms) {
+        EXPECT_EQ(PiecesAndHoles(form), std::pair(pieces, 0)) << form;
+    }
+    for (int form = esfSchnoerkel01; form <= esfSchnoerkel16; ++form) {
+        EXPECT_EQ(PiecesAndHoles(TGPExtShapeForm(form)).second, 1) << form;
+    }
 }
 
 // The contours are drawn with the program's shared pen.
