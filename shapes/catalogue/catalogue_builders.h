@@ -267,7 +267,8 @@ void AddFormForm15(TGPExtPolygon& Outline);
 void AddFormForm16(TGPExtPolygon& Outline);
 void AddFormForm17(TGPExtPolygon& Outline);
 
-// The candle
+// The leaves and the candle
+void AddFormBlaetter01(TGPExtPolygon& Outline);
 void AddFormKerze01(TGPExtPolygon& Outline);
 
 // The label shield and the plain curved frames

@@ -214,6 +214,7 @@ const std::array CatalogueTable{
     TCatalogueBuilder{esfForm15, AddFormForm15},
     TCatalogueBuilder{esfForm16, AddFormForm16},
     TCatalogueBuilder{esfForm17, AddFormForm17},
+    TCatalogueBuilder{esfBlaetter01, AddFormBlaetter01},
     TCatalogueBuilder{esfKerze01, AddFormKerze01},
     TCatalogueBuilder{esfSchild35, AddFormSchild35},
     TCatalogueBuilder{esfForm18, AddFormForm18},
