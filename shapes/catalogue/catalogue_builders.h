@@ -202,6 +202,10 @@ void AddFormSichelRechts(TGPExtPolygon& Outline);
 void AddFormSichelOben(TGPExtPolygon& Outline);
 void AddFormSichelUnten(TGPExtPolygon& Outline);
 
+// The four-engined aeroplane
+void AddFormFlugzeug2R(TGPExtPolygon& Outline);
+void AddFormFlugzeug2L(TGPExtPolygon& Outline);
+
 // Rhombus, arrows with a rounded foot or a dented head, heart
 void AddFormKaro(TGPExtPolygon& Outline);
 void AddFormGeschwKlammerL(TGPExtPolygon& Outline);
@@ -216,9 +220,19 @@ void AddFormGedellterPfeilU(TGPExtPolygon& Outline);
 void AddFormGedellterPfeilL(TGPExtPolygon& Outline);
 void AddFormHerz(TGPExtPolygon& Outline);
 
-// Flowers of one turned petal or scallop
+// Flowers of one turned petal or scallop, the flower of five round petals
+void AddFormBlume02(TGPExtPolygon& Outline);
 void AddFormBlume03(TGPExtPolygon& Outline);
 void AddFormBlume04(TGPExtPolygon& Outline);
+
+// Flowers of many two-curve petals
+void AddFormBlume09(TGPExtPolygon& Outline);
+void AddFormBlume10(TGPExtPolygon& Outline);
+
+// Flowers of named joints
+void AddFormBlume07(TGPExtPolygon& Outline);
+void AddFormBlume12(TGPExtPolygon& Outline);
+void AddFormBlume13(TGPExtPolygon& Outline);
 
 // Stars given corner for corner or part for part
 void AddFormStern105(TGPExtPolygon& Outline);
@@ -234,6 +248,16 @@ void AddFormStern114(TGPExtPolygon& Outline);
 void AddFormStern116(TGPExtPolygon& Outline);
 void AddFormStern117(TGPExtPolygon& Outline);
 
+// Stars of one turned arm, lobe or point
+void AddFormStern101(TGPExtPolygon& Outline);
+void AddFormStern102(TGPExtPolygon& Outline);
+void AddFormStern103(TGPExtPolygon& Outline);
+void AddFormStern104(TGPExtPolygon& Outline);
+void AddFormStern115(TGPExtPolygon& Outline);
+
+// The light bulb
+void AddFormGluehbirne(TGPExtPolygon& Outline);
+
 // Text envelopes: lens, dome, bowl, half lenses and crescents
 void AddFormForm11(TGPExtPolygon& Outline);
 void AddFormForm12(TGPExtPolygon& Outline);
@@ -243,9 +267,25 @@ void AddFormForm15(TGPExtPolygon& Outline);
 void AddFormForm16(TGPExtPolygon& Outline);
 void AddFormForm17(TGPExtPolygon& Outline);
 
+// The leaves and the candle
+void AddFormBlaetter01(TGPExtPolygon& Outline);
+void AddFormKerze01(TGPExtPolygon& Outline);
+
 // The label shield and the plain curved frames
 void AddFormSchild35(TGPExtPolygon& Outline);
 void AddFormForm18(TGPExtPolygon& Outline);
 void AddFormForm23(TGPExtPolygon& Outline);
 void AddFormForm24(TGPExtPolygon& Outline);
 void AddFormForm25(TGPExtPolygon& Outline);
+void AddFormForm22(TGPExtPolygon& Outline);
+void AddFormForm19(TGPExtPolygon& Outline);
+void AddFormForm20(TGPExtPolygon& Outline);
+
+// Suns
+void AddFormSonne3(TGPExtPolygon& Outline);
+void AddFormSonne4(TGPExtPolygon& Outline);
+void AddFormSonne5(TGPExtPolygon& Outline);
+
+// Galaxies
+void AddFormGalaxie01(TGPExtPolygon& Outline);
+void AddFormGalaxie02(TGPExtPolygon& Outline);

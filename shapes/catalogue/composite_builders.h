@@ -61,3 +61,10 @@ void AddFormSchnoerkel13(TGPExtPolygons& Shape);
 void AddFormSchnoerkel14(TGPExtPolygons& Shape);
 void AddFormSchnoerkel15(TGPExtPolygons& Shape);
 void AddFormSchnoerkel16(TGPExtPolygons& Shape);
+
+// Clouds with snow and rain, the question mark, the drop star, the jagged seal
+void AddFormWolkeSchnee(TGPExtPolygons& Shape);
+void AddFormWolkeRegen(TGPExtPolygons& Shape);
+void AddFormFragezeichen(TGPExtPolygons& Shape);
+void AddFormTropfenStern(TGPExtPolygons& Shape);
+void AddFormForm21(TGPExtPolygons& Shape);

@@ -1,6 +1,6 @@
 // Composite forms listed point for point: the star cut out of a disc, the
 // exclamation mark, the alien head, the radiation sign, the male sign, the
-// hourglass, the cloud with lightning and the seven rhombi.
+// hourglass and the seven rhombi.
 
 #include "shapes/catalogue/composite_builders.h"
 
@@ -212,30 +212,6 @@ void AddFormSanduhr(TGPExtPolygons& Shape)
     outlines.GivenInnerRect(0, 0, 0, 0);
     outlines.Add(HourglassRightSpace());
     outlines.Add(MappedPartsBackwards(HourglassRightSpace(), TSquareSymmetry::MirrorX, 1));
-}
-
-void AddFormWolkeBlitz(TGPExtPolygons& Shape)
-{
-    TCompositeOutlines outlines(Shape);
-    outlines.Add({
-        ExactLine(Milli(1000, 488), Milli(0, 488)),
-        ExactCurve(Milli(0, 488), Milli(17, 425), Milli(47, 390), Milli(88, 381)),
-        ExactCurve(Milli(88, 381), Milli(92, 236), Milli(141, 164), Milli(234, 164)),
-        ExactCurve(Milli(234, 164), Milli(246, 164), Milli(257, 165), Milli(267, 169)),
-        ExactCurve(Milli(267, 169), Milli(277, 119), Milli(298, 78), Milli(331, 46)),
-        ExactCurve(Milli(331, 46), Milli(362, 15), Milli(398, 0), Milli(437, 0)),
-        ExactCurve(Milli(437, 0), Milli(492, 0), Milli(542, 28), Milli(587, 84)),
-        ExactCurve(Milli(587, 84), Milli(614, 62), Milli(644, 52), Milli(676, 52)),
-        ExactCurve(Milli(676, 52), Milli(757, 52), Milli(803, 112), Milli(814, 232)),
-        ExactCurve(Milli(814, 232), Milli(822, 228), Milli(831, 227), Milli(842, 227)),
-        ExactCurve(Milli(842, 227), Milli(873, 227), Milli(898, 239), Milli(916, 264)),
-        ExactCurve(Milli(916, 264), Milli(934, 289), Milli(943, 322), Milli(943, 364)),
-        ExactCurve(Milli(943, 364), Milli(943, 375), Milli(943, 388), Milli(941, 403)),
-        ExactCurve(Milli(941, 403), Milli(977, 415), Milli(996, 443), Milli(1000, 488)),
-    });
-    outlines.GivenInnerRect(0.17f, 0.18f, 0.64f, 0.334f);
-    outlines.Add(CornerOutline({Milli(573, 718), Milli(394, 1000), Milli(450, 780), Milli(350, 748), Milli(434, 566),
-                                Milli(522, 566), Milli(466, 688)}));
 }
 
 // Seven rhombi, each drawn by itself from its own four vertices.

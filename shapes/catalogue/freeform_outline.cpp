@@ -49,6 +49,8 @@ TExactParts Build(const std::vector<TFreeKnot>& Knots, bool Closed)
     // The tangent at knot i on its way in (In) or out.
     auto tangent = [&](size_t i, bool In) -> TDir {
         const TFreeKnot& k = Knots[i];
+        if (k.Cusp && In)
+            return Unit(-k.Dx, -k.Dy);
         if (k.Dx != 0 || k.Dy != 0)
             return Unit(k.Dx, k.Dy);
         const TFreeKnot* before = previous(i);
@@ -94,6 +96,14 @@ TExactParts FreeformClosed(const std::vector<TFreeKnot>& Knots)
 TExactParts FreeformRun(const std::vector<TFreeKnot>& Knots)
 {
     return Build(Knots, false);
+}
+
+TExactParts StraightCurves(const std::vector<TExactPoint>& Corners)
+{
+    std::vector<TFreeKnot> knots;
+    for (const TExactPoint& corner : Corners)
+        knots.push_back(CornerCv(corner.X.Milli, corner.Y.Milli));
+    return FreeformClosed(knots);
 }
 
 TExactParts Joined(std::initializer_list<TExactParts> Runs)

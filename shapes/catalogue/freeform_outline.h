@@ -18,6 +18,7 @@ struct TFreeKnot {
     double Dx = 0;         // tangent, (0, 0) when not given
     double Dy = 0;
     bool Corner = false;
+    bool Cusp = false;  // turns back: arrives against the tangent, leaves along it
 };
 
 // A knot left by a cubic part, smooth or with the given tangent.
@@ -40,11 +41,21 @@ constexpr TFreeKnot CornerLn(int32_t X, int32_t Y)
     return {X, Y, true, 0, 0, true};
 }
 
+// A notch where the outline turns back on itself, leaving along (Dx, Dy).
+constexpr TFreeKnot Cusp(int32_t X, int32_t Y, double Dx, double Dy)
+{
+    return {X, Y, false, Dx, Dy, false, true};
+}
+
 // The closed outline through Knots, the last part back to the first knot.
 TExactParts FreeformClosed(const std::vector<TFreeKnot>& Knots);
 // The open run from the first knot to the last; the last knot's kind is
 // not used, and an end knot without a tangent follows its one chord.
 TExactParts FreeformRun(const std::vector<TFreeKnot>& Knots);
+
+// A polygon drawn in cubic parts that run straight: each part's control
+// points a third and two thirds along its side, rounded to thousandths.
+TExactParts StraightCurves(const std::vector<TExactPoint>& Corners);
 
 // Joins runs into one outline.
 TExactParts Joined(std::initializer_list<TExactParts> Runs);

@@ -1,5 +1,6 @@
 #include "shapes/catalogue/outline_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -230,6 +231,16 @@ TOutlineSteps& TOutlineSteps::EndAt(const TExactPoint& P)
     return *this;
 }
 
+void MoveRunEnds(TExactParts& Parts, const TExactPoint& Start, const TExactPoint& End)
+{
+    if (Parts.empty())
+        return;
+    TExactPart first = Reversed(Parts.front());
+    MoveEnd(first, Start);
+    Parts.front() = Reversed(first);
+    MoveEnd(Parts.back(), End);
+}
+
 TExactParts MirrorClosed(const TExactParts& Half)
 {
     TExactParts whole = Half;
@@ -248,4 +259,95 @@ void MoveJoint(TExactParts& Parts, int Index, const TExactPoint& P)
     MoveEnd(before, P);
     if (&after != &before)
         after = Reversed(reversed);
+}
+
+namespace {
+
+TExactPoint Turned(const TExactPoint& P, double Cos, double Sin)
+{
+    const double x = Plain(P.X) / 1000.0 - 0.5;
+    const double y = Plain(P.Y) / 1000.0 - 0.5;
+    return Milli(ToMilli(0.5 + x * Cos - y * Sin), ToMilli(0.5 + x * Sin + y * Cos));
+}
+
+}  // namespace
+
+TExactParts TurnedParts(const TExactParts& Parts, double Degrees)
+{
+    const double t = Degrees * std::numbers::pi / 180;
+    const double cos = std::cos(t);
+    const double sin = std::sin(t);
+    TExactParts turned;
+    for (TExactPart part : Parts) {
+        part.Ps = Turned(part.Ps, cos, sin);
+        if (part.Kind != pptLine) {
+            part.S1 = Turned(part.S1, cos, sin);
+            part.S2 = Turned(part.S2, cos, sin);
+        }
+        part.Pe = Turned(part.Pe, cos, sin);
+        turned.push_back(part);
+    }
+    return turned;
+}
+
+namespace {
+
+struct TXY {
+    double X;
+    double Y;
+};
+
+TXY Xy(const TExactPoint& P)
+{
+    return {Plain(P.X) / 1000.0, Plain(P.Y) / 1000.0};
+}
+
+TXY Lerp(const TXY& A, const TXY& B, double T)
+{
+    return {A.X + (B.X - A.X) * T, A.Y + (B.Y - A.Y) * T};
+}
+
+TExactPoint Rounded(const TXY& P)
+{
+    return Milli(ToMilli(P.X), ToMilli(P.Y));
+}
+
+}  // namespace
+
+TExactParts SplitCurve(const TExactPart& Part, double T)
+{
+    const TXY p0 = Xy(Part.Ps), p1 = Xy(Part.S1), p2 = Xy(Part.S2), p3 = Xy(Part.Pe);
+    const TXY a = Lerp(p0, p1, T), b = Lerp(p1, p2, T), c = Lerp(p2, p3, T);
+    const TXY d = Lerp(a, b, T), e = Lerp(b, c, T);
+    const TExactPoint middle = Rounded(Lerp(d, e, T));
+    return {ExactCurve(Part.Ps, Rounded(a), Rounded(d), middle), ExactCurve(middle, Rounded(e), Rounded(c), Part.Pe)};
+}
+
+TExactPart MergedCurves(const TExactPart& First, const TExactPart& Second)
+{
+    const TXY p0 = Xy(First.Ps), s1 = Xy(First.S1), s2 = Xy(Second.S2), p3 = Xy(Second.Pe);
+    const TXY m = Xy(First.Pe);
+    const double first = std::hypot(m.X - p0.X, m.Y - p0.Y);
+    const double second = std::hypot(p3.X - m.X, p3.Y - m.Y);
+    const double t = first / (first + second);
+    return ExactCurve(First.Ps, Rounded(Lerp(p0, s1, 1 / t)), Rounded(Lerp(p3, s2, 1 / (1 - t))), Second.Pe);
+}
+
+namespace {
+
+TExactCoord Clamped(const TExactCoord& C)
+{
+    return {std::clamp(Plain(C), 0, 1000), 0, 0};
+}
+
+}  // namespace
+
+void KeepControlsInSquare(TExactParts& Parts)
+{
+    for (TExactPart& part : Parts) {
+        if (part.Kind == pptLine)
+            continue;
+        part.S1 = {Clamped(part.S1.X), Clamped(part.S1.Y)};
+        part.S2 = {Clamped(part.S2.X), Clamped(part.S2.Y)};
+    }
 }

@@ -99,6 +99,26 @@ TExactParts EllipseArcs(double Cx, double Cy, double Rx, double Ry, double Start
 // the run exactly.
 TExactParts SmoothCurves(const std::vector<TSmoothKnot>& Knots);
 
+// Every point turned clockwise on the page by Degrees about (0.5, 0.5),
+// worked out in double precision and rounded once to thousandths. Quarter
+// turns are exact with MappedParts; this is for the turns between them.
+TExactParts TurnedParts(const TExactParts& Parts, double Degrees);
+
+// A cubic part cut in two at the parameter T, the same curve; the new joint
+// and control points rounded to thousandths.
+// Moves the start of an open run of parts to Start and its end to End, the
+// control point beside each moving with it.
+void MoveRunEnds(TExactParts& Parts, const TExactPoint& Start, const TExactPoint& End);
+
+// Control points outside the unit square moved onto its nearest side, so
+// that a drawn outline keeps every point, control points included, inside.
+void KeepControlsInSquare(TExactParts& Parts);
+
+TExactParts SplitCurve(const TExactPart& Part, double T);
+// One cubic part in place of two that meet smoothly: the one curve whose
+// split at the ratio of their chord lengths gives them back.
+TExactPart MergedCurves(const TExactPart& First, const TExactPart& Second);
+
 // Half, then its mirror about x = 0.5 run backwards: a half drawn from the
 // axis round to the axis becomes the whole, exactly symmetric outline.
 TExactParts MirrorClosed(const TExactParts& Half);

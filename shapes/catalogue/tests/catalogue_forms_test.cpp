@@ -170,6 +170,7 @@ TEST(CatalogueForms, FamilyMembersAreExactImages)
     ExpectExactImage(esfPfeil03O, esfPfeil03L, 0, turnCCW);
     ExpectExactImage(esfPfeil03OR, esfPfeil03UR, 0, turnCCW);
     ExpectExactImage(esfPfeil03OR, esfPfeil03UL, 8, turnCW);
+    ExpectExactImage(esfFlugzeug2R, esfFlugzeug2L, 0, mirrorX);
     ExpectExactImage(esfStern106, esfStern107, 0, mirrorX);
     ExpectExactImage(esfStern116, esfStern117, 0, mirrorX);
     // The crosses map onto themselves, shifted by one arm.

@@ -6,12 +6,18 @@
 #include "drawing/gp_shared.h"
 #include "shapes/ext_polygons.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using catalogue_test::PartPoints;
@@ -199,6 +205,177 @@ TEST(CompositeImages, DaisyLeavesASlitBeforeTwoNotches)
         EXPECT_GT(gap, 0.01);
         const TGPPointF slit{500 * (crossing.X + notch.X), 500 * (crossing.Y + notch.Y)};
         EXPECT_FALSE(path.IsVisible(slit));
+    }
+}
+
+// The snow and rain clouds are the lightning cloud with every y scaled to
+// their bottom line and rounded to thousandths; the flakes and drops below
+// are moved copies; the question mark's hook holds the dot's upper half.
+TEST(CompositeImages, CloudsAndTheQuestionMarkRepeatTheirModels)
+{
+    const TGPExtPolygons lightning(esfWolkeBlitz);
+    for (const auto& [form, bottom] : {std::pair{esfWolkeSchnee, 516L}, std::pair{esfWolkeRegen, 525L}}) {
+        SCOPED_TRACE(int(form));
+        const TGPExtPolygons cloud(form);
+        const TMap scaled = [bottom](TGPPointF P) {
+            const long y = std::lround(double(P.Y) * 1000);
+            return TGPPointF{P.X, float(std::lround(double(y) * double(bottom) / 488) / 1000.0)};
+        };
+        ExpectImage(*cloud.Polygon(0), *lightning.Polygon(0), scaled, false, Cyclic(0, 14, 1));
+    }
+    auto moved = [](int Dx, int Dy) {
+        return TMap([=](TGPPointF P) { return TGPPointF{Plus(P.X, Dx), Plus(P.Y, Dy)}; });
+    };
+    const TGPExtPolygons snow(esfWolkeSchnee);
+    ExpectImage(*snow.Polygon(2), *snow.Polygon(1), moved(-253, 0), false, Cyclic(0, 15, 1));
+    ExpectImage(*snow.Polygon(3), *snow.Polygon(1), moved(-133, 189), false, Cyclic(0, 15, 1));
+    ExpectImage(*snow.Polygon(4), *snow.Polygon(1), moved(-386, 189), false, Cyclic(0, 15, 1));
+    const TGPExtPolygons rain(esfWolkeRegen);
+    ExpectImage(*rain.Polygon(3), *rain.Polygon(1), moved(-133, 194), false, Cyclic(0, 4, 1));
+    ExpectImage(*rain.Polygon(4), *rain.Polygon(2), moved(-134, 194), false, Cyclic(0, 5, 1));
+
+    const TGPExtPolygons mark(esfFragezeichen);
+    const TGPExtPolygon& hook = *mark.Polygon(0);
+    const TGPExtPolygon& dot = *mark.Polygon(1);
+    for (int k = 0; k < 4; ++k) {
+        std::vector<TGPPointF> upper = PartPoints(*dot.Part(7 - k));
+        std::reverse(upper.begin(), upper.end());
+        const std::vector<TGPPointF> inside = PartPoints(*hook.Part(8 + k));
+        ASSERT_EQ(inside.size(), upper.size());
+        for (size_t i = 0; i < upper.size(); ++i)
+            EXPECT_EQ(inside[i], moved(0, -667)(upper[i])) << "hook part " << 8 + k;
+    }
+}
+
+double SegmentDistance(const TGPPointF& P, const TGPPointF& A, const TGPPointF& B)
+{
+    const double dx = double(B.X) - A.X, dy = double(B.Y) - A.Y;
+    const double length = dx * dx + dy * dy;
+    const double t = length == 0 ? 0 : std::clamp(((double(P.X) - A.X) * dx + (double(P.Y) - A.Y) * dy) / length, 0.0, 1.0);
+    return std::hypot(double(P.X) - A.X - t * dx, double(P.Y) - A.Y - t * dy);
+}
+
+// The jagged seal: its rim and pieces are polygons drawn in straight cubic
+// parts, and the half turn maps the form onto itself.
+TEST(CompositeImages, JaggedSealIsItsOwnHalfTurnWithPiecesClearOfTheRim)
+{
+    const TGPExtPolygons seal(esfForm21);
+    ASSERT_EQ(seal.Count(), 17);
+    const TGPExtPolygon& rim = *seal.Polygon(0);
+    ASSERT_EQ(rim.PartCount(), 124);
+    ExpectImage(rim, rim, HalfTurn, false, Cyclic(62, 124, 1));
+    for (int k = 9; k < 17; ++k)
+        ExpectImage(*seal.Polygon(k), *seal.Polygon(k - 8), HalfTurn, false,
+                    Cyclic(k == 12 ? 3 : 0, seal.Polygon(k - 8)->PartCount(), 1));
+
+    int shortParts = 0;
+    for (int k = 0; k < seal.Count(); ++k) {
+        const TGPExtPolygon& outline = *seal.Polygon(k);
+        for (int i = 0; i < outline.PartCount(); ++i) {
+            const std::vector<TGPPointF> p = PartPoints(*outline.Part(i));
+            const bool line = k == 0 && (i == 26 || i == 27 || i == 88 || i == 89);
+            EXPECT_EQ(p.size(), line ? 2u : 4u) << "outline " << k + 1 << " part " << i;
+            if (k == 0)
+                shortParts += std::hypot(double(p.back().X) - p.front().X, double(p.back().Y) - p.front().Y) < 0.003;
+            if (p.size() != 4)
+                continue;
+            for (const auto& [control, share] : {std::pair{1, 1.0 / 3}, std::pair{2, 2.0 / 3}}) {
+                EXPECT_NEAR(p[size_t(control)].X, p[0].X + share * (p[3].X - p[0].X), 0.005);
+                EXPECT_NEAR(p[size_t(control)].Y, p[0].Y + share * (p[3].Y - p[0].Y), 0.005);
+            }
+        }
+    }
+    EXPECT_EQ(shortParts, 20);
+
+    // Straight parts: the polygons' corners and edges tell the distance.
+    double nearest = 1;
+    for (int k = 1; k < seal.Count(); ++k) {
+        const TGPExtPolygon& piece = *seal.Polygon(k);
+        for (int i = 0; i < rim.PartCount(); ++i)
+            for (int j = 0; j < piece.PartCount(); ++j) {
+                const TGPPointF& a = rim.Part(i)->Ps();
+                const TGPPointF& b = rim.Part(i)->Pe();
+                const TGPPointF& c = piece.Part(j)->Ps();
+                const TGPPointF& d = piece.Part(j)->Pe();
+                nearest = std::min({nearest, SegmentDistance(a, c, d), SegmentDistance(b, c, d),
+                                    SegmentDistance(c, a, b), SegmentDistance(d, a, b)});
+            }
+    }
+    std::cout << "the seal's pieces keep " << nearest << " from the rim\n";
+    EXPECT_GE(nearest, 0.0097);
+
+    EXPECT_TRUE(seal.TextAllowed());
+    EXPECT_TRUE(rim.TLParts().empty() && rim.RLParts().empty() && rim.BLParts().empty() && rim.LLParts().empty());
+    const TGPRectF r{10, 20, 300, 200};
+    const TGPRectF text = seal.GetTextRect(r);
+    EXPECT_TRUE(text.X == r.X && text.Y == r.Y && text.Width == r.Width && text.Height == r.Height);
+}
+
+// Solid pieces and holes of a form filled in the alternate mode on an
+// 800-pixel square: runs of filled pixels that touch (corners included, so
+// that a sharp tip stays with its piece), and empty runs that do not reach
+// the square's border.
+std::pair<int, int> PiecesAndHoles(TGPExtShapeForm Form)
+{
+    constexpr int size = 800;
+    const TGPExtPolygons shape(Form);
+    TGPGraphicsPath path;
+    shape.GetPath(path, TGPRectF{0, 0, size, size});
+    QPainterPath painterPath = path.ToQPainterPath();
+    painterPath.setFillRule(Qt::OddEvenFill);
+    QImage image(size + 2, size + 2, QImage::Format_Grayscale8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.translate(1, 1);
+    painter.fillPath(painterPath, Qt::white);
+    painter.end();
+    std::vector<int> label(size_t((size + 2) * (size + 2)), 0);
+    auto filled = [&](int x, int y) { return qGray(image.pixel(x, y)) >= 128; };
+    int pieces = 0;
+    int holes = 0;
+    for (int y = 0; y < size + 2; ++y)
+        for (int x = 0; x < size + 2; ++x) {
+            if (label[size_t(y * (size + 2) + x)])
+                continue;
+            const bool solid = filled(x, y);
+            bool border = false;
+            std::vector<std::pair<int, int>> stack{{x, y}};
+            label[size_t(y * (size + 2) + x)] = 1;
+            while (!stack.empty()) {
+                const auto [px, py] = stack.back();
+                stack.pop_back();
+                border = border || px == 0 || py == 0 || px == size + 1 || py == size + 1;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1},
+                                             std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
+                    const int qx = px + dx, qy = py + dy;
+                    if ((dx != 0 && dy != 0 && !solid) || qx < 0 || qy < 0 || qx > size + 1 || qy > size + 1)
+                        continue;
+                    int& mark = label[size_t(qy * (size + 2) + qx)];
+                    if (!mark && filled(qx, qy) == solid) {
+                        mark = 1;
+                        stack.push_back({qx, qy});
+                    }
+                }
+            }
+            if (solid)
+                ++pieces;
+            else if (!border)
+                ++holes;
+        }
+    return {pieces, holes};
+}
+
+TEST(CompositeImages, FormsFillAsTheirPiecesWithoutHoles)
+{
+    const std::pair<TGPExtShapeForm, int> forms[] = {
+        {esfFragezeichen, 2}, {esfWolkeSchnee, 5}, {esfWolkeRegen, 5},
+        {esfSiebenRauten, 7}, {esfTropfenStern, 6}, {esfForm21, 17},
+    };
+    for (const auto& [form, pieces] : forms) {
+        EXPECT_EQ(PiecesAndHoles(form), std::pair(pieces, 0)) << form;
+    }
+    for (int form = esfSchnoerkel01; form <= esfSchnoerkel16; ++form) {
+        EXPECT_EQ(PiecesAndHoles(TGPExtShapeForm(form)).second, 1) << form;
     }
 }
 
