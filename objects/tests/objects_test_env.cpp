@@ -1,0 +1,26 @@
+#include "document/document_services.h"
+#include "objects/barcode_stuff.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The document's shared objects and the barcode adapter exist for the
+// whole run, as after the program's start-up.
+class ObjectsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        InitDocumentServices();
+        InitBarcodeStuff();
+    }
+    void TearDown() override
+    {
+        DoneBarcodeStuff();
+        DoneDocumentServices();
+    }
+};
+
+const auto* const Registered = ::testing::AddGlobalTestEnvironment(new ObjectsEnvironment);
+
+}  // namespace
