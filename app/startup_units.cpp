@@ -6,6 +6,9 @@
 #include "base/layout_fonts.h"
 #include "base/program_identity.h"
 #include "controls/date_edit.h"
+#include "controls/help_link.h"
+#include "controls/my_hint_window.h"
+#include "controls/texte.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/ortslage.h"
@@ -19,6 +22,7 @@
 #include "document/feld_resources.h"
 #include "document/layout_basis.h"
 #include "drawing/gp_shared.h"
+#include "objects/barcode_stuff.h"
 #include "objects/feld_kinds.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
@@ -41,6 +45,9 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"GPTexture", InitGPTextures, DoneGPTextures},
         {"GPStruktur", InitStrukturen, DoneStrukturen},
         {"DateTimeEdits", InitDateTimeEditFormats, nullptr},
+        {"Texte", InitTexte, DoneTexte},
+        {"MyHintWindow", InitMyHintWindow, DoneMyHintWindow},
+        {"HelpLink", InitHelpLink, DoneHelpLink},
         {"LayoutFonts", InitLayoutFonts, DoneLayoutFonts},
         {"ZKW_Zentral", [] { InitProgramIdentity(); }, DoneProgramIdentity},
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
@@ -54,6 +61,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"LumPrinters", InitLumPrinters, DoneLumPrinters},
         {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
         {"FelderBasis", InitFelderBasis, DoneFelderBasis},
+        {"BarcodeStuff", InitBarcodeStuff, DoneBarcodeStuff},
         {"ObjectKinds", InitObjectKinds, DoneObjectKinds},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
