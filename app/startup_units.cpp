@@ -6,6 +6,7 @@
 #include "base/layout_fonts.h"
 #include "base/program_identity.h"
 #include "controls/date_edit.h"
+#include "controls/used_colors.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/ortslage.h"
@@ -35,6 +36,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
     return {
         {"Progress", InitProgressReports, DoneProgressReports},
         {"Basics", InitBasics, DoneBasics},
+        {"DlgColors", InitDlgColors, DoneDlgColors},
         {"GPShared", InitGPShared, DoneGPShared},
         {"PictureFormats", InitPictureFormats, DonePictureFormats},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
