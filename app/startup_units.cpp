@@ -6,7 +6,7 @@
 #include "base/layout_fonts.h"
 #include "base/program_identity.h"
 #include "controls/date_edit.h"
-#include "controls/used_colors.h"
+#include "controls/dlg_colors.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/ortslage.h"

@@ -109,14 +109,3 @@ void AddUsedColor(ARGB Color)
     if (static_cast<int>(UsedColors.size()) > MaxUsedColors)
         UsedColors.pop_back();
 }
-
-void InitDlgColors()
-{
-    LoadUsedColors();
-}
-
-void DoneDlgColors()
-{
-    SaveUsedColors();
-    UsedColors.clear();
-}

@@ -39,8 +39,3 @@ bool SaveUsedColors();
 // Moves a known colour (alpha included) to the front, else inserts it
 // there and drops the last when the list grows past MaxUsedColors.
 void AddUsedColor(ARGB Color);
-
-// Start-up and end of the colour dialog's unit: loads the list, and saves
-// it at the end.
-void InitDlgColors();
-void DoneDlgColors();

@@ -1,5 +1,6 @@
 #include "base/basics_folders.h"
 #include "base/filer.h"
+#include "controls/dlg_colors.h"
 #include "controls/used_colors.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
