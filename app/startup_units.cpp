@@ -6,6 +6,7 @@
 #include "base/layout_fonts.h"
 #include "base/program_identity.h"
 #include "controls/date_edit.h"
+#include "controls/dlg_colors.h"
 #include "controls/help_link.h"
 #include "controls/my_hint_window.h"
 #include "controls/texte.h"
@@ -39,6 +40,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
     return {
         {"Progress", InitProgressReports, DoneProgressReports},
         {"Basics", InitBasics, DoneBasics},
+        {"DlgColors", InitDlgColors, DoneDlgColors},
         {"GPShared", InitGPShared, DoneGPShared},
         {"PictureFormats", InitPictureFormats, DonePictureFormats},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},

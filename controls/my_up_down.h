@@ -43,6 +43,8 @@ public:
     // Read from an associated edit's text when it holds a number.
     virtual int32_t Position() const;
     void SetPosition(int32_t Value);
+    // The position last set or stepped, whatever an associate shows.
+    int32_t StoredPosition() const { return FPosition; }
     bool Thousands() const { return FThousands; }
     void SetThousands(bool Value);
     bool Wrap() const { return FWrap; }

@@ -20,12 +20,6 @@ ARGB SolidColor(const TFillLine& Fill)
     return Blend.Fill() == bfColor1 ? Blend.Color1() : Blend.Color2();
 }
 
-// Unknown numbers from a file read as the plain values.
-TExtDashStyle DashStyleOf(int32_t Value)
-{
-    return Value >= 0 && Value < ExtDashStyleCount ? TExtDashStyle(Value) : edsSolid;
-}
-
 TLineAlignment LineAlignmentOf(int32_t Value)
 {
     return Value >= laCenter && Value <= laOuter ? TLineAlignment(Value) : laCenter;

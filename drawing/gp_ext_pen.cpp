@@ -28,6 +28,11 @@ const TExtDashPattern& ExtDashPattern(TExtDashStyle Style)
     return patterns[index];
 }
 
+TExtDashStyle DashStyleOf(int32_t Value)
+{
+    return Value >= 0 && Value < ExtDashStyleCount ? TExtDashStyle(Value) : edsSolid;
+}
+
 TGPExtPen::TGPExtPen(uint32_t color, float width) : TGPPen(color, width) {}
 
 void TGPExtPen::SetExtDashStyle(TExtDashStyle dashStyle)

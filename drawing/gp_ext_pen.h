@@ -32,6 +32,9 @@ enum TExtDashStyle : uint8_t {
 
 constexpr int ExtDashStyleCount = 17;
 
+// An ordinal read from a file; unknown numbers give edsSolid.
+TExtDashStyle DashStyleOf(int32_t Value);
+
 // The dash pattern of a style in pen widths (dash, gap, ...), its inverse
 // and the dash offset the inverse starts at; empty for edsSolid.
 struct TExtDashPattern {

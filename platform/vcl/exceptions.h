@@ -44,6 +44,8 @@ ZK_EXCEPTION_KIND(EResNotFound, Exception)
 ZK_EXCEPTION_KIND(EInvalidOperation, Exception)
 // A masked edit's text that does not fill its mask or is no valid value.
 ZK_EXCEPTION_KIND(EDBEditError, Exception)
+// A grid operation its state does not allow.
+ZK_EXCEPTION_KIND(EInvalidGridOperation, Exception)
 
 #undef ZK_EXCEPTION_KIND
 
