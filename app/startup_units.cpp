@@ -3,8 +3,12 @@
 #include "app/progress_reports.h"
 
 #include "base/basics_folders.h"
+#include "base/environment.h"
 #include "base/layout_fonts.h"
+#include "base/options.h"
+#include "base/program_environment.h"
 #include "base/program_identity.h"
+#include "base/zkw_options.h"
 #include "controls/date_edit.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage.h"
@@ -17,6 +21,7 @@
 #include "decoration/pattern_basic.h"
 #include "decoration/region.h"
 #include "document/feld_resources.h"
+#include "document/layers.h"
 #include "document/layout_basis.h"
 #include "drawing/gp_shared.h"
 #include "objects/feld_kinds.h"
@@ -41,8 +46,19 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"GPTexture", InitGPTextures, DoneGPTextures},
         {"GPStruktur", InitStrukturen, DoneStrukturen},
         {"DateTimeEdits", InitDateTimeEditFormats, nullptr},
+        {"Zentral",
+         [] {
+             InitProgramEnvironment();
+             OnStatusText = SetStatusText;
+         },
+         [] {
+             OnStatusText = nullptr;
+             DoneProgramEnvironment();
+         }},
         {"LayoutFonts", InitLayoutFonts, DoneLayoutFonts},
         {"ZKW_Zentral", [] { InitProgramIdentity(); }, DoneProgramIdentity},
+        {"Optionen", InitOptionPictures, DoneOptionPictures},
+        {"ZKW_Optionen", InitZKWOptionen, DoneZKWOptionen},
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
         {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
         {"GdiPEffects", InitPathEffects, nullptr},
