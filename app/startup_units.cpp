@@ -28,6 +28,7 @@
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
 #include "output/printer/lum_printers.h"
+#include "pictures/image_cache.h"
 #include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/shape_thumbnails.h"
@@ -42,6 +43,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"Basics", InitBasics, DoneBasics},
         {"GPShared", InitGPShared, DoneGPShared},
         {"PictureFormats", InitPictureFormats, DonePictureFormats},
+        {"ImageCache", InitImageCache, DoneImageCache},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"GPTexture", InitGPTextures, DoneGPTextures},
         {"GPStruktur", InitStrukturen, DoneStrukturen},
