@@ -249,7 +249,8 @@ void InitProgramEnvironment()
     SetupSharedDataFolders(GetCommonDataFolder(), GetUserDataFolder());
     const QStringList extensions{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png"),
                                  QStringLiteral("gif")};
-    LoadTextures(PatternPath, extensions);
+    if (GPTextures)
+        LoadTextures(PatternPath, extensions);
     if (GPStrukturen)
         GPStrukturen->Load(StructurePath, extensions);
     RegisterObjectCursors();

@@ -1,7 +1,14 @@
 #include "base/cursors.h"
 #include "base/environment.h"
 #include "base/program_environment.h"
+#include "controls/app_help.h"
+#include "controls/dlg_colors_help.h"
+#include "drawing/gp_font_info.h"
+#include "drawing/gp_shared.h"
+#include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/win/clipboard_formats.h"
 #include "platform/vcl/string_list.h"
 #include "testing/test_env.h"
 
@@ -233,6 +240,44 @@ TEST(Environment, ObjectCursorsAreRegistered)
     for (int32_t n = crObjText; n <= crObjPassepartout; ++n)
         EXPECT_EQ(ScreenCursor(n).shape(), Qt::BitmapCursor) << n;
     EXPECT_EQ(ScreenCursor(325).shape(), Qt::ArrowCursor);
+}
+
+TEST(Environment, StartUpSetsTheSharedValuesAndShutdownClearsThem)
+{
+    InitProgramEnvironment();
+    EXPECT_TRUE(HelpFile().endsWith(QStringLiteral(".wvd")));
+    EXPECT_EQ(ClipboardFormatMimeType(ClipFormatField), QStringLiteral("QMR: RKT-Field"));
+    EXPECT_EQ(DlgColorsHelpErweitert, 12);
+    EXPECT_EQ(DlgColorsHelpFarbkreis, 206);
+    EXPECT_EQ(DlgColorsHelpStandard, 17);
+    EXPECT_TRUE(SymbolPath.endsWith(QStringLiteral("Gemeinsame Dateien/R-Symbole/")));
+    EXPECT_TRUE(QFileInfo(PatternPath).isDir());
+    EXPECT_EQ(ScreenCursor(crObjPassepartout).shape(), Qt::BitmapCursor);
+    DoneProgramEnvironment();
+    EXPECT_TRUE(PatternPath.isEmpty());
+}
+
+TEST(Environment, ErrorBoxIsARedCrossedFrameAroundTheObject)
+{
+    InitGPShared();
+    {
+        TGPBitmap bitmap(200, 200);
+        TMyGraphics graphics(&bitmap);
+        DrawErrorBox(graphics, TGPFontInfo(QStringLiteral("Arial"), 8, 0xFF000000), TGPRectF(50, 50, 100, 100),
+                     QStringLiteral("X"));
+        const auto at = [&](int x, int y) {
+            ARGB c = 0;
+            bitmap.GetPixel(x, y, c);
+            return c;
+        };
+        EXPECT_EQ(at(40, 120), 0xFFFF0000u);  // left edge of the frame grown by 10
+        EXPECT_EQ(at(120, 160), 0xFFFF0000u); // bottom edge
+        EXPECT_EQ(at(60, 60), 0xFFFF0000u);   // a diagonal
+        EXPECT_EQ(at(60, 140), 0xFFFF0000u);  // the other one
+        EXPECT_EQ(at(20, 20), 0u);             // outside: untouched
+        EXPECT_EQ(at(100, 80), 0u);            // inside, off the lines
+    }
+    DoneGPShared();
 }
 
 }  // namespace
