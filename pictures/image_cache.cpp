@@ -6,14 +6,17 @@
 #include "base/program_identity.h"
 #include "drawing/gp_pictures.h"
 #include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_codecs.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -65,6 +68,25 @@ QString FullHash(const QByteArray& Bytes)
 bool SameBytes(const TMemoryImage& Image, const QByteArray& Bytes)
 {
     return Image.Size() == Bytes.size() && Image.Bytes() == Bytes;
+}
+
+// The size in pixels as the picture's header states it, for the formats
+// that are decoded as they are stored; false when only decoding tells.
+bool HeaderSize(const QByteArray& Bytes, int32_t& Width, int32_t& Height)
+{
+    if (DetectImageFormat(Bytes) == ImageFormatUndefined)
+        return false;
+    QBuffer buffer;
+    buffer.setData(Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return false;
+    Width = size.width();
+    Height = size.height();
+    return true;
 }
 
 void CheckSize(int32_t Width, int32_t Height)
@@ -350,6 +372,10 @@ TMemoryImage* TImageCache::GetBild(TMemoryStream& Stream, int32_t BmpWidth, int3
 
 TMemoryImage* TImageCache::AddBild(TMemoryStream& Stream)
 {
+    int32_t width = 0;
+    int32_t height = 0;
+    if (HeaderSize(Stream.Bytes(), width, height))
+        return AddImage(Stream, width, height, true);
     Stream.Seek(0, TSeekOrigin::soBeginning);
     const std::unique_ptr<TGPBitmap> bitmap = GPBitmapFromStream(Stream);
     Stream.Seek(0, TSeekOrigin::soBeginning);
