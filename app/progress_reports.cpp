@@ -4,6 +4,7 @@
 #include "calendar_data/kalender_dateien.h"
 #include "controls/progress.h"
 #include "document/layout_progress.h"
+#include "pictures/image_cache.h"
 
 #include <algorithm>
 #include <limits>
@@ -33,10 +34,14 @@ void InitProgressReports()
         if (FrmStatus)
             FrmStatus->OneStep();
     };
+    OnImageCacheStep = OnStatusSchritt;
+    OnImageCacheProgress = PaintProgressPosition;
 }
 
 void DoneProgressReports()
 {
+    OnImageCacheProgress = nullptr;
+    OnImageCacheStep = nullptr;
     OnStatusSchritt = nullptr;
     OnLayoutSchritt = nullptr;
     OnLayoutFortschritt = nullptr;

@@ -3,8 +3,12 @@
 #include "app/progress_reports.h"
 
 #include "base/basics_folders.h"
+#include "base/environment.h"
 #include "base/layout_fonts.h"
+#include "base/options.h"
+#include "base/program_environment.h"
 #include "base/program_identity.h"
+#include "base/zkw_options.h"
 #include "controls/date_edit.h"
 #include "controls/dlg_colors.h"
 #include "controls/help_link.h"
@@ -21,6 +25,7 @@
 #include "decoration/pattern_basic.h"
 #include "decoration/region.h"
 #include "document/feld_resources.h"
+#include "document/layers.h"
 #include "document/layout_basis.h"
 #include "drawing/gp_shared.h"
 #include "objects/barcode_stuff.h"
@@ -28,6 +33,7 @@
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
 #include "output/printer/lum_printers.h"
+#include "pictures/image_cache.h"
 #include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/shape_thumbnails.h"
@@ -43,6 +49,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"DlgColors", InitDlgColors, DoneDlgColors},
         {"GPShared", InitGPShared, DoneGPShared},
         {"PictureFormats", InitPictureFormats, DonePictureFormats},
+        {"ImageCache", InitImageCache, DoneImageCache},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"GPTexture", InitGPTextures, DoneGPTextures},
         {"GPStruktur", InitStrukturen, DoneStrukturen},
@@ -50,8 +57,19 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"Texte", InitTexte, DoneTexte},
         {"MyHintWindow", InitMyHintWindow, DoneMyHintWindow},
         {"HelpLink", InitHelpLink, DoneHelpLink},
+        {"Zentral",
+         [] {
+             InitProgramEnvironment();
+             OnStatusText = SetStatusText;
+         },
+         [] {
+             OnStatusText = nullptr;
+             DoneProgramEnvironment();
+         }},
         {"LayoutFonts", InitLayoutFonts, DoneLayoutFonts},
         {"ZKW_Zentral", [] { InitProgramIdentity(); }, DoneProgramIdentity},
+        {"Optionen", InitOptionPictures, DoneOptionPictures},
+        {"ZKW_Optionen", InitZKWOptionen, DoneZKWOptionen},
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
         {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
         {"GdiPEffects", InitPathEffects, nullptr},

@@ -5,7 +5,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <QFont>
+
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -181,6 +184,25 @@ void RegisterCustomCursors()
     }, 2, 29));
     RegisterCtrlPointCursors();
     RegisterGuideLineCursors();
+}
+
+void RegisterObjectCursors()
+{
+    if (!qGuiApp)
+        return;
+    // The short marks, by cursor number from crObjText on.
+    static const char* const marks[] = {"T",  "S",  "B",  "Fl", "Fo", "L",  "G",  "O",
+                                        "R",  "K",  "KB", "Tb", "1D", "W",  "N",  "M",
+                                        "Sh", "GT", "C",  "2D", "V",  "NT", "NW", "P"};
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    font.setBold(true);
+    for (int32_t i = 0; i < int32_t(std::size(marks)); ++i) {
+        SetScreenCursor(crObjText + i, DrawnCursor([&](QPainterPath& p) {
+            Cross(p, 8, 8, 7);
+            p.addText(14, 28, font, QString::fromLatin1(marks[i]));
+        }, 8, 8));
+    }
 }
 
 void SetScreenCursor(int32_t number, const QCursor& cursor)

@@ -26,6 +26,31 @@ enum : int32_t {
     crLineMove = 207,   // moving a line in any direction
     crLineHMove = 208,  // moving a line horizontally
     crLineVMove = 209,  // moving a line vertically
+    // Inserting an object of each kind.
+    crObjText = 301,
+    crObjSammel = 302,
+    crObjBild = 303,
+    crObjFlaeche = 304,
+    crObjForm = 305,
+    crObjLinie = 306,
+    crObjGrafik = 307,
+    crObjObjekt = 308,
+    crObjRahmen = 309,
+    crObjKalender = 310,
+    crObjKalBilder = 311,
+    crObjTabelle = 312,
+    crObjStrichcode1D = 313,
+    crObjWochenKal = 314,
+    crObjNotizen = 315,
+    crObjMengentext = 316,
+    crObjShape = 317,
+    crObjGrafiktext = 318,
+    crObjCLPGHS = 319,
+    crObjStrichcode2D = 320,
+    crObjVarText = 321,
+    crObjNWKTabelle = 322,
+    crObjNWKTonnen = 323,
+    crObjPassepartout = 324,
 };
 
 // The class library's default cursor number: no program-wide cursor.
@@ -33,6 +58,9 @@ constexpr int32_t crDefault = 0;
 
 // Registers the eighteen cursors (needs the GUI application).
 void RegisterCustomCursors();
+// Registers the cursors 301 to 324 of inserting objects (needs the GUI
+// application): a cross with the kind's short mark beside it.
+void RegisterObjectCursors();
 // Registers a cursor under a number, replacing one registered before.
 void SetScreenCursor(int32_t number, const QCursor& cursor);
 // The cursor of that number; the arrow for a number nothing is registered under.

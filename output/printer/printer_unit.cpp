@@ -1,5 +1,6 @@
 #include "output/printer/lum_printers.h"
 
+#include "base/program_environment.h"
 #include "controls/data_combo_box.h"
 #include "document/layout_printer.h"
 #include "platform/vcl/exceptions.h"
@@ -108,10 +109,26 @@ void TPrinter::FillPaperSizes(TDataComboBox& ComboBox)
 void InitLumPrinters()
 {
     SetLayoutPrinter(&LayoutPrinterOfPrinter);
+    SetPrinterServices({[] { return LayoutPrinterOfPrinter.PrinterName(); },
+                        [] {
+                            try {
+                                return PrinterValid();
+                            } catch (const EPrinter&) {
+                                return false;
+                            }
+                        },
+                        [] {
+                            try {
+                                return SelectFirstUsablePrinter();
+                            } catch (const EPrinter&) {
+                                return false;
+                            }
+                        }});
 }
 
 void DoneLumPrinters()
 {
+    SetPrinterServices({});
     SetLayoutPrinter(nullptr);
     FreePrinter();
 }
