@@ -62,7 +62,8 @@ void TWovenTile::Clear()
 {
     FBrush.reset();
     FBitmap.reset();
-    FScale = 1;
+    FScaleX = 1;
+    FScaleY = 1;
 }
 
 void TWovenTile::Build(float Width, float Height, const std::function<void(TMyGraphics&, float W, float H)>& Paint)
@@ -72,13 +73,18 @@ void TWovenTile::Build(float Width, float Height, const std::function<void(TMyGr
         return;
     const float W = std::ceil(Width);
     const float H = std::ceil(Height);
-    FScale = std::min(1.0f, MaxTileSide / std::max(W, H));
-    FBitmap = std::make_unique<TGPBitmap>(int(std::ceil(W * FScale)), int(std::ceil(H * FScale)));
+    // Whole pixels on both axes, so that the tile wraps without a seam.
+    const double Scale = std::min(1.0, double(MaxTileSide) / std::max(W, H));
+    const int BW = std::max(1, int(std::lround(W * Scale)));
+    const int BH = std::max(1, int(std::lround(H * Scale)));
+    FScaleX = float(BW / double(W));
+    FScaleY = float(BH / double(H));
+    FBitmap = std::make_unique<TGPBitmap>(BW, BH);
     {
         TMyGraphics Graphics(FBitmap.get());
         Graphics.SetSmoothingMode(SmoothingModeAntiAlias);
         Graphics.Clear(TransparentWhite);
-        Graphics.ScaleTransform(FScale, FScale);
+        Graphics.ScaleTransform(FScaleX, FScaleY);
         Paint(Graphics, W, H);
     }
     FBrush = std::make_unique<TGPTextureBrush>(FBitmap.get(), WrapModeTile);
@@ -96,7 +102,7 @@ void TWovenTile::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect, float Angl
     }
     FBrush->ResetTransform();
     FBrush->TranslateTransform(OutRect.X, OutRect.Y);
-    FBrush->ScaleTransform(1 / FScale, 1 / FScale);
+    FBrush->ScaleTransform(1 / FScaleX, 1 / FScaleY);
     Graphics.FillRectangle(FBrush.get(), Painted);
 }
 

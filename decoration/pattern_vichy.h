@@ -59,12 +59,12 @@ public:
     // Fills OutRect, turned by Angle degrees, with the tile.
     void Draw(TMyGraphics& Graphics, const TGPRectF& OutRect, float Angle) const;
     const TGPBitmap* Bitmap() const { return FBitmap.get(); }
-    float Scale() const { return FScale; }
 
 private:
     std::unique_ptr<TGPBitmap> FBitmap;
     std::unique_ptr<TGPTextureBrush> FBrush;
-    float FScale = 1;
+    float FScaleX = 1;
+    float FScaleY = 1;
 };
 
 // Periods of at most this length give no tile and paint nothing.
