@@ -23,6 +23,7 @@
 #include "decoration/fill_kinds.h"
 #include "decoration/path_effects.h"
 #include "decoration/pattern_basic.h"
+#include "decoration/pattern_kinds.h"
 #include "decoration/region.h"
 #include "document/feld_resources.h"
 #include "document/layers.h"
@@ -78,6 +79,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TextInfo", InitTextInfo, DoneTextInfo},
         {"GraphicFonts", InitGraphicFonts, DoneGraphicFonts},
         {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
+        {"PatternKinds", InitPatternKinds, DonePatternKinds},
         {"LumPrinters", InitLumPrinters, DoneLumPrinters},
         {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
         {"FelderBasis", InitFelderBasis, DoneFelderBasis},

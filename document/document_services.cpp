@@ -2,6 +2,7 @@
 
 #include "decoration/fill_kinds.h"
 #include "decoration/pattern_basic.h"
+#include "decoration/pattern_kinds.h"
 #include "document/feld_resources.h"
 #include "document/layout_basis.h"
 #include "drawing/gp_shared.h"
@@ -16,6 +17,7 @@ void InitDocumentServices()
     InitStrukturen();
     InitFillTypes();
     InitEmptyPattern();
+    InitPatternKinds();
     InitTextInfo();
     InitLayoutBasis();
     InitFelderBasis();
@@ -26,6 +28,7 @@ void DoneDocumentServices()
     DoneFelderBasis();
     DoneLayoutBasis();
     DoneTextInfo();
+    DonePatternKinds();
     DoneEmptyPattern();
     DoneFillTypes();
     DoneStrukturen();

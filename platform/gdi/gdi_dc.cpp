@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <unordered_map>
@@ -235,6 +236,17 @@ bool GetObject(HFONT font, TGPLogFont& logFont)
     if (!found || found->Type != OBJ_FONT)
         return false;
     logFont = found->Font;
+    return true;
+}
+
+bool GetObject(HPEN pen, LOGPEN& logPen)
+{
+    const auto found = Handles().Get(pen);
+    if (!found || found->Type != OBJ_PEN)
+        return false;
+    logPen.lopnStyle = found->Style;
+    logPen.lopnWidth = {found->Width, 0};
+    logPen.lopnColor = found->Color;
     return true;
 }
 
@@ -618,7 +630,10 @@ bool IsNullPen(HGDIOBJ pen)
 bool TGdiDC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     QPainterPath area;
-    area.addRect(FigureBox(DeviceBox(left, top, right, bottom), IsNullPen(FPen)));
+    // A rectangle's outline is stroked on its pixel grid: the right and
+    // bottom pixels of a pen's outline lie one inside the box, as with
+    // the null pen (a one-pixel pen on (8, 8, 10, 10) sets 8 and 9).
+    area.addRect(FigureBox(DeviceBox(left, top, right, bottom), true));
     return PaintShape(area, true);
 }
 
@@ -650,6 +665,145 @@ bool TGdiDC::Polygon(const TPoint* points, int count)
     area.addPolygon(polygon);
     area.closeSubpath();
     return PaintShape(area, true);
+}
+
+bool TGdiDC::StrokeDevice(const QPolygonF& points)
+{
+    if (!FPainter || !FPainter->isActive())
+        return Fail(ERROR_INVALID_HANDLE) != 0;
+    const auto pen = Handles().Get(FPen);
+    if (!pen || pen->Style == PS_NULL || points.size() < 2)
+        return true;
+    BeginPaint();
+    const QColor color = ToQColor(pen->Color);
+    if (pen->Width <= 1) {
+        // Walks each segment pixel by pixel and leaves out its end, which
+        // the next segment starts on.
+        for (qsizetype i = 0; i + 1 < points.size(); ++i) {
+            const int x0 = Round32(points[i].x());
+            const int y0 = Round32(points[i].y());
+            const int dx = Round32(points[i + 1].x()) - x0;
+            const int dy = Round32(points[i + 1].y()) - y0;
+            const int steps = std::max(std::abs(dx), std::abs(dy));
+            for (int k = 0; k < steps; ++k)
+                FPainter->fillRect(QRect(x0 + Round32(double(dx) * k / steps), y0 + Round32(double(dy) * k / steps), 1, 1),
+                                   color);
+        }
+    } else {
+        QPainterPath line;
+        line.addPolygon(points);
+        QPen qpen(color);
+        qpen.setWidth(pen->Width);
+        FPainter->strokePath(line, qpen);
+    }
+    EndPaint();
+    return true;
+}
+
+bool TGdiDC::MoveToEx(int32_t x, int32_t y, TPoint* old)
+{
+    if (old)
+        *old = FCurrentPos;
+    FCurrentPos = {x, y};
+    return true;
+}
+
+bool TGdiDC::LineTo(int32_t x, int32_t y)
+{
+    QPolygonF line;
+    line << QPointF(ToDevice(FCurrentPos.X, FCurrentPos.Y)) << QPointF(ToDevice(x, y));
+    FCurrentPos = {x, y};
+    return StrokeDevice(line);
+}
+
+bool TGdiDC::Polyline(const TPoint* points, int count)
+{
+    if (count < 2)
+        return Fail(ERROR_INVALID_PARAMETER) != 0;
+    QPolygonF line;
+    for (int i = 0; i < count; ++i)
+        line << QPointF(ToDevice(points[i].X, points[i].Y));
+    return StrokeDevice(line);
+}
+
+bool TGdiDC::PolyBezierTo(const TPoint* points, int count)
+{
+    if (count < 3 || count % 3 != 0)
+        return Fail(ERROR_INVALID_PARAMETER) != 0;
+    // The curves are flattened in logical units, as GDI flattens them.
+    const QTransform map = LogicalToDevice();
+    QPolygonF line;
+    QPointF p0(FCurrentPos.X, FCurrentPos.Y);
+    line << QPointF(ToDevice(FCurrentPos.X, FCurrentPos.Y));
+    for (int i = 0; i < count; i += 3) {
+        const QPointF p1(points[i].X, points[i].Y);
+        const QPointF p2(points[i + 1].X, points[i + 1].Y);
+        const QPointF p3(points[i + 2].X, points[i + 2].Y);
+        const double length = QLineF(map.map(p0), map.map(p1)).length() + QLineF(map.map(p1), map.map(p2)).length() +
+                              QLineF(map.map(p2), map.map(p3)).length();
+        const int steps = std::clamp(int(std::ceil(length)), 1, 1024);
+        for (int k = 1; k <= steps; ++k) {
+            const double t = double(k) / steps;
+            const double u = 1 - t;
+            const QPointF p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+            const QPointF d = map.map(p);
+            line << QPointF(Round32(d.x()), Round32(d.y()));
+        }
+        p0 = p3;
+    }
+    FCurrentPos = points[count - 1];
+    return StrokeDevice(line);
+}
+
+QPolygonF TGdiDC::ArcPoints(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
+                            int32_t xEnd, int32_t yEnd, QPointF& centre) const
+{
+    // The ellipse of a box drawn with a pen keeps inside the box: its right
+    // and bottom edges are left out.
+    const QRect box = DeviceBox(left, top, right, bottom);
+    const double rx = (box.width() - 1) / 2.0;
+    const double ry = (box.height() - 1) / 2.0;
+    centre = QPointF(box.x() + rx, box.y() + ry);
+    const QPoint s = ToDevice(xStart, yStart);
+    const QPoint e = ToDevice(xEnd, yEnd);
+    const double a0 = std::atan2(centre.y() - s.y(), s.x() - centre.x());
+    double a1 = std::atan2(centre.y() - e.y(), e.x() - centre.x());
+    if (a1 <= a0)
+        a1 += 2 * M_PI;
+    const int steps = std::clamp(int(std::ceil((a1 - a0) * std::max({rx, ry, 1.0}) * 2)), 1, 65536);
+    QPolygonF points;
+    for (int k = 0; k <= steps; ++k) {
+        const double a = a0 + (a1 - a0) * k / steps;
+        points << QPointF(Round32(centre.x() + rx * std::cos(a)), Round32(centre.y() - ry * std::sin(a)));
+    }
+    return points;
+}
+
+bool TGdiDC::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
+                 int32_t xEnd, int32_t yEnd)
+{
+    QPointF centre;
+    QPolygonF points = ArcPoints(left, top, right, bottom, xStart, yStart, xEnd, yEnd, centre);
+    // The arc's own end pixel belongs to it.
+    points << points.last() + QPointF(1, 0);
+    return StrokeDevice(points);
+}
+
+bool TGdiDC::Pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
+                 int32_t xEnd, int32_t yEnd)
+{
+    QPointF centre;
+    const QPolygonF arc = ArcPoints(left, top, right, bottom, xStart, yStart, xEnd, yEnd, centre);
+    const QPointF middle(Round32(centre.x()), Round32(centre.y()));
+    QPolygonF outline;
+    outline << middle << arc << middle;
+    QPainterPath area;
+    area.addPolygon(outline);
+    area.closeSubpath();
+    if (!PaintShape(area, false))
+        return false;
+    outline << outline[1];
+    return StrokeDevice(outline);
 }
 
 bool TGdiDC::PatBlt(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rop)

@@ -18,6 +18,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPolygonF>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -89,6 +90,14 @@ bool DeleteObject(HGDIOBJ object);
 int GetObjectType(HGDIOBJ object);
 // The description of a font handle; false for any other handle.
 bool GetObject(HFONT font, TGPLogFont& logFont);
+// A pen's style, width (in X) and colour.
+struct LOGPEN {
+    int lopnStyle = PS_SOLID;
+    TPoint lopnWidth;
+    COLORREF lopnColor = 0;
+};
+// The description of a pen handle; false for any other handle.
+bool GetObject(HPEN pen, LOGPEN& logPen);
 // dest = src1 combined with src2 (src2 unused for RGN_COPY).
 int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode);
 int GetRgnBox(HRGN region, TRect& rect);
@@ -150,6 +159,21 @@ public:
     bool Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom);
     bool RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t width, int32_t height);
     bool Polygon(const TPoint* points, int count);
+    // Lines with the selected pen from the current position, which every
+    // line moves to its end. As in GDI a line leaves out its last pixel;
+    // Polyline neither uses nor moves the current position.
+    bool MoveToEx(int32_t x, int32_t y, TPoint* old = nullptr);
+    bool LineTo(int32_t x, int32_t y);
+    bool Polyline(const TPoint* points, int count);
+    // Cubic Beziers from the current position: three points per curve.
+    bool PolyBezierTo(const TPoint* points, int count);
+    // Part of the ellipse inscribed in the box, counter-clockwise from the
+    // radial through (xStart, yStart) to the one through (xEnd, yEnd); Pie
+    // closes it through the centre and fills it with the brush.
+    bool Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
+             int32_t xEnd, int32_t yEnd);
+    bool Pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
+             int32_t xEnd, int32_t yEnd);
     // The brush over the rectangle, right and bottom edges excluded.
     bool PatBlt(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rop);
     int FillRect(const TRect& rect, HBRUSH brush);
@@ -169,6 +193,12 @@ private:
     QRect DeviceBox(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
     // Paints the pen and brush of the selected objects over area.
     bool PaintShape(const QPainterPath& area, bool outline);
+    // Strokes device points with the selected pen as GDI does: a one-pixel
+    // pen sets the pixels of every segment but the polyline's last one.
+    bool StrokeDevice(const QPolygonF& points);
+    // Device points along the arc of Arc and Pie, and the ellipse's centre.
+    QPolygonF ArcPoints(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
+                        int32_t xEnd, int32_t yEnd, QPointF& centre) const;
     void BeginPaint();
     void EndPaint();
 
@@ -188,4 +218,5 @@ private:
     COLORREF FBkColor = 0xFFFFFF;
     int FBkMode = OPAQUE;
     uint32_t FTextAlign = TA_LEFT | TA_TOP;
+    TPoint FCurrentPos;
 };

@@ -117,6 +117,20 @@ TEST(GdiDC, FiguresWithoutAPenLoseTheirRightAndBottomPixel)
     EXPECT_EQ(image.pixel(14, 14), qRgb(255, 255, 255));
 }
 
+TEST(GdiDC, RectangleWithAPenKeepsItsOutlineInsideTheBox)
+{
+    const QImage image = Painted(20, 20, [](TGdiDC& dc) {
+        dc.SelectObject(GetStockObject(BLACK_PEN));
+        dc.SelectObject(GetStockObject(WHITE_BRUSH));
+        dc.Rectangle(2, 2, 8, 8);
+        dc.SelectObject(GetStockObject(BLACK_BRUSH));
+        dc.Rectangle(10, 10, 12, 12);
+    });
+    EXPECT_EQ(Ink(image.copy(0, 0, 10, 10)), QRect(2, 2, 6, 6));
+    EXPECT_EQ(image.pixel(4, 4), qRgb(255, 255, 255));
+    EXPECT_EQ(Ink(image.copy(9, 9, 11, 11)), QRect(1, 1, 2, 2));
+}
+
 TEST(GdiDC, ClipRegionLimitsPainting)
 {
     const HRGN left = CreateRectRgn(0, 0, 10, 20);
@@ -189,3 +203,93 @@ TEST(GdiDC, PixelsOfABitmapContext)
 }
 
 }  // namespace
+
+TEST(GdiDC, LinesLeaveOutTheirLastPixel)
+{
+    const QImage image = Painted(20, 20, [](TGdiDC& dc) {
+        dc.SelectObject(GetStockObject(BLACK_PEN));
+        dc.MoveToEx(2, 2);
+        dc.LineTo(8, 2);
+        dc.LineTo(8, 6);
+        const TPoint corner[] = {{2, 10}, {6, 10}, {6, 14}};
+        dc.Polyline(corner, 3);
+        // A diagonal steps one pixel in both directions at a time.
+        dc.MoveToEx(10, 10);
+        dc.LineTo(14, 14);
+    });
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    struct Probe {
+        int x, y;
+        QRgb colour;
+    } const probes[] = {{2, 2, black},  {7, 2, black},   {8, 2, black},   {8, 5, black},  {8, 6, white},
+                        {2, 10, black}, {6, 10, black},  {6, 13, black},  {6, 14, white}, {7, 10, white},
+                        {10, 10, black}, {12, 12, black}, {13, 13, black}, {14, 14, white}, {11, 10, white}};
+    for (const Probe& p : probes)
+        EXPECT_EQ(image.pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+TEST(GdiDC, CurrentPositionAndCurves)
+{
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TGdiDC dc(&image);
+    dc.SelectObject(GetStockObject(BLACK_PEN));
+    TPoint old;
+    dc.MoveToEx(2, 18, &old);
+    EXPECT_EQ(old, (TPoint{0, 0}));
+    // A straight curve: its control points lie on the line.
+    const TPoint curve[] = {{2, 12}, {2, 8}, {2, 2}};
+    EXPECT_TRUE(dc.PolyBezierTo(curve, 3));
+    dc.LineTo(10, 2);
+    dc.MoveToEx(0, 0, &old);
+    EXPECT_EQ(old, (TPoint{10, 2}));
+    EXPECT_EQ(image.pixel(2, 18), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(2, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(2, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(9, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(10, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(3, 10), qRgb(255, 255, 255));
+    EXPECT_FALSE(dc.PolyBezierTo(curve, 2));
+    EXPECT_EQ(GetLastError(), uint32_t(ERROR_INVALID_PARAMETER));
+}
+
+TEST(GdiDC, ArcsAndPiesRunCounterClockwise)
+{
+    // The circle of the box (0, 0, 21, 21) has its centre at (10, 10) and
+    // radius 10. From the radial to the right to the one upwards the arc is
+    // the upper right quarter.
+    const QImage arc = Painted(21, 21, [](TGdiDC& dc) {
+        dc.SelectObject(GetStockObject(BLACK_PEN));
+        dc.Arc(0, 0, 21, 21, 20, 10, 10, 0);
+    });
+    EXPECT_EQ(arc.pixel(20, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(arc.pixel(10, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(arc.pixel(17, 3), qRgb(0, 0, 0));
+    EXPECT_EQ(Ink(arc), QRect(10, 0, 11, 11));
+
+    const QImage pie = Painted(21, 21, [](TGdiDC& dc) {
+        dc.SelectObject(GetStockObject(BLACK_PEN));
+        dc.SelectObject(GetStockObject(BLACK_BRUSH));
+        // From the bottom radial to the right one: the lower right quarter.
+        dc.Pie(0, 0, 21, 21, 10, 20, 20, 10);
+    });
+    EXPECT_EQ(pie.pixel(14, 14), qRgb(0, 0, 0));
+    EXPECT_EQ(pie.pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(pie.pixel(6, 14), qRgb(255, 255, 255));
+    EXPECT_EQ(pie.pixel(14, 6), qRgb(255, 255, 255));
+    EXPECT_EQ(Ink(pie), QRect(10, 10, 11, 11));
+}
+
+TEST(GdiDC, PenDescription)
+{
+    const HPEN pen = CreatePen(PS_SOLID, 3, 0x00FF00);
+    LOGPEN description;
+    ASSERT_TRUE(GetObject(pen, description));
+    EXPECT_EQ(description.lopnWidth.X, 3);
+    EXPECT_EQ(description.lopnColor, 0x00FF00u);
+    TGPLogFont font;
+    EXPECT_FALSE(GetObject(pen, font));
+    EXPECT_FALSE(GetObject(CreateSolidBrush(0), description));
+    DeleteObject(pen);
+}
