@@ -49,20 +49,22 @@ private:
 
 QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }
 
-}  // namespace
-
-bool PrinterValid()
+// Whether a usable printer is registered: the page view then takes sheet
+// and printable area from it.
+bool LayoutPrinterUsable()
 {
     const TLayoutPrinter& printer = LayoutPrinter();
     return !printer.PrinterName().isEmpty() && printer.SheetWidth() > 0 && printer.SheetHeight() > 0;
 }
+
+}  // namespace
 
 TPreview::TPreview(QWidget* Parent) : QWidget(Parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     try {
-        FPrinterPage = PrinterValid();
+        FPrinterPage = LayoutPrinterUsable();
     } catch (...) {
         FPrinterPage = false;
     }
@@ -82,7 +84,7 @@ void TPreview::SetBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Heigh
 
 void TPreview::TakePageSize()
 {
-    if (FPrinterPage && PrinterValid()) {
+    if (FPrinterPage && LayoutPrinterUsable()) {
         // The printer interface answers in tenths of a millimetre.
         const TLayoutPrinter& printer = LayoutPrinter();
         FPageWidth = RoundI(printer.SheetWidth() / 10.0);
@@ -368,7 +370,7 @@ void TPreview::SetPrinterPage(bool Value)
 {
     if (Value == FPrinterPage)
         return;
-    FPrinterPage = Value && PrinterValid();
+    FPrinterPage = Value && LayoutPrinterUsable();
     Resize();
 }
 

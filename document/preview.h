@@ -27,10 +27,6 @@ class QPainter;
 using TAcceptFilesEvent = std::function<void(TObject* Sender, const QStringList& Files, bool& Accept)>;
 using TDropFilesEvent = std::function<void(TObject* Sender, const QStringList& Files, const TPoint& DropPos)>;
 
-// Whether a usable printer is registered (the page view then takes sheet
-// and printable area from it).
-bool PrinterValid();
-
 class TPreview : public QWidget, public TPreviewBase, public TObject {
 public:
     explicit TPreview(QWidget* Parent = nullptr);

@@ -5,6 +5,8 @@
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
 
+#include "testing/test_env.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -51,7 +53,7 @@ protected:
     void SetUp() override
     {
         FSavedPath = LocalAppDataPath;
-        LocalAppDataPath = QDir::tempPath() + QStringLiteral("/used_colors_test/");
+        LocalAppDataPath = zk::testing::TestHome() + QStringLiteral("/used_colors_test/");
         QDir(LocalAppDataPath).removeRecursively();
     }
     void TearDown() override
@@ -162,15 +164,14 @@ TEST_F(UsedColorsTest, UnreadableFileIsKeptUntilTheListChanges)
 TEST_F(UsedColorsTest, UnwritableFolderIsNoFailure)
 {
     // A file where the folder should be.
-    QDir().mkpath(QDir::tempPath());
-    LocalAppDataPath = QDir::tempPath() + QStringLiteral("/used_colors_blocker");
+    LocalAppDataPath = zk::testing::TestHome() + QStringLiteral("/used_colors_blocker");
     QFile blocker(LocalAppDataPath);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     LocalAppDataPath += QStringLiteral("/");
     UsedColors = {1};
     EXPECT_FALSE(SaveUsedColors());
-    QFile::remove(QDir::tempPath() + QStringLiteral("/used_colors_blocker"));
+    QFile::remove(zk::testing::TestHome() + QStringLiteral("/used_colors_blocker"));
 }
 
 }  // namespace
