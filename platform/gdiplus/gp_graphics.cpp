@@ -702,16 +702,30 @@ void TGPGraphics::PreparePainter(const QPainterPath* clip)
 {
     if (!FOwnPainter)
         FPainter->save();
-    FPainter->setViewTransformEnabled(false);
-    FPainter->setWorldTransform(QTransform());
+    // The painter passes every change on to its engine, also one that
+    // changes nothing; for small pictures that costs more than drawing.
+    if (FPainter->viewTransformEnabled())
+        FPainter->setViewTransformEnabled(false);
+    if (!FPainter->worldTransform().isIdentity())
+        FPainter->setWorldTransform(QTransform());
     if (clip)
         FPainter->setClipPath(*clip);
-    else
+    else if (FPainter->hasClipping())
         FPainter->setClipping(false);
-    FPainter->setRenderHint(QPainter::Antialiasing, Antialiased());
-    FPainter->setRenderHint(QPainter::SmoothPixmapTransform, FOwnerSmoothPixmaps);
-    FPainter->setCompositionMode(FCompositingMode == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
-                                                                                : QPainter::CompositionMode_SourceOver);
+    SetRenderHint(QPainter::Antialiasing, Antialiased());
+    SetRenderHint(QPainter::SmoothPixmapTransform, FOwnerSmoothPixmaps);
+    const QPainter::CompositionMode mode = FCompositingMode == CompositingModeSourceCopy
+        ? QPainter::CompositionMode_Source
+        : QPainter::CompositionMode_SourceOver;
+    if (FPainter->compositionMode() != mode)
+        FPainter->setCompositionMode(mode);
+}
+
+void TGPGraphics::SetRenderHint(int hint, bool on)
+{
+    const auto renderHint = QPainter::RenderHint(hint);
+    if (FPainter->testRenderHint(renderHint) != on)
+        FPainter->setRenderHint(renderHint, on);
 }
 
 Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBrush& brush)

@@ -245,6 +245,8 @@ private:
     void PreparePainter(const QPainterPath* clip);
     // Ends what PreparePainter began: gives a lent painter its state back.
     void FinishPainter();
+    // Sets a QPainter render hint where it differs.
+    void SetRenderHint(int hint, bool on);
     // Where smoothed geometry lies against Qt's pixel grid.
     double GeometryShift() const;
     // Strokes with the painter's own pen where its outline is the widened

@@ -121,7 +121,7 @@ Status TGPGraphics::DrawImageCore(const TGPImage* image, const TGPPointF (&dest)
     }
     // Nearest neighbour takes each device pixel from the one picture pixel
     // under its centre, with no mixing at all.
-    FPainter->setRenderHint(QPainter::SmoothPixmapTransform, FInterpolation != InterpolationModeNearestNeighbor);
+    SetRenderHint(QPainter::SmoothPixmapTransform, FInterpolation != InterpolationModeNearestNeighbor);
     FPainter->setWorldTransform(partToDevice);
     FPainter->drawImage(QPointF(0, 0), pixels);
     FinishPainter();
