@@ -759,14 +759,15 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         // The painter's own brush where it has one; else the brush's colours
         // rendered into pictures of the area's bounds, a strip of lines at a
         // time: fresh memory for a page-sized picture costs more than its
-        // colours.
+        // colours, while every strip fills the whole area once more through
+        // its clip, so strips are not made thinner than they need be.
         QBrush engineBrush;
         if (brush.EngineBrush(target, engineBrush)) {
             FPainter->fillPath(area, engineBrush);
             FinishPainter();
             return Ok;
         }
-        constexpr int kStripLines = 128;
+        constexpr int kStripLines = 512;
         const QRect whole = target.DeviceRect;
         for (int top = whole.top(); top <= whole.bottom(); top += kStripLines) {
             target.DeviceRect = QRect(whole.left(), top, whole.width(), std::min(kStripLines, whole.bottom() + 1 - top));
