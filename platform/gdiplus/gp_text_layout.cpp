@@ -285,9 +285,12 @@ float TGPTextLayout::ReferenceWidth(const QString& s) const
             widthsByFont.clear();
             cached = 0;
         }
-        const bool rightToLeft = FFormat->HasFlag(StringFormatFlagsDirectionRightToLeft);
-        widths = &widthsByFont[FQFont.key() + (rightToLeft ? QLatin1Char('R') : QLatin1Char('L'))
-                               + QString::number(int(FQFont.styleStrategy()))];
+        if (FWidthsKey.isEmpty()) {
+            const bool rightToLeft = FFormat->HasFlag(StringFormatFlagsDirectionRightToLeft);
+            FWidthsKey = FQFont.key() + (rightToLeft ? QLatin1Char('R') : QLatin1Char('L'))
+                + QString::number(int(FQFont.styleStrategy()));
+        }
+        widths = &widthsByFont[FWidthsKey];
         const auto it = widths->constFind(s);
         if (it != widths->constEnd())
             return *it;

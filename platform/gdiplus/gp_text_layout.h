@@ -110,4 +110,6 @@ private:
     mutable bool FMeasured = false;
     mutable QString FMeasuredText;
     mutable float FMeasuredWidth = 0;
+    // Which remembered widths serve this layout's font and direction.
+    mutable QString FWidthsKey;
 };
