@@ -2,6 +2,7 @@
 
 #include "base/basics_forms.h"
 #include "platform/vcl/math_utils.h"
+#include "text/rich_para_format.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -37,6 +38,12 @@ TMyRichEdit::TMyRichEdit(QWidget* Parent) : TCustomRichEdit2(Parent)
     connect(FDefaultPopup, &QMenu::aboutToShow, this, &TMyRichEdit::PopupOpening);
 }
 
+TMyRichEdit::~TMyRichEdit()
+{
+    if (FRichParaFormat)
+        FRichParaFormat->SetAssociate(nullptr);
+}
+
 QByteArray TMyRichEdit::FormatedText()
 {
     return SaveRTF();
@@ -56,6 +63,8 @@ void TMyRichEdit::ChangeClientWidth(int32_t NewWidth)
     else if (Units() == reuMM)
         Pixels = int32_t(std::ceil(double(NewWidth) * FScreenLogPixels / 25.4 - 1e-9));
     resize(Pixels + (width() - ClientWidth()) + 2, height());
+    if (FRichParaFormat)
+        FRichParaFormat->SetTextWidth(ClientWidth());
 }
 
 void TMyRichEdit::SetTransparent(bool Value)
@@ -65,6 +74,13 @@ void TMyRichEdit::SetTransparent(bool Value)
     Palette.setColor(QPalette::Base, Value ? QColor(Qt::transparent) : QApplication::palette(this).color(QPalette::Base));
     setPalette(Palette);
     viewport()->setAutoFillBackground(!Value);
+}
+
+void TMyRichEdit::SelectionChange()
+{
+    TCustomRichEdit2::SelectionChange();
+    if (FRichParaFormat)
+        FRichParaFormat->update();
 }
 
 void TMyRichEdit::keyPressEvent(QKeyEvent* Event)

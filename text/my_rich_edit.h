@@ -2,8 +2,8 @@
 
 // The rich edit the program places in its dialogs: the whole content as
 // one RTF text, a German context menu, the soft hyphen on Ctrl and "-", a
-// width given in the control's units; and a hidden instance that draws RTF
-// into previews.
+// width given in the control's units and the link to its tab ruler; and a
+// hidden instance that draws RTF into previews.
 
 #include "platform/vcl/geometry_types.h"
 #include "text/rich_edit.h"
@@ -14,11 +14,13 @@
 class QAction;
 class QMenu;
 class QPainter;
+class TRichParaFormat;
 
 class TMyRichEdit : public TCustomRichEdit2 {
     Q_OBJECT
 public:
     explicit TMyRichEdit(QWidget* Parent = nullptr);
+    ~TMyRichEdit() override;
 
     // The content as RTF; reading keeps PlainText, writing clears undo.
     QByteArray FormatedText();
@@ -35,13 +37,19 @@ public:
     void SetPopupMenu(QMenu* Value) { FPopupMenu = Value; }
     QMenu* DefaultPopup() const { return FDefaultPopup; }
 
+    TRichParaFormat* RichParaFormat() const { return FRichParaFormat; }
+    // Called by the ruler when it is associated or detached.
+    void SetRichParaFormat(TRichParaFormat* Value) { FRichParaFormat = Value; }
+
 protected:
+    void SelectionChange() override;
     void keyPressEvent(QKeyEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
     void PopupOpening();
 
+    TRichParaFormat* FRichParaFormat = nullptr;
     QMenu* FDefaultPopup;
     QMenu* FPopupMenu = nullptr;
     QAction* FMIUndo;
