@@ -300,7 +300,7 @@ TEST_F(RichEdit, ConversionFormatsByExtension)
 {
     EXPECT_EQ(TCustomRichEdit2::ConversionFor(QStringLiteral("TXT")), PlainConversion());
     EXPECT_EQ(TCustomRichEdit2::ConversionFor(QStringLiteral("rtf")), PlainConversion());
-    EXPECT_EQ(TCustomRichEdit2::ConversionFor(QStringLiteral("doc")), nullptr);
+    EXPECT_EQ(TCustomRichEdit2::ConversionFor(QStringLiteral("xyz")), nullptr);
     static const TConversion Other;
     TCustomRichEdit2::RegisterConversionFormat(QStringLiteral("DOC"), &Other);
     EXPECT_EQ(TCustomRichEdit2::ConversionFor(QStringLiteral("doc")), &Other);
