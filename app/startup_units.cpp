@@ -39,6 +39,7 @@
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/shape_thumbnails.h"
 #include "text/graphic_font.h"
+#include "text/my_rich_edit.h"
 #include "text/text_info.h"
 
 // Each subsystem adds its unit here, at the place the start-up order gives it.
@@ -78,6 +79,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"Regions", InitRegions, DoneRegions},
         {"TextInfo", InitTextInfo, DoneTextInfo},
         {"GraphicFonts", InitGraphicFonts, DoneGraphicFonts},
+        {"HiddenRichEdit", nullptr, DoneHiddenRichEdit},
         {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
         {"PatternKinds", InitPatternKinds, DonePatternKinds},
         {"LumPrinters", InitLumPrinters, DoneLumPrinters},
