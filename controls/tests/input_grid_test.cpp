@@ -2,6 +2,7 @@
 
 #include "controls/grid_routines.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/math_utils.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <memory>
 #include <stdexcept>
@@ -496,6 +498,61 @@ TEST_F(InputGridTest, WideGridBarsRunTo127)
     EXPECT_EQ(Grid->LeftCol(), 0);
     EXPECT_EQ(Grid->TopRow(), 0);
     EXPECT_EQ(v->value(), 0);
+}
+
+TEST_F(InputGridTest, BarsAndWheelScrollByRows)
+{
+    Grid->SetScrollBars(ssBoth);
+    AddColumn(gctEditText, 60);
+    Rows(40);
+    Show(200, 200);
+    int moved = 0;
+    Grid->OnTopLeftChanged = [&](TObject*) { ++moved; };
+    QScrollBar* v = Grid->verticalScrollBar();
+    v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(Grid->TopRow(), 1);
+    const int32_t last = Grid->LastScrollStart(0, 39).Y;
+    EXPECT_EQ(v->value(), MulDiv(1, 127, last));
+    v->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(Grid->TopRow(), last);
+    EXPECT_EQ(v->value(), 127);
+    v->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(Grid->TopRow() + Grid->VisibleRowCount() - 1, last);
+    Grid->SetTopRow(5);
+    QWheelEvent down(QPointF(20, 40), QPointF(20, 40), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Grid->viewport(), &down);
+    EXPECT_EQ(Grid->TopRow(), 7);
+    bool handled = true;
+    Grid->OnMouseWheelUp = [&](TObject*, TShiftState, QPoint, bool& Handled) { Handled = handled; };
+    QWheelEvent up(QPointF(20, 40), QPointF(20, 40), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Grid->viewport(), &up);
+    EXPECT_EQ(Grid->TopRow(), 7);
+    handled = false;
+    QApplication::sendEvent(Grid->viewport(), &up);
+    EXPECT_EQ(Grid->TopRow(), 6);
+    EXPECT_EQ(moved, 7);
+}
+
+TEST_F(InputGridTest, RightToLeftMirrorsCellsAndHits)
+{
+    AddColumn(gctEditText, 60);
+    AddColumn(gctEditText, 60);
+    Rows(2);
+    Grid->setLayoutDirection(Qt::RightToLeft);
+    Show(300, 120);
+    const TRect first = Grid->CellBounds(0, 0);
+    EXPECT_EQ(first.Right, 300);
+    EXPECT_EQ(first.Left, 240);
+    EXPECT_EQ(Grid->CellBounds(1, 0).Right, 239);
+    EXPECT_EQ(Grid->MouseCoord(295, first.Top + 2), (TGridCoord{0, 0}));
+    EXPECT_EQ(Grid->MouseCoord(238, first.Top + 2), (TGridCoord{1, 0}));
+    const QImage image = Shot();
+    const TRect second = Grid->CellBounds(0, 1);
+    EXPECT_EQ(image.pixel(239, second.Top + 3), qRgb(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(image.pixel(245, second.Top + 3), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(245, second.Top - 1), qRgb(0xC0, 0xC0, 0xC0));
 }
 
 // ---- Pixels ------------------------------------------------------------------------
