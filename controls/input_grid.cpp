@@ -520,54 +520,52 @@ void TInputGrid::DoGetValue(int32_t ACol, int32_t ARow, int32_t& Value, bool& OK
         Guarded([&] { OnGetValue(this, ACol, ARow, ItemAt(ARow), Value, OK); }, [&] { Value = 0; });
 }
 
-namespace {
-
-// The steps of every store: the handler, the editor's focus, the change
-// report and the row repaint; nothing thrown on the way escapes.
-template <class Fire>
-void StoreValue(TInputGrid* Grid, int32_t ACol, int32_t ARow, bool& Accept, Fire&& F,
-                const std::function<void(int32_t, int32_t)>& Report)
+template <class Event, class Value>
+void TInputGrid::StoreValue(const Event& Handler, int32_t ACol, int32_t ARow, const Value& AValue, bool& Accept)
 {
+    if (!HasValue(ACol, ARow) || !Handler)
+        return;
+    // The handler, the change report and the row repaint; nothing thrown
+    // on the way escapes, and Accept stays as the handler left it.
     try {
-        F();
-        if (Accept && !Grid->CanAutoSort(ACol))
-            Report(ACol, ARow);
-        if (Grid->Options() & igoUpdateAfterEdit)
-            Grid->RepaintRow(Grid->Row());
+        Handler(this, ACol, ARow, ItemAt(ARow), AValue, Accept);
+        if (Accept && !CanAutoSort(ACol))
+            ReportChange(ACol, ARow);
+        if (FOptions & igoUpdateAfterEdit)
+            RepaintRow(Row());
     } catch (...) {
     }
 }
 
-}  // namespace
-
-#define ZK_GRID_STORE(Event, Value)                                                                        \
-    if (!HasValue(ACol, ARow) || !Event)                                                                   \
-        return;                                                                                            \
-    StoreValue(this, ACol, ARow, Accept, [&] { Event(this, ACol, ARow, ItemAt(ARow), Value, Accept); },   \
-               [this](int32_t c, int32_t r) { ReportChange(c, r); })
-
-void TInputGrid::DoSetCheck(int32_t ACol, int32_t ARow, bool Value, bool& Accept) { ZK_GRID_STORE(OnSetCheck, Value); }
+void TInputGrid::DoSetCheck(int32_t ACol, int32_t ARow, bool Value, bool& Accept)
+{
+    StoreValue(OnSetCheck, ACol, ARow, Value, Accept);
+}
 
 void TInputGrid::DoSetDateTime(int32_t ACol, int32_t ARow, TDateTime Value, bool& Accept)
 {
-    ZK_GRID_STORE(OnSetDateTime, Value);
+    StoreValue(OnSetDateTime, ACol, ARow, Value, Accept);
 }
 
-void TInputGrid::DoSetFloat(int32_t ACol, int32_t ARow, double Value, bool& Accept) { ZK_GRID_STORE(OnSetFloat, Value); }
+void TInputGrid::DoSetFloat(int32_t ACol, int32_t ARow, double Value, bool& Accept)
+{
+    StoreValue(OnSetFloat, ACol, ARow, Value, Accept);
+}
 
 void TInputGrid::DoSetListData(int32_t ACol, int32_t ARow, void* Value, bool& Accept)
 {
-    ZK_GRID_STORE(OnSetListData, Value);
+    StoreValue(OnSetListData, ACol, ARow, Value, Accept);
 }
 
 void TInputGrid::DoSetText(int32_t ACol, int32_t ARow, const QString& Value, bool& Accept)
 {
-    ZK_GRID_STORE(OnSetText, Value);
+    StoreValue(OnSetText, ACol, ARow, Value, Accept);
 }
 
-void TInputGrid::DoSetValue(int32_t ACol, int32_t ARow, int32_t Value, bool& Accept) { ZK_GRID_STORE(OnSetValue, Value); }
-
-#undef ZK_GRID_STORE
+void TInputGrid::DoSetValue(int32_t ACol, int32_t ARow, int32_t Value, bool& Accept)
+{
+    StoreValue(OnSetValue, ACol, ARow, Value, Accept);
+}
 
 bool TInputGrid::GetCurrentCheck()
 {
@@ -680,9 +678,8 @@ bool TInputGrid::CanAutoSort(int32_t ACol) const { return FAutoSort && (FSortCol
 
 // ---- The current cell ---------------------------------------------------------
 
-void TInputGrid::SetCurrentCell(int32_t ACol, int32_t ARow, bool Show, bool ToggleCheck)
+void TInputGrid::SetCurrentCell(int32_t ACol, int32_t ARow, bool Show, [[maybe_unused]] bool ToggleCheck)
 {
-    (void)ToggleCheck;
     if (ACol < -1 || ACol > ColCount() || ARow < -1 || ARow > FRowCount)
         RaiseGridError(QStringLiteral("Gitterindex außerhalb des zulässigen Bereichs"));
     if (!IsValidCell(ACol, ARow))
@@ -705,9 +702,8 @@ void TInputGrid::SetCurrentCell(int32_t ACol, int32_t ARow, bool Show, bool Togg
 
 // ---- Column widths --------------------------------------------------------------
 
-void TInputGrid::CalcColumnWidths(int32_t Count)
+void TInputGrid::CalcColumnWidths(int32_t)
 {
-    (void)Count;
     TGridColumns& cols = *FGridColumns;
     if (!FAutoColSizing || !cols.HasAutoSizing()) {
         for (int32_t i = 0; i < cols.Count(); ++i)

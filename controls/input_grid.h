@@ -638,6 +638,8 @@ protected:
 private:
     friend class TGridColumns;
     void SetExternItems(std::unique_ptr<TGridItemPool> Pool);
+    template <class Event, class Value>
+    void StoreValue(const Event& Handler, int32_t ACol, int32_t ARow, const Value& AValue, bool& Accept);
     void FixedFontChanged();
     void HeaderFontChanged();
     void ApplyFrame();
