@@ -38,9 +38,7 @@ TInputGrid::TInputGrid(QWidget* AOwner)
 TInputGrid::~TInputGrid()
 {
     FDestroying = true;
-    if (OnFreeItem)
-        for (int32_t i = 0; i < ItemCount(); ++i)
-            FreeItem(i);
+    FreeItems();
     FGridColumns.reset();
 }
 

@@ -23,6 +23,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -233,6 +234,11 @@ public:
     virtual void Put(int32_t Index, void* Item) = 0;
     virtual void SetCount(int32_t Value) = 0;
     virtual void Move(int32_t CurIndex, int32_t NewIndex) = 0;
+    // Sorts with the pool's own comparer.
+    virtual void Sort() = 0;
+    virtual std::vector<void*> Pointers() const = 0;
+    // Puts the pointers back in the given order (as many as the pool holds).
+    virtual void SetPointers(const std::vector<void*>& Items) = 0;
 };
 
 template <class T>
@@ -247,6 +253,21 @@ public:
     void Put(int32_t Index, void* Item) override { FPool->SetItems(Index, static_cast<T*>(Item)); }
     void SetCount(int32_t Value) override { FPool->SetCount(Value); }
     void Move(int32_t CurIndex, int32_t NewIndex) override { FPool->Move(CurIndex, NewIndex); }
+    void Sort() override { FPool->Sort(); }
+    std::vector<void*> Pointers() const override
+    {
+        std::vector<void*> items;
+        items.reserve(FPool->Count());
+        for (int32_t i = 0; i < FPool->Count(); ++i)
+            items.push_back(static_cast<void*>(FPool->Items(i)));
+        return items;
+    }
+    void SetPointers(const std::vector<void*>& Items) override
+    {
+        const int32_t n = std::min(FPool->Count(), static_cast<int32_t>(Items.size()));
+        for (int32_t i = 0; i < n; ++i)
+            FPool->SetItems(i, static_cast<T*>(Items[i]));
+    }
 
 private:
     TObjPool<T>* FPool;
@@ -480,6 +501,39 @@ public:
     void BeginUpdate() { FUpdate = true; }
     bool Updating() const { return FUpdate; }
 
+    // ---- Rows ----
+    // Moves an item; the current row goes with the item it showed.
+    void Move(int32_t CurIndex, int32_t NewIndex);
+    void MoveItemUp();
+    void MoveItemDown();
+    void MoveItemToTop();
+    void MoveItemToBottom();
+    // Sorts through OnSort; a pool without OnSort sorts itself.
+    void Sort() { SortRows(-1); }
+    // Offers every item to OnFreeItem.
+    void FreeItems();
+    // The own list becomes a copy of the pool's items; the row count
+    // follows without events.
+    template <class T>
+    void AssignData(const TObjPool<T>& Source)
+    {
+        std::vector<void*> items;
+        for (int32_t i = 0; i < Source.Count(); ++i)
+            items.push_back(static_cast<void*>(Source.Items(i)));
+        AssignItems(items);
+    }
+    void AssignData(const std::vector<void*>& Source) { AssignItems(Source); }
+    // The objects of the entries, one per entry.
+    void AssignData(const TStringList& Source);
+    // Leaves the caller's pool; the own list becomes a copy of List and the
+    // row count stays.
+    void SetData(const std::vector<void*>& List);
+    // The own list's entry as a number; -1 outside the own list.
+    intptr_t GetRowTag(int32_t Index) const;
+    // Grows the own list to Index + 1 entries when needed.
+    void SetRowTag(int32_t Index, intptr_t Value);
+    void UpdateRow() { RepaintRow(Row()); }
+
     // ---- Typed value access ----
     void DoGetCheck(int32_t ACol, int32_t ARow, bool& Value, bool& OK);
     void DoGetColor(int32_t ACol, int32_t ARow, uint32_t& Value);
@@ -634,10 +688,14 @@ protected:
     void FreeItem(int32_t Index);
     void ApplyRowCount(int32_t N);
     void ApplyCounts(int32_t NewColCount, int32_t NewRowCount);
+    // Moves an item and carries the current row index along.
+    void MoveRowIndex(int32_t From, int32_t To);
+    void SortRows(int32_t KeepRow);
 
 private:
     friend class TGridColumns;
     void SetExternItems(std::unique_ptr<TGridItemPool> Pool);
+    void AssignItems(const std::vector<void*>& Items);
     template <class Event, class Value>
     void StoreValue(const Event& Handler, int32_t ACol, int32_t ARow, const Value& AValue, bool& Accept);
     void FixedFontChanged();

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -425,6 +426,102 @@ TEST_F(InputGridTest, RowsWithoutAnItemFireNoValueEvents)
         EXPECT_EQ(item, pool[0]);
     Grid->SetExternData<TItem>(nullptr);
     EXPECT_EQ(Grid->RowCount(), 0);
+}
+
+// ---- Rows ---------------------------------------------------------------------------
+
+TEST_F(InputGridTest, MovedItemsCarryTheCurrentRow)
+{
+    AddColumn(gctEditText);
+    Rows(5);
+    std::vector<std::pair<int32_t, void*>> changed;
+    Grid->OnChanged = [&](TInputGrid*, int32_t ACol, int32_t ARow, void* Item) {
+        EXPECT_EQ(ACol, -1);
+        changed.emplace_back(ARow, Item);
+    };
+    Grid->SetCurrentCell(0, 3, false, false);
+    Grid->MoveItemUp();
+    EXPECT_EQ(Grid->ItemAt(2), &Records[3]);
+    EXPECT_EQ(Grid->ItemAt(3), &Records[2]);
+    EXPECT_EQ(Grid->Row(), 2);
+    EXPECT_EQ(changed, (std::vector<std::pair<int32_t, void*>>{{2, &Records[3]}}));
+    Grid->MoveItemToBottom();
+    EXPECT_EQ(Grid->ItemAt(4), &Records[3]);
+    EXPECT_EQ(Grid->Row(), 4);
+    Grid->MoveItemDown();  // already last: nothing
+    Grid->MoveItemToTop();
+    EXPECT_EQ(Grid->ItemAt(0), &Records[3]);
+    EXPECT_EQ(Grid->ItemAt(1), &Records[0]);
+    EXPECT_EQ(Grid->Row(), 0);
+    Grid->MoveItemUp();  // already first: nothing
+    Grid->Move(1, 3);  // a row between the two ends moves towards the start
+    Grid->SetCurrentCell(0, 2, false, false);
+    Grid->Move(1, 3);
+    EXPECT_EQ(Grid->Row(), 1);
+    EXPECT_EQ(changed.size(), 5u);
+}
+
+struct TNamed : TObject {
+    explicit TNamed(int V) : Value(V) {}
+    int Value;
+};
+
+int CompareNamed(TNamed* A, TNamed* B) { return A->Value - B->Value; }
+
+TEST_F(InputGridTest, SortingThroughThePoolOrTheHandler)
+{
+    TObjPool<TNamed> pool(CompareNamed, nullptr, true, false);
+    pool.SetSorted(false);
+    for (int v : {5, 3, 9, 1})
+        pool.Add(new TNamed(v));
+    AddColumn(gctFixValue);
+    Grid->SetExternData(&pool);
+    Grid->SetCurrentCell(0, 1, false, false);
+    Grid->Sort();
+    EXPECT_EQ(pool[0]->Value, 1);
+    EXPECT_EQ(pool[3]->Value, 9);
+    EXPECT_EQ(Grid->Row(), 1);
+    Grid->OnSort = [](TInputGrid*, std::vector<void*>& Data, int32_t& ARow, bool& Done) {
+        std::reverse(Data.begin(), Data.end());
+        ARow = 2;
+        Done = true;
+    };
+    Grid->Sort();
+    EXPECT_EQ(pool[0]->Value, 9);
+    EXPECT_EQ(Grid->ItemAt(3), pool[3]);
+    EXPECT_EQ(Grid->Row(), 2);
+    Grid->OnSort = [](TInputGrid*, std::vector<void*>&, int32_t& ARow, bool&) { ARow = 0; };
+    Grid->Sort();
+    EXPECT_EQ(Grid->Row(), 2);
+    Grid->SetExternData<TNamed>(nullptr);
+}
+
+TEST_F(InputGridTest, AssignedItemsSetTheRowCountQuietly)
+{
+    AddColumn(gctEditText);
+    int counts = 0;
+    Grid->OnRowCountChange = [&](TInputGrid*, int32_t, TInputGridReason) { ++counts; };
+    TObject objects[4];
+    TStringList list;
+    for (TObject& o : objects)
+        list.AddObject(QStringLiteral("x"), &o);
+    Grid->AssignData(list);
+    EXPECT_EQ(Grid->RowCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Grid->ItemAt(i), &objects[i]);
+    EXPECT_EQ(counts, 0);
+    std::vector<int32_t> freed;
+    Grid->OnFreeItem = [&](TInputGrid*, int32_t ARow, void*, bool&) { freed.push_back(ARow); };
+    Grid->SetData({&objects[3]});
+    EXPECT_EQ(freed, (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(Grid->RowCount(), 4);
+    EXPECT_EQ(Grid->ItemAt(1), nullptr);
+    Grid->OnFreeItem = nullptr;
+    Grid->SetRowTag(2, 77);
+    EXPECT_EQ(Grid->GetRowTag(2), 77);
+    EXPECT_EQ(Grid->GetRowTag(5), -1);
+    Grid->SetRowTag(-1, 5);
+    EXPECT_EQ(Grid->ItemCount(), 3);
 }
 
 // ---- Geometry and scrolling --------------------------------------------------------
