@@ -1,4 +1,5 @@
 #include "controls/date_edit.h"
+#include "controls/edit_format_settings.h"
 
 #include "platform/vcl/date_text.h"
 
@@ -12,6 +13,7 @@ namespace {
 TDateEditFormat GDateFormat;
 TTimeEditFormat GTimeFormat;
 TDateTimeEditFormat GDateTimeFormat;
+TFormatSettings GFormatSettings;
 bool GFormatsBuilt = false;
 
 void EnsureFormats()
@@ -262,6 +264,7 @@ void InitDateTimeEditFormats()
     GDateFormat = BuildDateEditFormat(ShortDateFormat());
     GTimeFormat = BuildTimeEditFormat(QLocale().timeFormat(QLocale::LongFormat));
     GDateTimeFormat = BuildDateTimeEditFormat(GDateFormat, GTimeFormat);
+    GFormatSettings = TFormatSettings::FromLocale();
     TwoDigitYearCenturyWindow = 50;
     GFormatsBuilt = true;
 }
@@ -282,6 +285,12 @@ const TDateTimeEditFormat& DateTimeEditFormat()
 {
     EnsureFormats();
     return GDateTimeFormat;
+}
+
+const TFormatSettings& EditFormatSettings()
+{
+    EnsureFormats();
+    return GFormatSettings;
 }
 
 TMyDate DateToMyDate(TDateTime Date)

@@ -1,0 +1,815 @@
+#include "controls/input_grid.h"
+
+#include "controls/grid_routines.h"
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/math_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// ---- Columns ------------------------------------------------------------------
+
+TEST(GridColumnTest, NewColumnHasTheInitialValues)
+{
+    TGridColumns columns(nullptr);
+    const TGridColumn* c = columns.Add();
+    EXPECT_EQ(c->GridColType(), gctEditText);
+    EXPECT_EQ(c->Width(), 50);
+    EXPECT_EQ(c->Precision(), 2);
+    EXPECT_EQ(c->Format(), QStringLiteral("#0.00"));
+    EXPECT_EQ(c->Increment(), 1.0);
+    EXPECT_EQ(c->MinValue(), 0.0);
+    EXPECT_EQ(c->MaxValue(), 100.0);
+    EXPECT_EQ(c->TimeZero(), ntBlanks);
+    EXPECT_EQ(c->DateZero(), dzClear);
+    EXPECT_EQ(c->DateTimeZero(), dtzClear);
+    EXPECT_EQ(c->CapAlignment(), taCenter);
+    EXPECT_EQ(c->CellAlignment(), taLeftJustify);
+    EXPECT_TRUE(c->Visible());
+    EXPECT_EQ(c->GetFirstString(), QString());
+}
+
+TEST(GridColumnTest, WidthKeepsItsLimits)
+{
+    struct Case {
+        int32_t MinWidth, MaxWidth, Width, Stored;
+    };
+    const Case cases[] = {{20, 0, 10, 20}, {0, 100, 150, 100}, {20, 100, -1, -1}, {20, 100, 60, 60}, {0, 0, 0, 0}};
+    for (const Case& k : cases) {
+        TGridColumns columns(nullptr);
+        TGridColumn* c = columns.Add();
+        c->SetMinWidth(k.MinWidth);
+        c->SetMaxWidth(k.MaxWidth);
+        c->SetWidth(k.Width);
+        EXPECT_EQ(c->Width(), k.Stored) << k.Width;
+    }
+}
+
+TEST(GridColumnTest, FormatFollowsPrecision)
+{
+    const std::pair<uint8_t, const char*> cases[] = {{0, "#0."}, {3, "#0.000"}, {7, "#0.0000000"}};
+    for (const auto& [precision, format] : cases) {
+        TGridColumns columns(nullptr);
+        TGridColumn* c = columns.Add();
+        c->SetPrecision(precision);
+        EXPECT_EQ(c->Format(), QString::fromLatin1(format));
+    }
+}
+
+TEST(GridColumnTest, BadIndexRaisesTheCollectionMessages)
+{
+    TGridColumns columns(nullptr);
+    for (int i = 0; i < 3; ++i)
+        columns.Add();
+    try {
+        columns.Items(5);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("EXCEPTION TGridColumns.GetItem: Index = 5"));
+    }
+    try {
+        columns.SetItems(-1, *columns[0]);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("EXCEPTION TGridColumns.SetItem: Index = -1"));
+    }
+}
+
+TEST(GridColumnTest, AssignCopiesPropertiesAndStrings)
+{
+    TGridColumns columns(nullptr);
+    TGridColumn* a = columns.Add();
+    TGridColumn* b = columns.Add();
+    TStringList strings;
+    TObject marker;
+    strings.AddObject(QStringLiteral("Eins"), &marker);
+    a->SetGridColType(gctDropDownList);
+    a->SetStrings(strings);
+    a->SetPrecision(4);
+    a->SetCaption(QStringLiteral("Wert"));
+    b->Assign(*a);
+    EXPECT_EQ(b->GridColType(), gctDropDownList);
+    EXPECT_EQ(b->Format(), QStringLiteral("#0.0000"));
+    EXPECT_EQ(b->Caption(), QStringLiteral("Wert"));
+    ASSERT_EQ(b->Strings().Count(), 1);
+    EXPECT_EQ(b->Strings().Objects(0), &marker);
+    EXPECT_EQ(b->GetFirstString(), QStringLiteral("Eins"));
+}
+
+// ---- The grid --------------------------------------------------------------------
+
+struct TRecord {
+    QString Text;
+    double Float = 0.0;
+};
+
+class InputGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Grid = std::make_unique<TInputGrid>();
+        Grid->SetBorderStyle(bsNone);
+        Grid->SetScrollBars(ssNone);
+    }
+    void Show(int W, int H)
+    {
+        Grid->resize(W, H);
+        Grid->show();
+        QApplication::processEvents();
+    }
+    TGridColumn* AddColumn(TGridColumnType Kind, int32_t Width = 50)
+    {
+        TGridColumn* c = Grid->Columns()->Add();
+        c->SetGridColType(Kind);
+        c->SetWidth(Width);
+        return c;
+    }
+    QImage Shot()
+    {
+        QApplication::processEvents();
+        return Grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The grid's own rows, each standing for a record of the test.
+    void Rows(int N)
+    {
+        Records.resize(N);
+        Grid->OnCreateItem = [this](TInputGrid*, int32_t ARow, void*& Item) { Item = &Records[ARow]; };
+        Grid->SetRowCount(N);
+    }
+    std::unique_ptr<TInputGrid> Grid;
+    std::vector<TRecord> Records;
+};
+
+TEST_F(InputGridTest, NewGridHasTheInitialValues)
+{
+    TInputGrid grid;
+    EXPECT_EQ(grid.size(), QSize(320, 120));
+    EXPECT_EQ(grid.Options(), 15);
+    EXPECT_EQ(grid.FixedHeight(), 21);
+    EXPECT_EQ(grid.FixedWidth(), 64);
+    EXPECT_EQ(grid.TopRowNo(), 1);
+    EXPECT_EQ(grid.SortColumn(), -1);
+    EXPECT_EQ(grid.GradientEndColor(), 0xD6D6D6);
+    EXPECT_EQ(grid.GradientStartColor(), clWhite);
+    EXPECT_EQ(grid.FixedColor(), clBtnFace);
+    EXPECT_TRUE(grid.GradientFill());
+    EXPECT_EQ(grid.RowCount(), 0);
+    EXPECT_EQ(grid.BorderStyle(), bsSingle);
+    EXPECT_EQ(grid.ScrollBars(), ssBoth);
+    grid.SetTopRowNo(-3);
+    EXPECT_EQ(grid.TopRowNo(), 1);
+}
+
+TEST_F(InputGridTest, AutomaticColumnsShareTheFreeWidth)
+{
+    Show(401, 100);
+    Grid->SetAutoColSizing(true);
+    AddColumn(gctEditText, 100);
+    TGridColumn* b = AddColumn(gctEditText);
+    b->SetAutoSizing(true);
+    b->SetMaxWidth(80);
+    AddColumn(gctEditText)->SetAutoSizing(true);
+    ASSERT_EQ(Grid->viewport()->width(), 401);
+    EXPECT_EQ(Grid->GetColWidths(0), 100);
+    EXPECT_EQ(Grid->GetColWidths(1), 80);
+    EXPECT_EQ(Grid->GetColWidths(2), 218);
+    // Off again, every column takes its own width.
+    Grid->SetAutoColSizing(false);
+    EXPECT_EQ(Grid->GetColWidths(2), 50);
+}
+
+TEST_F(InputGridTest, RowHeightFollowsTheColumnKinds)
+{
+    const int32_t text = EditTextHeight(Grid->font()) + 2;
+    AddColumn(gctEditText);
+    AddColumn(gctFixFloat);
+    EXPECT_EQ(Grid->RowHeight(), text);
+    struct Case {
+        TGridColumnType Kind;
+        int32_t AtLeast;
+    };
+    for (const Case k : {Case{gctDropDownList, 25}, Case{gctFloatInput, 25}, Case{gctColorBox, 30}}) {
+        TGridColumn* c = AddColumn(k.Kind);
+        EXPECT_EQ(Grid->RowHeight(), std::max(text, k.AtLeast)) << int(k.Kind);
+        Grid->Columns()->Delete(c->Index());
+    }
+    Grid->SetMinRowHeight(40);
+    EXPECT_EQ(Grid->RowHeight(), 40);
+}
+
+TEST_F(InputGridTest, RowHeaderMeasuresTheLargestNumber)
+{
+    QFont fixed(QStringLiteral("DejaVu Sans"), 10);
+    Grid->SetFixedFont(fixed);
+    Grid->SetFixedWidth(0);
+    Grid->SetOptions(Grid->Options() | igoRowHeader | igoRowNumbers);
+    AddColumn(gctEditText);
+    const QFontMetrics metrics(fixed);
+    Rows(12);
+    Grid->CalcFirstColWidth();
+    EXPECT_EQ(Grid->FirstColWidth(), metrics.horizontalAdvance(QStringLiteral("12: ")));
+    Grid->SetOptions(Grid->Options() | igoRowIndicator);
+    EXPECT_EQ(Grid->FirstColWidth(), metrics.horizontalAdvance(QStringLiteral("12: ")) + 12);
+    Grid->SetRowCount(1);
+    Grid->CalcFirstColWidth();
+    EXPECT_EQ(Grid->FirstColWidth(), metrics.horizontalAdvance(QStringLiteral("00:")) + 12);
+}
+
+TEST_F(InputGridTest, RowNumberStandsAtTheRightOfItsCell)
+{
+    Grid->SetFixedWidth(60);
+    Grid->SetGradientFill(false);
+    Grid->SetFixedColor(clWhite);
+    Grid->SetOptions(igoRowHeader | igoRowNumbers);
+    AddColumn(gctEditText);
+    Rows(3);
+    Show(200, 120);
+    const QImage image = Shot();
+    const int top = Grid->CellBounds(0, 0).Top;
+    const int bottom = Grid->CellBounds(0, 0).Bottom;
+    int leftmost = 60, rightmost = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+    ASSERT_GE(rightmost, 0) << "row 0 shows its number";
+    EXPECT_GT(rightmost, 50);
+    EXPECT_GT(leftmost, 30);
+}
+
+TEST_F(InputGridTest, CellTextsFollowTheTypedRules)
+{
+    AddColumn(gctDropDownList);    // 0: list by value
+    AddColumn(gctFixFloat);        // 1
+    AddColumn(gctFixFloat)->SetPrecision(1);  // 2
+    AddColumn(gctFloatInput);      // 3
+    AddColumn(gctFixValue);        // 4
+    AddColumn(gctDropDownList)->SetListValue(gclvAsText);  // 5
+    TStringList strings;
+    for (const char* s : {"null", "eins", "zwei"})
+        strings.Add(QString::fromLatin1(s));
+    Grid->Columns()->Items(0)->SetStrings(strings);
+    Grid->Columns()->Items(5)->SetStrings(strings);
+    Rows(2);
+    Grid->OnGetText = [](TInputGrid*, int32_t ACol, int32_t, void*, QString& Text, bool& OK) {
+        Text = QStringLiteral("Text %1").arg(ACol);
+        OK = ACol != 5;
+    };
+    Grid->OnGetValue = [](TInputGrid*, int32_t ACol, int32_t ARow, void*, int32_t& Value, bool& OK) {
+        Value = ACol == 0 ? (ARow == 0 ? 5 : 2) : 42;
+        OK = ARow == 0 || ACol == 0;
+    };
+    Grid->OnGetFloat = [](TInputGrid*, int32_t ACol, int32_t ARow, void*, double& Value, bool& OK) {
+        Value = 3.14159;
+        OK = ARow == 0 && ACol != 3;
+    };
+    struct Case {
+        int32_t Col, Row;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {0, 0, "Text 0"},  // value 5 of three entries: the text event's answer
+        {0, 1, "zwei"},
+        {1, 0, "3,14"},
+        {1, 1, ""},        // undelivered float: nothing, not the text
+        {2, 0, "3,1"},
+        {3, 0, "Text 3"},  // the float input falls back to its text
+        {4, 0, "42"},
+        {4, 1, "Text 4"},
+        {5, 0, ""},        // the text is not delivered
+        {6, 0, ""},        // outside the columns
+        {0, 2, ""},        // outside the rows
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(Grid->GetCellText(k.Col, k.Row), QString::fromUtf8(k.Text)) << k.Col << "," << k.Row;
+    Grid->OnGetCellText = [](TInputGrid*, int32_t, int32_t ARow, void*, QString& Text, bool& OK) {
+        Text = QStringLiteral("eigen");
+        OK = ARow == 1;
+    };
+    EXPECT_EQ(Grid->GetCellText(1, 1), QStringLiteral("eigen"));
+    EXPECT_EQ(Grid->GetCellText(1, 0), QStringLiteral("3,14"));
+}
+
+TEST_F(InputGridTest, RaisingHandlersReadAsDefaultsAndNeverEscape)
+{
+    AddColumn(gctEditFloat);
+    AddColumn(gctEditText);
+    Rows(1);
+    Grid->OnGetFloat = [](TInputGrid*, int32_t, int32_t, void*, double& Value, bool& OK) {
+        Value = 7.0;
+        OK = true;
+        throw std::runtime_error("kaputt");
+    };
+    Grid->OnGetText = [](TInputGrid*, int32_t, int32_t, void*, QString& Text, bool& OK) {
+        Text = QStringLiteral("x");
+        OK = true;
+        throw Exception(QStringLiteral("kaputt"));
+    };
+    int changes = 0;
+    Grid->OnChanged = [&](TInputGrid*, int32_t, int32_t, void*) { ++changes; };
+    Grid->OnSetText = [](TInputGrid*, int32_t, int32_t, void*, const QString&, bool&) {
+        throw Exception(QStringLiteral("kaputt"));
+    };
+    EXPECT_EQ(Grid->GetCurrentFloat(), 0.0);
+    Grid->SetCurrentCell(1, 0, false, false);
+    EXPECT_EQ(Grid->GetCurrentText(), QString());
+    bool accept = true;
+    EXPECT_NO_THROW(Grid->DoSetText(1, 0, QStringLiteral("neu"), accept));
+    EXPECT_EQ(changes, 0);
+    Show(200, 80);
+    EXPECT_NO_THROW(Shot());
+}
+
+TEST_F(InputGridTest, StoredValuesReportTheirChangeUnlessTheColumnSorts)
+{
+    AddColumn(gctEditText);
+    AddColumn(gctEditValue);
+    Rows(2);
+    std::vector<std::pair<int32_t, int32_t>> changed;
+    Grid->OnChanged = [&](TInputGrid*, int32_t ACol, int32_t ARow, void* Item) {
+        EXPECT_EQ(Item, &Records[ARow]);
+        changed.emplace_back(ACol, ARow);
+    };
+    Grid->OnSetText = [](TInputGrid*, int32_t, int32_t, void* Item, const QString& Text, bool& Accept) {
+        static_cast<TRecord*>(Item)->Text = Text;
+        Accept = Text != QStringLiteral("nein");
+    };
+    Grid->OnSetValue = [](TInputGrid*, int32_t, int32_t, void*, int32_t, bool&) {};
+    bool accept = true;
+    Grid->DoSetText(0, 1, QStringLiteral("ja"), accept);
+    EXPECT_EQ(Records[1].Text, QStringLiteral("ja"));
+    accept = true;
+    Grid->DoSetText(0, 0, QStringLiteral("nein"), accept);
+    EXPECT_FALSE(accept);
+    Grid->SetAutoSort(true);
+    Grid->SetSortColumn(1);
+    accept = true;
+    Grid->DoSetValue(1, 0, 3, accept);
+    accept = true;
+    Grid->DoSetText(0, 0, QStringLiteral("ja"), accept);
+    EXPECT_EQ(changed, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {0, 0}}));
+}
+
+TEST_F(InputGridTest, RowCountOffersSlotsToTheItemEvents)
+{
+    AddColumn(gctEditText);
+    std::vector<int32_t> created, freed;
+    std::vector<void*> createdItems;
+    Grid->OnCreateItem = [&](TInputGrid*, int32_t ARow, void*& Item) {
+        created.push_back(ARow);
+        createdItems.push_back(Item);
+        Item = reinterpret_cast<void*>(intptr_t(100 + ARow));
+    };
+    Grid->OnFreeItem = [&](TInputGrid*, int32_t ARow, void*, bool& CanFree) {
+        freed.push_back(ARow);
+        CanFree = true;
+    };
+    std::vector<std::pair<int32_t, TInputGridReason>> counts;
+    Grid->OnRowCountChange = [&](TInputGrid*, int32_t Rows, TInputGridReason Reason) {
+        counts.emplace_back(Rows, Reason);
+    };
+    Grid->SetRowCount(5);
+    Grid->SetRowCount(7);
+    EXPECT_EQ(created, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(createdItems[5], nullptr);
+    EXPECT_EQ(createdItems[6], nullptr);
+    EXPECT_EQ(Grid->ItemAt(6), reinterpret_cast<void*>(intptr_t(106)));
+    Grid->SetRowCount(3);
+    EXPECT_EQ(freed, (std::vector<int32_t>{3, 4, 5, 6}));
+    EXPECT_EQ(Grid->ItemCount(), 3);
+    EXPECT_EQ(Grid->ItemAt(3), nullptr);
+    EXPECT_EQ(counts.size(), 3u);
+    EXPECT_EQ(counts.back(), std::make_pair(3, igrCountSetting));
+    Grid->OnFreeItem = nullptr;
+}
+
+TEST_F(InputGridTest, RowsWithoutAnItemFireNoValueEvents)
+{
+    struct TItem : TObject {
+        int32_t Value = 0;
+    };
+    TObjPool<TItem> pool(true, false);
+    for (int i = 0; i < 3; ++i)
+        pool.Add(new TItem);
+    AddColumn(gctFixValue);
+    Grid->SetExternData(&pool);
+    ASSERT_EQ(Grid->RowCount(), 3);
+    EXPECT_EQ(Grid->ItemAt(2), pool[2]);
+    std::vector<void*> asked;
+    Grid->OnGetValue = [&](TInputGrid*, int32_t, int32_t, void* Item, int32_t& Value, bool& OK) {
+        asked.push_back(Item);
+        Value = 1;
+        OK = true;
+    };
+    pool.SetCount(1);  // the owner shrinks its pool behind the grid's back
+    EXPECT_EQ(Grid->ItemAt(2), nullptr);
+    EXPECT_EQ(Grid->GetCellText(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(Grid->GetCellText(0, 2), QString());
+    EXPECT_EQ(asked, (std::vector<void*>{pool[0]}));
+    Show(200, 120);
+    Shot();
+    for (void* item : asked)
+        EXPECT_EQ(item, pool[0]);
+    Grid->SetExternData<TItem>(nullptr);
+    EXPECT_EQ(Grid->RowCount(), 0);
+}
+
+// ---- Rows ---------------------------------------------------------------------------
+
+TEST_F(InputGridTest, MovedItemsCarryTheCurrentRow)
+{
+    AddColumn(gctEditText);
+    Rows(5);
+    std::vector<std::pair<int32_t, void*>> changed;
+    Grid->OnChanged = [&](TInputGrid*, int32_t ACol, int32_t ARow, void* Item) {
+        EXPECT_EQ(ACol, -1);
+        changed.emplace_back(ARow, Item);
+    };
+    Grid->SetCurrentCell(0, 3, false, false);
+    Grid->MoveItemUp();
+    EXPECT_EQ(Grid->ItemAt(2), &Records[3]);
+    EXPECT_EQ(Grid->ItemAt(3), &Records[2]);
+    EXPECT_EQ(Grid->Row(), 2);
+    EXPECT_EQ(changed, (std::vector<std::pair<int32_t, void*>>{{2, &Records[3]}}));
+    Grid->MoveItemToBottom();
+    EXPECT_EQ(Grid->ItemAt(4), &Records[3]);
+    EXPECT_EQ(Grid->Row(), 4);
+    Grid->MoveItemDown();  // already last: nothing
+    Grid->MoveItemToTop();
+    EXPECT_EQ(Grid->ItemAt(0), &Records[3]);
+    EXPECT_EQ(Grid->ItemAt(1), &Records[0]);
+    EXPECT_EQ(Grid->Row(), 0);
+    Grid->MoveItemUp();  // already first: nothing
+    Grid->Move(1, 3);  // a row between the two ends moves towards the start
+    Grid->SetCurrentCell(0, 2, false, false);
+    Grid->Move(1, 3);
+    EXPECT_EQ(Grid->Row(), 1);
+    EXPECT_EQ(changed.size(), 5u);
+}
+
+struct TNamed : TObject {
+    explicit TNamed(int V) : Value(V) {}
+    int Value;
+};
+
+int CompareNamed(TNamed* A, TNamed* B) { return A->Value - B->Value; }
+
+TEST_F(InputGridTest, SortingThroughThePoolOrTheHandler)
+{
+    TObjPool<TNamed> pool(CompareNamed, nullptr, true, false);
+    pool.SetSorted(false);
+    for (int v : {5, 3, 9, 1})
+        pool.Add(new TNamed(v));
+    AddColumn(gctFixValue);
+    Grid->SetExternData(&pool);
+    Grid->SetCurrentCell(0, 1, false, false);
+    Grid->Sort();
+    EXPECT_EQ(pool[0]->Value, 1);
+    EXPECT_EQ(pool[3]->Value, 9);
+    EXPECT_EQ(Grid->Row(), 1);
+    Grid->OnSort = [](TInputGrid*, std::vector<void*>& Data, int32_t& ARow, bool& Done) {
+        std::reverse(Data.begin(), Data.end());
+        ARow = 2;
+        Done = true;
+    };
+    Grid->Sort();
+    EXPECT_EQ(pool[0]->Value, 9);
+    EXPECT_EQ(Grid->ItemAt(3), pool[3]);
+    EXPECT_EQ(Grid->Row(), 2);
+    Grid->OnSort = [](TInputGrid*, std::vector<void*>&, int32_t& ARow, bool&) { ARow = 0; };
+    Grid->Sort();
+    EXPECT_EQ(Grid->Row(), 2);
+    Grid->SetExternData<TNamed>(nullptr);
+}
+
+TEST_F(InputGridTest, AssignedItemsSetTheRowCountQuietly)
+{
+    AddColumn(gctEditText);
+    int counts = 0;
+    Grid->OnRowCountChange = [&](TInputGrid*, int32_t, TInputGridReason) { ++counts; };
+    TObject objects[4];
+    TStringList list;
+    for (TObject& o : objects)
+        list.AddObject(QStringLiteral("x"), &o);
+    Grid->AssignData(list);
+    EXPECT_EQ(Grid->RowCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Grid->ItemAt(i), &objects[i]);
+    EXPECT_EQ(counts, 0);
+    std::vector<int32_t> freed;
+    Grid->OnFreeItem = [&](TInputGrid*, int32_t ARow, void*, bool&) { freed.push_back(ARow); };
+    Grid->SetData({&objects[3]});
+    EXPECT_EQ(freed, (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(Grid->RowCount(), 4);
+    EXPECT_EQ(Grid->ItemAt(1), nullptr);
+    Grid->OnFreeItem = nullptr;
+    Grid->SetRowTag(2, 77);
+    EXPECT_EQ(Grid->GetRowTag(2), 77);
+    EXPECT_EQ(Grid->GetRowTag(5), -1);
+    Grid->SetRowTag(-1, 5);
+    EXPECT_EQ(Grid->ItemCount(), 3);
+}
+
+// ---- Geometry and scrolling --------------------------------------------------------
+
+TEST_F(InputGridTest, MouseCoordAndHiddenColumns)
+{
+    AddColumn(gctEditText, 40);
+    AddColumn(gctEditText, 40)->SetVisible(false);
+    AddColumn(gctEditText, 40);
+    Rows(3);
+    Show(300, 150);
+    EXPECT_EQ(Grid->MouseCoord(5, 5), (TGridCoord{-1, -1}));
+    const TRect first = Grid->CellBounds(0, 0);
+    EXPECT_EQ(Grid->MouseCoord(first.Left + 1, first.Top + 1), (TGridCoord{0, 0}));
+    // Column 2 starts right after column 0's line: its left edge is column 2.
+    const TRect third = Grid->CellBounds(2, 0);
+    EXPECT_EQ(third.Left, 41);
+    EXPECT_EQ(Grid->MouseCoord(third.Left, third.Top), (TGridCoord{2, 0}));
+    EXPECT_EQ(Grid->MouseCoord(250, third.Top), (TGridCoord{-1, -1}));
+    EXPECT_EQ(Grid->GetColWidths(1), 0);
+    try {
+        Grid->SetColWidths(Grid->ColCount(), 10);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Gitterindex außerhalb des zulässigen Bereichs"));
+    }
+    Grid->SetColWidths(0, 60);
+    EXPECT_EQ(Grid->GetColWidths(0), 60);
+}
+
+TEST_F(InputGridTest, OneColumnScrollsByPixels)
+{
+    Grid->SetScrollBars(ssBoth);
+    AddColumn(gctEditText, 500);
+    Rows(2);
+    Show(200, 100);
+    const int32_t largest = 500 - Grid->viewport()->width();
+    ASSERT_GT(largest, 0);
+    Grid->HandleScrollRequest(Qt::Horizontal, scBottom, 0, false);
+    EXPECT_EQ(Grid->ColOffset(), largest);
+    EXPECT_EQ(Grid->horizontalScrollBar()->maximum(), largest);
+    EXPECT_EQ(Grid->horizontalScrollBar()->value(), largest);
+    Grid->HandleScrollRequest(Qt::Horizontal, scTop, 0, false);
+    EXPECT_EQ(Grid->ColOffset(), 0);
+}
+
+TEST_F(InputGridTest, WideGridBarsRunTo127)
+{
+    Grid->SetScrollBars(ssBoth);
+    for (int i = 0; i < 10; ++i)
+        AddColumn(gctEditText, 60);
+    Rows(40);
+    Show(300, 200);
+    QScrollBar* h = Grid->horizontalScrollBar();
+    QScrollBar* v = Grid->verticalScrollBar();
+    EXPECT_EQ(h->maximum(), 127);
+    EXPECT_EQ(v->maximum(), 127);
+    Grid->HandleScrollRequest(Qt::Vertical, scBottom, 0, false);
+    EXPECT_EQ(v->value(), 127);
+    const TGridCoord last = Grid->LastScrollStart(9, 39);
+    EXPECT_EQ(Grid->TopRow(), last.Y);
+    EXPECT_EQ(Grid->VisibleRowCount() + Grid->TopRow(), 40);
+    Grid->HandleScrollRequest(Qt::Vertical, scLineUp, 0, false);
+    EXPECT_EQ(Grid->TopRow(), last.Y - 1);
+    Grid->HandleScrollRequest(Qt::Horizontal, scPageDown, 0, false);
+    EXPECT_GT(Grid->LeftCol(), 0);
+    Grid->HandleScrollRequest(Qt::Horizontal, scPosition, 127, false);
+    EXPECT_EQ(Grid->LeftCol(), last.X);
+    EXPECT_EQ(h->value(), 127);
+    Grid->SetCurrentCell(0, 0, true, false);
+    EXPECT_EQ(Grid->LeftCol(), 0);
+    EXPECT_EQ(Grid->TopRow(), 0);
+    EXPECT_EQ(v->value(), 0);
+}
+
+TEST_F(InputGridTest, BarsAndWheelScrollByRows)
+{
+    Grid->SetScrollBars(ssBoth);
+    AddColumn(gctEditText, 60);
+    Rows(40);
+    Show(200, 200);
+    int moved = 0;
+    Grid->OnTopLeftChanged = [&](TObject*) { ++moved; };
+    QScrollBar* v = Grid->verticalScrollBar();
+    v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(Grid->TopRow(), 1);
+    const int32_t last = Grid->LastScrollStart(0, 39).Y;
+    EXPECT_EQ(v->value(), MulDiv(1, 127, last));
+    v->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(Grid->TopRow(), last);
+    EXPECT_EQ(v->value(), 127);
+    v->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(Grid->TopRow() + Grid->VisibleRowCount() - 1, last);
+    Grid->SetTopRow(5);
+    QWheelEvent down(QPointF(20, 40), QPointF(20, 40), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Grid->viewport(), &down);
+    EXPECT_EQ(Grid->TopRow(), 7);
+    bool handled = true;
+    Grid->OnMouseWheelUp = [&](TObject*, TShiftState, QPoint, bool& Handled) { Handled = handled; };
+    QWheelEvent up(QPointF(20, 40), QPointF(20, 40), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Grid->viewport(), &up);
+    EXPECT_EQ(Grid->TopRow(), 7);
+    handled = false;
+    QApplication::sendEvent(Grid->viewport(), &up);
+    EXPECT_EQ(Grid->TopRow(), 6);
+    EXPECT_EQ(moved, 7);
+}
+
+TEST_F(InputGridTest, RightToLeftMirrorsCellsAndHits)
+{
+    AddColumn(gctEditText, 60);
+    AddColumn(gctEditText, 60);
+    Rows(2);
+    Grid->setLayoutDirection(Qt::RightToLeft);
+    Show(300, 120);
+    const TRect first = Grid->CellBounds(0, 0);
+    EXPECT_EQ(first.Right, 300);
+    EXPECT_EQ(first.Left, 240);
+    EXPECT_EQ(Grid->CellBounds(1, 0).Right, 239);
+    EXPECT_EQ(Grid->MouseCoord(295, first.Top + 2), (TGridCoord{0, 0}));
+    EXPECT_EQ(Grid->MouseCoord(238, first.Top + 2), (TGridCoord{1, 0}));
+    const QImage image = Shot();
+    const TRect second = Grid->CellBounds(0, 1);
+    EXPECT_EQ(image.pixel(239, second.Top + 3), qRgb(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(image.pixel(245, second.Top + 3), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(245, second.Top - 1), qRgb(0xC0, 0xC0, 0xC0));
+}
+
+// ---- Pixels ------------------------------------------------------------------------
+
+QRgb Rgb(TColor C) { return ColorToQColor(C).rgb() | 0xFF000000; }
+
+TEST_F(InputGridTest, PlainHeaderHasButtonFaceAndBlackLines)
+{
+    Grid->SetGradientFill(false);
+    Grid->SetFixedColor(clBtnFace);
+    AddColumn(gctEditText, 60);
+    AddColumn(gctEditText, 60);
+    Rows(2);
+    Show(300, 120);
+    const QImage image = Shot();
+    const int header = ScaleToDPI(Grid->FixedHeight());
+    EXPECT_EQ(image.pixel(30, header / 2), Rgb(clBtnFace));
+    EXPECT_EQ(image.pixel(60, header / 2), qRgb(0, 0, 0));   // the line after column 0
+    EXPECT_EQ(image.pixel(30, header), qRgb(0, 0, 0));       // the line below the header
+    // Right of the columns the header strip is button face as well.
+    EXPECT_EQ(image.pixel(250, header / 2), Rgb(clBtnFace));
+}
+
+TEST_F(InputGridTest, GradientHeaderRunsFromWhiteAndNamesEachColumn)
+{
+    AddColumn(gctEditText, 60);
+    AddColumn(gctEditText, 60);
+    AddColumn(gctEditText, 60);
+    Rows(1);
+    std::vector<int32_t> headers;
+    Grid->OnDrawHeader = [&](TInputGrid*, int32_t ACol, int32_t ARow, void* Item, QPainter*, TRect, TGridDrawState,
+                             bool& Drawed) {
+        EXPECT_EQ(ARow, -1);
+        EXPECT_EQ(Item, nullptr);
+        headers.push_back(ACol);
+        Drawed = true;
+    };
+    Show(300, 120);
+    headers.clear();
+    const QImage image = Shot();
+    const int header = ScaleToDPI(Grid->FixedHeight());
+    // Past the raised edge at the top, the gradient starts near white and
+    // ends at its end colour.
+    EXPECT_GE(qRed(image.pixel(30, 1)), 0xF8);
+    EXPECT_NEAR(qRed(image.pixel(30, header - 2)), 0xD6, 6);
+    EXPECT_EQ(qRed(image.pixel(250, 0)), 0xFF);
+    EXPECT_EQ(qRed(image.pixel(250, header - 1)), 0xD6);
+    EXPECT_EQ(image.pixel(60, header / 2), qRgb(255, 255, 255));  // white fixed line
+    EXPECT_EQ(headers, (std::vector<int32_t>{0, 1, 2}));
+}
+
+TEST_F(InputGridTest, DataLinesDependOnTheGridColour)
+{
+    AddColumn(gctEditText, 60);
+    AddColumn(gctEditText, 60);
+    Rows(3);
+    Show(300, 150);
+    const TRect cell = Grid->CellBounds(0, 1);
+    QImage image = Shot();
+    EXPECT_EQ(image.pixel(cell.Right, cell.Top + 3), qRgb(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(image.pixel(cell.Left + 3, cell.Bottom), qRgb(0xC0, 0xC0, 0xC0));
+    Grid->SetColor(clSilver);
+    image = Shot();
+    EXPECT_EQ(image.pixel(cell.Right, cell.Top + 3), qRgb(0x80, 0x80, 0x80));
+    EXPECT_EQ(image.pixel(cell.Left + 3, cell.Top + 3), qRgb(0xC0, 0xC0, 0xC0));
+    // Without the data line options the lines take the grid's colour.
+    Grid->SetColor(clWhite);
+    Grid->SetOptions(igoFixedVertLine | igoFixedHorzLine);
+    image = Shot();
+    EXPECT_EQ(image.pixel(cell.Right, cell.Top + 3), qRgb(255, 255, 255));
+}
+
+TEST_F(InputGridTest, WideLinesCoverTheirWholeWidth)
+{
+    Grid->SetGridLineWidth(3);
+    AddColumn(gctEditText, 60);
+    AddColumn(gctEditText, 60);
+    Rows(2);
+    Show(300, 150);
+    const QImage image = Shot();
+    const TRect cell = Grid->CellBounds(0, 0);
+    for (int dx = 0; dx < 3; ++dx)
+        EXPECT_EQ(image.pixel(cell.Right + dx, cell.Top + 5), qRgb(0xC0, 0xC0, 0xC0)) << dx;
+    EXPECT_EQ(Grid->CellBounds(1, 0).Left, cell.Right + 3);
+    EXPECT_EQ(image.pixel(cell.Right + 3 + 5, cell.Top + 5), qRgb(255, 255, 255));
+}
+
+TEST_F(InputGridTest, RowSelectHighlightsTheCurrentRowWhileFocused)
+{
+    AddColumn(gctEditText, 60);
+    AddColumn(gctEditText, 60);
+    AddColumn(gctEditText, 60);
+    Rows(3);
+    Grid->SetOptions(Grid->Options() | igoRowSelect);
+    Show(300, 150);
+    Grid->SetCurrentCell(1, 1, true, false);
+    Grid->setFocus();
+    QImage image = Shot();
+    for (int col = 0; col < 3; ++col) {
+        const TRect r = Grid->CellBounds(col, 1);
+        EXPECT_EQ(image.pixel(r.Left + 3, r.Top + 3), Rgb(clHighlight)) << col;
+        const TRect other = Grid->CellBounds(col, 2);
+        EXPECT_EQ(image.pixel(other.Left + 3, other.Top + 3), qRgb(255, 255, 255)) << col;
+    }
+    Grid->clearFocus();
+    image = Shot();
+    const TRect r = Grid->CellBounds(0, 1);
+    EXPECT_EQ(image.pixel(r.Left + 3, r.Top + 3), Rgb(clBtnFace));
+}
+
+TEST_F(InputGridTest, ColourCellsShowTheCheckerboardUnderTranslucentColours)
+{
+    AddColumn(gctColorBox, 60);
+    Rows(2);
+    Show(200, 120);
+    const TRect cell = Grid->CellBounds(0, 1);
+    // Without OnGetColor the swatch is the bare checkerboard.
+    QImage image = Shot();
+    int grey = 0, white = 0;
+    for (int y = cell.Top + 1; y < cell.Bottom - 1; ++y)
+        for (int x = cell.Left + 1; x < cell.Right - 1; ++x) {
+            const QRgb p = image.pixel(x, y);
+            grey += p == qRgb(0x80, 0x80, 0x80);
+            white += p == qRgb(0xFF, 0xFF, 0xFF);
+            ASSERT_TRUE(p == qRgb(0x80, 0x80, 0x80) || p == qRgb(0xFF, 0xFF, 0xFF)) << x << "," << y;
+        }
+    EXPECT_GT(grey, 100);
+    EXPECT_GT(white, 100);
+    Grid->OnGetColor = [](TInputGrid*, int32_t, int32_t, void*, uint32_t& Color) { Color = 0x80FF0000; };
+    image = Shot();
+    bool overWhite = false;
+    for (int y = cell.Top + 1; y < cell.Bottom - 1; ++y)
+        for (int x = cell.Left + 1; x < cell.Right - 1; ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qGreen(p) > 0x60) {
+                overWhite = true;
+                EXPECT_EQ(qRed(p), 255);
+                EXPECT_NEAR(qGreen(p), 127, 1);
+                EXPECT_NEAR(qBlue(p), 127, 1);
+            }
+        }
+    EXPECT_TRUE(overWhite);
+}
+
+TEST_F(InputGridTest, ShowRowRefusedPaintsTheRowEmpty)
+{
+    AddColumn(gctFixText, 80);
+    Rows(2);
+    Grid->SetGradientFill(false);
+    std::vector<int32_t> asked;
+    Grid->OnGetText = [&](TInputGrid*, int32_t, int32_t ARow, void*, QString& Text, bool& OK) {
+        asked.push_back(ARow);
+        Text = QStringLiteral("WWWW");
+        OK = true;
+    };
+    Grid->OnShowRow = [](TInputGrid*, int32_t ARow, void*, bool& CanShow) { CanShow = ARow != 1; };
+    Show(200, 120);
+    asked.clear();
+    Shot();
+    EXPECT_EQ(asked, (std::vector<int32_t>{0}));
+}
+
+}  // namespace
