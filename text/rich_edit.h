@@ -6,6 +6,7 @@
 // loading (through the program's RTF reader) and writing, and a strings
 // adapter over the paragraphs.
 
+#include "platform/gdi/gdi_fonts.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/geometry_types.h"
 #include "platform/vcl/vcl_object.h"
@@ -55,8 +56,6 @@ using TSearchTypes = uint8_t;
 
 // The program's value for "no highlight".
 constexpr TColor clTransparentBack = 0x10FFFFFF;
-constexpr uint8_t DEFAULT_CHARSET = 1;
-constexpr uint8_t SYMBOL_CHARSET = 2;
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 
 struct TRETabInfo {

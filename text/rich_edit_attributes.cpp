@@ -160,7 +160,7 @@ void TTextAttributes2::SetBkColor(TColor Value)
 uint8_t TTextAttributes2::Charset() const
 {
     const QTextCharFormat F = Format();
-    return F.hasProperty(RichPropCharset) ? uint8_t(F.intProperty(RichPropCharset)) : DEFAULT_CHARSET;
+    return F.hasProperty(RichPropCharset) ? uint8_t(F.intProperty(RichPropCharset)) : uint8_t(DEFAULT_CHARSET);
 }
 
 void TTextAttributes2::SetCharset(uint8_t Value)
