@@ -249,10 +249,14 @@ private:
             FTabLeader = Tab.Leader;
             return float(Tab.Pos);
         };
+        // Bar tabs are no stops.
+        const auto IsStop = [](const TRTFTab& Tab) { return Tab.Kind != RTFBarTab; };
         if (FirstLine && P.FirstIndent < 0) {
-            if (P.Tabs.empty() && Left > FX)
+            if (std::none_of(P.Tabs.begin(), P.Tabs.end(), IsStop) && Left > FX)
                 return Left;
             for (const TRTFTab& Tab : P.Tabs) {
+                if (!IsStop(Tab))
+                    continue;
                 if (float(Tab.Pos) > FX && (FX > Left || (Left > FX && float(Tab.Pos) < Left)))
                     return Take(Tab);
                 if (Left > FX)
@@ -260,7 +264,7 @@ private:
             }
         } else {
             for (const TRTFTab& Tab : P.Tabs)
-                if (float(Tab.Pos) > FX)
+                if (IsStop(Tab) && float(Tab.Pos) > FX)
                     return Take(Tab);
         }
         return float((Round(FX) / int64_t(kDefaultTab) + 1) * int64_t(kDefaultTab));

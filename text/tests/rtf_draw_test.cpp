@@ -71,6 +71,8 @@ TEST(RTFLayout, TabStops)
         {"{\\rtf1\\tx500\\tx2000 a\\tab x\\par}", 500},
         {"{\\rtf1\\tx100\\tx2000 aaaa\\tab x\\par}", 2000},
         {"{\\rtf1\\tx100 aaaa\\tab x\\par}", 720},
+        {"{\\rtf1\\tb300\\tx500 a\\tab x\\par}", 500},
+        {"{\\rtf1\\fi-360\\li360\\tb200\\tab x\\par}", 360},
     };
     for (const TCase& Case : Cases) {
         const auto Lines = Layout(Case.RTF, 14400);
