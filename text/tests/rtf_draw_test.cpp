@@ -257,6 +257,37 @@ TEST(RTFDrawing, HalfTurnedContextAddsAHalfTurn)
     EXPECT_EQ(ByContext.Bottom, Turned.Bottom);
 }
 
+// Lines outside the picture are left out; what the picture shows is the
+// same as in a taller one, at any turn and offset.
+TEST(RTFDrawing, LinesOutsideThePictureLeaveTheRestAlone)
+{
+    QByteArray RTF = "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red255\\green255\\blue0;}"
+                     "{\\pntext\\'B7\\tab}\\fs48 Zeile";
+    for (int I = 0; I < 30; ++I)
+        RTF += " \\ul\\cf1 Xy\\ulnone\\cf0\\highlight2\\super Q\\highlight0\\sub g\\nosupersub\\tab W\\par";
+    RTF += "}";
+    struct TCase {
+        float Angle;
+        float OffsetY;
+    };
+    for (const TCase& Case : {TCase{0, 0}, TCase{0, -300}, TCase{30, 0}, TCase{90, -200}}) {
+        const auto Paint = [&](TMyGraphics& G) {
+            TenthsOfMillimetre(G);
+            DrawRTFText(G, RTF, TGPRectF{100, 100 + Case.OffsetY, 1200, 1000}, Case.Angle, 0);
+        };
+        const auto Short = Render(500, 120, Paint);
+        const auto Tall = Render(500, 400, Paint);
+        int Differ = 0, Inked = 0;
+        for (int Y = 0; Y < 120; ++Y)
+            for (int X = 0; X < 500; ++X) {
+                Differ += PixelAt(*Short, X, Y) != PixelAt(*Tall, X, Y);
+                Inked += AlphaAt(*Short, X, Y) > 0;
+            }
+        EXPECT_EQ(Differ, 0) << Case.Angle << " " << Case.OffsetY;
+        EXPECT_GT(Inked, 500) << Case.Angle << " " << Case.OffsetY;
+    }
+}
+
 TEST(RTFDrawing, DamagedTextsEndAndDrawWhatWasRead)
 {
     QByteArray Tabs = "{\\rtf1";
