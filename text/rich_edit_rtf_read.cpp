@@ -86,7 +86,7 @@ bool ReadRichRTF(QTextDocument& Document, const QByteArray& RTF, int32_t Dpi)
                         Numbering != nusNone);
         std::vector<uint32_t> Tabs;
         for (const TRTFTab& Tab : P.Tabs)
-            Tabs.push_back(PackTab(Tab.Pos, TTabJustify(std::min<int>(Tab.Kind, tjDecimal)),
+            Tabs.push_back(PackTab(Tab.Pos, TTabJustify(std::min<int>(Tab.Kind, tjLine)),
                                    TTabFiller(std::min<int>(Tab.Leader, tfDoubleLine))));
         SetBlockTabs(Block, Tabs, Dpi);
         const QTextCharFormat Mark = CharFormat(*Doc, P.Formats.front());

@@ -97,6 +97,9 @@ public:
         FY = 0;
         FTabKind = 0;
         FTabLeader = 0;
+        // Lines wholly outside what the context shows are laid out but not
+        // drawn: a long text or a zoomed page draws only what can be seen.
+        FCull = Draw && FGraphics.GetVisibleClipBounds(FVisible) == Ok;
         for (size_t I = 0; I + 1 < FDoc.Paragraphs.size(); ++I)
             LayoutRTFParagraph(*FDoc.Paragraphs[I], Draw);
     }
@@ -249,10 +252,14 @@ private:
             FTabLeader = Tab.Leader;
             return float(Tab.Pos);
         };
+        // Bar tabs are no stops.
+        const auto IsStop = [](const TRTFTab& Tab) { return Tab.Kind != RTFBarTab; };
         if (FirstLine && P.FirstIndent < 0) {
-            if (P.Tabs.empty() && Left > FX)
+            if (std::none_of(P.Tabs.begin(), P.Tabs.end(), IsStop) && Left > FX)
                 return Left;
             for (const TRTFTab& Tab : P.Tabs) {
+                if (!IsStop(Tab))
+                    continue;
                 if (float(Tab.Pos) > FX && (FX > Left || (Left > FX && float(Tab.Pos) < Left)))
                     return Take(Tab);
                 if (Left > FX)
@@ -260,7 +267,7 @@ private:
             }
         } else {
             for (const TRTFTab& Tab : P.Tabs)
-                if (float(Tab.Pos) > FX)
+                if (IsStop(Tab) && float(Tab.Pos) > FX)
                     return Take(Tab);
         }
         return float((Round(FX) / int64_t(kDefaultTab) + 1) * int64_t(kDefaultTab));
@@ -316,6 +323,11 @@ private:
         TRTFParagraph& P = *FPara;
         if (LineFeed && L.Height == 0)
             L.Height = FFont.LineHeight();
+        if (!L.Runs.empty() && Draw && !LineVisible(L)) {
+            // Nothing drawn; the font stays the one the drawing would leave.
+            ChangeFont(L.Runs.back());
+            Draw = false;
+        }
         if (!L.Runs.empty()) {
             if (FirstLine && Draw && !P.BulletText.isEmpty()) {
                 FFont.ChangeFont(P.BulletFont, kBulletSize, 0, ssNone);
@@ -350,6 +362,20 @@ private:
         L.EndX = 0;
         L.Height = 0;
         L.Baseline = 0;
+    }
+
+    // Whether any ink of the line can fall inside the visible area: the
+    // line's band widened by its height and twice the largest em above and
+    // below (raised, lowered and overhanging glyphs, underlines).
+    bool LineVisible(const TRTFLine& L) const
+    {
+        if (!FCull)
+            return true;
+        float Em = 0;
+        for (const TRTFRun& R : L.Runs)
+            Em = std::max(Em, R.Size * 20);
+        const float Margin = L.Height + 2 * Em + kMeasureBox;
+        return FY + L.Height + Margin >= FVisible.Y && FY - Margin <= FVisible.Y + FVisible.Height;
     }
 
     // Spreads the free room between the runs with text; a line with fewer
@@ -453,6 +479,8 @@ private:
     float FW;
     float FX = 0;
     float FY = 0;
+    bool FCull = false;
+    TGPRectF FVisible;
     uint8_t FTabKind = 0;
     uint8_t FTabLeader = 0;
     TRTFParagraph* FPara = nullptr;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,8 @@ enum TRTFWord {
     kwEndash, kwU,
     // Groups of pictures and embedded objects are skipped whole.
     kwPict, kwObject,
+    // "\\", "\{" or "\}": the character itself, as text.
+    kwLiteral,
 };
 
 struct TKeyword {
@@ -121,6 +124,7 @@ private:
     {
         while (FPos < FText.size() && (FText.at(FPos) == '\t' || FText.at(FPos) == '\n' || FText.at(FPos) == '\r'))
             ++FPos;
+        FCurEscaped = false;
         if (FPos >= FText.size()) {
             FCur = 0;
             return;
@@ -137,11 +141,20 @@ private:
         const int Low = HexDigit(uint8_t(FText.at(FPos + 2)));
         FPos += 3;
         FCur = High < 0 || Low < 0 ? uint8_t('?') : uint8_t(High * 16 + Low);
+        FCurEscaped = true;
     }
 
-    // The letters after a backslash, then the delimiter as current.
+    // The letters after a backslash, then the delimiter as current. A
+    // backslash, brace or closing brace right after the backslash is that
+    // character (kwLiteral, current, not a delimiter); it is taken as it
+    // stands, so "\\'" is a backslash and an apostrophe.
     TRTFWord ReadControlWord()
     {
+        if (FPos < FText.size() && (FText.at(FPos) == '\\' || FText.at(FPos) == '{' || FText.at(FPos) == '}')) {
+            FCur = uint8_t(FText.at(FPos++));
+            FCurEscaped = true;
+            return kwLiteral;
+        }
         QByteArray Name;
         while (FPos < FText.size() && FText.at(FPos) >= 'a' && FText.at(FPos) <= 'z') {
             if (Name.size() <= kMaxWordLength)
@@ -152,11 +165,12 @@ private:
         return Name.size() > kMaxWordLength ? kwNone : LookUp(Name);
     }
 
-    // A backslash gives -1 and stays, a blank gives -1 and is consumed;
+    // A backslash gives -1 and stays (also the one of an escaped byte,
+    // which then stays as that byte), a blank gives -1 and is consumed;
     // else an optional "-" and the digits (0 without any), saturated.
     int32_t ReadParameter()
     {
-        if (FCur == '\\')
+        if (FCur == '\\' || FCurEscaped)
             return -1;
         if (FCur == ' ') {
             NextChar();
@@ -176,7 +190,7 @@ private:
     // A word without a parameter drops the number that follows it directly.
     void DropParameter()
     {
-        if (FCur == '-' || (FCur >= '0' && FCur <= '9'))
+        if (!FCurEscaped && (FCur == '-' || (FCur >= '0' && FCur <= '9')))
             ReadParameter();
     }
 
@@ -220,17 +234,21 @@ private:
                     SkipGroup(1);
                     continue;
                 }
-                const int Before = FPos;
                 const TRTFWord Word = ReadControlWord();
-                if (FPos == Before + 1 && (FCur == '\\' || FCur == '{' || FCur == '}')) {
-                    // An escaped backslash or brace is text.
+                if (Word == kwLiteral) {
                     FPending += QChar(char16_t(FCur));
                     NextChar();
                     continue;
                 }
                 DoWord(Word);
-                if (FCur == ' ')
+                if (std::exchange(FGroupClosed, false)) {
+                    // The table or bullet text ended the group it stood in;
+                    // what follows the brace is text, a blank included.
+                    if (--Depth == 0)
+                        return;
+                } else if (FCur == ' ' && !FCurEscaped) {
                     NextChar();
+                }
             } else if (FCur == '{') {
                 if (Depth >= RTFMaxGroupDepth) {
                     SkipGroup(0);
@@ -272,7 +290,7 @@ private:
         }
         EndPendingText();
         switch (Word) {
-        case kwRtf: case kwAnsicpg: case kwDeff: case kwDeflang: case kwViewkind: case kwUc: case kwLang: case kwTb:
+        case kwRtf: case kwAnsicpg: case kwDeff: case kwDeflang: case kwViewkind: case kwUc: case kwLang:
             ReadParameter();
             break;
         case kwFonttbl: DropParameter(); ReadFontTable(); break;
@@ -293,10 +311,14 @@ private:
         case kwFi: Para().FirstIndent = Twips(ReadParameter()); break;
         case kwLi: Para().LeftIndent = Twips(ReadParameter()); break;
         case kwRi: Para().RightIndent = Twips(ReadParameter()); break;
-        case kwTx: {
+        case kwTx:
+        case kwTb: {
+            // A bar tab is kept, so that it survives a reading back; the
+            // layout passes over it.
             const int32_t Pos = Twips(ReadParameter());
+            const uint8_t Kind = Word == kwTb ? RTFBarTab : FTabKind;
             if (Para().Tabs.size() < size_t(RTFMaxTabs))
-                Para().Tabs.push_back(TRTFTab{Pos, FTabKind, FTabLeader});
+                Para().Tabs.push_back(TRTFTab{Pos, Kind, FTabLeader});
             FTabKind = 0;
             FTabLeader = 0;
             break;
@@ -377,6 +399,8 @@ private:
                     const TRTFWord Word = ReadControlWord();
                     if (Word == kwF || Word == kwFcharset)
                         ReadParameter();
+                    else if (Word == kwLiteral)
+                        NextChar();
                 } else if (FCur == '}') {
                     AddFont(Name);
                     NextChar();
@@ -386,8 +410,16 @@ private:
                 }
             }
         }
-        if (FCur == '}')
-            NextChar();
+        CloseGroup();
+    }
+
+    // A table or bullet text ends with the brace of its group.
+    void CloseGroup()
+    {
+        if (FCur != '}')
+            return;
+        NextChar();
+        FGroupClosed = true;
     }
 
     void AddFont(const QString& Name)
@@ -425,12 +457,13 @@ private:
                     Green = uint32_t(ReadParameter()) & 0xFF;
                 else if (Word == kwBlue)
                     Blue = uint32_t(ReadParameter()) & 0xFF;
+                else if (Word == kwLiteral)
+                    NextChar();
             } else {
                 NextChar();
             }
         }
-        if (FCur == '}')
-            NextChar();
+        CloseGroup();
     }
 
     void ReadBulletText()
@@ -438,22 +471,31 @@ private:
         while (FCur != 0 && FCur != '}') {
             if (FCur == '\\') {
                 const TRTFWord Word = ReadControlWord();
+                if (Word == kwLiteral) {
+                    Para().BulletText += QChar(char16_t(FCur));
+                    NextChar();
+                    continue;
+                }
                 if (Word == kwF)
                     Para().BulletFont = ReadParameter();
-                if (FCur == ' ')
+                if (FCur == ' ' && !FCurEscaped)
                     NextChar();
             } else {
                 Para().BulletText += QChar(char16_t(FCur));
                 NextChar();
             }
         }
-        if (FCur == '}')
-            NextChar();
+        CloseGroup();
     }
 
     const QByteArray& FText;
     int FPos;
     uint8_t FCur = 0;
+    // The current character came from "\'hh" or stands for itself after a
+    // backslash: it is no delimiter of a word.
+    bool FCurEscaped = false;
+    // A table or bullet text consumed the closing brace of its group.
+    bool FGroupClosed = false;
     QString FPending;
     uint8_t FTabKind = 0;
     uint8_t FTabLeader = 0;

@@ -33,9 +33,12 @@ enum : uint8_t {
 };
 
 // Lengths are twips (1/1440 inch).
+// A bar tab: a line at Pos, not a stop the layout moves to.
+inline constexpr uint8_t RTFBarTab = 4;
+
 struct TRTFTab {
     int32_t Pos = 0;
-    uint8_t Kind = 0;    // 0 left, 1 centre, 2 right, 3 decimal
+    uint8_t Kind = 0;    // 0 left, 1 centre, 2 right, 3 decimal, 4 bar
     uint8_t Leader = 0;  // 0 none, 1 dots, 2 hyphens, 3 underline, 4 thick line, 5 double line
 };
 

@@ -172,6 +172,21 @@ TEST(RichEditRTF, CharactersSurviveWritingAndReading)
     }
 }
 
+TEST(RichEditRTF, BarTabsSurviveReadingBack)
+{
+    TCustomRichEdit2 Edit;
+    Edit.setPlainText(QStringLiteral("a\tb"));
+    Edit.Paragraph().SetTab(0, TRETabInfo{96, tjLine, tfNone});
+    Edit.Paragraph().SetTab(1, TRETabInfo{192, tjLeft, tfNone});
+    const QByteArray RTF = Edit.SaveRTF();
+    TCustomRichEdit2 Again;
+    Again.LoadRTF(RTF);
+    ASSERT_EQ(Again.Paragraph().TabCount(), 2);
+    EXPECT_EQ(Again.Paragraph().Tab(0).Justify, tjLine);
+    EXPECT_EQ(Again.Paragraph().Tab(1).Justify, tjLeft);
+    EXPECT_EQ(Again.SaveRTF(), RTF);
+}
+
 TEST(RichEditRTF, LineBreaksNumbersAndEmptyParagraphs)
 {
     TCustomRichEdit2 Edit;

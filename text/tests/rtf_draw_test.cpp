@@ -71,6 +71,8 @@ TEST(RTFLayout, TabStops)
         {"{\\rtf1\\tx500\\tx2000 a\\tab x\\par}", 500},
         {"{\\rtf1\\tx100\\tx2000 aaaa\\tab x\\par}", 2000},
         {"{\\rtf1\\tx100 aaaa\\tab x\\par}", 720},
+        {"{\\rtf1\\tb300\\tx500 a\\tab x\\par}", 500},
+        {"{\\rtf1\\fi-360\\li360\\tb200\\tab x\\par}", 360},
     };
     for (const TCase& Case : Cases) {
         const auto Lines = Layout(Case.RTF, 14400);
@@ -253,6 +255,37 @@ TEST(RTFDrawing, HalfTurnedContextAddsAHalfTurn)
     EXPECT_EQ(ByContext.Top, Turned.Top);
     EXPECT_EQ(ByContext.Right, Turned.Right);
     EXPECT_EQ(ByContext.Bottom, Turned.Bottom);
+}
+
+// Lines outside the picture are left out; what the picture shows is the
+// same as in a taller one, at any turn and offset.
+TEST(RTFDrawing, LinesOutsideThePictureLeaveTheRestAlone)
+{
+    QByteArray RTF = "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red255\\green255\\blue0;}"
+                     "{\\pntext\\'B7\\tab}\\fs48 Zeile";
+    for (int I = 0; I < 30; ++I)
+        RTF += " \\ul\\cf1 Xy\\ulnone\\cf0\\highlight2\\super Q\\highlight0\\sub g\\nosupersub\\tab W\\par";
+    RTF += "}";
+    struct TCase {
+        float Angle;
+        float OffsetY;
+    };
+    for (const TCase& Case : {TCase{0, 0}, TCase{0, -300}, TCase{30, 0}, TCase{90, -200}}) {
+        const auto Paint = [&](TMyGraphics& G) {
+            TenthsOfMillimetre(G);
+            DrawRTFText(G, RTF, TGPRectF{100, 100 + Case.OffsetY, 1200, 1000}, Case.Angle, 0);
+        };
+        const auto Short = Render(500, 120, Paint);
+        const auto Tall = Render(500, 400, Paint);
+        int Differ = 0, Inked = 0;
+        for (int Y = 0; Y < 120; ++Y)
+            for (int X = 0; X < 500; ++X) {
+                Differ += PixelAt(*Short, X, Y) != PixelAt(*Tall, X, Y);
+                Inked += AlphaAt(*Short, X, Y) > 0;
+            }
+        EXPECT_EQ(Differ, 0) << Case.Angle << " " << Case.OffsetY;
+        EXPECT_GT(Inked, 500) << Case.Angle << " " << Case.OffsetY;
+    }
 }
 
 TEST(RTFDrawing, DamagedTextsEndAndDrawWhatWasRead)

@@ -102,6 +102,58 @@ TEST(RTFReader, TextOfWordsAndEscapes)
     }
 }
 
+// Escapes right after a word, and what follows a group that a table or
+// bullet text closes.
+TEST(RTFReader, DelimitersAndGroupEnds)
+{
+    struct TCase {
+        const char* Name;
+        QByteArray RTF;
+        QString Text;
+    };
+    QByteArray Bullets = "{\\rtf1";
+    for (int I = 0; I < 300; ++I)
+        Bullets += "{\\pntext\\f1\\'B7\\tab}p\\par";
+    const QString ManyRuns = QStringList(300, QStringLiteral("p")).join(u'|') + QStringLiteral("|x");
+    const TCase Cases[] = {
+        {"escaped backslash before an apostrophe", "{\\rtf1 a\\\\'b\\par}", QStringLiteral("a\\'b")},
+        {"escaped brace before an apostrophe", "{\\rtf1 a\\}'b\\par}", QStringLiteral("a}'b")},
+        {"escape right after a word", "{\\rtf1\\b\\'e4x\\par}", QStringLiteral("\u00E4x")},
+        {"escaped digit after a word", "{\\rtf1\\foo\\'31\\par}", QStringLiteral("1")},
+        {"escaped blank after a word", "{\\rtf1 a\\bullet\\'20b\\par}", QStringLiteral("a\u2022 |b")},
+        {"blank after the bullet text", "{\\rtf1{\\pntext\\f1\\'B7\\tab} x\\par}", QStringLiteral(" |x")},
+        {"blank after the colour table", "{\\rtf1{\\colortbl;\\red255;} x\\par}", QStringLiteral(" |x")},
+        {"text after the closing brace", "{\\rtf1{\\fonttbl{\\f0 Arial;}}a\\par}b\\par", QStringLiteral("a")},
+        {"many bullet paragraphs", Bullets + "{\\b x}\\par}", ManyRuns},
+    };
+    for (const TCase& Case : Cases) {
+        const auto Doc = Read(Case.RTF);
+        EXPECT_EQ(Runs(*Doc), Case.Text) << Case.Name;
+    }
+    const auto Bold = Read("{\\rtf1\\b\\'e4x \\b0\\'e4y\\par}");
+    ASSERT_NE(RunOf(*Bold, QStringLiteral("\u00E4x ")), nullptr);
+    EXPECT_EQ(RunOf(*Bold, QStringLiteral("\u00E4x "))->Flags, rtfBold);
+    ASSERT_NE(RunOf(*Bold, QStringLiteral("\u00E4y")), nullptr);
+    EXPECT_EQ(RunOf(*Bold, QStringLiteral("\u00E4y"))->Flags, 0);
+}
+
+TEST(RTFReader, BarTabsAreKept)
+{
+    const auto Doc = Read("{\\rtf1\\tx500\\tldot\\tb1000\\tqr\\tx2000 x\\pard\\tb300 y\\par}");
+    const auto& Tabs = Doc->Paragraphs[0]->Tabs;
+    ASSERT_EQ(Tabs.size(), 1u) << "\\pard clears bar tabs too";
+    EXPECT_EQ(Tabs[0].Pos, 300);
+    EXPECT_EQ(Tabs[0].Kind, RTFBarTab);
+    const auto Kept = Read("{\\rtf1\\tx500\\tldot\\tb1000\\tqr\\tx2000 x\\par}");
+    const auto& All = Kept->Paragraphs[0]->Tabs;
+    ASSERT_EQ(All.size(), 3u);
+    EXPECT_EQ(All[1].Pos, 1000);
+    EXPECT_EQ(All[1].Kind, RTFBarTab);
+    EXPECT_EQ(All[1].Leader, 1);
+    EXPECT_EQ(All[2].Kind, 2) << "a bar tab uses up the pending kind and leader";
+    EXPECT_EQ(All[2].Leader, 0);
+}
+
 TEST(RTFReader, TablesBulletsAndTabStops)
 {
     const auto Doc = Read("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}"
