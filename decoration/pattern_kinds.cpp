@@ -1,5 +1,6 @@
 #include "decoration/pattern_kinds.h"
 
+#include "decoration/pattern_konfetti.h"
 #include "decoration/pattern_tartan.h"
 #include "decoration/pattern_vichy.h"
 
@@ -11,10 +12,14 @@ void InitPatternKinds()
     RegisterPatternKind(
         ptTartan, [](TReader& Reader) { return MakePattern<TPatternTartan>(Reader); },
         [](const TPatternBasic& Source) { return MakePattern<TPatternTartan>(Source); });
+    RegisterPatternKind(
+        ptKonfetti, [](TReader& Reader) { return MakePattern<TPatternKonfetti>(Reader); },
+        [](const TPatternBasic& Source) { return MakePattern<TPatternKonfetti>(Source); });
 }
 
 void DonePatternKinds()
 {
+    UnregisterPatternKind(ptKonfetti);
     UnregisterPatternKind(ptTartan);
     UnregisterPatternKind(ptVichy);
 }
