@@ -1,6 +1,7 @@
 #include "decoration/pattern_kinds.h"
 
 #include "decoration/pattern_konfetti.h"
+#include "decoration/pattern_quadrate.h"
 #include "decoration/pattern_tartan.h"
 #include "decoration/pattern_vichy.h"
 
@@ -15,10 +16,14 @@ void InitPatternKinds()
     RegisterPatternKind(
         ptKonfetti, [](TReader& Reader) { return MakePattern<TPatternKonfetti>(Reader); },
         [](const TPatternBasic& Source) { return MakePattern<TPatternKonfetti>(Source); });
+    RegisterPatternKind(
+        ptQuadrate, [](TReader& Reader) { return MakePattern<TPatternQuadrate>(Reader); },
+        [](const TPatternBasic& Source) { return MakePattern<TPatternQuadrate>(Source); });
 }
 
 void DonePatternKinds()
 {
+    UnregisterPatternKind(ptQuadrate);
     UnregisterPatternKind(ptKonfetti);
     UnregisterPatternKind(ptTartan);
     UnregisterPatternKind(ptVichy);
