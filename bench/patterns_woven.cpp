@@ -50,8 +50,11 @@ void Compare(const char* Name, TPatternBasic& Pattern, const std::function<void(
     Report(Name, Ours, Plain, Target);
 }
 
+// Smoothed, as the drawing context's default interpolation draws a tile
+// that is scaled to the page.
 void BareTexture(QPainter& P, const TWovenTile& Tile)
 {
+    P.setRenderHint(QPainter::SmoothPixmapTransform);
     QBrush Brush(Tile.Bitmap()->NativeImage());
     P.fillRect(QRectF(0, 0, PageW, PageH), Brush);
 }
