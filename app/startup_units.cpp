@@ -24,7 +24,9 @@
 #include "decoration/path_effects.h"
 #include "decoration/pattern_basic.h"
 #include "decoration/pattern_kinds.h"
+#include "decoration/pattern_konfetti.h"
 #include "decoration/region.h"
+#include "document/document_state.h"
 #include "document/feld_resources.h"
 #include "document/layers.h"
 #include "document/layout_basis.h"
@@ -81,7 +83,15 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"GraphicFonts", InitGraphicFonts, DoneGraphicFonts},
         {"HiddenRichEdit", nullptr, DoneHiddenRichEdit},
         {"EmptyPattern", InitEmptyPattern, DoneEmptyPattern},
-        {"PatternKinds", InitPatternKinds, DonePatternKinds},
+        {"PatternKinds",
+         [] {
+             InitPatternKinds();
+             OnDruckModus = [] { return DruckAktiv; };
+         },
+         [] {
+             OnDruckModus = nullptr;
+             DonePatternKinds();
+         }},
         {"LumPrinters", InitLumPrinters, DoneLumPrinters},
         {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
         {"FelderBasis", InitFelderBasis, DoneFelderBasis},

@@ -83,6 +83,13 @@ void TWovenTile::Build(float Width, float Height, const std::function<void(TMyGr
     {
         TMyGraphics Graphics(FBitmap.get());
         Graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+        // Pixels are centred on whole coordinates, so the first row and
+        // column reach half a pixel before the tile: the stripes' margin of
+        // one unit covers that only while a unit is a pixel. A reduced tile
+        // takes pixel i from i to i + 1 instead, exactly where its brush
+        // puts texel i.
+        if (Scale < 1)
+            Graphics.SetPixelOffsetMode(PixelOffsetModeHalf);
         Graphics.Clear(TransparentWhite);
         Graphics.ScaleTransform(FScaleX, FScaleY);
         Paint(Graphics, W, H);

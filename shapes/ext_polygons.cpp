@@ -4,7 +4,10 @@
 
 #include "base/filer.h"
 #include "drawing/gp_paths.h"
+#include "drawing/gp_shared.h"
 #include "platform/gdiplus/gp_matrix.h"
+#include "platform/gdiplus/gp_path_iterator.h"
+#include "platform/gdiplus/gp_pen.h"
 #include "platform/vcl/exceptions.h"
 #include "shapes/text_warp.h"
 
@@ -31,6 +34,49 @@ bool InListA(int Form)
 bool NoDeform(int Form)
 {
     return ShapeFormKind(Form) == TShapeFormKind::Composite || (Form >= esfBlaetter01 && Form <= esfGalaxie02);
+}
+
+// Twice the signed area of a closed polygon; negative for the holes of an
+// outline, which run counter-clockwise on the page.
+double SignedArea2(const std::vector<TGPPointF>& Points)
+{
+    double a = 0;
+    for (size_t i = 0, n = Points.size(); i < n; ++i) {
+        const TGPPointF& u = Points[i];
+        const TGPPointF& v = Points[(i + 1) % n];
+        a += double(u.X) * v.Y - double(v.X) * u.Y;
+    }
+    return a;
+}
+
+// The inner contour at the distance Space of a path of several figures:
+// the first hole of the widened path that lies inside the path's first
+// figure, the outline that carries the form's text rectangle. The contours
+// come in the order of their geometry, so the second one may as well be a
+// hole of another figure (a small piece above the form). Nothing when the
+// distance closes the first figure's inside.
+void FirstFigureInnerContour(const TGPGraphicsPath& Path, TGPGraphicsPath& InnerPath, float Space)
+{
+    TGPGraphicsPath first;
+    bool closed = false;
+    TGPGraphicsPathIterator(&Path).NextSubpath(&first, closed);
+    first.CloseFigure();
+    first.SetFillMode(Path.GetFillMode());
+    auto widened = Path.Clone();
+    GPSharedPen->SetWidth(Space);
+    GPSharedPen->SetDashStyle(DashStyleSolid);
+    widened->Widen(GPSharedPen.get(), nullptr, InnerOutlineFlatness);
+    widened->Outline(nullptr, InnerOutlineFlatness);
+    TGPGraphicsPathIterator contours(widened.get());
+    TGPGraphicsPath contour;
+    InnerPath.Reset();
+    while (contours.NextSubpath(&contour, closed) > 0) {
+        const std::vector<TGPPointF>& points = contour.Points();
+        if (points.size() >= 3 && SignedArea2(points) < 0 && first.IsVisible(points[0].X, points[0].Y)) {
+            InnerPath.AddPath(contour, false);
+            return;
+        }
+    }
 }
 
 float Fraction(double Value)
@@ -341,6 +387,8 @@ void TGPExtPolygons::GetInnerPath(TGPGraphicsPath& Path, TGPGraphicsPath& InnerP
     if (InListA(FClipForm)) {
         for (const TGPExtPolygon* outline : FPolygons.List())
             outline->GetInnerPath(InnerPath, OutRect, Space);
+    } else if (ShapeFormKind(FClipForm) == TShapeFormKind::Composite) {
+        FirstFigureInnerContour(Path, InnerPath, Space);
     } else {
         GetInnerOffsetPath(Path, InnerPath, Space, false);
     }

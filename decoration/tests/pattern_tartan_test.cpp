@@ -89,8 +89,16 @@ TEST(PatternTartan, EmptyAndHugeSetts)
     Huge.CreateTexture();
     ASSERT_FALSE(Huge.Tile().Empty());
     EXPECT_LE(Huge.Tile().Bitmap()->GetWidth(), 4096u);
-    EXPECT_EQ(PixelAt(*Huge.Tile().Bitmap(), 2048, 2048), Green);
-    EXPECT_GT(AlphaAt(*Painted(Huge, 20), 10, 10), 0);
+    // Every pixel of the reduced tile is covered, its first row and column
+    // too, where the tile wraps.
+    for (const int X : {0, 2048, 4095})
+        for (const int Y : {0, 2048, 4095})
+            EXPECT_EQ(PixelAt(*Huge.Tile().Bitmap(), X, Y), Green) << X << ", " << Y;
+    // Drawn back at its own scale, the tile's pixels are met between their
+    // centres: the colour stays the tile's.
+    const auto B = Painted(Huge, 20);
+    EXPECT_EQ(PixelAt(*B, 10, 10), Green);
+    EXPECT_EQ(PixelAt(*B, 0, 19), Green);
 }
 
 TEST(PatternTartan, RecordAndFactory)

@@ -5,6 +5,7 @@
 
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_region.h"
 
@@ -58,6 +59,31 @@ TGPRectF RectFOf(const TGPRect& r)
 
 // Whether path is one closed rectangle with sides along the axes, and
 // which.
+// A tiled texture is the painter's own pattern brush, carried to the device
+// by the brush's mapping: texel i covers brush units i to i + 1, as when the
+// brush renders itself. Whole-pixel translations keep the nearest texel;
+// any other mapping is smoothed unless the context asks for nearest
+// neighbours. The flipping and clamping wraps are rendered by the brush.
+bool TiledTextureBrush(const TGPBrush& brush, const TGPBrushTarget& target, QBrush& out, bool& smooth)
+{
+    if (brush.GetType() != BrushTypeTextureFill)
+        return false;
+    const auto& texture = static_cast<const TGPTextureBrush&>(brush);
+    if (texture.GetWrapMode() != WrapModeTile || texture.Texture().isNull())
+        return false;
+    TGPMatrix transform;
+    texture.GetTransform(&transform);
+    const QTransform toDevice = transform.ToQTransform() * target.WorldToDevice;
+    if (!toDevice.isInvertible())
+        return false;
+    const bool exact = toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::floor(toDevice.dx())
+                    && toDevice.dy() == std::floor(toDevice.dy());
+    smooth = target.Smooth && !exact;
+    out = QBrush(texture.Texture());
+    out.setTransform(toDevice);
+    return true;
+}
+
 bool IsAxisAlignedRect(const QPainterPath& path, QRectF& rect)
 {
     const int n = path.elementCount();
@@ -762,6 +788,13 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         // colours, while every strip fills the whole area once more through
         // its clip, so strips are not made thinner than they need be.
         QBrush engineBrush;
+        bool smooth = false;
+        if (TiledTextureBrush(brush, target, engineBrush, smooth)) {
+            SetRenderHint(QPainter::SmoothPixmapTransform, smooth);
+            FPainter->fillPath(area, engineBrush);
+            FinishPainter();
+            return Ok;
+        }
         if (brush.EngineBrush(target, engineBrush)) {
             FPainter->fillPath(area, engineBrush);
             FinishPainter();

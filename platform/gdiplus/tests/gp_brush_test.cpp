@@ -283,3 +283,41 @@ TEST(TextureBrushTest, WrapModesTransformAndSourceRectangle)
     TGPTextureBrush outside(&tile, WrapModeTile, TGPRectF{2, 0, 4, 2});
     EXPECT_EQ(outside.GetLastStatus(), OutOfMemory);
 }
+
+// Magnified, a tiled texture blends neighbouring texels, across the tile's
+// edge too, where the last texel meets the first of the next tile; nearest
+// neighbours keep each texel whole.
+TEST(TextureBrushTest, MagnifiedTilesBlendAcrossTheirEdge)
+{
+    TGPBitmap tile(4, 2);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            tile.SetPixel(x, y, x < 2 ? kRed : kBlue);
+    TGPTextureBrush brush(&tile);
+    brush.ScaleTransform(10, 10);
+    for (const bool nearest : {false, true}) {
+        SCOPED_TRACE(nearest ? "nearest" : "smooth");
+        TGPBitmap bitmap(80, 20);
+        {
+            TGPGraphics g(&bitmap);
+            if (nearest)
+                g.SetInterpolationMode(InterpolationModeNearestNeighbor);
+            g.FillRectangle(&brush, TGPRectF{0, 0, 80, 20});
+        }
+        const auto at = [&](int x) {
+            ARGB c = 0;
+            bitmap.GetPixel(x, 5, c);
+            return c;
+        };
+        EXPECT_EQ(at(10), kRed);
+        EXPECT_EQ(at(30), kBlue);
+        // Pixel centres at brush units 3.95 and 4.05, either side of the edge.
+        if (nearest) {
+            EXPECT_EQ(at(39), kBlue);
+            EXPECT_EQ(at(40), kRed);
+        } else {
+            ExpectNear(at(39), 0xFF73008C, 8);
+            ExpectNear(at(40), 0xFF8C0073, 8);
+        }
+    }
+}

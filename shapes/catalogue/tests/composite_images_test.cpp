@@ -471,4 +471,55 @@ TEST_F(CompositeContours, RepeatedPartsLeaveTheContourAsItIs)
     }
 }
 
+// Forms whose inner contour comes from the joined path take it inside
+// their first outline: the seal's rim, whatever small piece lies above it;
+// the drop star's first drop. The result is the first outline's own inner
+// contour wherever the other outlines keep clear of it.
+TEST_F(CompositeContours, JoinedPathInnerContourFollowsTheFirstOutline)
+{
+    const TGPRectF target{0, 0, 200, 200};
+    for (const TGPExtShapeForm form : {esfForm21, esfTropfenStern}) {
+        SCOPED_TRACE(int(form));
+        const TGPExtPolygons shape(form);
+        TGPGraphicsPath path;
+        shape.GetPath(path, target);
+        TGPGraphicsPath joined;
+        shape.GetInnerPath(path, joined, target, 5);
+        TGPGraphicsPath own;
+        shape.Polygon(0)->GetInnerPath(own, target, 5);
+        TGPRectF a;
+        TGPRectF b;
+        joined.GetBounds(a);
+        own.GetBounds(b);
+        ASSERT_GT(b.Width, 0);
+        EXPECT_NEAR(a.X, b.X, 0.01);
+        EXPECT_NEAR(a.Y, b.Y, 0.01);
+        EXPECT_NEAR(a.Width, b.Width, 0.01);
+        EXPECT_NEAR(a.Height, b.Height, 0.01);
+    }
+    const TGPExtPolygons seal(esfForm21);
+    TGPGraphicsPath path;
+    seal.GetPath(path, target);
+    TGPGraphicsPath inner;
+    seal.GetInnerPath(path, inner, target, 5);
+    // Within the rim's tips (0.006..0.994 across, 0.076..0.924 down) and
+    // reaching into the teeth past the four axis notches (0.025 and 0.975
+    // across, 0.129 and 0.871 down), round the middle.
+    TGPRectF r;
+    inner.GetBounds(r);
+    EXPECT_GT(r.X, 1.2);
+    EXPECT_LT(r.X, 5);
+    EXPECT_GT(r.Y, 15.2);
+    EXPECT_LT(r.Y, 25.8);
+    EXPECT_LT(r.X + r.Width, 198.8);
+    EXPECT_GT(r.X + r.Width, 195);
+    EXPECT_LT(r.Y + r.Height, 184.8);
+    EXPECT_GT(r.Y + r.Height, 174.2);
+    EXPECT_TRUE(inner.IsVisible(100, 100));
+    // So wide a distance closes the inside: no contour at all.
+    TGPGraphicsPath closed;
+    seal.GetInnerPath(path, closed, target, 400);
+    EXPECT_EQ(closed.GetPointCount(), 0);
+}
+
 }  // namespace
