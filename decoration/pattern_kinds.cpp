@@ -1,20 +1,33 @@
 #include "decoration/pattern_kinds.h"
 
+#include "decoration/pattern_flower.h"
 #include "decoration/pattern_tartan.h"
 #include "decoration/pattern_vichy.h"
 
-void InitPatternKinds()
+namespace {
+
+template <class T>
+void Register(TPatternType Kind)
 {
     RegisterPatternKind(
-        ptVichy, [](TReader& Reader) { return MakePattern<TPatternVichy>(Reader); },
-        [](const TPatternBasic& Source) { return MakePattern<TPatternVichy>(Source); });
-    RegisterPatternKind(
-        ptTartan, [](TReader& Reader) { return MakePattern<TPatternTartan>(Reader); },
-        [](const TPatternBasic& Source) { return MakePattern<TPatternTartan>(Source); });
+        Kind, [](TReader& Reader) { return MakePattern<T>(Reader); },
+        [](const TPatternBasic& Source) { return MakePattern<T>(Source); });
+}
+
+}  // namespace
+
+void InitPatternKinds()
+{
+    Register<TPatternFlower>(ptFlower);
+    Register<TPatternCircles>(ptCircles);
+    Register<TPatternVichy>(ptVichy);
+    Register<TPatternTartan>(ptTartan);
 }
 
 void DonePatternKinds()
 {
     UnregisterPatternKind(ptTartan);
     UnregisterPatternKind(ptVichy);
+    UnregisterPatternKind(ptCircles);
+    UnregisterPatternKind(ptFlower);
 }
