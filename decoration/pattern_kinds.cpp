@@ -1,6 +1,7 @@
 #include "decoration/pattern_kinds.h"
 
 #include "decoration/pattern_flower.h"
+#include "decoration/pattern_star.h"
 #include "decoration/pattern_tartan.h"
 #include "decoration/pattern_vichy.h"
 
@@ -19,6 +20,7 @@ void Register(TPatternType Kind)
 void InitPatternKinds()
 {
     Register<TPatternFlower>(ptFlower);
+    Register<TPatternStar>(ptStar);
     Register<TPatternCircles>(ptCircles);
     Register<TPatternVichy>(ptVichy);
     Register<TPatternTartan>(ptTartan);
@@ -29,5 +31,6 @@ void DonePatternKinds()
     UnregisterPatternKind(ptTartan);
     UnregisterPatternKind(ptVichy);
     UnregisterPatternKind(ptCircles);
+    UnregisterPatternKind(ptStar);
     UnregisterPatternKind(ptFlower);
 }
