@@ -1,6 +1,7 @@
 #include "decoration/pattern_kinds.h"
 
 #include "decoration/pattern_flower.h"
+#include "decoration/pattern_rays.h"
 #include "decoration/pattern_star.h"
 #include "decoration/pattern_tartan.h"
 #include "decoration/pattern_vichy.h"
@@ -22,6 +23,7 @@ void InitPatternKinds()
     Register<TPatternFlower>(ptFlower);
     Register<TPatternStar>(ptStar);
     Register<TPatternCircles>(ptCircles);
+    Register<TPatternRays>(ptRays);
     Register<TPatternVichy>(ptVichy);
     Register<TPatternTartan>(ptTartan);
 }
@@ -30,6 +32,7 @@ void DonePatternKinds()
 {
     UnregisterPatternKind(ptTartan);
     UnregisterPatternKind(ptVichy);
+    UnregisterPatternKind(ptRays);
     UnregisterPatternKind(ptCircles);
     UnregisterPatternKind(ptStar);
     UnregisterPatternKind(ptFlower);
