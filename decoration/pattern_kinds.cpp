@@ -3,6 +3,7 @@
 #include "decoration/pattern_flower.h"
 #include "decoration/pattern_rays.h"
 #include "decoration/pattern_star.h"
+#include "decoration/pattern_stripes.h"
 #include "decoration/pattern_tartan.h"
 #include "decoration/pattern_vichy.h"
 
@@ -24,6 +25,8 @@ void InitPatternKinds()
     Register<TPatternStar>(ptStar);
     Register<TPatternCircles>(ptCircles);
     Register<TPatternRays>(ptRays);
+    Register<TPatternStripes>(ptStripes);
+    Register<TPatternThreads>(ptThreads);
     Register<TPatternVichy>(ptVichy);
     Register<TPatternTartan>(ptTartan);
 }
@@ -32,6 +35,8 @@ void DonePatternKinds()
 {
     UnregisterPatternKind(ptTartan);
     UnregisterPatternKind(ptVichy);
+    UnregisterPatternKind(ptThreads);
+    UnregisterPatternKind(ptStripes);
     UnregisterPatternKind(ptRays);
     UnregisterPatternKind(ptCircles);
     UnregisterPatternKind(ptStar);
