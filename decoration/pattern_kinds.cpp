@@ -1,24 +1,38 @@
 #include "decoration/pattern_kinds.h"
 
+#include "decoration/pattern_flower.h"
 #include "decoration/pattern_konfetti.h"
 #include "decoration/pattern_quadrate.h"
+#include "decoration/pattern_rays.h"
+#include "decoration/pattern_star.h"
+#include "decoration/pattern_stripes.h"
 #include "decoration/pattern_tartan.h"
 #include "decoration/pattern_vichy.h"
 
-void InitPatternKinds()
+namespace {
+
+template <class T>
+void Register(TPatternType Kind)
 {
     RegisterPatternKind(
-        ptVichy, [](TReader& Reader) { return MakePattern<TPatternVichy>(Reader); },
-        [](const TPatternBasic& Source) { return MakePattern<TPatternVichy>(Source); });
-    RegisterPatternKind(
-        ptTartan, [](TReader& Reader) { return MakePattern<TPatternTartan>(Reader); },
-        [](const TPatternBasic& Source) { return MakePattern<TPatternTartan>(Source); });
-    RegisterPatternKind(
-        ptKonfetti, [](TReader& Reader) { return MakePattern<TPatternKonfetti>(Reader); },
-        [](const TPatternBasic& Source) { return MakePattern<TPatternKonfetti>(Source); });
-    RegisterPatternKind(
-        ptQuadrate, [](TReader& Reader) { return MakePattern<TPatternQuadrate>(Reader); },
-        [](const TPatternBasic& Source) { return MakePattern<TPatternQuadrate>(Source); });
+        Kind, [](TReader& Reader) { return MakePattern<T>(Reader); },
+        [](const TPatternBasic& Source) { return MakePattern<T>(Source); });
+}
+
+}  // namespace
+
+void InitPatternKinds()
+{
+    Register<TPatternFlower>(ptFlower);
+    Register<TPatternStar>(ptStar);
+    Register<TPatternCircles>(ptCircles);
+    Register<TPatternRays>(ptRays);
+    Register<TPatternStripes>(ptStripes);
+    Register<TPatternThreads>(ptThreads);
+    Register<TPatternVichy>(ptVichy);
+    Register<TPatternTartan>(ptTartan);
+    Register<TPatternKonfetti>(ptKonfetti);
+    Register<TPatternQuadrate>(ptQuadrate);
 }
 
 void DonePatternKinds()
@@ -27,4 +41,10 @@ void DonePatternKinds()
     UnregisterPatternKind(ptKonfetti);
     UnregisterPatternKind(ptTartan);
     UnregisterPatternKind(ptVichy);
+    UnregisterPatternKind(ptThreads);
+    UnregisterPatternKind(ptStripes);
+    UnregisterPatternKind(ptRays);
+    UnregisterPatternKind(ptCircles);
+    UnregisterPatternKind(ptStar);
+    UnregisterPatternKind(ptFlower);
 }

@@ -1,17 +1,21 @@
 #include "platform/vcl/random.h"
 
-#include <atomic>
 #include <chrono>
+#include <mutex>
 
 namespace {
 
-std::atomic<uint32_t> State{0};
+// Painting draws random colours on the UI thread and the zoom thread at
+// once: each draw advances the state under the lock, so that no two draws
+// see the same state.
+std::mutex StateLock;
+uint32_t State = 0;
 
 uint32_t NextState()
 {
-    const uint32_t next = State.load(std::memory_order_relaxed) * 134775813u + 1u;
-    State.store(next, std::memory_order_relaxed);
-    return next;
+    const std::lock_guard<std::mutex> lock(StateLock);
+    State = State * 134775813u + 1u;
+    return State;
 }
 
 }  // namespace
@@ -19,17 +23,20 @@ uint32_t NextState()
 void Randomize()
 {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    State.store(static_cast<uint32_t>(now ^ (now >> 32)), std::memory_order_relaxed);
+    const std::lock_guard<std::mutex> lock(StateLock);
+    State = static_cast<uint32_t>(now ^ (now >> 32));
 }
 
 uint32_t RandSeed()
 {
-    return State.load(std::memory_order_relaxed);
+    const std::lock_guard<std::mutex> lock(StateLock);
+    return State;
 }
 
 void SetRandSeed(uint32_t seed)
 {
-    State.store(seed, std::memory_order_relaxed);
+    const std::lock_guard<std::mutex> lock(StateLock);
+    State = seed;
 }
 
 int32_t Random(int32_t range)

@@ -5,8 +5,9 @@
 // The program-wide pseudo-random generator: a 32-bit state advanced as
 // state * 134775813 + 1 (mod 2^32). Random pictures effects depend on this
 // exact sequence, and a few of them set the state themselves, so the state
-// is readable and settable. Any thread may draw; draws from two threads at
-// once interleave but never tear the state.
+// is readable and settable. Any thread may draw: every draw advances the
+// state under a lock, so draws from two threads at once each take a state
+// of their own and together run through the same sequence.
 
 // Seeds the generator from the high-resolution clock (done at start-up).
 void Randomize();

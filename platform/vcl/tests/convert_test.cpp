@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 TEST(ConvertTest, IntegersAsTheClassLibraryReadsThem)
@@ -84,6 +86,32 @@ TEST(RandomTest, StateIsReadableAndEveryDrawAdvancesIt)
     const uint32_t next = 0xFFFFFFFFu * 134775813u + 1u;
     EXPECT_EQ(RandomFloat(), next / 4294967296.0);
     EXPECT_EQ(Random(0x7FFFFFFF), int32_t((uint64_t(0x7FFFFFFF) * (next * 134775813u + 1u)) >> 32));
+}
+
+TEST(RandomTest, TwoThreadsDrawingAtOnceShareOneSequence)
+{
+    constexpr int PerThread = 20000;
+    SetRandSeed(11);
+    std::vector<double> first, second;
+    std::thread other([&] {
+        for (int i = 0; i < PerThread; ++i)
+            second.push_back(RandomFloat());
+    });
+    for (int i = 0; i < PerThread; ++i)
+        first.push_back(RandomFloat());
+    other.join();
+
+    // Every state of the sequence handed out exactly once, none lost.
+    std::vector<double> expected;
+    uint32_t state = 11;
+    for (int i = 0; i < 2 * PerThread; ++i) {
+        state = state * 134775813u + 1u;
+        expected.push_back(state / 4294967296.0);
+    }
+    first.insert(first.end(), second.begin(), second.end());
+    std::sort(first.begin(), first.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(first, expected);
 }
 
 TEST(RandomTest, RangeAndSeed)
