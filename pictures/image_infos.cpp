@@ -113,9 +113,12 @@ std::unique_ptr<TGPBitmap> TImageInfos::Build(const TBildFilterBasis* Stop, bool
     if (!source)
         return nullptr;
     // The filters work on a copy, so that the source stage's picture stays
-    // as decoded. No events are let through between the effects: input
-    // could otherwise change the chain while it is built.
-    auto work = std::make_unique<TGPBitmap>(*source);
+    // as decoded. Without a filter to run, the result shares the pixels
+    // (a later write to either detaches them). No events are let through
+    // between the effects: input could otherwise change the chain while it
+    // is built.
+    const bool noFilter = FEffekte.empty() || (FEffekte.front().get() == Stop && !Including);
+    auto work = noFilter ? std::make_unique<TGPBitmap>(source->NativeImage()) : std::make_unique<TGPBitmap>(*source);
     for (const auto& effekt : FEffekte) {
         if (effekt.get() == Stop && !Including)
             break;
