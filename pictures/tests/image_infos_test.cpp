@@ -110,6 +110,9 @@ TEST_F(Chain, BuildsOnACopyAndShowsTheStepsBetweenEffects)
     ASSERT_NE(chain.GetOutBitmap(), nullptr);
     EXPECT_EQ(PixelAt(*chain.GetOutBitmap(), 0, 0), 0xFF102030u);
     EXPECT_NE(chain.GetOutBitmap(), chain.OriginalBild().GetOutBitmap());
+    // Without effects the result shares the pixels until one of them is written.
+    chain.GetOutBitmap()->SetPixel(0, 0, 0xFFFFFFFF);
+    EXPECT_EQ(PixelAt(*chain.OriginalBild().GetOutBitmap(), 0, 0), 0xFF102030u);
 
     TBildFilterBasis* first = chain.AddEffekt(bft_Inverse);
     TBildFilterBasis* second = chain.AddInverse();
