@@ -37,6 +37,7 @@
 #include "drawing/texture_library.h"
 #include "output/printer/lum_printers.h"
 #include "pictures/image_cache.h"
+#include "pictures/image_infos.h"
 #include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/shape_thumbnails.h"
@@ -54,6 +55,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"GPShared", InitGPShared, DoneGPShared},
         {"PictureFormats", InitPictureFormats, DonePictureFormats},
         {"ImageCache", InitImageCache, DoneImageCache},
+        {"BildFilter", InitBildFilter, DoneBildFilter},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"GPTexture", InitGPTextures, DoneGPTextures},
         {"GPStruktur", InitStrukturen, DoneStrukturen},

@@ -5,12 +5,12 @@
 // Saves the graphics' state and restores it on every way out.
 class TGraphicsStateGuard {
 public:
-    explicit TGraphicsStateGuard(TMyGraphics& Graphics) : FGraphics(Graphics), FState(Graphics.Save()) {}
+    explicit TGraphicsStateGuard(TGPGraphics& Graphics) : FGraphics(Graphics), FState(Graphics.Save()) {}
     ~TGraphicsStateGuard() { FGraphics.Restore(FState); }
     TGraphicsStateGuard(const TGraphicsStateGuard&) = delete;
     TGraphicsStateGuard& operator=(const TGraphicsStateGuard&) = delete;
 
 private:
-    TMyGraphics& FGraphics;
+    TGPGraphics& FGraphics;
     GraphicsState FState;
 };

@@ -43,6 +43,8 @@ public:
 
     TBildFilterTyp FilterTyp() const { return FFilterTyp; }
     TImageInfos* Parent() const { return FParent; }
+    // A chain that takes over an effect made for another.
+    void SetParent(TImageInfos* Parent) { FParent = Parent; }
 
     // The parameters; none in the base.
     virtual void Read(TReader& Reader, int32_t FileVers);

@@ -30,15 +30,16 @@ std::unique_ptr<TImageCache> ImageCache;
 namespace {
 
 // The temporary files live in a folder of their own that only the user
-// can enter, made afresh for the run.
+// can enter, made afresh for the run and removed with the store.
+std::unique_ptr<QTemporaryDir> Folder;
+
 QTemporaryDir& TempFolder()
 {
-    static std::unique_ptr<QTemporaryDir> folder;
-    if (!folder || !folder->isValid()) {
+    if (!Folder || !Folder->isValid()) {
         const QString base = TempPath.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : TempPath;
-        folder = std::make_unique<QTemporaryDir>(base + QStringLiteral("~ZKW-Bilder-XXXXXX"));
+        Folder = std::make_unique<QTemporaryDir>(base + QStringLiteral("~ZKW-Bilder-XXXXXX"));
     }
-    return *folder;
+    return *Folder;
 }
 
 // The names of the living pictures: two made within one millisecond get
@@ -106,6 +107,20 @@ int64_t MemImageLimit(int64_t FreeMB, bool AfterClear)
 QString CalcImageHash(const QByteArray& Bytes)
 {
     return FullHash(Bytes.left(1024));
+}
+
+bool PictureSize(TMemoryStream& Stream, int32_t& Width, int32_t& Height)
+{
+    if (HeaderSize(Stream.Bytes(), Width, Height))
+        return true;
+    Stream.Seek(0, TSeekOrigin::soBeginning);
+    const std::unique_ptr<TGPBitmap> bitmap = GPBitmapFromStream(Stream);
+    Stream.Seek(0, TSeekOrigin::soBeginning);
+    if (!bitmap || bitmap->GetLastStatus() != Ok)
+        return false;
+    Width = int32_t(bitmap->GetWidth());
+    Height = int32_t(bitmap->GetHeight());
+    return true;
 }
 
 // --- TMemoryImage
@@ -374,14 +389,9 @@ TMemoryImage* TImageCache::AddBild(TMemoryStream& Stream)
 {
     int32_t width = 0;
     int32_t height = 0;
-    if (HeaderSize(Stream.Bytes(), width, height))
-        return AddImage(Stream, width, height, true);
-    Stream.Seek(0, TSeekOrigin::soBeginning);
-    const std::unique_ptr<TGPBitmap> bitmap = GPBitmapFromStream(Stream);
-    Stream.Seek(0, TSeekOrigin::soBeginning);
-    if (!bitmap || bitmap->GetLastStatus() != Ok)
+    if (!PictureSize(Stream, width, height))
         return nullptr;
-    return AddImage(Stream, int32_t(bitmap->GetWidth()), int32_t(bitmap->GetHeight()), true);
+    return AddImage(Stream, width, height, true);
 }
 
 TMemoryImage* TImageCache::AddBild(const QString& Filename)
@@ -505,5 +515,6 @@ void InitImageCache()
 void DoneImageCache()
 {
     ImageCache.reset();
-    TempFolder().remove();
+    // A store made again later gets a new folder.
+    Folder.reset();
 }

@@ -4,7 +4,9 @@
 #include "calendar_data/kalender_dateien.h"
 #include "controls/progress.h"
 #include "document/layout_progress.h"
+#include "decoration/fill_picture.h"
 #include "drawing/gp_shared.h"
+#include "pictures/image_cache.h"
 #include "platform/vcl/graphics.h"
 #include "text/text_info.h"
 
@@ -77,6 +79,8 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
         EXPECT_NE(PngEncoderClsid, TGUID());
         EXPECT_NE(TextPfadTypTexte, nullptr);
         EXPECT_NE(ProgressLine, nullptr);
+        EXPECT_NE(ImageCache, nullptr);
+        EXPECT_TRUE(HasFillPictureMaker());
         EXPECT_EQ(ProgTitleVersion, QStringLiteral("Lumak`s Zeitkorb 6.04"));
         EXPECT_TRUE(OnKalenderDruckFortschritt && OnLayoutFortschritt && OnLayoutSchritt && OnStatusSchritt);
         for (const char* endung : {"GIF", "TZG", "zkl"})
@@ -88,6 +92,8 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
     EXPECT_EQ(TextPfadTypTexte, nullptr);
     EXPECT_EQ(GPCheckerBrush, nullptr);
     EXPECT_EQ(ProgressLine, nullptr);
+    EXPECT_EQ(ImageCache, nullptr);
+    EXPECT_FALSE(HasFillPictureMaker());
     EXPECT_TRUE(ProgTitleVersion.isEmpty());
     EXPECT_FALSE(OnKalenderDruckFortschritt || OnLayoutFortschritt || OnLayoutSchritt || OnStatusSchritt);
 }

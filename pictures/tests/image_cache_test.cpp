@@ -317,3 +317,19 @@ TEST_F(PictureStore, DamagedBlocksRaiseTheReadError)
 }
 
 }  // namespace
+
+TEST_F(PictureStore, AStoreMadeAgainAfterShutdownGetsAFolderOfItsOwn)
+{
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        InitImageCache();
+        MaxMemImageSize = 16;
+        auto large = StreamOf(Pattern(64, char(run)));
+        TMemoryImage* image = ImageCache->AddBild(*large, 1, 1);
+        ASSERT_TRUE(image->MovedOut());
+        const QString folder = QFileInfo(image->TempFileName()).path();
+        EXPECT_TRUE(QFile::exists(image->TempFileName()));
+        DoneImageCache();
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+}

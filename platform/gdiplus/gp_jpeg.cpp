@@ -66,7 +66,11 @@ Status ReadJpeg(const QByteArray& bytes, qint64 maxPixelBytes, QImage& image, TJ
 
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     info.Grayscale = cinfo.jpeg_color_space == JCS_GRAYSCALE;
-    cinfo.out_color_space = cmyk ? JCS_CMYK : info.Grayscale ? JCS_GRAYSCALE : JCS_RGB;
+    // Colour pictures are decoded straight into the rows of the 32-bit
+    // picture, opaque.
+    const bool direct = !cmyk && !info.Grayscale;
+    constexpr J_COLOR_SPACE rgb32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : info.Grayscale ? JCS_GRAYSCALE : rgb32;
     if (cinfo.saw_JFIF_marker) {
         info.DpiX = DensityToDpi(cinfo.density_unit, cinfo.X_density);
         info.DpiY = DensityToDpi(cinfo.density_unit, cinfo.Y_density);
@@ -86,6 +90,10 @@ Status ReadJpeg(const QByteArray& bytes, qint64 maxPixelBytes, QImage& image, TJ
     jpeg_start_decompress(&cinfo);
 
     row.resize(size_t(cinfo.output_width) * size_t(cinfo.output_components));
+    while (direct && cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW rows[1] = {image.scanLine(int(cinfo.output_scanline))};
+        jpeg_read_scanlines(&cinfo, rows, 1);
+    }
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = int(cinfo.output_scanline);
         JSAMPROW rows[1] = {row.data()};
@@ -98,12 +106,9 @@ Status ReadJpeg(const QByteArray& bytes, qint64 maxPixelBytes, QImage& image, TJ
                 const int k = p[3];
                 dest[x] = qRgb(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
                 p += 4;
-            } else if (info.Grayscale) {
+            } else {
                 dest[x] = qRgb(p[0], p[0], p[0]);
                 p += 1;
-            } else {
-                dest[x] = qRgb(p[0], p[1], p[2]);
-                p += 3;
             }
         }
     }

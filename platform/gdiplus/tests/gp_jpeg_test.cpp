@@ -65,6 +65,19 @@ TEST(JpegTest, GreyAndCmykPicturesAreReadAsRgb)
     EXPECT_NEAR(qBlue(image.pixel(1, 1)), 0, 2);
 }
 
+TEST(JpegTest, ColourPicturesAreReadOpaqueWithTheirColours)
+{
+    QImage image;
+    TJpegInfo info;
+    ASSERT_EQ(ReadJpeg(UniformJpeg(JCS_RGB, {200, 100, 30}, 0, 1), 1 << 20, image, info), Ok);
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    const QRgb pixel = image.pixel(5, 6);
+    EXPECT_EQ(qAlpha(pixel), 255);
+    EXPECT_NEAR(qRed(pixel), 200, 2);
+    EXPECT_NEAR(qGreen(pixel), 100, 2);
+    EXPECT_NEAR(qBlue(pixel), 30, 2);
+}
+
 TEST(JpegTest, DamagedOrOversizedDataIsRefused)
 {
     const QByteArray good = UniformJpeg(JCS_RGB, {10, 20, 30}, 0, 1);
