@@ -524,6 +524,247 @@ TEST_F(InputGridTest, AssignedItemsSetTheRowCountQuietly)
     EXPECT_EQ(Grid->ItemCount(), 3);
 }
 
+// Every row event written down as "Name(args)", in firing order.
+class GridRowEventsTest : public InputGridTest {
+protected:
+    void Listen()
+    {
+        Grid->OnRowExit = [this](TInputGrid*, int32_t ARow, void*, bool& CanExit) {
+            Log.push_back(QStringLiteral("RowExit(%1)").arg(ARow));
+            CanExit = ExitAllowed;
+        };
+        Grid->OnRowEnter = [this](TInputGrid*, int32_t ARow, void*) {
+            Log.push_back(QStringLiteral("RowEnter(%1)").arg(ARow));
+        };
+        Grid->OnChangeRow = [this](TInputGrid*, int32_t ARow, void*) {
+            Log.push_back(QStringLiteral("ChangeRow(%1)").arg(ARow));
+        };
+        Grid->OnSelectedCell = [this](TInputGrid*, int32_t ACol, int32_t ARow) {
+            Log.push_back(QStringLiteral("SelectedCell(%1,%2)").arg(ACol).arg(ARow));
+        };
+        Grid->OnInsert = [this](TInputGrid*, int32_t& ARow, void*&, bool& Allowed) {
+            Log.push_back(QStringLiteral("Insert(%1)").arg(ARow));
+            Allowed = InsertAllowed;
+        };
+        Grid->OnDelete = [this](TInputGrid*, int32_t ARow, void*, bool& Done) {
+            Log.push_back(QStringLiteral("Delete(%1)").arg(ARow));
+            Done = DeleteAllowed;
+        };
+        Grid->OnCreateItem = [this](TInputGrid*, int32_t ARow, void*& Item) {
+            Log.push_back(QStringLiteral("CreateItem(%1)").arg(ARow));
+            if (!Item)
+                Item = &Spare;
+        };
+        Grid->OnFreeItem = [this](TInputGrid*, int32_t ARow, void*, bool&) {
+            Log.push_back(QStringLiteral("FreeItem(%1)").arg(ARow));
+        };
+        Grid->OnRowCountChange = [this](TInputGrid*, int32_t Rows, TInputGridReason Reason) {
+            Log.push_back(QStringLiteral("RowCountChange(%1,%2)").arg(Rows).arg(int(Reason)));
+        };
+        Grid->OnChanged = [this](TInputGrid*, int32_t ACol, int32_t ARow, void*) {
+            Log.push_back(QStringLiteral("Changed(%1,%2)").arg(ACol).arg(ARow));
+        };
+    }
+    void TearDown() override
+    {
+        Grid->OnFreeItem = nullptr;
+        Grid->OnRowExit = nullptr;
+    }
+    QStringList Log;
+    bool ExitAllowed = true;
+    bool InsertAllowed = true;
+    bool DeleteAllowed = true;
+    TRecord Spare;
+};
+
+TEST_F(GridRowEventsTest, DeletingTheCurrentRowFiresInOrder)
+{
+    AddColumn(gctEditText);
+    Rows(5);
+    void* third = Grid->ItemAt(3);
+    Grid->SetCurrentCell(0, 2, false, false);
+    Listen();
+    ASSERT_TRUE(Grid->Delete());
+    EXPECT_EQ(Log, QStringList({"RowExit(2)", "Delete(2)", "FreeItem(2)", "ChangeRow(3)", "SelectedCell(0,3)",
+                                "RowCountChange(4,2)", "Changed(-1,3)", "RowEnter(3)"}));
+    EXPECT_EQ(Grid->Row(), 3);
+    EXPECT_EQ(Grid->ItemCount(), 4);
+    EXPECT_EQ(Grid->ItemAt(2), third);
+
+    // Deleting down to the last row leaves row 0 current.
+    Grid->OnRowExit = nullptr;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(Grid->Delete(0));
+    EXPECT_EQ(Grid->RowCount(), 0);
+    EXPECT_EQ(Grid->Row(), 0);
+    EXPECT_FALSE(Grid->Delete(0));
+}
+
+TEST_F(GridRowEventsTest, AppendingEntersTheNewRowTwice)
+{
+    AddColumn(gctFixText);
+    AddColumn(gctEditText);
+    Rows(3);
+    Listen();
+    ASSERT_TRUE(Grid->Add(nullptr));
+    EXPECT_EQ(Log, QStringList({"RowExit(0)", "Insert(-1)", "CreateItem(3)", "RowCountChange(4,1)", "ChangeRow(3)",
+                                "SelectedCell(0,3)", "RowEnter(3)", "Changed(-1,3)", "ChangeRow(3)",
+                                "SelectedCell(1,3)", "RowEnter(3)"}));
+    EXPECT_EQ(Grid->Row(), 3);
+    EXPECT_EQ(Grid->Col(), 1);  // the first column that takes input
+    EXPECT_EQ(Grid->ItemAt(3), &Spare);
+}
+
+TEST_F(GridRowEventsTest, InsertingPutsTheNewRowBeforeTheCurrentOne)
+{
+    AddColumn(gctEditText);
+    Rows(5);
+    Grid->SetCurrentCell(0, 3, false, false);
+    Listen();
+    TRecord added;
+    ASSERT_TRUE(Grid->Insert(&added));
+    EXPECT_EQ(Grid->ItemAt(3), &added);
+    EXPECT_EQ(Grid->ItemAt(4), &Records[3]);
+    EXPECT_EQ(Grid->Row(), 3);
+    EXPECT_EQ(Grid->RowCount(), 6);
+    EXPECT_TRUE(Log.contains(QStringLiteral("Insert(3)")));
+}
+
+TEST_F(GridRowEventsTest, RefusalsAndBadIndexesChangeNothing)
+{
+    AddColumn(gctEditText);
+    EXPECT_FALSE(Grid->Insert(&Spare));  // row 0 of an empty grid is no row
+    EXPECT_EQ(Grid->RowCount(), 0);
+    EXPECT_TRUE(Grid->Add(&Spare));
+    EXPECT_EQ(Grid->RowCount(), 1);
+    EXPECT_EQ(Grid->ItemAt(0), &Spare);
+
+    Rows(3);
+    Listen();
+    struct TCase {
+        const char* Name;
+        bool Exit, Insert, Delete;
+    };
+    for (const TCase& c : {TCase{"row exit", false, true, true}, TCase{"insert handler", true, false, true},
+                           TCase{"delete handler", true, true, false}}) {
+        SCOPED_TRACE(c.Name);
+        ExitAllowed = c.Exit;
+        InsertAllowed = c.Insert;
+        DeleteAllowed = c.Delete;
+        const bool inserted = Grid->Add(nullptr);
+        EXPECT_EQ(inserted, c.Exit && c.Insert);
+        const bool deleted = Grid->Delete(0);
+        EXPECT_EQ(deleted, c.Exit && c.Delete);
+        EXPECT_EQ(Grid->RowCount(), 3 + int(inserted) - int(deleted));
+        EXPECT_EQ(Grid->ItemCount(), Grid->RowCount());
+        if (inserted != deleted)
+            Grid->SetRowCount(3);
+    }
+    ExitAllowed = true;
+    EXPECT_FALSE(Grid->Insert(3, nullptr));
+    EXPECT_FALSE(Grid->Insert(-2, nullptr));
+    EXPECT_FALSE(Grid->Delete(3));
+    EXPECT_FALSE(Grid->Delete(-1));
+    EXPECT_EQ(Grid->RowCount(), 3);
+}
+
+TEST_F(GridRowEventsTest, UpdateHoldsBackRowEventsUntilItEnds)
+{
+    AddColumn(gctEditText);
+    Rows(2);
+    Grid->SetCurrentCell(0, 1, false, false);
+    Listen();
+    Grid->BeginUpdate();
+    ASSERT_TRUE(Grid->Add(nullptr));
+    ASSERT_TRUE(Grid->Add(nullptr));
+    EXPECT_FALSE(Log.contains(QStringLiteral("RowCountChange(3,1)")));
+    EXPECT_FALSE(Log.filter(QStringLiteral("Changed(")).size() > 0);
+    EXPECT_EQ(Grid->RowCount(), 4);
+    EXPECT_EQ(Grid->Row(), 1);
+    Log.clear();
+    Grid->EndUpdate();
+    EXPECT_EQ(Log, QStringList({"RowCountChange(4,1)", "ChangeRow(0)", "SelectedCell(0,0)", "RowEnter(0)",
+                                "Changed(-1,0)"}));
+    EXPECT_FALSE(Grid->Updating());
+    Log.clear();
+    Grid->EndUpdate();  // not updating: nothing
+    EXPECT_TRUE(Log.isEmpty());
+}
+
+TEST_F(GridRowEventsTest, InsertedRowsSortWithAutoSort)
+{
+    AddColumn(gctEditText);
+    Rows(3);
+    Grid->SetAutoSort(true);
+    Listen();
+    TRecord first;
+    Grid->OnSort = [&](TInputGrid*, std::vector<void*>& AData, int32_t&, bool& Done) {
+        Log.push_back(QStringLiteral("Sort"));
+        std::stable_partition(AData.begin(), AData.end(), [&](void* p) { return p == &first; });
+        Done = true;
+    };
+    ASSERT_TRUE(Grid->Add(&first));
+    EXPECT_EQ(Grid->ItemAt(0), &first);
+    EXPECT_EQ(Grid->Row(), 0);  // the new row went with its item
+    EXPECT_LT(Log.indexOf(QStringLiteral("Sort")), Log.indexOf(QStringLiteral("Changed(-1,0)")));
+}
+
+TEST_F(GridRowEventsTest, ClearOffersEveryItemOnce)
+{
+    AddColumn(gctEditText);
+    AddColumn(gctEditText);
+    Rows(4);
+    Grid->SetCurrentCell(1, 2, false, false);
+    Listen();
+    Grid->Clear();
+    EXPECT_EQ(Log.filter(QStringLiteral("FreeItem")),
+              QStringList({"FreeItem(0)", "FreeItem(1)", "FreeItem(2)", "FreeItem(3)"}));
+    EXPECT_EQ(Grid->RowCount(), 0);
+    EXPECT_EQ(Grid->ItemCount(), 0);
+    EXPECT_EQ(Grid->Col(), 0);
+    EXPECT_EQ(Grid->Row(), 0);
+    EXPECT_EQ(Grid->TopRow(), 0);
+    EXPECT_EQ(Grid->LeftCol(), 0);
+}
+
+TEST_F(GridRowEventsTest, CopiedDataKeepsTheRowCount)
+{
+    AddColumn(gctEditText);
+    Rows(3);
+    Listen();
+    TRecord a, b;
+    Grid->CopyData({&a, &b});
+    EXPECT_EQ(Log, QStringList({"FreeItem(0)", "FreeItem(1)", "FreeItem(2)"}));
+    EXPECT_EQ(Grid->RowCount(), 3);
+    EXPECT_EQ(Grid->ItemAt(1), &b);
+    EXPECT_EQ(Grid->ItemAt(2), nullptr);
+}
+
+TEST_F(GridRowEventsTest, CurrentItemRowAndColWriters)
+{
+    AddColumn(gctEditText);
+    AddColumn(gctEditText);
+    Rows(4);
+    Listen();
+    Grid->SetCurrentItem(&Records[2]);
+    EXPECT_EQ(Grid->Row(), 2);
+    EXPECT_EQ(Log, QStringList({"ChangeRow(2)", "SelectedCell(0,2)"}));
+    Log.clear();
+    TRecord stranger;
+    Grid->SetCurrentItem(&stranger);  // not in the list: stays
+    Grid->SetCurrentItem(&Records[2]);  // already current: nothing
+    EXPECT_TRUE(Log.isEmpty());
+    Grid->SetRow(3);
+    EXPECT_EQ(Log, QStringList({"ChangeRow(3)", "SelectedCell(0,3)", "RowEnter(3)"}));
+    Log.clear();
+    Grid->SetRow(3);
+    Grid->SetCol(1);
+    EXPECT_EQ(Log, QStringList({"ChangeRow(3)", "SelectedCell(1,3)"}));
+    EXPECT_EQ(Grid->Col(), 1);
+    EXPECT_TRUE(Grid->CanLeaveGrid(false));
+    EXPECT_TRUE(Grid->CanLeaveGrid(true));
+}
+
 // ---- Geometry and scrolling --------------------------------------------------------
 
 TEST_F(InputGridTest, MouseCoordAndHiddenColumns)
