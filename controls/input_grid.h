@@ -696,10 +696,16 @@ public:
     TIGSortEvent OnSort;
     TIGStateChanged OnStateChanged;
     TNotifyEvent OnTopLeftChanged;
+    TKeyEvent OnKeyDown;
     TMouseWheelUpDownEvent OnMouseWheelDown;
     TMouseWheelUpDownEvent OnMouseWheelUp;
 
 protected:
+    bool event(QEvent* Event) override;
+    bool focusNextPrevChild(bool Next) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    // Moves the current cell, scrolls, appends, inserts or deletes rows.
+    void KeyDown(int Key, TShiftState Shift);
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -763,6 +764,146 @@ TEST_F(GridRowEventsTest, CurrentItemRowAndColWriters)
     EXPECT_EQ(Grid->Col(), 1);
     EXPECT_TRUE(Grid->CanLeaveGrid(false));
     EXPECT_TRUE(Grid->CanLeaveGrid(true));
+}
+
+// ---- Keyboard ------------------------------------------------------------------------
+
+class GridKeysTest : public GridRowEventsTest {
+protected:
+    void Key(int K, Qt::KeyboardModifiers M = Qt::NoModifier)
+    {
+        QKeyEvent e(QEvent::KeyPress, K, M);
+        QApplication::sendEvent(Grid.get(), &e);
+    }
+    void ListenWithKeys()
+    {
+        Listen();
+        Grid->OnKeyDown = [this](TObject*, int&, TShiftState) { Log.push_back(QStringLiteral("KeyDown")); };
+    }
+};
+
+TEST_F(GridKeysTest, DownMovesToTheNextRowOrAppends)
+{
+    AddColumn(gctEditText);
+    Rows(3);
+    Show(200, 200);
+    Grid->SetCurrentCell(0, 1, false, false);
+    ListenWithKeys();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Log, QStringList({"KeyDown", "RowExit(1)", "RowEnter(2)", "ChangeRow(2)", "SelectedCell(0,2)"}));
+    Log.clear();
+    Key(Qt::Key_Down);  // the last row without appending: nothing moves
+    EXPECT_EQ(Log, QStringList({"KeyDown", "RowExit(2)"}));
+    EXPECT_EQ(Grid->Row(), 2);
+
+    Grid->SetOptions(Grid->Options() | igoAutoAppend);
+    Log.clear();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Log, QStringList({"KeyDown", "RowExit(2)", "Insert(-1)", "CreateItem(3)", "RowCountChange(4,1)",
+                                "ChangeRow(3)", "SelectedCell(0,3)", "RowEnter(3)", "Changed(-1,3)", "ChangeRow(3)",
+                                "SelectedCell(0,3)", "RowEnter(3)"}));
+    EXPECT_EQ(Grid->Row(), 3);
+}
+
+TEST_F(GridKeysTest, CtrlDeleteKeepsTheCursorOnItsIndex)
+{
+    AddColumn(gctEditText);
+    Rows(5);
+    Show(200, 200);
+    Grid->SetCurrentCell(0, 2, false, false);
+    ListenWithKeys();
+    Key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Log, QStringList({"KeyDown", "RowExit(2)", "Delete(2)", "FreeItem(2)", "ChangeRow(3)",
+                                "SelectedCell(0,3)", "RowCountChange(4,2)", "Changed(-1,3)", "RowEnter(3)",
+                                "RowExit(3)", "RowEnter(2)", "ChangeRow(2)", "SelectedCell(0,2)"}));
+    EXPECT_EQ(Grid->Row(), 2);
+    EXPECT_EQ(Grid->ItemAt(2), &Records[3]);
+
+    Key(Qt::Key_Delete);  // without Ctrl nothing
+    EXPECT_EQ(Grid->RowCount(), 4);
+    Key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(Grid->RowCount(), 5);
+    EXPECT_EQ(Grid->Row(), 2);
+    EXPECT_EQ(Grid->ItemAt(2), &Spare);
+    EXPECT_EQ(Grid->ItemAt(3), &Records[3]);
+}
+
+TEST_F(GridKeysTest, TabInTheLastCellDependsOnWrapAndAppend)
+{
+    AddColumn(gctFixText);
+    AddColumn(gctFixText);
+    AddColumn(gctEditText);
+    AddColumn(gctEditText);
+    struct TCase {
+        const char* Name;
+        bool Wrap, AutoAppend;
+        int32_t Rows, Col, Row;
+    };
+    for (const TCase& c : {TCase{"neither", false, false, 3, 3, 2}, TCase{"wrap", true, false, 3, 2, 0},
+                           TCase{"append", false, true, 4, 2, 3}}) {
+        SCOPED_TRACE(c.Name);
+        Rows(3);
+        Grid->SetOptions(Grid->Options() | igoTabs | igoAppendOnTab);
+        Grid->SetWrap(c.Wrap);
+        Grid->SetAutoAppend(c.AutoAppend);
+        Show(300, 200);
+        Grid->SetCurrentCell(3, 2, false, false);
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(Grid->RowCount(), c.Rows);
+        EXPECT_EQ(Grid->Col(), c.Col);
+        EXPECT_EQ(Grid->Row(), c.Row);
+        Grid->SetRowCount(0);
+    }
+}
+
+TEST_F(GridKeysTest, ColumnKeysSkipFixedColumnsAndStopAtTheEdges)
+{
+    AddColumn(gctFixText);
+    AddColumn(gctFixText);
+    AddColumn(gctEditText);
+    AddColumn(gctFixValue);
+    AddColumn(gctEditText);
+    Rows(3);
+    Show(400, 200);
+    Grid->SetCurrentCell(4, 1, false, false);
+    struct TCase {
+        int Key;
+        Qt::KeyboardModifiers Mods;
+        int32_t Col, Row;
+    };
+    const TCase cases[] = {
+        {Qt::Key_Home, Qt::NoModifier, 2, 1},     {Qt::Key_Left, Qt::NoModifier, 2, 1},
+        {Qt::Key_Right, Qt::NoModifier, 4, 1},    {Qt::Key_Right, Qt::NoModifier, 4, 1},
+        {Qt::Key_Tab, Qt::ShiftModifier, 2, 1},   {Qt::Key_End, Qt::NoModifier, 4, 1},
+        {Qt::Key_Home, Qt::ControlModifier, 2, 0}, {Qt::Key_Up, Qt::NoModifier, 2, 0},
+        {Qt::Key_End, Qt::ControlModifier, 4, 2},
+    };
+    for (const TCase& c : cases) {
+        Key(c.Key, c.Mods);
+        EXPECT_EQ(Grid->Col(), c.Col) << c.Key;
+        EXPECT_EQ(Grid->Row(), c.Row) << c.Key;
+    }
+    Grid->SetWrap(true);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Grid->Row(), 0);
+}
+
+TEST_F(GridKeysTest, RefusedRowExitBlocksTheKeys)
+{
+    AddColumn(gctEditText);
+    Rows(4);
+    Show(200, 200);
+    Grid->SetCurrentCell(0, 1, false, false);
+    ListenWithKeys();
+    ExitAllowed = false;
+    for (int k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown}) {
+        Key(k);
+        EXPECT_EQ(Grid->Row(), 1);
+    }
+    Key(Qt::Key_Insert, Qt::ControlModifier);
+    Key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Grid->RowCount(), 4);
+    EXPECT_TRUE(Log.filter(QStringLiteral("RowEnter")).isEmpty());
 }
 
 // ---- Geometry and scrolling --------------------------------------------------------
