@@ -697,6 +697,9 @@ public:
     TIGStateChanged OnStateChanged;
     TNotifyEvent OnTopLeftChanged;
     TKeyEvent OnKeyDown;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
     TMouseWheelUpDownEvent OnMouseWheelDown;
     TMouseWheelUpDownEvent OnMouseWheelUp;
 
@@ -706,6 +709,11 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
     // Moves the current cell, scrolls, appends, inserts or deletes rows.
     void KeyDown(int Key, TShiftState Shift);
+    // Selects the clicked cell, appends on a double click below the rows
+    // and fits a column on a double click on its header.
+    void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    // The shown row-header column in one of the rows.
+    bool IsRowHeaderCell(TGridCoord Cell) const;
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;

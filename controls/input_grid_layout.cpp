@@ -594,6 +594,18 @@ bool TInputGrid::viewportEvent(QEvent* Event)
 {
     if (Event->type() == QEvent::MouseMove || Event->type() == QEvent::MouseButtonPress)
         FHitTest = static_cast<QMouseEvent*>(Event)->position().toPoint();
+    if (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick) {
+        auto* mouse = static_cast<QMouseEvent*>(Event);
+        TMouseButton button;
+        if (MouseButtonOf(*mouse, button)) {
+            TShiftState shift = ShiftStateOf(*mouse);
+            if (Event->type() == QEvent::MouseButtonDblClick)
+                shift |= ssDouble;
+            const QPoint p = mouse->position().toPoint();
+            MouseDown(button, shift, p.x(), p.y());
+            return true;
+        }
+    }
     return QAbstractScrollArea::viewportEvent(Event);
 }
 

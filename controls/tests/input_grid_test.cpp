@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -904,6 +905,71 @@ TEST_F(GridKeysTest, RefusedRowExitBlocksTheKeys)
     Key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Grid->RowCount(), 4);
     EXPECT_TRUE(Log.filter(QStringLiteral("RowEnter")).isEmpty());
+}
+
+// ---- Mouse ------------------------------------------------------------------------------
+
+class GridMouseTest : public GridKeysTest {
+protected:
+    void Click(int32_t ACol, int32_t ARow, QEvent::Type Type = QEvent::MouseButtonPress)
+    {
+        const TRect r = Grid->CellBounds(ACol, ARow);
+        At(QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2), Type);
+    }
+    void At(QPoint P, QEvent::Type Type = QEvent::MouseButtonPress)
+    {
+        QMouseEvent e(Type, P, Grid->viewport()->mapToGlobal(P), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Grid->viewport(), &e);
+    }
+    void ListenWithMouse()
+    {
+        Listen();
+        Grid->OnClick = [this](TObject*) { Log.push_back(QStringLiteral("Click")); };
+        Grid->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+            Log.push_back(QStringLiteral("MouseDown"));
+        };
+    }
+};
+
+TEST_F(GridMouseTest, ClickSelectsTheCellUnlessTheRowMayNotBeLeft)
+{
+    AddColumn(gctEditText);
+    AddColumn(gctFixText);
+    Rows(4);
+    Show(300, 200);
+    Grid->setFocus();
+    ListenWithMouse();
+    Click(1, 2);  // fixed columns take clicks
+    EXPECT_EQ(Log, QStringList({"RowExit(0)", "RowEnter(2)", "ChangeRow(2)", "SelectedCell(1,2)", "Click",
+                                "MouseDown"}));
+    EXPECT_EQ(Grid->Col(), 1);
+    EXPECT_EQ(Grid->Row(), 2);
+
+    ExitAllowed = false;
+    Log.clear();
+    Click(0, 3);
+    EXPECT_EQ(Log, QStringList({"RowExit(2)", "ChangeRow(2)", "SelectedCell(1,2)", "Click", "MouseDown"}));
+    EXPECT_EQ(Grid->Row(), 2);
+}
+
+TEST_F(GridMouseTest, DoubleClickBelowTheRowsAppends)
+{
+    AddColumn(gctEditText);
+    Rows(2);
+    Show(300, 300);
+    Grid->setFocus();
+    const TRect last = Grid->CellBounds(0, 1);
+    const QPoint below((last.Left + last.Right) / 2, last.Bottom + Grid->RowHeight() / 2 + 1);
+    int doubles = 0;
+    Grid->OnDblClick = [&](TObject*) { ++doubles; };
+    At(below, QEvent::MouseButtonDblClick);
+    EXPECT_EQ(Grid->RowCount(), 2);  // without AutoAppend it is a plain double click
+    EXPECT_EQ(doubles, 1);
+    Grid->SetAutoAppend(true);
+    At(below, QEvent::MouseButtonDblClick);
+    EXPECT_EQ(Grid->RowCount(), 3);
+    EXPECT_EQ(Grid->Row(), 2);
+    EXPECT_EQ(doubles, 1);
 }
 
 // ---- Geometry and scrolling --------------------------------------------------------
