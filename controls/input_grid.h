@@ -714,6 +714,14 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     // The shown row-header column in one of the rows.
     bool IsRowHeaderCell(TGridCoord Cell) const;
+    // A column border in the header row under the point, with igoColSizing.
+    bool FindSizingBorder(int32_t X, int32_t Y, int32_t& Index, int32_t& Pos) const;
+    void MouseMove(int32_t X, int32_t Y);
+    // Ends a column sizing with the column's new width.
+    void MouseUp();
+    void StartSizing(int32_t X, int32_t Index, int32_t Pos);
+    // Leaves the sizing state without changing the width.
+    void EndSizing();
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;

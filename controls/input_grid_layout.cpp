@@ -606,6 +606,23 @@ bool TInputGrid::viewportEvent(QEvent* Event)
             return true;
         }
     }
+    switch (Event->type()) {
+    case QEvent::MouseMove: {
+        const QPoint p = static_cast<QMouseEvent*>(Event)->position().toPoint();
+        MouseMove(p.x(), p.y());
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton)
+            MouseUp();
+        break;
+    case QEvent::UngrabMouse:
+    case QEvent::Hide:
+        EndSizing();
+        break;
+    default:
+        break;
+    }
     return QAbstractScrollArea::viewportEvent(Event);
 }
 

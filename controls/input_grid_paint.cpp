@@ -192,6 +192,12 @@ void TInputGrid::paintEvent(QPaintEvent* Event)
 {
     QPainter canvas(viewport());
     PaintGrid(canvas, Event->rect());
+    // While a column is sized a dotted line shows where its border will be.
+    if (FGridState == igsColSizing) {
+        const int32_t x = Mirrored() ? viewport()->width() - FSizingPos : FSizingPos;
+        canvas.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        canvas.drawLine(x, 0, x, viewport()->height());
+    }
 }
 
 void TInputGrid::FillGradient(QPainter& Canvas, const TRect& R)

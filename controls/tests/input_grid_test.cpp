@@ -972,6 +972,53 @@ TEST_F(GridMouseTest, DoubleClickBelowTheRowsAppends)
     EXPECT_EQ(doubles, 1);
 }
 
+TEST_F(GridMouseTest, DraggingAHeaderBorderSizesTheColumn)
+{
+    AddColumn(gctEditText, 60);
+    AddColumn(gctEditText, 60);
+    Rows(3);
+    Grid->SetOptions(Grid->Options() | igoColSizing);
+    Show(300, 200);
+    Grid->setFocus();
+    const TRect header = Grid->CellBounds(0, -1);
+    const int y = (header.Top + header.Bottom) / 2;
+    const auto send = [&](QEvent::Type Type, int X, Qt::MouseButtons Buttons) {
+        const QPoint p(X, y);
+        QMouseEvent e(Type, p, Grid->viewport()->mapToGlobal(p), Qt::LeftButton, Buttons, Qt::NoModifier);
+        QApplication::sendEvent(Grid->viewport(), &e);
+    };
+    send(QEvent::MouseMove, header.Right, Qt::NoButton);
+    EXPECT_EQ(Grid->viewport()->cursor().shape(), Qt::SplitHCursor);
+    send(QEvent::MouseButtonPress, header.Right, Qt::LeftButton);
+    ASSERT_EQ(Grid->GridState(), igsColSizing);
+    send(QEvent::MouseMove, header.Right + 30, Qt::LeftButton);
+    const QImage shot = Shot();
+    int dark = 0;
+    for (int py = header.Bottom + 5; py < header.Bottom + 40; ++py)
+        dark += qGray(shot.pixel(header.Right + 30, py)) < 60;
+    EXPECT_GT(dark, 5);  // the dotted sizing line
+    send(QEvent::MouseButtonRelease, header.Right + 30, Qt::NoButton);
+    EXPECT_EQ(Grid->GridState(), igsNormal);
+    EXPECT_EQ(Grid->Columns()->Items(0)->Width(), UnscaleFromDPI(Grid->GetColWidths(0)));
+    EXPECT_EQ(Grid->GetColWidths(0), ScaleToDPI(60) + 30);
+
+    // Dragged to the column's own start the width stays.
+    const int before = Grid->Columns()->Items(0)->Width();
+    const TRect now = Grid->CellBounds(0, -1);
+    send(QEvent::MouseButtonPress, now.Right, Qt::LeftButton);
+    send(QEvent::MouseMove, now.Left - 1, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, now.Left - 1, Qt::NoButton);
+    EXPECT_EQ(Grid->Columns()->Items(0)->Width(), before);
+
+    // Losing the mouse ends the sizing without a new width.
+    send(QEvent::MouseButtonPress, now.Right, Qt::LeftButton);
+    QEvent ungrab(QEvent::UngrabMouse);
+    QApplication::sendEvent(Grid->viewport(), &ungrab);
+    EXPECT_EQ(Grid->GridState(), igsNormal);
+    send(QEvent::MouseButtonRelease, now.Right + 20, Qt::NoButton);
+    EXPECT_EQ(Grid->Columns()->Items(0)->Width(), before);
+}
+
 // ---- Geometry and scrolling --------------------------------------------------------
 
 TEST_F(InputGridTest, MouseCoordAndHiddenColumns)
