@@ -698,6 +698,8 @@ public:
     TNotifyEvent OnTopLeftChanged;
     TKeyEvent OnKeyDown;
     TNotifyEvent OnClick;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
     TMouseWheelUpDownEvent OnMouseWheelDown;
@@ -727,6 +729,7 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     bool viewportEvent(QEvent* Event) override;
     void scrollContentsBy(int Dx, int Dy) override;

@@ -568,11 +568,6 @@ void TInputGrid::changeEvent(QEvent* Event)
     }
 }
 
-void TInputGrid::focusInEvent(QFocusEvent* Event)
-{
-    QAbstractScrollArea::focusInEvent(Event);
-    viewport()->update();
-}
 
 void TInputGrid::wheelEvent(QWheelEvent* Event)
 {

@@ -767,6 +767,42 @@ TEST_F(GridRowEventsTest, CurrentItemRowAndColWriters)
     EXPECT_TRUE(Grid->CanLeaveGrid(true));
 }
 
+// ---- Focus ------------------------------------------------------------------------------
+
+TEST_F(GridRowEventsTest, FocusEntersAndLeavesTheCurrentRow)
+{
+    QWidget window;
+    auto* other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    Grid->setParent(&window);
+    other->move(0, 250);
+    AddColumn(gctEditText);
+    Rows(3);
+    Grid->resize(200, 200);
+    window.resize(300, 300);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    Grid->SetCurrentCell(0, 1, false, false);
+    Listen();
+    Grid->OnEnter = [this](TObject*) { Log.push_back(QStringLiteral("Enter")); };
+    Grid->OnExit = [this](TObject*) { Log.push_back(QStringLiteral("Exit")); };
+    Grid->setFocus(Qt::TabFocusReason);
+    other->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Log, QStringList({"Enter", "RowEnter(1)", "RowExit(1)", "Exit"}));
+
+    ExitAllowed = false;
+    Grid->setFocus(Qt::TabFocusReason);
+    other->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(Grid->hasFocus());  // the row may not be left: the focus comes back
+    ExitAllowed = true;
+    Grid->OnEnter = nullptr;
+    Grid->OnExit = nullptr;
+    Grid->setParent(nullptr);
+}
+
 // ---- Keyboard ------------------------------------------------------------------------
 
 class GridKeysTest : public GridRowEventsTest {
