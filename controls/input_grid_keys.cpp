@@ -32,10 +32,32 @@ void TInputGrid::keyPressEvent(QKeyEvent* Event)
     }
     if (OnKeyDown)
         OnKeyDown(this, key, shift);
-    // Enter moves nothing, but a dialog's default button must not fire.
-    Event->accept();
-    if (key != 0)
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
         KeyDown(key, shift);
+        Event->accept();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case 0:
+        // Enter moves nothing, but a dialog's default button must not fire.
+        Event->accept();
+        break;
+    default:
+        // Escape and the rest stay with the dialog.
+        Event->ignore();
+        break;
+    }
 }
 
 void TInputGrid::KeyDown(int Key, TShiftState Shift)

@@ -943,6 +943,19 @@ TEST_F(GridKeysTest, RefusedRowExitBlocksTheKeys)
     EXPECT_TRUE(Log.filter(QStringLiteral("RowEnter")).isEmpty());
 }
 
+TEST_F(GridKeysTest, EnterStaysInTheGridAndEscapeGoesOn)
+{
+    AddColumn(gctEditText);
+    Rows(2);
+    for (int k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        e.ignore();
+        QApplication::sendEvent(Grid.get(), &e);
+        EXPECT_EQ(e.isAccepted(), k != Qt::Key_Escape) << k;
+        EXPECT_EQ(Grid->Row(), 0);
+    }
+}
+
 // ---- Mouse ------------------------------------------------------------------------------
 
 class GridMouseTest : public GridKeysTest {
