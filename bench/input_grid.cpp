@@ -3,7 +3,9 @@
 // records through the grid's value events. A full repaint of one page and
 // Page Down through the list are measured against bare QPainter drawing
 // the same visible cells (fills, lines, elided texts, check-box
-// indicators, swatches). Target: ratio <= 2 per repaint.
+// indicators, swatches); sorting all rows through OnSort with its repaint
+// against a bare stable sort of the pointers and one page. Target:
+// ratio <= 2 per repaint.
 
 #include "bench/bench_common.h"
 #include "controls/input_grid.h"
@@ -17,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -194,5 +197,38 @@ int main(int argc, char** argv)
         },
         3) / Pages;
     zk::bench::Report("page down repaint", down, bareDown, 2.0);
+
+    // Sorting all rows through OnSort, alternating the direction so that
+    // every round moves the items, then painting the page.
+    bool ascending = false;
+    const auto byValue = [&ascending](const void* A, const void* B) {
+        const int32_t a = static_cast<const TRecord*>(A)->Value;
+        const int32_t b = static_cast<const TRecord*>(B)->Value;
+        return ascending ? a < b : a > b;
+    };
+    grid.OnSort = [&](TInputGrid*, std::vector<void*>& AData, int32_t&, bool& Done) {
+        std::stable_sort(AData.begin(), AData.end(), byValue);
+        Done = true;
+    };
+    grid.SetTopRow(0);
+    const double sort = zk::bench::Seconds(
+        [&] {
+            ascending = !ascending;
+            grid.Sort();
+            grid.viewport()->render(&target);
+        },
+        20);
+    std::vector<void*> pointers(RowCount);
+    for (int i = 0; i < RowCount; ++i)
+        pointers[i] = &records[i];
+    const double bareSort = zk::bench::Seconds(
+        [&] {
+            ascending = !ascending;
+            std::stable_sort(pointers.begin(), pointers.end(), byValue);
+            QPainter p(&bare);
+            BarePaint(p, records, 0, grid.font(), list);
+        },
+        20);
+    zk::bench::Report("sort 10000 rows and repaint", sort, bareSort, 2.0);
     return EXIT_SUCCESS;
 }

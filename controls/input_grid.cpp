@@ -687,6 +687,8 @@ void TInputGrid::SetCurrentCell(int32_t ACol, int32_t ARow, bool Show, [[maybe_u
     ChangeRow(ARow);
     if (OnSelectedCell)
         OnSelectedCell(this, ACol, ARow);
+    if (!CloseEditor())
+        return;
     if (Show)
         BringCellIntoView(ACol, ARow);
     if (FOptions & igoRowSelect) {

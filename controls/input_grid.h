@@ -31,6 +31,7 @@
 
 class QPainter;
 class TGPHatchBrush;
+class TGridEditor;
 class TGridColumns;
 class TInputGrid;
 
@@ -468,7 +469,12 @@ public:
     }
     // The item of Row, nil outside the rows.
     void* CurrentItem() const;
+    // Makes the row of Item current when the editor may be left.
+    void SetCurrentItem(void* Item);
     int32_t Col() const { return FCurrent.X; }
+    // Both go to the cell only when the editor may be left.
+    void SetCol(int32_t Value);
+    void SetRow(int32_t Value);
     int32_t Row() const { return FCurrent.Y; }
     // Columns, hidden ones included.
     int32_t ColCount() const { return FGridColumns->Count(); }
@@ -498,10 +504,26 @@ public:
     bool IsValidCell(int32_t ACol, int32_t ARow) const;
     // A valid cell whose row has an item: only these fire value events.
     bool HasValue(int32_t ACol, int32_t ARow) const;
+    // Holds back row events and repaints until EndUpdate catches up once.
     void BeginUpdate() { FUpdate = true; }
+    void EndUpdate();
     bool Updating() const { return FUpdate; }
 
     // ---- Rows ----
+    // False when the editor, OnRowExit or OnInsert refuses.
+    bool Add(void* Item) { return InsertRow(-1, Item); }
+    bool Insert(void* Item) { return Insert(Row(), Item); }
+    // -1 appends; false for a row outside -1 .. RowCount - 1.
+    bool Insert(int32_t ARow, void* Item);
+    bool Delete() { return Delete(Row()); }
+    bool Delete(int32_t ARow);
+    // Offers the items once, empties the rows and goes back to cell (0, 0).
+    void Clear();
+    // The own list becomes a copy of List; the row count stays.
+    void CopyData(const std::vector<void*>& List);
+    void UpdateData();
+    // With Escape the editor closes without being asked.
+    bool CanLeaveGrid(bool Escape);
     // Moves an item; the current row goes with the item it showed.
     void Move(int32_t CurIndex, int32_t NewIndex);
     void MoveItemUp();
@@ -608,6 +630,15 @@ public:
     // Checks the indexes (-1 up to the counts pass) and makes a valid cell
     // current: OnChangeRow, OnSelectedCell, scrolled into view with Show.
     void SetCurrentCell(int32_t ACol, int32_t ARow, bool Show, bool ToggleCheck);
+    void GoToCell(int32_t ACol, int32_t ARow) { SetCurrentCell(ACol, ARow, true, false); }
+    // A valid cell of a visible column that OnSelectCell agrees to; the
+    // columns that only show a number, date or text are skipped unless
+    // AllowFixed.
+    bool CanSelectCell(int32_t ACol, int32_t ARow, bool AllowFixed);
+    // True when no editor is shown or the shown one stored or kept its value.
+    bool CloseEditor();
+    bool EditorCanLeave();
+    void PlaceEditor();
 
     // ---- Painting ----
     // The text a cell shows; empty outside the cells.
@@ -665,15 +696,40 @@ public:
     TIGSortEvent OnSort;
     TIGStateChanged OnStateChanged;
     TNotifyEvent OnTopLeftChanged;
+    TKeyEvent OnKeyDown;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
     TMouseWheelUpDownEvent OnMouseWheelDown;
     TMouseWheelUpDownEvent OnMouseWheelUp;
 
 protected:
+    bool event(QEvent* Event) override;
+    bool focusNextPrevChild(bool Next) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    // Moves the current cell, scrolls, appends, inserts or deletes rows.
+    void KeyDown(int Key, TShiftState Shift);
+    // Selects the clicked cell, appends on a double click below the rows
+    // and fits a column on a double click on its header.
+    void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    // The shown row-header column in one of the rows.
+    bool IsRowHeaderCell(TGridCoord Cell) const;
+    // A column border in the header row under the point, with igoColSizing.
+    bool FindSizingBorder(int32_t X, int32_t Y, int32_t& Index, int32_t& Pos) const;
+    void MouseMove(int32_t X, int32_t Y);
+    // Ends a column sizing with the column's new width.
+    void MouseUp();
+    void StartSizing(int32_t X, int32_t Index, int32_t Pos);
+    // Leaves the sizing state without changing the width.
+    void EndSizing();
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     bool viewportEvent(QEvent* Event) override;
     void scrollContentsBy(int Dx, int Dy) override;
@@ -691,6 +747,10 @@ protected:
     // Moves an item and carries the current row index along.
     void MoveRowIndex(int32_t From, int32_t To);
     void SortRows(int32_t KeepRow);
+    // -1 appends; the new row becomes current.
+    bool InsertRow(int32_t ARow, void* Item);
+    bool DeleteRow(int32_t ARow);
+    void RemoveRow(int32_t Index);
 
 private:
     friend class TGridColumns;
@@ -776,7 +836,7 @@ private:
     std::unique_ptr<TGridColumns> FGridColumns;
     TGridColumnType FGridEditType = gctEditText;
     bool FEditorActive = false;
-    QWidget* FEditControl = nullptr;
+    TGridEditor* FEditControl = nullptr;
     int32_t FEditCol = -1;
     int32_t FEditRow = -1;
     std::unique_ptr<TGPHatchBrush> FBkgrBrush;

@@ -568,11 +568,6 @@ void TInputGrid::changeEvent(QEvent* Event)
     }
 }
 
-void TInputGrid::focusInEvent(QFocusEvent* Event)
-{
-    QAbstractScrollArea::focusInEvent(Event);
-    viewport()->update();
-}
 
 void TInputGrid::wheelEvent(QWheelEvent* Event)
 {
@@ -594,6 +589,35 @@ bool TInputGrid::viewportEvent(QEvent* Event)
 {
     if (Event->type() == QEvent::MouseMove || Event->type() == QEvent::MouseButtonPress)
         FHitTest = static_cast<QMouseEvent*>(Event)->position().toPoint();
+    if (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick) {
+        auto* mouse = static_cast<QMouseEvent*>(Event);
+        TMouseButton button;
+        if (MouseButtonOf(*mouse, button)) {
+            TShiftState shift = ShiftStateOf(*mouse);
+            if (Event->type() == QEvent::MouseButtonDblClick)
+                shift |= ssDouble;
+            const QPoint p = mouse->position().toPoint();
+            MouseDown(button, shift, p.x(), p.y());
+            return true;
+        }
+    }
+    switch (Event->type()) {
+    case QEvent::MouseMove: {
+        const QPoint p = static_cast<QMouseEvent*>(Event)->position().toPoint();
+        MouseMove(p.x(), p.y());
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton)
+            MouseUp();
+        break;
+    case QEvent::UngrabMouse:
+    case QEvent::Hide:
+        EndSizing();
+        break;
+    default:
+        break;
+    }
     return QAbstractScrollArea::viewportEvent(Event);
 }
 

@@ -1,6 +1,7 @@
 #include "controls/input_grid.h"
 
 #include "controls/edit_format_settings.h"
+#include "controls/grid_editors.h"
 #include "controls/grid_routines.h"
 #include "controls/image_buttons.h"
 #include "drawing/my_graphics.h"
@@ -40,7 +41,7 @@ const QImage& GridArrowBitmap()
 
 bool TInputGrid::GridFocused() const
 {
-    if (FEditControl && FEditControl->hasFocus())
+    if (FEditControl && FEditControl->Control()->hasFocus())
         return true;
     const QWidget* focus = window()->focusWidget();
     return focus == this || focus == viewport();
@@ -191,6 +192,12 @@ void TInputGrid::paintEvent(QPaintEvent* Event)
 {
     QPainter canvas(viewport());
     PaintGrid(canvas, Event->rect());
+    // While a column is sized a dotted line shows where its border will be.
+    if (FGridState == igsColSizing) {
+        const int32_t x = Mirrored() ? viewport()->width() - FSizingPos : FSizingPos;
+        canvas.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        canvas.drawLine(x, 0, x, viewport()->height());
+    }
 }
 
 void TInputGrid::FillGradient(QPainter& Canvas, const TRect& R)

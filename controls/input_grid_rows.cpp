@@ -14,6 +14,7 @@ void TInputGrid::MoveRowIndex(int32_t From, int32_t To)
     FCurrent.Y = row;
     MoveItem(From, To);
     SyncScrollRange();
+    PlaceEditor();
 }
 
 void TInputGrid::Move(int32_t CurIndex, int32_t NewIndex)
@@ -130,3 +131,126 @@ void TInputGrid::SetRowTag(int32_t Index, intptr_t Value)
         FData.resize(Index + 1, nullptr);
     FData[Index] = reinterpret_cast<void*>(Value);
 }
+
+bool TInputGrid::Insert(int32_t ARow, void* Item)
+{
+    if (ARow < -1 || ARow >= FRowCount)
+        return false;
+    return InsertRow(ARow, Item);
+}
+
+bool TInputGrid::Delete(int32_t ARow)
+{
+    if (ARow < 0 || ARow >= FRowCount)
+        return false;
+    return DeleteRow(ARow);
+}
+
+bool TInputGrid::InsertRow(int32_t ARow, void* Item)
+{
+    bool ok = CloseEditor();
+    if (ok)
+        RowExit(Row(), ok);
+    if (ok && OnInsert) {
+        bool allowed = false;
+        OnInsert(this, ARow, Item, allowed);
+        ok = allowed;
+    }
+    if (!ok)
+        return false;
+    if (ARow < 0)
+        ARow = AddItem(Item);
+    else
+        InsertItem(ARow, Item);
+    CreateItem(ARow);
+    ApplyRowCount(FRowCount + 1);
+    if (!FUpdate) {
+        RowCountChange(igrInsert);
+        SyncScrollRange();
+        PlaceEditor();
+        SetRow(ARow);
+        if (FAutoSort)
+            SortRows(Row());
+        ReportRowsChanged();
+    }
+    for (int32_t i = 0; i < ColCount(); ++i)
+        if (CanSelectCell(i, Row(), false)) {
+            GoToCell(i, Row());
+            RowEnter(Row());
+            if (!FUpdate)
+                CalcFirstColWidth();
+            break;
+        }
+    return true;
+}
+
+bool TInputGrid::DeleteRow(int32_t ARow)
+{
+    if (FRowCount <= 0)
+        return false;
+    bool ok = ARow == FEditRow ? CloseEditor() : true;
+    if (ok && ARow == Row())
+        RowExit(Row(), ok);
+    if (ok && OnDelete) {
+        bool done = false;
+        OnDelete(this, ARow, ItemAt(ARow), done);
+        ok = done;
+    }
+    if (ok) {
+        RemoveRow(ARow);
+        RowEnter(Row());
+    }
+    return ok;
+}
+
+void TInputGrid::RemoveRow(int32_t Index)
+{
+    FreeItem(Index);
+    MoveRowIndex(Index, FRowCount - 1);
+    ApplyRowCount(FRowCount - 1);
+    if (Row() >= FRowCount)
+        SetRow(FRowCount - 1);
+    RepaintGrid();
+    RowCountChange(igrDelete);
+    ReportRowsChanged();
+}
+
+void TInputGrid::Clear()
+{
+    CloseEditor();
+    FreeItems();
+    FData.clear();
+    // The items were offered above; the pool is emptied like the own list.
+    if (FExternData)
+        FExternData->SetCount(0);
+    SetRowCount(0);
+    FTopLeft = {0, 0};
+    FCurrent = {0, 0};
+    SyncScrollRange();
+    RepaintGrid();
+}
+
+void TInputGrid::EndUpdate()
+{
+    if (!FUpdate)
+        return;
+    FUpdate = false;
+    CalcFirstColWidth();
+    RowCountChange(igrInsert);
+    SyncScrollRange();
+    PlaceEditor();
+    SetRow(0);
+    if (FAutoSort)
+        SortRows(Row());
+    ReportRowsChanged();
+    RepaintGrid();
+}
+
+void TInputGrid::CopyData(const std::vector<void*>& List)
+{
+    FreeItems();
+    FData = List;
+    UpdateData();
+}
+
+void TInputGrid::UpdateData() { RepaintGrid(); }

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -522,6 +524,548 @@ TEST_F(InputGridTest, AssignedItemsSetTheRowCountQuietly)
     EXPECT_EQ(Grid->GetRowTag(5), -1);
     Grid->SetRowTag(-1, 5);
     EXPECT_EQ(Grid->ItemCount(), 3);
+}
+
+// Every row event written down as "Name(args)", in firing order.
+class GridRowEventsTest : public InputGridTest {
+protected:
+    void Listen()
+    {
+        Grid->OnRowExit = [this](TInputGrid*, int32_t ARow, void*, bool& CanExit) {
+            Log.push_back(QStringLiteral("RowExit(%1)").arg(ARow));
+            CanExit = ExitAllowed;
+        };
+        Grid->OnRowEnter = [this](TInputGrid*, int32_t ARow, void*) {
+            Log.push_back(QStringLiteral("RowEnter(%1)").arg(ARow));
+        };
+        Grid->OnChangeRow = [this](TInputGrid*, int32_t ARow, void*) {
+            Log.push_back(QStringLiteral("ChangeRow(%1)").arg(ARow));
+        };
+        Grid->OnSelectedCell = [this](TInputGrid*, int32_t ACol, int32_t ARow) {
+            Log.push_back(QStringLiteral("SelectedCell(%1,%2)").arg(ACol).arg(ARow));
+        };
+        Grid->OnInsert = [this](TInputGrid*, int32_t& ARow, void*&, bool& Allowed) {
+            Log.push_back(QStringLiteral("Insert(%1)").arg(ARow));
+            Allowed = InsertAllowed;
+        };
+        Grid->OnDelete = [this](TInputGrid*, int32_t ARow, void*, bool& Done) {
+            Log.push_back(QStringLiteral("Delete(%1)").arg(ARow));
+            Done = DeleteAllowed;
+        };
+        Grid->OnCreateItem = [this](TInputGrid*, int32_t ARow, void*& Item) {
+            Log.push_back(QStringLiteral("CreateItem(%1)").arg(ARow));
+            if (!Item)
+                Item = &Spare;
+        };
+        Grid->OnFreeItem = [this](TInputGrid*, int32_t ARow, void*, bool&) {
+            Log.push_back(QStringLiteral("FreeItem(%1)").arg(ARow));
+        };
+        Grid->OnRowCountChange = [this](TInputGrid*, int32_t Rows, TInputGridReason Reason) {
+            Log.push_back(QStringLiteral("RowCountChange(%1,%2)").arg(Rows).arg(int(Reason)));
+        };
+        Grid->OnChanged = [this](TInputGrid*, int32_t ACol, int32_t ARow, void*) {
+            Log.push_back(QStringLiteral("Changed(%1,%2)").arg(ACol).arg(ARow));
+        };
+    }
+    void TearDown() override
+    {
+        Grid->OnFreeItem = nullptr;
+        Grid->OnRowExit = nullptr;
+    }
+    QStringList Log;
+    bool ExitAllowed = true;
+    bool InsertAllowed = true;
+    bool DeleteAllowed = true;
+    TRecord Spare;
+};
+
+TEST_F(GridRowEventsTest, DeletingTheCurrentRowFiresInOrder)
+{
+    AddColumn(gctEditText);
+    Rows(5);
+    void* third = Grid->ItemAt(3);
+    Grid->SetCurrentCell(0, 2, false, false);
+    Listen();
+    ASSERT_TRUE(Grid->Delete());
+    EXPECT_EQ(Log, QStringList({"RowExit(2)", "Delete(2)", "FreeItem(2)", "ChangeRow(3)", "SelectedCell(0,3)",
+                                "RowCountChange(4,2)", "Changed(-1,3)", "RowEnter(3)"}));
+    EXPECT_EQ(Grid->Row(), 3);
+    EXPECT_EQ(Grid->ItemCount(), 4);
+    EXPECT_EQ(Grid->ItemAt(2), third);
+
+    // Deleting down to the last row leaves row 0 current.
+    Grid->OnRowExit = nullptr;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(Grid->Delete(0));
+    EXPECT_EQ(Grid->RowCount(), 0);
+    EXPECT_EQ(Grid->Row(), 0);
+    EXPECT_FALSE(Grid->Delete(0));
+}
+
+TEST_F(GridRowEventsTest, AppendingEntersTheNewRowTwice)
+{
+    AddColumn(gctFixText);
+    AddColumn(gctEditText);
+    Rows(3);
+    Listen();
+    ASSERT_TRUE(Grid->Add(nullptr));
+    EXPECT_EQ(Log, QStringList({"RowExit(0)", "Insert(-1)", "CreateItem(3)", "RowCountChange(4,1)", "ChangeRow(3)",
+                                "SelectedCell(0,3)", "RowEnter(3)", "Changed(-1,3)", "ChangeRow(3)",
+                                "SelectedCell(1,3)", "RowEnter(3)"}));
+    EXPECT_EQ(Grid->Row(), 3);
+    EXPECT_EQ(Grid->Col(), 1);  // the first column that takes input
+    EXPECT_EQ(Grid->ItemAt(3), &Spare);
+}
+
+TEST_F(GridRowEventsTest, InsertingPutsTheNewRowBeforeTheCurrentOne)
+{
+    AddColumn(gctEditText);
+    Rows(5);
+    Grid->SetCurrentCell(0, 3, false, false);
+    Listen();
+    TRecord added;
+    ASSERT_TRUE(Grid->Insert(&added));
+    EXPECT_EQ(Grid->ItemAt(3), &added);
+    EXPECT_EQ(Grid->ItemAt(4), &Records[3]);
+    EXPECT_EQ(Grid->Row(), 3);
+    EXPECT_EQ(Grid->RowCount(), 6);
+    EXPECT_TRUE(Log.contains(QStringLiteral("Insert(3)")));
+}
+
+TEST_F(GridRowEventsTest, RefusalsAndBadIndexesChangeNothing)
+{
+    AddColumn(gctEditText);
+    EXPECT_FALSE(Grid->Insert(&Spare));  // row 0 of an empty grid is no row
+    EXPECT_EQ(Grid->RowCount(), 0);
+    EXPECT_TRUE(Grid->Add(&Spare));
+    EXPECT_EQ(Grid->RowCount(), 1);
+    EXPECT_EQ(Grid->ItemAt(0), &Spare);
+
+    Rows(3);
+    Listen();
+    struct TCase {
+        const char* Name;
+        bool Exit, Insert, Delete;
+    };
+    for (const TCase& c : {TCase{"row exit", false, true, true}, TCase{"insert handler", true, false, true},
+                           TCase{"delete handler", true, true, false}}) {
+        SCOPED_TRACE(c.Name);
+        ExitAllowed = c.Exit;
+        InsertAllowed = c.Insert;
+        DeleteAllowed = c.Delete;
+        const bool inserted = Grid->Add(nullptr);
+        EXPECT_EQ(inserted, c.Exit && c.Insert);
+        const bool deleted = Grid->Delete(0);
+        EXPECT_EQ(deleted, c.Exit && c.Delete);
+        EXPECT_EQ(Grid->RowCount(), 3 + int(inserted) - int(deleted));
+        EXPECT_EQ(Grid->ItemCount(), Grid->RowCount());
+        if (inserted != deleted)
+            Grid->SetRowCount(3);
+    }
+    ExitAllowed = true;
+    EXPECT_FALSE(Grid->Insert(3, nullptr));
+    EXPECT_FALSE(Grid->Insert(-2, nullptr));
+    EXPECT_FALSE(Grid->Delete(3));
+    EXPECT_FALSE(Grid->Delete(-1));
+    EXPECT_EQ(Grid->RowCount(), 3);
+}
+
+TEST_F(GridRowEventsTest, UpdateHoldsBackRowEventsUntilItEnds)
+{
+    AddColumn(gctEditText);
+    Rows(2);
+    Grid->SetCurrentCell(0, 1, false, false);
+    Listen();
+    Grid->BeginUpdate();
+    ASSERT_TRUE(Grid->Add(nullptr));
+    ASSERT_TRUE(Grid->Add(nullptr));
+    EXPECT_FALSE(Log.contains(QStringLiteral("RowCountChange(3,1)")));
+    EXPECT_FALSE(Log.filter(QStringLiteral("Changed(")).size() > 0);
+    EXPECT_EQ(Grid->RowCount(), 4);
+    EXPECT_EQ(Grid->Row(), 1);
+    Log.clear();
+    Grid->EndUpdate();
+    EXPECT_EQ(Log, QStringList({"RowCountChange(4,1)", "ChangeRow(0)", "SelectedCell(0,0)", "RowEnter(0)",
+                                "Changed(-1,0)"}));
+    EXPECT_FALSE(Grid->Updating());
+    Log.clear();
+    Grid->EndUpdate();  // not updating: nothing
+    EXPECT_TRUE(Log.isEmpty());
+}
+
+TEST_F(GridRowEventsTest, InsertedRowsSortWithAutoSort)
+{
+    AddColumn(gctEditText);
+    Rows(3);
+    Grid->SetAutoSort(true);
+    Listen();
+    TRecord first;
+    Grid->OnSort = [&](TInputGrid*, std::vector<void*>& AData, int32_t&, bool& Done) {
+        Log.push_back(QStringLiteral("Sort"));
+        std::stable_partition(AData.begin(), AData.end(), [&](void* p) { return p == &first; });
+        Done = true;
+    };
+    ASSERT_TRUE(Grid->Add(&first));
+    EXPECT_EQ(Grid->ItemAt(0), &first);
+    EXPECT_EQ(Grid->Row(), 0);  // the new row went with its item
+    EXPECT_LT(Log.indexOf(QStringLiteral("Sort")), Log.indexOf(QStringLiteral("Changed(-1,0)")));
+}
+
+TEST_F(GridRowEventsTest, ClearOffersEveryItemOnce)
+{
+    AddColumn(gctEditText);
+    AddColumn(gctEditText);
+    Rows(4);
+    Grid->SetCurrentCell(1, 2, false, false);
+    Listen();
+    Grid->Clear();
+    EXPECT_EQ(Log.filter(QStringLiteral("FreeItem")),
+              QStringList({"FreeItem(0)", "FreeItem(1)", "FreeItem(2)", "FreeItem(3)"}));
+    EXPECT_EQ(Grid->RowCount(), 0);
+    EXPECT_EQ(Grid->ItemCount(), 0);
+    EXPECT_EQ(Grid->Col(), 0);
+    EXPECT_EQ(Grid->Row(), 0);
+    EXPECT_EQ(Grid->TopRow(), 0);
+    EXPECT_EQ(Grid->LeftCol(), 0);
+}
+
+TEST_F(GridRowEventsTest, CopiedDataKeepsTheRowCount)
+{
+    AddColumn(gctEditText);
+    Rows(3);
+    Listen();
+    TRecord a, b;
+    Grid->CopyData({&a, &b});
+    EXPECT_EQ(Log, QStringList({"FreeItem(0)", "FreeItem(1)", "FreeItem(2)"}));
+    EXPECT_EQ(Grid->RowCount(), 3);
+    EXPECT_EQ(Grid->ItemAt(1), &b);
+    EXPECT_EQ(Grid->ItemAt(2), nullptr);
+}
+
+TEST_F(GridRowEventsTest, CurrentItemRowAndColWriters)
+{
+    AddColumn(gctEditText);
+    AddColumn(gctEditText);
+    Rows(4);
+    Listen();
+    Grid->SetCurrentItem(&Records[2]);
+    EXPECT_EQ(Grid->Row(), 2);
+    EXPECT_EQ(Log, QStringList({"ChangeRow(2)", "SelectedCell(0,2)"}));
+    Log.clear();
+    TRecord stranger;
+    Grid->SetCurrentItem(&stranger);  // not in the list: stays
+    Grid->SetCurrentItem(&Records[2]);  // already current: nothing
+    EXPECT_TRUE(Log.isEmpty());
+    Grid->SetRow(3);
+    EXPECT_EQ(Log, QStringList({"ChangeRow(3)", "SelectedCell(0,3)", "RowEnter(3)"}));
+    Log.clear();
+    Grid->SetRow(3);
+    Grid->SetCol(1);
+    EXPECT_EQ(Log, QStringList({"ChangeRow(3)", "SelectedCell(1,3)"}));
+    EXPECT_EQ(Grid->Col(), 1);
+    EXPECT_TRUE(Grid->CanLeaveGrid(false));
+    EXPECT_TRUE(Grid->CanLeaveGrid(true));
+}
+
+// ---- Focus ------------------------------------------------------------------------------
+
+TEST_F(GridRowEventsTest, FocusEntersAndLeavesTheCurrentRow)
+{
+    QWidget window;
+    auto* other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    Grid->setParent(&window);
+    other->move(0, 250);
+    AddColumn(gctEditText);
+    Rows(3);
+    Grid->resize(200, 200);
+    window.resize(300, 300);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    Grid->SetCurrentCell(0, 1, false, false);
+    Listen();
+    Grid->OnEnter = [this](TObject*) { Log.push_back(QStringLiteral("Enter")); };
+    Grid->OnExit = [this](TObject*) { Log.push_back(QStringLiteral("Exit")); };
+    Grid->setFocus(Qt::TabFocusReason);
+    other->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Log, QStringList({"Enter", "RowEnter(1)", "RowExit(1)", "Exit"}));
+
+    ExitAllowed = false;
+    Grid->setFocus(Qt::TabFocusReason);
+    other->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(Grid->hasFocus());  // the row may not be left: the focus comes back
+    ExitAllowed = true;
+    Grid->OnEnter = nullptr;
+    Grid->OnExit = nullptr;
+    Grid->setParent(nullptr);
+}
+
+// ---- Keyboard ------------------------------------------------------------------------
+
+class GridKeysTest : public GridRowEventsTest {
+protected:
+    void Key(int K, Qt::KeyboardModifiers M = Qt::NoModifier)
+    {
+        QKeyEvent e(QEvent::KeyPress, K, M);
+        QApplication::sendEvent(Grid.get(), &e);
+    }
+    void ListenWithKeys()
+    {
+        Listen();
+        Grid->OnKeyDown = [this](TObject*, int&, TShiftState) { Log.push_back(QStringLiteral("KeyDown")); };
+    }
+};
+
+TEST_F(GridKeysTest, DownMovesToTheNextRowOrAppends)
+{
+    AddColumn(gctEditText);
+    Rows(3);
+    Show(200, 200);
+    Grid->SetCurrentCell(0, 1, false, false);
+    ListenWithKeys();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Log, QStringList({"KeyDown", "RowExit(1)", "RowEnter(2)", "ChangeRow(2)", "SelectedCell(0,2)"}));
+    Log.clear();
+    Key(Qt::Key_Down);  // the last row without appending: nothing moves
+    EXPECT_EQ(Log, QStringList({"KeyDown", "RowExit(2)"}));
+    EXPECT_EQ(Grid->Row(), 2);
+
+    Grid->SetOptions(Grid->Options() | igoAutoAppend);
+    Log.clear();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Log, QStringList({"KeyDown", "RowExit(2)", "Insert(-1)", "CreateItem(3)", "RowCountChange(4,1)",
+                                "ChangeRow(3)", "SelectedCell(0,3)", "RowEnter(3)", "Changed(-1,3)", "ChangeRow(3)",
+                                "SelectedCell(0,3)", "RowEnter(3)"}));
+    EXPECT_EQ(Grid->Row(), 3);
+}
+
+TEST_F(GridKeysTest, CtrlDeleteKeepsTheCursorOnItsIndex)
+{
+    AddColumn(gctEditText);
+    Rows(5);
+    Show(200, 200);
+    Grid->SetCurrentCell(0, 2, false, false);
+    ListenWithKeys();
+    Key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Log, QStringList({"KeyDown", "RowExit(2)", "Delete(2)", "FreeItem(2)", "ChangeRow(3)",
+                                "SelectedCell(0,3)", "RowCountChange(4,2)", "Changed(-1,3)", "RowEnter(3)",
+                                "RowExit(3)", "RowEnter(2)", "ChangeRow(2)", "SelectedCell(0,2)"}));
+    EXPECT_EQ(Grid->Row(), 2);
+    EXPECT_EQ(Grid->ItemAt(2), &Records[3]);
+
+    Key(Qt::Key_Delete);  // without Ctrl nothing
+    EXPECT_EQ(Grid->RowCount(), 4);
+    Key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(Grid->RowCount(), 5);
+    EXPECT_EQ(Grid->Row(), 2);
+    EXPECT_EQ(Grid->ItemAt(2), &Spare);
+    EXPECT_EQ(Grid->ItemAt(3), &Records[3]);
+}
+
+TEST_F(GridKeysTest, TabInTheLastCellDependsOnWrapAndAppend)
+{
+    AddColumn(gctFixText);
+    AddColumn(gctFixText);
+    AddColumn(gctEditText);
+    AddColumn(gctEditText);
+    struct TCase {
+        const char* Name;
+        bool Wrap, AutoAppend;
+        int32_t Rows, Col, Row;
+    };
+    for (const TCase& c : {TCase{"neither", false, false, 3, 3, 2}, TCase{"wrap", true, false, 3, 2, 0},
+                           TCase{"append", false, true, 4, 2, 3}}) {
+        SCOPED_TRACE(c.Name);
+        Rows(3);
+        Grid->SetOptions(Grid->Options() | igoTabs | igoAppendOnTab);
+        Grid->SetWrap(c.Wrap);
+        Grid->SetAutoAppend(c.AutoAppend);
+        Show(300, 200);
+        Grid->SetCurrentCell(3, 2, false, false);
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(Grid->RowCount(), c.Rows);
+        EXPECT_EQ(Grid->Col(), c.Col);
+        EXPECT_EQ(Grid->Row(), c.Row);
+        Grid->SetRowCount(0);
+    }
+}
+
+TEST_F(GridKeysTest, ColumnKeysSkipFixedColumnsAndStopAtTheEdges)
+{
+    AddColumn(gctFixText);
+    AddColumn(gctFixText);
+    AddColumn(gctEditText);
+    AddColumn(gctFixValue);
+    AddColumn(gctEditText);
+    Rows(3);
+    Show(400, 200);
+    Grid->SetCurrentCell(4, 1, false, false);
+    struct TCase {
+        int Key;
+        Qt::KeyboardModifiers Mods;
+        int32_t Col, Row;
+    };
+    const TCase cases[] = {
+        {Qt::Key_Home, Qt::NoModifier, 2, 1},     {Qt::Key_Left, Qt::NoModifier, 2, 1},
+        {Qt::Key_Right, Qt::NoModifier, 4, 1},    {Qt::Key_Right, Qt::NoModifier, 4, 1},
+        {Qt::Key_Tab, Qt::ShiftModifier, 2, 1},   {Qt::Key_End, Qt::NoModifier, 4, 1},
+        {Qt::Key_Home, Qt::ControlModifier, 2, 0}, {Qt::Key_Up, Qt::NoModifier, 2, 0},
+        {Qt::Key_End, Qt::ControlModifier, 4, 2},
+    };
+    for (const TCase& c : cases) {
+        Key(c.Key, c.Mods);
+        EXPECT_EQ(Grid->Col(), c.Col) << c.Key;
+        EXPECT_EQ(Grid->Row(), c.Row) << c.Key;
+    }
+    Grid->SetWrap(true);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Grid->Row(), 0);
+}
+
+TEST_F(GridKeysTest, RefusedRowExitBlocksTheKeys)
+{
+    AddColumn(gctEditText);
+    Rows(4);
+    Show(200, 200);
+    Grid->SetCurrentCell(0, 1, false, false);
+    ListenWithKeys();
+    ExitAllowed = false;
+    for (int k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown}) {
+        Key(k);
+        EXPECT_EQ(Grid->Row(), 1);
+    }
+    Key(Qt::Key_Insert, Qt::ControlModifier);
+    Key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Grid->RowCount(), 4);
+    EXPECT_TRUE(Log.filter(QStringLiteral("RowEnter")).isEmpty());
+}
+
+TEST_F(GridKeysTest, EnterStaysInTheGridAndEscapeGoesOn)
+{
+    AddColumn(gctEditText);
+    Rows(2);
+    for (int k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        e.ignore();
+        QApplication::sendEvent(Grid.get(), &e);
+        EXPECT_EQ(e.isAccepted(), k != Qt::Key_Escape) << k;
+        EXPECT_EQ(Grid->Row(), 0);
+    }
+}
+
+// ---- Mouse ------------------------------------------------------------------------------
+
+class GridMouseTest : public GridKeysTest {
+protected:
+    void Click(int32_t ACol, int32_t ARow, QEvent::Type Type = QEvent::MouseButtonPress)
+    {
+        const TRect r = Grid->CellBounds(ACol, ARow);
+        At(QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2), Type);
+    }
+    void At(QPoint P, QEvent::Type Type = QEvent::MouseButtonPress)
+    {
+        QMouseEvent e(Type, P, Grid->viewport()->mapToGlobal(P), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Grid->viewport(), &e);
+    }
+    void ListenWithMouse()
+    {
+        Listen();
+        Grid->OnClick = [this](TObject*) { Log.push_back(QStringLiteral("Click")); };
+        Grid->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+            Log.push_back(QStringLiteral("MouseDown"));
+        };
+    }
+};
+
+TEST_F(GridMouseTest, ClickSelectsTheCellUnlessTheRowMayNotBeLeft)
+{
+    AddColumn(gctEditText);
+    AddColumn(gctFixText);
+    Rows(4);
+    Show(300, 200);
+    Grid->setFocus();
+    ListenWithMouse();
+    Click(1, 2);  // fixed columns take clicks
+    EXPECT_EQ(Log, QStringList({"RowExit(0)", "RowEnter(2)", "ChangeRow(2)", "SelectedCell(1,2)", "Click",
+                                "MouseDown"}));
+    EXPECT_EQ(Grid->Col(), 1);
+    EXPECT_EQ(Grid->Row(), 2);
+
+    ExitAllowed = false;
+    Log.clear();
+    Click(0, 3);
+    EXPECT_EQ(Log, QStringList({"RowExit(2)", "ChangeRow(2)", "SelectedCell(1,2)", "Click", "MouseDown"}));
+    EXPECT_EQ(Grid->Row(), 2);
+}
+
+TEST_F(GridMouseTest, DoubleClickBelowTheRowsAppends)
+{
+    AddColumn(gctEditText);
+    Rows(2);
+    Show(300, 300);
+    Grid->setFocus();
+    const TRect last = Grid->CellBounds(0, 1);
+    const QPoint below((last.Left + last.Right) / 2, last.Bottom + Grid->RowHeight() / 2 + 1);
+    int doubles = 0;
+    Grid->OnDblClick = [&](TObject*) { ++doubles; };
+    At(below, QEvent::MouseButtonDblClick);
+    EXPECT_EQ(Grid->RowCount(), 2);  // without AutoAppend it is a plain double click
+    EXPECT_EQ(doubles, 1);
+    Grid->SetAutoAppend(true);
+    At(below, QEvent::MouseButtonDblClick);
+    EXPECT_EQ(Grid->RowCount(), 3);
+    EXPECT_EQ(Grid->Row(), 2);
+    EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(GridMouseTest, DraggingAHeaderBorderSizesTheColumn)
+{
+    AddColumn(gctEditText, 60);
+    AddColumn(gctEditText, 60);
+    Rows(3);
+    Grid->SetOptions(Grid->Options() | igoColSizing);
+    Show(300, 200);
+    Grid->setFocus();
+    const TRect header = Grid->CellBounds(0, -1);
+    const int y = (header.Top + header.Bottom) / 2;
+    const auto send = [&](QEvent::Type Type, int X, Qt::MouseButtons Buttons) {
+        const QPoint p(X, y);
+        QMouseEvent e(Type, p, Grid->viewport()->mapToGlobal(p), Qt::LeftButton, Buttons, Qt::NoModifier);
+        QApplication::sendEvent(Grid->viewport(), &e);
+    };
+    send(QEvent::MouseMove, header.Right, Qt::NoButton);
+    EXPECT_EQ(Grid->viewport()->cursor().shape(), Qt::SplitHCursor);
+    send(QEvent::MouseButtonPress, header.Right, Qt::LeftButton);
+    ASSERT_EQ(Grid->GridState(), igsColSizing);
+    send(QEvent::MouseMove, header.Right + 30, Qt::LeftButton);
+    const QImage shot = Shot();
+    int dark = 0;
+    for (int py = header.Bottom + 5; py < header.Bottom + 40; ++py)
+        dark += qGray(shot.pixel(header.Right + 30, py)) < 60;
+    EXPECT_GT(dark, 5);  // the dotted sizing line
+    send(QEvent::MouseButtonRelease, header.Right + 30, Qt::NoButton);
+    EXPECT_EQ(Grid->GridState(), igsNormal);
+    EXPECT_EQ(Grid->Columns()->Items(0)->Width(), UnscaleFromDPI(Grid->GetColWidths(0)));
+    EXPECT_EQ(Grid->GetColWidths(0), ScaleToDPI(60) + 30);
+
+    // Dragged to the column's own start the width stays.
+    const int before = Grid->Columns()->Items(0)->Width();
+    const TRect now = Grid->CellBounds(0, -1);
+    send(QEvent::MouseButtonPress, now.Right, Qt::LeftButton);
+    send(QEvent::MouseMove, now.Left - 1, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, now.Left - 1, Qt::NoButton);
+    EXPECT_EQ(Grid->Columns()->Items(0)->Width(), before);
+
+    // Losing the mouse ends the sizing without a new width.
+    send(QEvent::MouseButtonPress, now.Right, Qt::LeftButton);
+    QEvent ungrab(QEvent::UngrabMouse);
+    QApplication::sendEvent(Grid->viewport(), &ungrab);
+    EXPECT_EQ(Grid->GridState(), igsNormal);
+    send(QEvent::MouseButtonRelease, now.Right + 20, Qt::NoButton);
+    EXPECT_EQ(Grid->Columns()->Items(0)->Width(), before);
 }
 
 // ---- Geometry and scrolling --------------------------------------------------------
