@@ -37,7 +37,7 @@
 #include "pictures/image_cache.h"
 #include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
-#include "shapes/shape_thumbnails.h"
+#include "shapes/outline_editor.h"
 #include "text/graphic_font.h"
 #include "text/text_info.h"
 
@@ -72,7 +72,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"Optionen", InitOptionPictures, DoneOptionPictures},
         {"ZKW_Optionen", InitZKWOptionen, DoneZKWOptionen},
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
-        {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
+        {"GPExtPolygons", InitOutlineEditor, DoneOutlineEditor},
         {"GdiPEffects", InitPathEffects, nullptr},
         {"EmptyFill", InitFillTypes, DoneFillTypes},
         {"Regions", InitRegions, DoneRegions},
