@@ -40,7 +40,7 @@
 #include "pictures/image_infos.h"
 #include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
-#include "shapes/shape_thumbnails.h"
+#include "shapes/outline_editor.h"
 #include "text/graphic_font.h"
 #include "text/my_rich_edit.h"
 #include "text/text_info.h"
@@ -77,7 +77,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"Optionen", InitOptionPictures, DoneOptionPictures},
         {"ZKW_Optionen", InitZKWOptionen, DoneZKWOptionen},
         {"ShapeCatalogue", RegisterCatalogueForms, nullptr},
-        {"PolygonBitmaps", InitPolygonBitmaps, DonePolygonBitmaps},
+        {"GPExtPolygons", InitOutlineEditor, DoneOutlineEditor},
         {"GdiPEffects", InitPathEffects, nullptr},
         {"EmptyFill", InitFillTypes, DoneFillTypes},
         {"Regions", InitRegions, DoneRegions},

@@ -59,7 +59,8 @@ int TGPEditBox::Zoom() const
 
 void TGPEditBox::SetZoom(int Value)
 {
-    if (Value == Zoom())
+    // Below 1 % the scale would reach 0 and divide every position by zero.
+    if (Value < 1 || Value == Zoom())
         return;
     FScale = float(Value / 100.0);
     if (OnZooming)
@@ -172,10 +173,15 @@ void TGPEditBox::Compose()
 {
     const int w = FPaintBmp.width();
     const int h = FPaintBmp.height();
+    // Without a background the buffer starts white, the objects layer's
+    // transparent colour; keeping the last picture would XOR the work layer
+    // into it again on every paint.
     if (FBackground) {
         QPainter painter(&FPaintBmp);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, *FBackground);
+    } else {
+        FPaintBmp.fill(White);
     }
     for (int y = 0; y < h; ++y) {
         QRgb* buffer = reinterpret_cast<QRgb*>(FPaintBmp.scanLine(y));

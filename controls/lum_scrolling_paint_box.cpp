@@ -23,6 +23,9 @@ TLumPaintBox::TLumPaintBox(TLumScrollingPaintBox* Owner)
     : QWidget(nullptr), FOwner(Owner)
 {
     setMouseTracking(true);
+    // The right button reaches the mouse handlers alone; the popup menu
+    // opens after the release on every platform.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     resize(105, 105);
 }
 
@@ -68,6 +71,9 @@ void TLumPaintBox::mouseReleaseEvent(QMouseEvent* Event)
     FOwner->PaintBoxMouseUp(FOwner, button, ShiftStateOf(*Event), p.x(), p.y());
     if (click && FOwner->OnClick)
         FOwner->OnClick(FOwner);
+    if (button == mbRight)
+        if (QMenu* menu = FOwner->PopupMenu())
+            menu->popup(Event->globalPosition().toPoint());
 }
 
 void TLumPaintBox::mouseDoubleClickEvent(QMouseEvent* Event)

@@ -10,6 +10,8 @@
 #include "platform/vcl/shift_state.h"
 #include "platform/vcl/vcl_object.h"
 
+#include <QMenu>
+#include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -56,6 +58,10 @@ public:
     // The scroll box's own canvas while OnPaint runs.
     QPainter* ControlCanvas() const { return FControlCanvas; }
     TLumPaintBox* PaintBox() const { return FPaintBox; }
+    // The menu a right-button release on the content opens at the pointer,
+    // after OnMouseUp has run; not owned.
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(QMenu* Value) { FPopupMenu = Value; }
 
     int ScrollWidth() const { return FPaintBox->width(); }
     int ScrollHeight() const { return FPaintBox->height(); }
@@ -109,6 +115,7 @@ protected:
 
 private:
     TLumPaintBox* FPaintBox;
+    QPointer<QMenu> FPopupMenu;
     QPainter* FControlCanvas = nullptr;
     bool FAutoSize = false;
     TColor FColor = clBtnFace;

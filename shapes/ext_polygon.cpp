@@ -9,6 +9,7 @@
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/string_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -115,6 +116,106 @@ float ScaleOf(double numerator, float extent)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- editor handles
+
+void PlaceHandles(const TGPRectF& Bounds, float Scale, std::array<TGPRectF, 9>& Handles)
+{
+    const double s = Scale;
+    const double x0 = Bounds.X;
+    const double y0 = Bounds.Y;
+    const double w = Bounds.Width;
+    const double h = Bounds.Height;
+    const double cols[3] = {x0 - 10 / s, x0 + w / 2 - 4 / s, x0 + w + 3 / s};
+    const double rows[3] = {y0 - 10 / s, y0 + h / 2 - 4 / s, y0 + h + 3 / s};
+    // Column and row of each handle: centre, then the corners and edges.
+    static constexpr int place[9][2] = {{1, 1}, {0, 0}, {1, 0}, {2, 0}, {0, 2}, {1, 2}, {2, 2}, {0, 1}, {2, 1}};
+    const float side = static_cast<float>(7 / s);
+    for (int i = 0; i < 9; ++i)
+        Handles[size_t(i)] = {static_cast<float>(cols[place[i][0]]), static_cast<float>(rows[place[i][1]]), side, side};
+}
+
+int HitHandle(const std::array<TGPRectF, 9>& Handles, float X, float Y)
+{
+    for (int i = 0; i < 9; ++i) {
+        const TGPRectF& r = Handles[size_t(i)];
+        if (X >= r.X && X <= r.X + r.Width && Y >= r.Y && Y <= r.Y + r.Height)
+            return i;
+    }
+    return -1;
+}
+
+TGPPointF HandleReference(const TGPRectF& Bounds, int Anchor)
+{
+    const double x0 = Bounds.X;
+    const double y0 = Bounds.Y;
+    const double w = Bounds.Width;
+    const double h = Bounds.Height;
+    switch (Anchor) {
+    case 1: return Pt(x0, y0);
+    case 2: return Pt(x0 + w / 2, y0);
+    case 3: return Pt(x0 + w, y0);
+    case 4: return Pt(x0, y0 + h);
+    case 5: return Pt(x0 + w / 2, y0 + h);
+    case 6: return Pt(x0 + w, y0 + h);
+    case 7: return Pt(x0, y0 + h / 2);
+    case 8: return Pt(x0 + w, y0 + h / 2);
+    default: return {0, 0};
+    }
+}
+
+TGPMoveOrSize CalcHandleDrag(const TGPRectF& Bounds, int Anchor, float X, float Y, float ClickX, float ClickY,
+                             float CorrX, float CorrY)
+{
+    TGPMoveOrSize r;
+    const double x0 = Bounds.X;
+    const double y0 = Bounds.Y;
+    const float w = Bounds.Width;
+    const float h = Bounds.Height;
+    const double x = double(X) - CorrX;
+    const double y = double(Y) - CorrY;
+    // A zero extent never divides: its factor stays 1.
+    auto uniform = [&](float sx, float sy) { r.ScaleX = r.ScaleY = std::min(sx, sy); };
+    switch (Anchor) {
+    case 0:
+        r.MoveX = static_cast<float>(double(X) - ClickX);
+        r.MoveY = static_cast<float>(double(Y) - ClickY);
+        break;
+    case 1:
+        uniform(ScaleOf(x0 + w - x, w), ScaleOf(y0 + h - y, h));
+        r.MoveX = static_cast<float>(w - double(r.ScaleX) * w);
+        r.MoveY = static_cast<float>(h - double(r.ScaleY) * h);
+        break;
+    case 2:
+        r.MoveY = static_cast<float>(double(Y) - ClickY);
+        r.ScaleY = ScaleOf(y0 + h - y, h);
+        break;
+    case 3:
+        uniform(ScaleOf(x - x0, w), ScaleOf(y0 + h - y, h));
+        r.MoveY = static_cast<float>(h - double(r.ScaleY) * h);
+        break;
+    case 4:
+        uniform(ScaleOf(x0 + w - x, w), ScaleOf(y - y0, h));
+        r.MoveX = static_cast<float>(w - double(r.ScaleX) * w);
+        break;
+    case 5:
+        r.ScaleY = ScaleOf(y - y0, h);
+        break;
+    case 6:
+        uniform(ScaleOf(x - x0, w), ScaleOf(y - y0, h));
+        break;
+    case 7:
+        r.MoveX = static_cast<float>(double(X) - ClickX);
+        r.ScaleX = ScaleOf(x0 + w - x, w);
+        break;
+    case 8:
+        r.ScaleX = ScaleOf(x - x0, w);
+        break;
+    default:
+        break;
+    }
+    return r;
+}
 
 // ---------------------------------------------------------------- construction
 
@@ -241,18 +342,7 @@ void TGPExtPolygon::UpdatePath(float Scale)
 
 void TGPExtPolygon::PlaceAnchors(float Scale)
 {
-    const double s = Scale;
-    const double x0 = FBounds.X;
-    const double y0 = FBounds.Y;
-    const double w = FBounds.Width;
-    const double h = FBounds.Height;
-    const double cols[3] = {x0 - 10 / s, x0 + w / 2 - 4 / s, x0 + w + 3 / s};
-    const double rows[3] = {y0 - 10 / s, y0 + h / 2 - 4 / s, y0 + h + 3 / s};
-    // Column and row of each handle: centre, then the corners and edges.
-    static constexpr int place[9][2] = {{1, 1}, {0, 0}, {1, 0}, {2, 0}, {0, 2}, {1, 2}, {2, 2}, {0, 1}, {2, 1}};
-    const float side = static_cast<float>(7 / s);
-    for (int i = 0; i < 9; ++i)
-        FAnchors[size_t(i)] = {static_cast<float>(cols[place[i][0]]), static_cast<float>(rows[place[i][1]]), side, side};
+    PlaceHandles(FBounds, Scale, FAnchors);
 }
 
 void TGPExtPolygon::SetSideList(TIntegerDynArray& List, const TIntegerDynArray& Parts) const
@@ -616,12 +706,7 @@ bool TGPExtPolygon::PartTypeIs(int PartIdx, TGPPolyPartTypes PartTypes) const
 
 int TGPExtPolygon::HitAnchor(float X, float Y) const
 {
-    for (int i = 0; i < 9; ++i) {
-        const TGPRectF& r = FAnchors[size_t(i)];
-        if (X >= r.X && X <= r.X + r.Width && Y >= r.Y && Y <= r.Y + r.Height)
-            return i;
-    }
-    return -1;
+    return HitHandle(FAnchors, X, Y);
 }
 
 int TGPExtPolygon::HitPointIndex(float X, float Y)
@@ -691,17 +776,10 @@ void TGPExtPolygon::StartMoveOrSize(int Anchor, float X, float Y)
     FPathData = std::make_unique<TGPPathData>();
     FClickX = X;
     FClickY = Y;
-    const double x0 = FBounds.X;
-    const double y0 = FBounds.Y;
-    const double w = FBounds.Width;
-    const double h = FBounds.Height;
-    // The reference point of each handle on the bounds.
-    const double ref[9][2] = {{0, 0},           {x0, y0},         {x0 + w / 2, y0}, {x0 + w, y0},
-                              {x0, y0 + h},     {x0 + w / 2, y0 + h}, {x0 + w, y0 + h}, {x0, y0 + h / 2},
-                              {x0 + w, y0 + h / 2}};
     if (Anchor >= 1 && Anchor <= 8) {
-        FCorrX = static_cast<float>(X - ref[Anchor][0]);
-        FCorrY = static_cast<float>(Y - ref[Anchor][1]);
+        const TGPPointF ref = HandleReference(FBounds, Anchor);
+        FCorrX = static_cast<float>(double(X) - ref.X);
+        FCorrY = static_cast<float>(double(Y) - ref.Y);
     }
 }
 
@@ -727,78 +805,40 @@ void TGPExtPolygon::Move(float DeltaX, float DeltaY)
         p = Pt(double(p.X) + DeltaX, double(p.Y) + DeltaY);
 }
 
-TGPExtPolygon::TMoveOrSize TGPExtPolygon::CalcMoveOrSize(int Anchor, float X, float Y)
+TGPMoveOrSize TGPExtPolygon::CalcMoveOrSize(int Anchor, float X, float Y)
 {
-    TMoveOrSize r;
     if (!FPathData)
-        return r;
+        return {};
     RefillPathData();
+    return CalcHandleDrag(FBounds, Anchor, X, Y, FClickX, FClickY, FCorrX, FCorrY);
+}
+
+void TGPExtPolygon::MapPreview(const TGPMoveOrSize& M)
+{
     const double x0 = FBounds.X;
     const double y0 = FBounds.Y;
-    const float w = FBounds.Width;
-    const float h = FBounds.Height;
-    const double x = double(X) - FCorrX;
-    const double y = double(Y) - FCorrY;
-    // A zero extent never divides: its factor stays 1.
-    auto uniform = [&](float sx, float sy) { r.ScaleX = r.ScaleY = std::min(sx, sy); };
-    switch (Anchor) {
-    case 0:
-        r.MoveX = static_cast<float>(double(X) - FClickX);
-        r.MoveY = static_cast<float>(double(Y) - FClickY);
-        break;
-    case 1:
-        uniform(ScaleOf(x0 + w - x, w), ScaleOf(y0 + h - y, h));
-        r.MoveX = static_cast<float>(w - double(r.ScaleX) * w);
-        r.MoveY = static_cast<float>(h - double(r.ScaleY) * h);
-        break;
-    case 2:
-        r.MoveY = static_cast<float>(double(Y) - FClickY);
-        r.ScaleY = ScaleOf(y0 + h - y, h);
-        break;
-    case 3:
-        uniform(ScaleOf(x - x0, w), ScaleOf(y0 + h - y, h));
-        r.MoveY = static_cast<float>(h - double(r.ScaleY) * h);
-        break;
-    case 4:
-        uniform(ScaleOf(x0 + w - x, w), ScaleOf(y - y0, h));
-        r.MoveX = static_cast<float>(w - double(r.ScaleX) * w);
-        break;
-    case 5:
-        r.ScaleY = ScaleOf(y - y0, h);
-        break;
-    case 6:
-        uniform(ScaleOf(x - x0, w), ScaleOf(y - y0, h));
-        break;
-    case 7:
-        r.MoveX = static_cast<float>(double(X) - FClickX);
-        r.ScaleX = ScaleOf(x0 + w - x, w);
-        break;
-    case 8:
-        r.ScaleX = ScaleOf(x - x0, w);
-        break;
-    default:
-        break;
-    }
-    return r;
+    for (TGPPointF& p : FPathData->Points)
+        p = Pt((p.X - x0) * M.ScaleX + M.MoveX + x0, (p.Y - y0) * M.ScaleY + M.MoveY + y0);
+}
+
+void TGPExtPolygon::ApplyMoveOrSize(const TGPMoveOrSize& M)
+{
+    for (TGPPolyBasisPart* part : FParts.List())
+        part->MoveAndSize(FBounds.X, FBounds.Y, M.MoveX, M.MoveY, M.ScaleX, M.ScaleY);
+    FPathData.reset();
+    UpdatePath();
 }
 
 void TGPExtPolygon::MoveOrSize(int Anchor, float X, float Y)
 {
     if (!FPathData)
         return;
-    const TMoveOrSize m = CalcMoveOrSize(Anchor, X, Y);
-    const double x0 = FBounds.X;
-    const double y0 = FBounds.Y;
-    for (TGPPointF& p : FPathData->Points)
-        p = Pt((p.X - x0) * m.ScaleX + m.MoveX + x0, (p.Y - y0) * m.ScaleY + m.MoveY + y0);
+    MapPreview(CalcMoveOrSize(Anchor, X, Y));
 }
 
 void TGPExtPolygon::EndMove(float DeltaX, float DeltaY)
 {
-    for (TGPPolyBasisPart* part : FParts.List())
-        part->MoveAndSize(FBounds.X, FBounds.Y, DeltaX, DeltaY, 1, 1);
-    FPathData.reset();
-    UpdatePath();
+    ApplyMoveOrSize({DeltaX, DeltaY, 1, 1});
 }
 
 void TGPExtPolygon::MoveTo(float X, float Y)
@@ -810,19 +850,21 @@ void TGPExtPolygon::EndMoveOrSize(int Anchor, float X, float Y)
 {
     if (!FPathData)
         return;
-    const TMoveOrSize m = CalcMoveOrSize(Anchor, X, Y);
-    for (TGPPolyBasisPart* part : FParts.List())
-        part->MoveAndSize(FBounds.X, FBounds.Y, m.MoveX, m.MoveY, m.ScaleX, m.ScaleY);
-    FPathData.reset();
-    UpdatePath();
+    ApplyMoveOrSize(CalcMoveOrSize(Anchor, X, Y));
 }
 
-void TGPExtPolygon::Size(float, float, float, float) {}
+void TGPExtPolygon::Size(float MoveX, float MoveY, float ScaleX, float ScaleY)
+{
+    if (!FPathData)
+        return;
+    RefillPathData();
+    MapPreview({MoveX, MoveY, ScaleX, ScaleY});
+}
 
-void TGPExtPolygon::EndSize(float, float, float, float)
+void TGPExtPolygon::EndSize(float MoveX, float MoveY, float ScaleX, float ScaleY)
 {
     if (FPathData)
-        UpdatePath();
+        ApplyMoveOrSize({MoveX, MoveY, ScaleX, ScaleY});
 }
 
 void TGPExtPolygon::Rotate(float Angle)

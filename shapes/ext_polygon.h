@@ -34,6 +34,29 @@ class TGPEditBox;
 
 class TGPExtPolygon;
 
+// What dragging an editor handle does: p' = (p - origin) * Scale + Move + origin,
+// the origin being the top-left corner of the bounds the handles stand around.
+struct TGPMoveOrSize {
+    float MoveX = 0;
+    float MoveY = 0;
+    float ScaleX = 1;
+    float ScaleY = 1;
+};
+
+// The nine editor handles around Bounds, sized for the editor zoom Scale:
+// 0 centre, 1 top-left, 2 top, 3 top-right, 4 bottom-left, 5 bottom,
+// 6 bottom-right, 7 left, 8 right.
+void PlaceHandles(const TGPRectF& Bounds, float Scale, std::array<TGPRectF, 9>& Handles);
+// The first handle containing the point, edges included; -1 when none.
+int HitHandle(const std::array<TGPRectF, 9>& Handles, float X, float Y);
+// The point on Bounds that handle 1 to 8 stands for (the grab offset is
+// taken from it); the origin for handle 0 and any other value.
+TGPPointF HandleReference(const TGPRectF& Bounds, int Anchor);
+// The move and size of dragging handle Anchor of Bounds to (X, Y), grabbed at
+// (ClickX, ClickY) with the offset (CorrX, CorrY) from its reference point.
+TGPMoveOrSize CalcHandleDrag(const TGPRectF& Bounds, int Anchor, float X, float Y, float ClickX, float ClickY,
+                             float CorrX, float CorrY);
+
 // Builds one form into a fresh outline whose form number and inner
 // rectangle the dispatcher has already set.
 using TClipFormBuilder = void (*)(TGPExtPolygon& Outline);
@@ -222,6 +245,9 @@ public:
     void EndMove(float DeltaX, float DeltaY);
     void MoveTo(float X, float Y);
     void EndMoveOrSize(int Anchor, float X, float Y);
+    // Preview and end of a size given by its values, about the top-left
+    // corner of the bounds; both need a move or size under way, and EndSize
+    // applies it and ends the preview.
     void Size(float MoveX, float MoveY, float ScaleX, float ScaleY);
     void EndSize(float MoveX, float MoveY, float ScaleX, float ScaleY);
     void Rotate(float Angle);
@@ -248,13 +274,6 @@ public:
     void Write(TWriter& Writer) const;
 
 private:
-    struct TMoveOrSize {
-        float MoveX = 0;
-        float MoveY = 0;
-        float ScaleX = 1;
-        float ScaleY = 1;
-    };
-
     void Init();
     // Builds the form into the part list; forms without a builder of their
     // own get the unit square.
@@ -306,7 +325,10 @@ private:
     std::unique_ptr<TGPGraphicsPath> MappedSidePath(const TIntegerDynArray& Side, const TGPRectF& OutRect) const;
     void SidePoints(const TIntegerDynArray& Side, const TGPRectF& OutRect, bool Reversed,
                     TPointFDynArray& Points) const;
-    TMoveOrSize CalcMoveOrSize(int Anchor, float X, float Y);
+    TGPMoveOrSize CalcMoveOrSize(int Anchor, float X, float Y);
+    // Maps the preview points by a move or size about the top-left corner.
+    void MapPreview(const TGPMoveOrSize& M);
+    void ApplyMoveOrSize(const TGPMoveOrSize& M);
     void RefillPathData();
     int PreviousIndex(int Index) const;
     void NotifyUserForm();

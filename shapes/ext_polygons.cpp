@@ -113,6 +113,8 @@ TGPExtPolygons::~TGPExtPolygons()
         ActiveShape = nullptr;
     if (RotatingShape == this)
         RotatingShape = nullptr;
+    if (MenuShape == this)
+        MenuShape = nullptr;
     FPolygonInfos->SetParent(nullptr);
 }
 

@@ -5,7 +5,9 @@
 // stream record. Every outline is a closed figure of its own, so in the
 // alternate fill mode the inner outlines of a composite form cut holes.
 
+#include "base/cursors.h"
 #include "base/obj_pool.h"
+#include "controls/control_events.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_types.h"
 #include "platform/vcl/vcl_object.h"
@@ -24,6 +26,7 @@ class TGPBitmap;
 class TGPBrush;
 class TMyGraphics;
 class TGPEditBox;
+class TStringList;
 
 class TGPExtPolygons;
 
@@ -42,7 +45,6 @@ enum TGPExtFrameHit : uint8_t { efhNone, efhLeft, efhTop, efhRight, efnBottom };
 
 // The class library's cursors the text-rectangle drag shows.
 using TCursor = int16_t;
-constexpr TCursor crDefault = 0;
 constexpr TCursor crHSplit = -14;
 constexpr TCursor crVSplit = -15;
 
@@ -196,7 +198,46 @@ public:
     bool Rotated() const { return FRotated; }
     float RotAngle() const { return FRotAngle; }
 
+    // The host forwards the edit canvas's mouse events (logical positions,
+    // used directly as outline coordinates) and paints the work layer
+    // through PaintWork, on a graphics already scaled by the canvas zoom.
+    void MouseDown(TGPEditBox* EditBox, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MouseMove(TGPEditBox* EditBox, TShiftState Shift, int X, int Y);
+    void MouseUp(TGPEditBox* EditBox, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PaintWork(TMyGraphics& Graphics, float Scale);
+    // Shift ($10) or Ctrl ($11) pressed or released: the cursor follows at once.
+    void KeybordEvent(uint32_t Key, bool KeyUp);
+    // Selects the first outline whose stroke (HitTestPen) covers the point.
+    bool HitPolygon(float X, float Y);
+    // The current outline's operations; -1, false or nothing without one.
+    int HitPartIndex(float X, float Y) const;
+    int HitPointIndex(float X, float Y);
+    int HitCtrlPtIndex(float X, float Y, int PartIdx);
+    int HitCurvePartIndex(float X, float Y, int PartIdx) const;
+    void AddPoint(int PartIdx, const TGPPointF& P, float Scale);
+    void DelPoint(int PointIdx, float Scale);
+    void MovePointTo(int PointIdx, int X, int Y, float Scale);
+    void MoveCtrlPointTo(int PartIdx, int PointIdx, int X, int Y, float Scale);
+    void ChangeCurrentPartTo(TGPPolyPartType NewType);
+    void ChangeCurrentPartTo(TGPPolyPartType NewType, float Scale);
+    bool CurrentPartTypeIs(TGPPolyPartType PartType) const;
+    bool CurrentPartTypeIs(TGPPolyPartTypes PartTypes) const;
+    void AddCurveCtrlPoint(TGPEditBox* EditBox);
+    void DelCurveCtrlPoint(TGPEditBox* EditBox);
+    void SplitCurrentPart();
+    // Cut and delete take the selected outline away from a shape of two or
+    // more; paste needs a copied outline and one selected outline.
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void EditDelete();
+    bool CanCutOrDelete() const;
+    bool CanPaste() const;
+    // Builder source text of all outlines, an empty line after each.
+    void GetProgText(TStringList& Text) const;
+
 private:
+    friend class TEditorMenus;
     void SelectPolygon(TGPExtPolygon* Outline);
     void AppendOutline(std::unique_ptr<TGPExtPolygon> Outline);
     void TextRectFromFirstOutline();
@@ -204,6 +245,34 @@ private:
     TGPPointF AllBoundsCentre() const;
     void RepaintWork() const;
     static std::array<TCompositeFormBuilder, ShapeFormCount>& CompositeTable();
+
+    // --- outline editor
+    void SetSelMode(TGPExtSelMode Mode, int PartIdx);
+    void UpdateCursor(TGPEditBox* EditBox, int X, int Y, TShiftState Shift);
+    bool UpdateEditCursor(int X, int Y, bool ShiftDown, bool CtrlDown);
+    void SetCanvasCursor(int32_t Cursor) const;
+    // The whole-shape handles around the bounds of all outlines, placed anew
+    // before each hit test and drawing.
+    TGPRectF AllBounds() const;
+    void PlaceAllAnchors();
+    uint8_t HitAllAnchors(float X, float Y);
+    void StartMoveOrSizeAll(int Anchor, float X, float Y);
+    void MoveOrSizeAll(int Anchor, float X, float Y);
+    void EndMoveOrSizeAll(int Anchor, float X, float Y);
+    TGPMoveOrSize CalcMoveOrSizeAll(int Anchor, float X, float Y) const;
+    // The size of all outlines about the top-left corner of their union,
+    // handed to each outline about its own top-left corner.
+    TGPMoveOrSize OutlineShare(const TGPExtPolygon& Outline, const TGPMoveOrSize& All) const;
+    void DrawAllAnchors(TMyGraphics& Graphics);
+    void DrawMoveOrSizeAll(TMyGraphics& Graphics) const;
+    // After an applied edit: the host's objects layer (and the background
+    // when it clips to the shape) is painted again.
+    void Edited(TGPEditBox* EditBox) const;
+    void RemoveCurrent();
+    void AttachMenus();
+    void PartMenuPopup();
+    void ObjectMenuPopup();
+    void MenuClick(int Item);
 
     TGPExtShapeForm FClipForm = esfUserForm;
     std::unique_ptr<TGPExtPolygonInfos> FPolygonInfos;
@@ -226,6 +295,11 @@ private:
     TGPEditBox* FEditBox = nullptr;
     float FClickX = 0;
     float FClickY = 0;
+    // The union of the outlines' bounds when a whole-shape drag began, and
+    // the pointer's offset from the grabbed handle's reference point.
+    TGPRectF FAllBounds{0, 0, 0, 0};
+    float FCorrX = 0;
+    float FCorrY = 0;
     uint8_t FHitAnchor = 0;
     int FMouseX = 0;
     int FMouseY = 0;

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "base/basics_folders.h"
+#include "base/cursors.h"
 #include "base/program_identity.h"
 #include "calendar_data/kalender_dateien.h"
 #include "controls/progress.h"
@@ -8,6 +9,9 @@
 #include "drawing/gp_shared.h"
 #include "pictures/image_cache.h"
 #include "platform/vcl/graphics.h"
+#include "shapes/outline_editor.h"
+#include "shapes/poly_parts.h"
+#include "shapes/shape_thumbnails.h"
 #include "text/text_info.h"
 
 #include <gtest/gtest.h>
@@ -85,12 +89,20 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
         EXPECT_TRUE(OnKalenderDruckFortschritt && OnLayoutFortschritt && OnLayoutSchritt && OnStatusSchritt);
         for (const char* endung : {"GIF", "TZG", "zkl"})
             EXPECT_FALSE(TPicture::FileFormatDescription(QString::fromLatin1(endung)).isEmpty()) << endung;
+        // The shape module: pens, editor cursors, thumbnails and menus.
+        EXPECT_NE(HitTestPen, nullptr);
+        EXPECT_NE(PolygonBitmaps(), nullptr);
+        EXPECT_NE(PartMenu, nullptr);
+        EXPECT_EQ(ScreenCursor(crEPRotate2).shape(), Qt::BitmapCursor);
     }
     for (const char* endung : {"GIF", "TZG", "zkl"})
         EXPECT_TRUE(TPicture::FileFormatDescription(QString::fromLatin1(endung)).isEmpty()) << endung;
     EXPECT_EQ(GPSharedPen, nullptr);
     EXPECT_EQ(TextPfadTypTexte, nullptr);
     EXPECT_EQ(GPCheckerBrush, nullptr);
+    EXPECT_EQ(HitTestPen, nullptr);
+    EXPECT_EQ(PolygonBitmaps(), nullptr);
+    EXPECT_EQ(PartMenu, nullptr);
     EXPECT_EQ(ProgressLine, nullptr);
     EXPECT_EQ(ImageCache, nullptr);
     EXPECT_FALSE(HasFillPictureMaker());

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 
 #include <memory>
@@ -71,6 +72,12 @@ TEST_F(GPEditBoxTest, ZoomScalesTheContent)
     Box->SetZoom(10);
     EXPECT_EQ(Box->ScrollWidth(), Box->ClientWidth());
     EXPECT_EQ(Box->OutRect().Right, Box->ClientWidth() * 10);
+
+    // A zoom below 1 % would divide every position by zero.
+    Box->SetZoom(0);
+    Box->SetZoom(-5);
+    EXPECT_EQ(Box->Zoom(), 10);
+    EXPECT_EQ(zooms.size(), 2u);
 }
 
 TEST_F(GPEditBoxTest, MousePositionsAreLogicalAndRoundedToEven)
@@ -148,6 +155,50 @@ TEST_F(GPEditBoxTest, ComposesBackgroundTransparentObjectsAndXorWork)
     Box->RepaintObjs();
     EXPECT_EQ(Shown(12, 12), QColor(Qt::blue));
     EXPECT_EQ(Shown(25, 15), QColor(Qt::blue));
+}
+
+TEST_F(GPEditBoxTest, WithoutBackgroundEveryPaintComposesAfresh)
+{
+    Box->OnPaintObjs = [](TGPEditBox*, QPainter* canvas, const TRect& r, float) {
+        canvas->fillRect(0, 0, r.Right, r.Bottom, Qt::white);
+    };
+    Box->OnPaintWork = [](TGPEditBox*, QPainter* canvas, const TRect& r, float) {
+        canvas->fillRect(0, 0, r.Right, r.Bottom, Qt::black);
+        canvas->fillRect(10, 10, 5, 5, Qt::white);
+    };
+    Box->RepaintAll();
+    for (int grab = 0; grab < 5; ++grab) {
+        EXPECT_EQ(Shown(12, 12), QColor(Qt::black)) << "grab " << grab;
+        EXPECT_EQ(Shown(30, 30), QColor(Qt::white)) << "grab " << grab;
+    }
+}
+
+TEST_F(GPEditBoxTest, RightReleaseOpensThePopupMenuAfterMouseUp)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Eintrag"));
+    std::vector<char> order;
+    Box->OnMouseUp = [&](TObject*, TMouseButton button, TShiftState, int, int) {
+        order.push_back(button == mbRight ? 'r' : 'l');
+        EXPECT_FALSE(menu.isVisible()) << "the menu opens only after the event";
+    };
+    QObject::connect(&menu, &QMenu::aboutToShow, [&] { order.push_back('m'); });
+
+    zk::testing::Press(Box->PaintBox(), {40, 40}, Qt::RightButton);
+    zk::testing::Release(Box->PaintBox(), {40, 40}, Qt::RightButton);
+    EXPECT_EQ(order, std::vector<char>{'r'}) << "no menu assigned: nothing but the event";
+    order.clear();
+
+    Box->SetPopupMenu(&menu);
+    zk::testing::Press(Box->PaintBox(), {40, 40}, Qt::LeftButton);
+    zk::testing::Release(Box->PaintBox(), {40, 40}, Qt::LeftButton);
+    EXPECT_FALSE(menu.isVisible()) << "the left button opens no menu";
+    zk::testing::Press(Box->PaintBox(), {40, 40}, Qt::RightButton);
+    EXPECT_FALSE(menu.isVisible()) << "not on the press";
+    zk::testing::Release(Box->PaintBox(), {40, 40}, Qt::RightButton);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(order, (std::vector<char>{'l', 'r', 'm'}));
+    menu.hide();
 }
 
 } // namespace
