@@ -28,6 +28,7 @@
 #include "document/feld_resources.h"
 #include "document/layers.h"
 #include "document/layout_basis.h"
+#include "document/layout_seiten.h"
 #include "drawing/gp_shared.h"
 #include "objects/barcode_stuff.h"
 #include "objects/feld_kinds.h"
@@ -83,6 +84,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"LumPrinters", InitLumPrinters, DoneLumPrinters},
         {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
         {"FelderBasis", InitFelderBasis, DoneFelderBasis},
+        {"LayoutSeiten", InitLayoutSeiten, DoneLayoutSeiten},
         {"BarcodeStuff", InitBarcodeStuff, DoneBarcodeStuff},
         {"ObjectKinds", InitObjectKinds, DoneObjectKinds},
         {"KalenderStuff", LeseErstenWochentag, nullptr},

@@ -47,3 +47,13 @@ bool EntwurfAktiv();
 // find their areas through it.
 void SetLayout(TLayoutBasis* Layout);
 TLayoutBasis* GetLayout();
+
+class TLayoutSeite;
+class TSeitenPool;
+
+// The page shown in the editor; the main window sets it when the page
+// changes; null while none is shown.
+extern TLayoutSeite* AktSeite;
+// The pool of every live layout page; made and freed by InitLayoutSeiten
+// and DoneLayoutSeiten (document/layout_seiten.h).
+extern TSeitenPool* SeitenPool;
