@@ -35,6 +35,7 @@
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
 #include "output/printer/lum_printers.h"
+#include "pictures/ext_clipboard.h"
 #include "pictures/image_cache.h"
 #include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
@@ -52,6 +53,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"GPShared", InitGPShared, DoneGPShared},
         {"PictureFormats", InitPictureFormats, DonePictureFormats},
         {"ImageCache", InitImageCache, DoneImageCache},
+        {"ExtClipbrd", InitExtClipboard, DoneExtClipboard},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"GPTexture", InitGPTextures, DoneGPTextures},
         {"GPStruktur", InitStrukturen, DoneStrukturen},
