@@ -21,3 +21,4 @@ TLayoutBasis* GetLayout() { return TheLayout; }
 
 TLayoutSeite* AktSeite = nullptr;
 TSeitenPool* SeitenPool = nullptr;
+TZoomThread* ZoomThread = nullptr;

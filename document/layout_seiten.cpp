@@ -8,6 +8,7 @@
 #include "document/layer.h"
 #include "document/layers.h"
 #include "document/layout_window.h"
+#include "document/zoom_thread.h"
 
 namespace {
 
@@ -183,17 +184,25 @@ TLayoutBasisSeite* TSeitenPool::FindSeite(int32_t SeitenID) const
 
 namespace {
 std::unique_ptr<TSeitenPool> ThePool;
+std::unique_ptr<TZoomThread> TheZoomThread;
 }  // namespace
 
 void InitLayoutSeiten()
 {
     if (!ThePool)
         ThePool = std::make_unique<TSeitenPool>();
+    if (!TheZoomThread)
+        TheZoomThread = std::make_unique<TZoomThread>();
     SeitenPool = ThePool.get();
+    ZoomThread = TheZoomThread.get();
 }
 
 void DoneLayoutSeiten()
 {
+    if (TheZoomThread)
+        TheZoomThread->Terminate();
+    ZoomThread = nullptr;
+    TheZoomThread.reset();
     SeitenPool = nullptr;
     ThePool.reset();
 }

@@ -87,6 +87,7 @@ private:
     std::unique_ptr<TLayoutBasisSeite> FKey;
 };
 
-// Makes the page pool and frees it; the program's start-up runs them.
+// Makes the page pool and the zoom thread, and frees them (the zoom thread
+// first); the program's start-up runs them.
 void InitLayoutSeiten();
 void DoneLayoutSeiten();
