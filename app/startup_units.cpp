@@ -8,6 +8,7 @@
 #include "base/options.h"
 #include "base/program_environment.h"
 #include "base/program_identity.h"
+#include "base/status.h"
 #include "base/zkw_options.h"
 #include "controls/date_edit.h"
 #include "controls/dlg_colors.h"
@@ -25,6 +26,7 @@
 #include "decoration/pattern_basic.h"
 #include "decoration/pattern_kinds.h"
 #include "decoration/region.h"
+#include "document/edit_helper.h"
 #include "document/feld_resources.h"
 #include "document/layers.h"
 #include "document/layout_basis.h"
@@ -87,6 +89,21 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
         {"FelderBasis", InitFelderBasis, DoneFelderBasis},
         {"LayoutSeiten", InitLayoutSeiten, DoneLayoutSeiten},
+        {"EditHelper",
+         [] {
+             OnShowStatusWindow = [](const QString& Msg, int32_t MaxValue) {
+                 if (FrmStatus)
+                     FrmStatus->ShowStatus(Msg, MaxValue);
+             };
+             OnHideStatusWindow = [] {
+                 if (FrmStatus)
+                     FrmStatus->Hide();
+             };
+         },
+         [] {
+             OnHideStatusWindow = nullptr;
+             OnShowStatusWindow = nullptr;
+         }},
         {"BarcodeStuff", InitBarcodeStuff, DoneBarcodeStuff},
         {"ObjectKinds", InitObjectKinds, DoneObjectKinds},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
