@@ -8,6 +8,7 @@
 #include "base/options.h"
 #include "base/program_environment.h"
 #include "base/program_identity.h"
+#include "base/status.h"
 #include "base/zkw_options.h"
 #include "controls/date_edit.h"
 #include "controls/dlg_colors.h"
@@ -27,15 +28,18 @@
 #include "decoration/pattern_konfetti.h"
 #include "decoration/region.h"
 #include "document/document_state.h"
+#include "document/edit_helper.h"
 #include "document/feld_resources.h"
 #include "document/layers.h"
 #include "document/layout_basis.h"
+#include "document/layout_seiten.h"
 #include "drawing/gp_shared.h"
 #include "objects/barcode_stuff.h"
 #include "objects/feld_kinds.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
 #include "output/printer/lum_printers.h"
+#include "pictures/ext_clipboard.h"
 #include "pictures/image_cache.h"
 #include "pictures/image_infos.h"
 #include "pictures/picture_formats.h"
@@ -56,6 +60,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"PictureFormats", InitPictureFormats, DonePictureFormats},
         {"ImageCache", InitImageCache, DoneImageCache},
         {"BildFilter", InitBildFilter, DoneBildFilter},
+        {"ExtClipbrd", InitExtClipboard, DoneExtClipboard},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"GPTexture", InitGPTextures, DoneGPTextures},
         {"GPStruktur", InitStrukturen, DoneStrukturen},
@@ -97,6 +102,22 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"LumPrinters", InitLumPrinters, DoneLumPrinters},
         {"LayoutBasis", InitLayoutBasis, DoneLayoutBasis},
         {"FelderBasis", InitFelderBasis, DoneFelderBasis},
+        {"LayoutSeiten", InitLayoutSeiten, DoneLayoutSeiten},
+        {"EditHelper",
+         [] {
+             OnShowStatusWindow = [](const QString& Msg, int32_t MaxValue) {
+                 if (FrmStatus)
+                     FrmStatus->ShowStatus(Msg, MaxValue);
+             };
+             OnHideStatusWindow = [] {
+                 if (FrmStatus)
+                     FrmStatus->Hide();
+             };
+         },
+         [] {
+             OnHideStatusWindow = nullptr;
+             OnShowStatusWindow = nullptr;
+         }},
         {"BarcodeStuff", InitBarcodeStuff, DoneBarcodeStuff},
         {"ObjectKinds", InitObjectKinds, DoneObjectKinds},
         {"KalenderStuff", LeseErstenWochentag, nullptr},

@@ -18,3 +18,7 @@ bool EntwurfAktiv() { return EntwurfAnzeige && !DruckAktiv; }
 void SetLayout(TLayoutBasis* Layout) { TheLayout = Layout; }
 
 TLayoutBasis* GetLayout() { return TheLayout; }
+
+TLayoutSeite* AktSeite = nullptr;
+TSeitenPool* SeitenPool = nullptr;
+TZoomThread* ZoomThread = nullptr;

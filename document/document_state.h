@@ -47,3 +47,16 @@ bool EntwurfAktiv();
 // find their areas through it.
 void SetLayout(TLayoutBasis* Layout);
 TLayoutBasis* GetLayout();
+
+class TLayoutSeite;
+class TSeitenPool;
+class TZoomThread;
+
+// The page shown in the editor; the main window sets it when the page
+// changes; null while none is shown.
+extern TLayoutSeite* AktSeite;
+// The pool of every live layout page and the thread that re-renders the
+// objects' cached pictures after a zoom change; made and freed by
+// InitLayoutSeiten and DoneLayoutSeiten (document/layout_seiten.h).
+extern TSeitenPool* SeitenPool;
+extern TZoomThread* ZoomThread;

@@ -10,6 +10,7 @@
 #include "document/layers.h"
 #include "document/layout_basis.h"
 #include "document/preview_base.h"
+#include "document/zoom_thread.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/format.h"
 #include "platform/vcl/streams.h"
@@ -92,7 +93,12 @@ TFeldBasis::TFeldBasis(const TFeldBasis& Source, bool Copy, float OffsetX, float
     }
 }
 
-TFeldBasis::~TFeldBasis() = default;
+TFeldBasis::~TFeldBasis()
+{
+    // The zoom queue holds objects by reference until its wait ends.
+    if (ZoomThread)
+        ZoomThread->Forget(this);
+}
 
 void TFeldBasis::SetSinCos()
 {

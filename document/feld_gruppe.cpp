@@ -3,6 +3,7 @@
 #include "base/filer.h"
 #include "base/layout_version.h"
 #include "document/document_state.h"
+#include "document/edit_helper.h"
 #include "document/feld_kinds_registry.h"
 #include "document/felder.h"
 #include "document/layer.h"
@@ -137,6 +138,8 @@ TFeldBasis* TFeldGruppe::MoveObjects()
         FFelder[i]->SetGruppe(nullptr);
         if (target)
             target->InsertFeld(FFelder[i], place + int32_t(i));
+        if (EditHelper)
+            EditHelper->AddSelBuffer(FFelder[i], false);
     }
     FFelder.clear();
     return first;
@@ -156,6 +159,8 @@ TFeldBasis* TFeldGruppe::MoveObjects(TFeldType FeldType)
         feld->SetGruppe(nullptr);
         if (target)
             target->AddFeld(feld, nullptr);
+        if (EditHelper)
+            EditHelper->AddSelBuffer(feld, false);
         if (!first)
             first = feld;
     }

@@ -152,7 +152,9 @@ public:
     void SetActive(bool Value);
     TLayerFrame* Frame() const { return FFrame.get(); }
     TPreviewBase* Preview() const { return FPreview; }
+    // The layer's saved selection, kept while another layer is active.
     const std::vector<TFeldBasis*>& SelFelder() const { return FSelFelder; }
+    void SetSelFelder(const std::vector<TFeldBasis*>& Value) { FSelFelder = Value; }
     // The panel's list-box lines, top object first.
     QStandardItemModel& ListBox() { return FListBox; }
 

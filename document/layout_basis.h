@@ -302,6 +302,9 @@ public:
     virtual void PaintObjekt(TMyGraphics& Graphics, bool DoClip, TGPRectF& OutRect);
     virtual void ReadLayer(TReader& Reader) = 0;
     virtual void WriteLayer(TWriter& Writer) const = 0;
+    // Whether a grid made for the page starts out shown; pages of the
+    // editor answer true.
+    virtual bool GitterSichtbar() const;
 
     // The default look; derived pages call it.
     void SetDefaultValues();
@@ -358,6 +361,8 @@ protected:
 
 private:
     friend class TLayoutBlatt;
+    // The page pool hands out the page IDs.
+    friend class TSeitenPool;
 
     TLayoutBasis* FLayout;
     TLayoutBlatt* FBlatt;

@@ -51,6 +51,8 @@ void TLayoutBasisSeite::_Write(TWriter& Writer) const
 
 int32_t TLayoutBasisSeite::AnzLayer() const { return 0; }
 
+bool TLayoutBasisSeite::GitterSichtbar() const { return false; }
+
 void TLayoutBasisSeite::Assign(const TLayoutBasisSeite& Source)
 {
     FFuellung->Copy(Source.FFuellung.get());

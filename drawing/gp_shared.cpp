@@ -4,7 +4,9 @@
 #include "drawing/gp_tiff_image.h"
 #include "platform/gdiplus/gp_graphics.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QThread>
 
 std::array<int32_t, 4> GdiPlusVersion = {0, 0, 0, 0};
 
@@ -120,8 +122,21 @@ void DoneGPShared()
     GPSharedPen.reset();
 }
 
+namespace {
+
+// The shared objects belong to the UI thread: a worker that set them would
+// change them under the UI thread's drawing.
+[[maybe_unused]] bool OnUiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+}  // namespace
+
 void SetSharedPen(ARGB Color, float Width, DashStyle Style)
 {
+    Q_ASSERT_X(OnUiThread(), "SetSharedPen", "shared drawing objects are set on the UI thread only");
     GPSharedPen->SetColor(Color);
     GPSharedPen->SetWidth(Width);
     GPSharedPen->SetDashStyle(Style);
@@ -135,6 +150,7 @@ void SetSharedPenRGB(TColor Color, float Width, DashStyle Style)
 
 void SetSharedExtPen(ARGB Color, float Width, TExtDashStyle ExtDashStyle)
 {
+    Q_ASSERT_X(OnUiThread(), "SetSharedExtPen", "shared drawing objects are set on the UI thread only");
     GPSharedExtPen->SetColor(Color);
     GPSharedExtPen->SetWidth(Width);
     GPSharedExtPen->SetExtDashStyle(ExtDashStyle);

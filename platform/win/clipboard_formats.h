@@ -11,3 +11,9 @@ uint32_t RegisterClipboardFormat(const QString& name);
 
 // The MIME type of a registered format; empty for an unknown number.
 QString ClipboardFormatMimeType(uint32_t format);
+
+// The standard formats the program uses: a bitmap, a metafile picture and
+// the shell's list of file names.
+constexpr uint16_t CF_BITMAP = 2;
+constexpr uint16_t CF_METAFILEPICT = 3;
+constexpr uint16_t CF_HDROP = 15;
