@@ -276,6 +276,16 @@ void BlendFillPath(TGPGraphics& Graphics, const TGPGraphicsPath& Path, const TGP
 void BlendFillRect(TGPGraphics& Graphics, const TGPRectF& Rect, ARGB Color1, ARGB Color2, TBlendFillType Fill,
                    bool UseFocus, float FocusX, float FocusY)
 {
+    // A one-colour fill covers the rectangle exactly; only a gradient drawn
+    // over the grown rectangle needs the clip, which costs a path clip per
+    // call on a turned canvas.
+    const bool linear = (Fill >= bfVert && Fill <= bfHorzM) || (Fill >= bfDiagTL && Fill <= bfHorzR) ||
+                        Fill == bfDiagForew || Fill == bfDiagBackw;
+    if (Fill == bfColor1 || Fill == bfColor2 || (linear && Color1 == Color2)) {
+        const TGPSolidBrush brush(Fill == bfColor2 ? Color2 : Color1);
+        Graphics.FillRectangle(&brush, Rect);
+        return;
+    }
     const GraphicsState state = Graphics.Save();
     Graphics.IntersectClip(Rect);
     const TGPRectF grown = OutsetRectF(Rect, 1, 1);

@@ -218,6 +218,38 @@ TEST(BlendInfo, ClippedFillStaysInItsRectangle)
     EXPECT_EQ(p.At(5, 5), 0xFFFFFFFFu);
 }
 
+TEST(BlendInfo, OneColourFillsOnATurnedCanvasCoverTheirSquareOnly)
+{
+    struct Case {
+        TBlendFillType Fill;
+        ARGB Color1, Color2, Expected;
+    };
+    const Case cases[] = {
+        {bfColor1, kRed, kBlue, kRed},
+        {bfColor2, kRed, kBlue, kBlue},
+        {bfVert, kGreen, kGreen, kGreen},
+        {bfDiagForew, kGreen, kGreen, kGreen},
+        {bfVert, kRed, kBlue, 0},  // a gradient, through the clipped path
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Fill));
+        const Picture p(100, 100, [&](TGPGraphics& g) {
+            g.TranslateTransform(50, 50);
+            g.RotateTransform(45);
+            BlendFillRect(g, MakeRectF(-20, -20, 40, 40), c.Color1, c.Color2, c.Fill, false, 0, 0);
+        });
+        if (c.Expected != 0)
+            EXPECT_EQ(p.At(50, 50), c.Expected);
+        else
+            EXPECT_NE(p.At(50, 50), 0xFFFFFFFFu);
+        // The square's corners point up, down, left and right: its bounding
+        // box corners and the points beyond its tips stay white.
+        for (const auto& [x, y] : {std::pair{32, 32}, {68, 32}, {32, 68}, {68, 68}, {50, 20}, {80, 50}})
+            EXPECT_EQ(p.At(x, y), 0xFFFFFFFFu) << x << "," << y;
+        EXPECT_NE(p.At(50, 24), 0xFFFFFFFFu);
+    }
+}
+
 TEST(BlendInfo, ColourListCellsContinueTheSequence)
 {
     const TGPColors colors = {kRed, kGreen, kBlue};
