@@ -304,6 +304,15 @@ void TReader::CheckAvailable(int64_t count) const
         RaiseReadError();
 }
 
+int32_t TReader::ReadCount(int64_t minRecordSize)
+{
+    const int32_t count = ReadInteger();
+    if (count < 0)
+        RaiseReadError();
+    CheckAvailable(minRecordSize * count);
+    return count;
+}
+
 bool TReader::FillBuffer()
 {
     if (FBufPos < FBufEnd)

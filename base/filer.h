@@ -114,6 +114,9 @@ public:
     int64_t Remaining() const;
     // Raises "Stream-Lesefehler" unless count lies in 0..Remaining.
     void CheckAvailable(int64_t count) const;
+    // A stored count of records that take at least minRecordSize bytes each:
+    // "Stream-Lesefehler" when it is negative or more than the bytes left hold.
+    int32_t ReadCount(int64_t minRecordSize);
 
     void Read(void* buffer, int64_t count);
     // count raw bytes, checked against what remains before allocating.

@@ -23,15 +23,6 @@ constexpr float MaxDistance = 100000;
 constexpr int64_t MinSquareRecordSize = 8;
 constexpr int64_t MinRowRecordSize = 2;
 
-int32_t ReadCount(TReader& Reader, int64_t MinRecordSize)
-{
-    const int32_t Count = Reader.ReadInteger();
-    if (Count < 0)
-        RaiseReadError();
-    Reader.CheckAvailable(MinRecordSize * Count);
-    return Count;
-}
-
 int ReadCountIn(TReader& Reader, int32_t Max)
 {
     const int32_t Value = Reader.ReadInteger();
@@ -135,7 +126,7 @@ TPatternQuadrateReihe::TPatternQuadrateReihe(int Spalten, uint32_t Farbe1, uint3
 
 TPatternQuadrateReihe::TPatternQuadrateReihe(TReader& Reader)
 {
-    const int32_t Count = ReadCount(Reader, MinSquareRecordSize);
+    const int32_t Count = Reader.ReadCount(MinSquareRecordSize);
     for (int32_t j = 0; j < Count; ++j)
         FQuadrate.push_back(std::make_unique<TPatternQuadratInfo>(Reader));
 }
@@ -336,7 +327,7 @@ void TPatternQuadrate::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
 void TPatternQuadrate::Read(TReader& Reader)
 {
     TPatternBasic::Read(Reader);
-    const int32_t Rows = ReadCount(Reader, MinRowRecordSize);
+    const int32_t Rows = Reader.ReadCount(MinRowRecordSize);
     FQuadrate.clear();
     for (int32_t i = 0; i < Rows; ++i)
         FQuadrate.push_back(std::make_unique<TPatternQuadrateReihe>(Reader));

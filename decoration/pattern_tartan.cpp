@@ -11,15 +11,6 @@ constexpr float MaxBandLength = 1.0e8f;
 constexpr int64_t MinStripeRecordSize = 6;
 constexpr int64_t MinBandRecordSize = 8;
 
-int32_t ReadCount(TReader& Reader, int64_t MinRecordSize)
-{
-    const int32_t Count = Reader.ReadInteger();
-    if (Count < 0)
-        RaiseReadError();
-    Reader.CheckAvailable(MinRecordSize * Count);
-    return Count;
-}
-
 }  // namespace
 
 // ---- TPatternTartanStripe
@@ -71,7 +62,7 @@ TPatternTartanBand::TPatternTartanBand(TReader& Reader)
     FColor = uint32_t(Reader.ReadInt64());
     FSize = ReadSingleIn(Reader, 0, MaxBandLength);
     FOverlap = ReadSingleIn(Reader, 0, 1);
-    const int32_t Count = ReadCount(Reader, MinStripeRecordSize);
+    const int32_t Count = Reader.ReadCount(MinStripeRecordSize);
     for (int32_t i = 0; i < Count; ++i)
         FStripes.push_back(std::make_unique<TPatternTartanStripe>(Reader));
 }
@@ -176,7 +167,7 @@ void TPatternTartan::Read(TReader& Reader)
     FHatchStyle = HatchStyle(ReadOrdinal(Reader, HatchStyleTotal + 1));
     FAngle = ReadFiniteSingle(Reader);
     FOpaque = Reader.ReadBoolean();
-    const int32_t Count = ReadCount(Reader, MinBandRecordSize);
+    const int32_t Count = Reader.ReadCount(MinBandRecordSize);
     FBands.clear();
     for (int32_t i = 0; i < Count; ++i)
         FBands.push_back(std::make_unique<TPatternTartanBand>(Reader));

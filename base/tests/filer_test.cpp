@@ -173,6 +173,31 @@ TEST(FilerIntegerTest, OrdinalsOutsideTheirEnumerationAreReadErrors)
     }
 }
 
+TEST(FilerIntegerTest, RecordCountsMustFitTheBytesLeft)
+{
+    struct Case {
+        QByteArray bytes;
+        int64_t minRecordSize;
+        int32_t expected;  // -1: the read error
+    };
+    const Case cases[] = {
+        {Bytes({2, 0}), 8, 0},
+        {Bytes({2, 2, 0, 0, 0, 0}), 2, 2},  // exactly the four bytes left
+        {Bytes({2, 2, 0, 0, 0, 0}), 3, -1},
+        {Bytes({2, 0xFF}), 0, -1},         // a negative count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString() + " min " + std::to_string(c.minRecordSize));
+        if (c.expected < 0) {
+            EXPECT_EQ(ReadErrorReading(c.bytes, [&](TReader& r) { r.ReadCount(c.minRecordSize); }), StreamReadError);
+            continue;
+        }
+        Fixture f(c.bytes);
+        TReader reader(f.stream);
+        EXPECT_EQ(reader.ReadCount(c.minRecordSize), c.expected);
+    }
+}
+
 TEST(FilerFloatTest, FloatInRangeRejectsValuesOutsideAndNonFinite)
 {
     const double inf = std::numeric_limits<double>::infinity();

@@ -1,5 +1,7 @@
 #include "pictures/bild_filter.h"
 
+#include "chain_test_helpers.h"
+
 #include "base/filer.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/exceptions.h"
@@ -10,41 +12,15 @@
 #include <QAction>
 #include <QMenu>
 
+#include <optional>
+
 namespace {
 
-// A test effect with one parameter.
-class TTestEffekt : public TBildFilterBasis {
-public:
-    explicit TTestEffekt(TImageInfos* Parent) : TBildFilterBasis(bft_Mosaik, Parent) {}
-    void Read(TReader& Reader, int32_t) override { Wert = Reader.ReadInteger(); }
-    void Write(TWriter& Writer) const override
-    {
-        TBildFilterBasis::Write(Writer);
-        Writer.WriteInteger(Wert);
-    }
-    void Assign(const TBildFilterBasis& Source) override
-    {
-        TBildFilterBasis::Assign(Source);
-        Wert = static_cast<const TTestEffekt&>(Source).Wert;
-    }
-    std::unique_ptr<TBildFilterBasis> Clone() const override
-    {
-        auto clone = std::make_unique<TTestEffekt>(Parent());
-        clone->Assign(*this);
-        return clone;
-    }
-    int32_t Wert = 7;
-};
+using chain_tests::TTestEffekt;
 
 TEST(BildFilter, EffectsAreMadeAndReadThroughTheirMakers)
 {
-    RegisterEffektMaker(bft_Mosaik, {[](TImageInfos* p) { return std::make_unique<TTestEffekt>(p); },
-                                     [](TImageInfos* p, TReader& r, int32_t v) {
-                                         auto e = std::make_unique<TTestEffekt>(p);
-                                         e->Read(r, v);
-                                         return e;
-                                     },
-                                     nullptr});
+    std::optional<chain_tests::TTestEffekte> registered(std::in_place);
     TMemoryStream stream;
     {
         TTestEffekt effekt(nullptr);
@@ -57,7 +33,7 @@ TEST(BildFilter, EffectsAreMadeAndReadThroughTheirMakers)
     TReader reader(stream);
     ASSERT_TRUE(reader.ReadBoolean());
     const int32_t typ = reader.ReadInteger();
-    EXPECT_EQ(typ, bft_Mosaik);
+    EXPECT_EQ(typ, bft_Inverse);
     const std::unique_ptr<TBildFilterBasis> read = ReadEffekt(typ, nullptr, reader, 36);
     EXPECT_EQ(static_cast<TTestEffekt&>(*read).Wert, 42);
     EXPECT_EQ(static_cast<TTestEffekt&>(*read->Clone()).Wert, 42);
@@ -67,9 +43,9 @@ TEST(BildFilter, EffectsAreMadeAndReadThroughTheirMakers)
     EXPECT_EQ(CreateEffekt(bft_Blur, nullptr), nullptr);
     for (int32_t typ : {0, 1, 39, 255})
         EXPECT_EQ(EffektMaker(typ), nullptr) << typ;
-    ASSERT_NE(CreateEffekt(bft_Mosaik, nullptr), nullptr);
-    RegisterEffektMaker(bft_Mosaik, {});
-    EXPECT_EQ(EffektMaker(bft_Mosaik), nullptr);
+    ASSERT_NE(CreateEffekt(bft_Inverse, nullptr), nullptr);
+    registered.reset();
+    EXPECT_EQ(EffektMaker(bft_Inverse), nullptr);
 
     // The base passes the picture through unchanged.
     TTestEffekt effekt(nullptr);
