@@ -82,9 +82,9 @@ void TCharListBox::PaintBuffer()
     DrawSunkenEdge(painter, grid);
 
     TMyGraphics g(&painter, false, true);
-    GPWhiteBrush->SetColor(0xFFFFFFFF);
-    g.FillRectangle(GPWhiteBrush.get(), TGPRectF(float(grid.x()), float(grid.y()), float(grid.width()),
-                                                 float(grid.height())));
+    // Painters on workers read the shared white brush, so it is never set.
+    const TGPSolidBrush white(0xFFFFFFFF);
+    g.FillRectangle(&white, TGPRectF(float(grid.x()), float(grid.y()), float(grid.width()), float(grid.height())));
     SetSharedPen(GridColor, 1, DashStyleSolid);
     const float left = float(grid.x());
     const float top = float(grid.y());

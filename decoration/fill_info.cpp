@@ -346,8 +346,10 @@ void TFillInfo::FillPath(TMyGraphics& Graphics, const TGPRectF& FillRect, const 
     // A line without width has no band to widen the fill by.
     if (LineAlignment != laCenter && LineWidth > 0) {
         const std::unique_ptr<TGPGraphicsPath> widened = Path.Clone();
-        GPSharedPen->SetWidth(LineWidth);
-        widened->Widen(GPSharedPen.get(), nullptr, 0.25f);
+        // A solid pen of its own: fills are also painted on workers, and a
+        // dash style would cut the band into pieces.
+        const TGPPen pen(0xFF000000, LineWidth);
+        widened->Widen(&pen, nullptr, 0.25f);
         const float half = LineWidth / 2;
         if (LineAlignment == laInner) {
             Graphics.SetClip(widened.get(), CombineModeUnion);

@@ -5,10 +5,12 @@
 #include "document/layout_basis.h"
 #include "document/layout_progress.h"
 #include "document/preview_base.h"
+#include "drawing/gp_colors.h"
 #include "drawing/gp_rects.h"
-#include "drawing/gp_shared.h"
+#include "platform/gdiplus/gp_pen.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/math_utils.h"
@@ -135,8 +137,8 @@ void TFeldBasis::PaintMoveBitmap(TMyGraphics& Graphics, int32_t Zoom)
     if (!FMoveBitmap)
         return;
     if (FRotated && Zoom > 0) {
-        SetSharedPenRGB(clWhite, 700.0f / float(Zoom), DashStyleSolid);
-        Graphics.DrawRectangle(GPSharedPen.get(), FRotBounds);
+        const TGPPen ground(ColorToARGB(clWhite), 700.0f / float(Zoom));
+        Graphics.DrawRectangle(&ground, FRotBounds);
         if (MoveFramePen) {
             MoveFramePen->SetWidth(300.0f / float(Zoom));
             Graphics.DrawRectangle(MoveFramePen.get(), FRotBounds);

@@ -8,8 +8,9 @@
 #include "document/layout_basis.h"
 #include "document/layout_lengths.h"
 #include "document/preview_base.h"
+#include "drawing/gp_colors.h"
 #include "drawing/gp_rects.h"
-#include "drawing/gp_shared.h"
+#include "platform/gdiplus/gp_pen.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_path.h"
@@ -240,8 +241,8 @@ void TFeldTextBasis::DrawEditTextPath(TMyGraphics& Graphics, float Scale, bool S
         TGPRectF bounds;
         const auto chars = FSchriftInfo->CreateTextChars(Graphics, text, r, TextFont(), *FTextInfo, angle, path,
                                                          RectFCenter(RelRect()), FTxtRotCenter, bounds);
-        SetSharedPenRGB(clBlue, 1, DashStyleSolid);
-        Graphics.DrawPath(GPSharedPen.get(), &path);
+        const TGPPen pen(ColorToARGB(clBlue), 1);
+        Graphics.DrawPath(&pen, &path);
         Graphics.Restore(state);
     }
     if (angle != 0)

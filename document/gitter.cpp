@@ -6,7 +6,7 @@
 #include "document/layout_basis.h"
 #include "document/layout_lengths.h"
 #include "document/layout_window.h"
-#include "drawing/gp_shared.h"
+#include "drawing/gp_colors.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_pen.h"
 #include "platform/vcl/math_utils.h"
@@ -46,13 +46,13 @@ TGPRectF GitterRectOf(const TFeldBasis& Feld)
 
 // The grid lines of one direction over the visible rectangle, each drawn on
 // a white ground.
-void DrawLines(TMyGraphics& Graphics, const TGPPen* Pen, float First, float Step, float Last, float From, float To,
-               bool Vertical, float Only, bool OnlyOne)
+void DrawLines(TMyGraphics& Graphics, const TGPPen* Ground, const TGPPen* Pen, float First, float Step, float Last,
+               float From, float To, bool Vertical, float Only, bool OnlyOne)
 {
     for (float p = First; p <= Last; p += Step) {
         if (OnlyOne && p != Only)
             continue;
-        for (const TGPPen* pen : {static_cast<const TGPPen*>(GPSharedPen.get()), Pen}) {
+        for (const TGPPen* pen : {Ground, Pen}) {
             if (Vertical)
                 Graphics.DrawLine(pen, p, From, p, To);
             else
@@ -162,12 +162,13 @@ void TGitter::DrawGitter(TMyGraphics& Graphics, const TLayoutWindow& Preview) co
     const TRect v = Preview.VisibleRect();
     const float width = 200.0f / float(Preview.Zoom());
     FGitterPen->SetWidth(width);
-    SetSharedPenRGB(clWhite, width, DashStyleSolid);
+    const TGPPen ground(ColorToARGB(clWhite), width);
     const float x0 = float(v.Left) - GridMod(float(v.Left), FGitterX) + FGVersatzX;
     const float y0 = float(v.Top) - GridMod(float(v.Top), FGitterY) + FGVersatzY;
-    DrawLines(Graphics, FGitterPen.get(), x0, FGitterX, float(v.Right), float(v.Top), float(v.Bottom), true, 0, false);
-    DrawLines(Graphics, FGitterPen.get(), y0, FGitterY, float(v.Bottom), float(v.Left), float(v.Right), false, 0,
-              false);
+    DrawLines(Graphics, &ground, FGitterPen.get(), x0, FGitterX, float(v.Right), float(v.Top), float(v.Bottom), true,
+              0, false);
+    DrawLines(Graphics, &ground, FGitterPen.get(), y0, FGitterY, float(v.Bottom), float(v.Left), float(v.Right),
+              false, 0, false);
 }
 
 void TGitter::DrawTouched(TMyGraphics& Graphics, const TLayoutWindow& Preview, const TFeldBasis& Feld) const
@@ -185,12 +186,13 @@ void TGitter::DrawTouched(TMyGraphics& Graphics, const TLayoutWindow& Preview, c
     const TRect v = Preview.VisibleRect();
     const float width = 200.0f / float(Preview.Zoom());
     FTouchPen->SetWidth(width);
-    SetSharedPenRGB(clWhite, width, DashStyleSolid);
+    const TGPPen ground(ColorToARGB(clWhite), width);
     const float x0 = float(v.Left) - GridMod(float(v.Left), FGitterX) + FGVersatzX;
     const float y0 = float(v.Top) - GridMod(float(v.Top), FGitterY) + FGVersatzY;
-    DrawLines(Graphics, FTouchPen.get(), x0, FGitterX, float(v.Right), float(v.Top), float(v.Bottom), true, sx, true);
-    DrawLines(Graphics, FTouchPen.get(), y0, FGitterY, float(v.Bottom), float(v.Left), float(v.Right), false, sy,
-              true);
+    DrawLines(Graphics, &ground, FTouchPen.get(), x0, FGitterX, float(v.Right), float(v.Top), float(v.Bottom), true,
+              sx, true);
+    DrawLines(Graphics, &ground, FTouchPen.get(), y0, FGitterY, float(v.Bottom), float(v.Left), float(v.Right),
+              false, sy, true);
 }
 
 // -------------------------------------------------------------- corrections

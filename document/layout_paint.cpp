@@ -4,7 +4,6 @@
 #include "document/document_state.h"
 #include "drawing/gp_colors.h"
 #include "drawing/gp_rects.h"
-#include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_pen.h"
@@ -194,9 +193,10 @@ void TLayoutBasis::PrintSchnittmarken(TMyGraphics& Graphics, const TGPRectF& Pag
     const float y = PageRect.Y;
     const float r = PageRect.X + PageRect.Width;
     const float b = PageRect.Y + PageRect.Height;
-    SetSharedPen(FSchnittmFarbe, 1.0f, DashStyleSolid);
+    // A pen of its own: pages are also printed off the UI thread.
+    const TGPPen pen(FSchnittmFarbe, 1.0f);
     const auto line = [&](float X1, float Y1, float X2, float Y2) {
-        Graphics.DrawLine(GPSharedPen.get(), X1, Y1, X2, Y2);
+        Graphics.DrawLine(&pen, X1, Y1, X2, Y2);
     };
 
     if (FAnschnitte) {

@@ -18,10 +18,11 @@ void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& Font, const TGPRectF
     r.Y -= 10;
     r.Width += 20;
     r.Height += 20;
-    SetSharedPen(ErrorRed, 10, DashStyleSolid);
-    Graphics.DrawRectangle(GPSharedPen.get(), r);
-    Graphics.DrawLine(GPSharedPen.get(), r.X, r.Y, r.X + r.Width, r.Y + r.Height);
-    Graphics.DrawLine(GPSharedPen.get(), r.X, r.Y + r.Height, r.X + r.Width, r.Y);
+    // Pens and brushes of its own: error boxes are also drawn on workers.
+    const TGPPen pen(ErrorRed, 10);
+    Graphics.DrawRectangle(&pen, r);
+    Graphics.DrawLine(&pen, r.X, r.Y, r.X + r.Width, r.Y + r.Height);
+    Graphics.DrawLine(&pen, r.X, r.Y + r.Height, r.X + r.Width, r.Y);
 
     const std::unique_ptr<TGPFont> font = Font.CreateFont(Graphics);
     TGPStringFormat format;
@@ -29,8 +30,8 @@ void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& Font, const TGPRectF
     format.SetLineAlignment(StringAlignmentCenter);
     TGPRectF box;
     Graphics.MeasureString(Text, -1, font.get(), r, &format, &box);
-    GPSharedBrush->SetColor(ErrorWhite);
-    Graphics.FillRectangle(GPSharedBrush.get(), box);
-    GPSharedBrush->SetColor(ErrorRed);
-    Graphics.DrawString(Text, -1, font.get(), r, &format, GPSharedBrush.get());
+    const TGPSolidBrush white(ErrorWhite);
+    Graphics.FillRectangle(&white, box);
+    const TGPSolidBrush red(ErrorRed);
+    Graphics.DrawString(Text, -1, font.get(), r, &format, &red);
 }

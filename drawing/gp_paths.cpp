@@ -1,7 +1,6 @@
 #include "drawing/gp_paths.h"
 
 #include "drawing/gp_rects.h"
-#include "drawing/gp_shared.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_graphics.h"
 #include "platform/gdiplus/gp_path_iterator.h"
@@ -360,11 +359,10 @@ void InflatePath(TGPGraphicsPath& Path, float Amount)
 void GetInnerOffsetPath(const TGPGraphicsPath& Path, TGPGraphicsPath& Dest, float Offset, bool OuterSubPath)
 {
     auto copy = Path.Clone();
-    GPSharedPen->SetWidth(Offset);
-    // A dash style left on the shared pen by its last user would cut the
-    // contour into pieces.
-    GPSharedPen->SetDashStyle(DashStyleSolid);
-    copy->Widen(GPSharedPen.get(), nullptr, OffsetFlatness);
+    // A pen of its own: the path may be built on a worker thread while the
+    // UI thread draws, and a solid pen keeps the contour in one piece.
+    const TGPPen pen(0xFF000000, Offset);
+    copy->Widen(&pen, nullptr, OffsetFlatness);
     copy->Outline(nullptr, OffsetFlatness);
     TGPGraphicsPathIterator iterator(copy.get());
     bool closed = false;

@@ -14,17 +14,14 @@ namespace {
 
 constexpr float LargestSingle = std::numeric_limits<float>::max();
 
-TGPStringFormat* Typographic(StringAlignment HAlignment, StringAlignment VAlignment)
+// Formats and brushes of their own rather than the shared ones: texts are
+// also drawn on worker threads while the UI thread draws.
+TGPStringFormat Typographic(StringAlignment HAlignment, StringAlignment VAlignment)
 {
-    GPFormatTypographic->SetAlignment(HAlignment);
-    GPFormatTypographic->SetLineAlignment(VAlignment);
-    return GPFormatTypographic.get();
-}
-
-TGPSolidBrush* SharedBrush(ARGB Color)
-{
-    GPSharedBrush->SetColor(Color);
-    return GPSharedBrush.get();
+    TGPStringFormat format(*TGPStringFormat::GenericTypographic());
+    format.SetAlignment(HAlignment);
+    format.SetLineAlignment(VAlignment);
+    return format;
 }
 
 }  // namespace
@@ -32,8 +29,10 @@ TGPSolidBrush* SharedBrush(ARGB Color)
 TGPRectF TMyGraphics::DrawString(const QString& Text, const TGPFont* Font, ARGB Color, const TGPRectF& TxtRect,
                                  StringAlignment HAlignment, StringAlignment VAlignment)
 {
-    const TGPStringFormat* format = Typographic(HAlignment, VAlignment);
-    DrawString(Text, -1, Font, TxtRect, format, SharedBrush(Color));
+    const TGPStringFormat typographic = Typographic(HAlignment, VAlignment);
+    const TGPStringFormat* format = &typographic;
+    const TGPSolidBrush brush(Color);
+    DrawString(Text, -1, Font, TxtRect, format, &brush);
     TGPRectF box;
     MeasureString(Text, -1, Font, TxtRect, format, &box);
     return box;
@@ -42,9 +41,11 @@ TGPRectF TMyGraphics::DrawString(const QString& Text, const TGPFont* Font, ARGB 
 TGPRectF TMyGraphics::DrawString(const QString& Text, const TGPFont* Font, ARGB Color, float X, float Y,
                                  StringAlignment HAlignment, StringAlignment VAlignment)
 {
-    const TGPStringFormat* format = Typographic(HAlignment, VAlignment);
+    const TGPStringFormat typographic = Typographic(HAlignment, VAlignment);
+    const TGPStringFormat* format = &typographic;
     const TGPPointF origin{X, Y};
-    DrawString(Text, -1, Font, origin, format, SharedBrush(Color));
+    const TGPSolidBrush brush(Color);
+    DrawString(Text, -1, Font, origin, format, &brush);
     TGPRectF box;
     MeasureString(Text, -1, Font, origin, format, &box);
     return box;
@@ -53,19 +54,23 @@ TGPRectF TMyGraphics::DrawString(const QString& Text, const TGPFont* Font, ARGB 
 TGPRectF TMyGraphics::DrawString(const QString& Text, const TGPFont* Font, ARGB FontColor, ARGB BkGrColor, float X,
                                  float Y, StringAlignment HAlignment, StringAlignment VAlignment)
 {
-    const TGPStringFormat* format = Typographic(HAlignment, VAlignment);
+    const TGPStringFormat typographic = Typographic(HAlignment, VAlignment);
+    const TGPStringFormat* format = &typographic;
     const TGPPointF origin{X, Y};
     TGPRectF box;
     MeasureString(Text, -1, Font, origin, format, &box);
-    FillRectangle(SharedBrush(BkGrColor), box);
-    DrawString(Text, -1, Font, origin, format, SharedBrush(FontColor));
+    const TGPSolidBrush background(BkGrColor);
+    FillRectangle(&background, box);
+    const TGPSolidBrush text(FontColor);
+    DrawString(Text, -1, Font, origin, format, &text);
     return box;
 }
 
 TGPRectF TMyGraphics::DrawString(const QString& Text, const TGPFont* Font, ARGB FontColor, ARGB BkGrColor,
                                  const TGPRectF& TxtRect, StringAlignment HAlignment, StringAlignment VAlignment)
 {
-    return DrawString(Text, Font, FontColor, BkGrColor, TxtRect, Typographic(HAlignment, VAlignment));
+    const TGPStringFormat format = Typographic(HAlignment, VAlignment);
+    return DrawString(Text, Font, FontColor, BkGrColor, TxtRect, &format);
 }
 
 TGPRectF TMyGraphics::DrawString(const QString& Text, const TGPFont* Font, ARGB FontColor, ARGB BkGrColor,
@@ -73,8 +78,10 @@ TGPRectF TMyGraphics::DrawString(const QString& Text, const TGPFont* Font, ARGB 
 {
     TGPRectF box;
     MeasureString(Text, -1, Font, TxtRect, StringFormat, &box);
-    FillRectangle(SharedBrush(BkGrColor), box);
-    DrawString(Text, -1, Font, TxtRect, StringFormat, SharedBrush(FontColor));
+    const TGPSolidBrush background(BkGrColor);
+    FillRectangle(&background, box);
+    const TGPSolidBrush text(FontColor);
+    DrawString(Text, -1, Font, TxtRect, StringFormat, &text);
     return box;
 }
 
@@ -98,7 +105,8 @@ TGPRectF TMyGraphics::DrawString(const QString& Text, const TGPFontFamily* FontF
                                  int FontStyle, ARGB Color, const TGPRectF& TxtRect, const TGPStringFormat* Format)
 {
     const auto font = CreateFont(FontFamily, FontSizeInMM, FontStyle);
-    DrawString(Text, -1, font.get(), TxtRect, Format, SharedBrush(Color));
+    const TGPSolidBrush brush(Color);
+    DrawString(Text, -1, font.get(), TxtRect, Format, &brush);
     TGPRectF box;
     MeasureString(Text, -1, font.get(), TxtRect, Format, &box);
     return box;
@@ -161,8 +169,9 @@ TGPRectF TMyGraphics::DrawStringCentered(const QString& Text, const TGPFontInfo&
 float TMyGraphics::DrawStringOnBaseline(const QString& Text, const TGPFont* Font, ARGB Color, float X, float Y,
                                         StringAlignment HAlignment)
 {
-    Font->GetFamily(GPFamilyScratch.get());
-    return DrawStringOnBaseline(Text, GPFamilyScratch.get(), Font, Color, X, Y, HAlignment);
+    TGPFontFamily family;
+    Font->GetFamily(&family);
+    return DrawStringOnBaseline(Text, &family, Font, Color, X, Y, HAlignment);
 }
 
 float TMyGraphics::DrawStringOnBaseline(const QString& Text, const TGPFontFamily* FontFamily, float FontHeight,
@@ -185,7 +194,8 @@ float TMyGraphics::DrawStringOnBaseline(const QString& Text, const TGPFontFamily
         origin.X -= w / 2;
     else if (HAlignment == StringAlignmentFar)
         origin.X -= w;
-    DrawString(Text, -1, Font, origin, format, SharedBrush(Color));
+    const TGPSolidBrush brush(Color);
+    DrawString(Text, -1, Font, origin, format, &brush);
     return w;
 }
 
@@ -223,7 +233,8 @@ TGPRectF TMyGraphics::DrawText(const QString& Text, const TGPRectF& OutRect, ARG
     TGPRectF box;
     MeasureString(Text, -1, &font, OutRect, GPFormatCentered.get(), &box);
     FillRectangle(GPWhiteBrush.get(), box);
-    DrawString(Text, -1, &font, OutRect, GPFormatCentered.get(), SharedBrush(TextColor));
+    const TGPSolidBrush text(TextColor);
+    DrawString(Text, -1, &font, OutRect, GPFormatCentered.get(), &text);
     return box;
 }
 

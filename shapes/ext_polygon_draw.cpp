@@ -1,23 +1,24 @@
 // The outline's handles and drag previews in the outline editor.
 
-#include "drawing/gp_shared.h"
+#include "drawing/gp_colors.h"
 #include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_pen.h"
 #include "platform/vcl/colors.h"
 #include "shapes/ext_polygon.h"
 
 void TGPExtPolygon::DrawAnchors(TMyGraphics& Graphics, float Scale) const
 {
-    SetSharedPenRGB(clWhite, 3 / Scale, DashStyleSolid);
+    const TGPPen ground(ColorToARGB(clWhite), 3 / Scale);
     for (size_t i = 1; i < FAnchors.size(); ++i)
-        Graphics.DrawRectangle(GPSharedPen.get(), FAnchors[i]);
+        Graphics.DrawRectangle(&ground, FAnchors[i]);
     // The move handle in the middle is a cross.
     const TGPRectF& m = FAnchors[0];
-    SetSharedPenRGB(clWhite, 2 / Scale, DashStyleSolid);
-    Graphics.DrawLine(GPSharedPen.get(), m.X, m.Y, m.X + m.Width, m.Y + m.Height);
-    Graphics.DrawLine(GPSharedPen.get(), m.X, m.Y + m.Height, m.X + m.Width, m.Y);
-    SetSharedPenRGB(clBlack, 1 / Scale, DashStyleSolid);
+    const TGPPen cross(ColorToARGB(clWhite), 2 / Scale);
+    Graphics.DrawLine(&cross, m.X, m.Y, m.X + m.Width, m.Y + m.Height);
+    Graphics.DrawLine(&cross, m.X, m.Y + m.Height, m.X + m.Width, m.Y);
+    const TGPPen frame(ColorToARGB(clBlack), 1 / Scale);
     for (size_t i = 1; i < FAnchors.size(); ++i)
-        Graphics.DrawRectangle(GPSharedPen.get(), FAnchors[i]);
+        Graphics.DrawRectangle(&frame, FAnchors[i]);
 }
 
 void TGPExtPolygon::DrawPoints(TMyGraphics& Graphics, int SelPart, float Scale) const

@@ -1,5 +1,6 @@
-#include "drawing/gp_shared.h"
+#include "drawing/gp_colors.h"
 #include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_pen.h"
 #include "platform/vcl/colors.h"
 #include "shapes/ext_polygon.h"
 #include "shapes/ext_polygons.h"
@@ -50,6 +51,6 @@ void TGPExtPolygons::Clipping(TMyGraphics& Graphics) const
 void TGPExtPolygons::DrawEditTextRect(TMyGraphics& Graphics, const TGPRectF& InnerRect)
 {
     SetFrameRect(InnerRect);
-    SetSharedPenRGB(clRed, 1, DashStyleSolid);
-    Graphics.DrawRectangle(GPSharedPen.get(), FFrameRect);
+    const TGPPen pen(ColorToARGB(clRed), 1);
+    Graphics.DrawRectangle(&pen, FFrameRect);
 }

@@ -3,8 +3,9 @@
 
 #include "controls/gp_edit_box.h"
 #include "drawing/gp_rects.h"
-#include "drawing/gp_shared.h"
+#include "drawing/gp_colors.h"
 #include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_pen.h"
 #include "platform/vcl/colors.h"
 #include "shapes/ext_polygon.h"
 #include "shapes/ext_polygons.h"
@@ -79,8 +80,9 @@ void TGPExtPolygon::DrawRotated(TMyGraphics& Graphics) const
     Graphics.TranslateTransform(c.X, c.Y);
     Graphics.RotateTransform(FRotAngle);
     Graphics.TranslateTransform(-c.X, -c.Y);
-    SetSharedPenRGB(clWhite, 1, DashStyleDash);
-    Graphics.DrawPath(GPSharedPen.get(), FPath.get());
+    TGPPen pen(ColorToARGB(clWhite), 1);
+    pen.SetDashStyle(DashStyleDash);
+    Graphics.DrawPath(&pen, FPath.get());
     Graphics.Restore(state);
 }
 
@@ -142,7 +144,8 @@ void TGPExtPolygons::DrawRotatedAll(TMyGraphics& Graphics) const
 {
     if (!FRotated)
         return;
-    SetSharedPenRGB(clWhite, 1, DashStyleDash);
+    TGPPen pen(ColorToARGB(clWhite), 1);
+    pen.SetDashStyle(DashStyleDash);
     for (int i = Count() - 1; i >= 0; --i) {
         const TGPExtPolygon& outline = *Polygon(i);
         const GraphicsState state = Graphics.Save();
@@ -150,7 +153,7 @@ void TGPExtPolygons::DrawRotatedAll(TMyGraphics& Graphics) const
         Graphics.TranslateTransform(c.X, c.Y);
         Graphics.RotateTransform(FRotAngle);
         Graphics.TranslateTransform(-c.X, -c.Y);
-        outline.Draw(Graphics, GPSharedPen.get());
+        outline.Draw(Graphics, &pen);
         Graphics.Restore(state);
     }
 }

@@ -1,5 +1,6 @@
 // The parts' handles and drag previews in the outline editor.
 
+#include "drawing/gp_colors.h"
 #include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
 #include "platform/vcl/colors.h"
@@ -81,8 +82,8 @@ void TGPPolyBezier3Part::DrawPoints(TMyGraphics& Graphics, float Scale, bool Sel
     GuideLinePen->SetWidth(1 / Scale);
     Graphics.DrawLine(GuideLinePen, FPs, FSP);
     Graphics.DrawLine(GuideLinePen, FPe, FSP);
-    SetSharedPenRGB(clWhite, 1 / Scale, DashStyleSolid);
-    DrawCtrlDisc(Graphics, FSP, Scale, GPSharedPen.get());
+    const TGPPen disc(ColorToARGB(clWhite), 1 / Scale);
+    DrawCtrlDisc(Graphics, FSP, Scale, &disc);
 }
 
 void TGPPolyBezier3Part::DrawMoveSPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const
@@ -114,11 +115,11 @@ void TGPPolyBezier4Part::DrawPoints(TMyGraphics& Graphics, float Scale, bool Sel
         return;
     GuideLinePen->SetColor(GuideGrey);
     GuideLinePen->SetWidth(1 / Scale);
-    SetSharedPenRGB(clWhite, 1 / Scale, DashStyleSolid);
+    const TGPPen disc(ColorToARGB(clWhite), 1 / Scale);
     Graphics.DrawLine(GuideLinePen, FPs, FSP1);
-    DrawCtrlDisc(Graphics, FSP1, Scale, GPSharedPen.get());
+    DrawCtrlDisc(Graphics, FSP1, Scale, &disc);
     Graphics.DrawLine(GuideLinePen, FPe, FSP2);
-    DrawCtrlDisc(Graphics, FSP2, Scale, GPSharedPen.get());
+    DrawCtrlDisc(Graphics, FSP2, Scale, &disc);
 }
 
 void TGPPolyBezier4Part::DrawMoveSPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const
@@ -155,10 +156,10 @@ void TGPPolyCurvePart::DrawPoints(TMyGraphics& Graphics, float Scale, bool Selec
     TGPPolyBasisPart::DrawPoints(Graphics, Scale, Selected);
     if (!Selected)
         return;
-    SetSharedPenRGB(clWhite, 1 / Scale, DashStyleSolid);
+    const TGPPen disc(ColorToARGB(clWhite), 1 / Scale);
     GuideLinePen->SetColor(GuideGrey);
     for (size_t i = 1; i + 1 < FPoints.size(); ++i)
-        DrawCtrlDisc(Graphics, FPoints[i], Scale, GPSharedPen.get());
+        DrawCtrlDisc(Graphics, FPoints[i], Scale, &disc);
 }
 
 void TGPPolyCurvePart::DrawMoveSPoint(TMyGraphics& Graphics, const TGPPointF& NewPos) const

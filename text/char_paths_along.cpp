@@ -6,7 +6,7 @@
 
 #include "drawing/gp_paths.h"
 #include "drawing/gp_rects.h"
-#include "drawing/gp_shared.h"
+#include "platform/gdiplus/gp_string_format.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_path_iterator.h"
 #include "platform/gdiplus/gp_pen.h"
@@ -30,9 +30,11 @@ void TGPTextCharPaths::BuildPathText(TMyGraphics& Graphics, const TGPGraphicsPat
 {
     if (BlankOnly(Text))
         return;
-    TGPStringFormat* Format = GPFormatTypographic.get();
-    Format->SetAlignment(StringAlignmentNear);
-    Format->SetLineAlignment(StringAlignmentCenter);
+    // A format of its own: texts along paths are also built on workers.
+    TGPStringFormat OwnFormat(*TGPStringFormat::GenericTypographic());
+    OwnFormat.SetAlignment(StringAlignmentNear);
+    OwnFormat.SetLineAlignment(StringAlignmentCenter);
+    const TGPStringFormat* Format = &OwnFormat;
 
     TGPGraphicsPath TextPath;
     TextPath.AddString(Text, -1, Family, Style, Size, TGPPointF{0, 0}, Format);

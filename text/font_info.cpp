@@ -3,7 +3,7 @@
 #include "base/filer.h"
 #include "base/layout_version.h"
 #include "drawing/gp_colors.h"
-#include "drawing/gp_shared.h"
+#include "platform/gdiplus/gp_string_format.h"
 #include "platform/gdi/gdi_fonts.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/vcl/math_utils.h"
@@ -203,17 +203,20 @@ void TFontInfo::UpdateFont(QFont& Font, TColor& FontColor) const
 void TFontInfo::AddText(TGPGraphicsPath& Path, const QString& Text, const TGPPointF& origin,
                         StringAlignment HAlignment, StringAlignment VAlignment) const
 {
-    GPFormatTypographic->SetAlignment(HAlignment);
-    GPFormatTypographic->SetLineAlignment(VAlignment);
-    Path.AddString(Text, -1, FontFamily(), GPStyle(), SizeMM(), origin, GPFormatTypographic.get());
+    // A format of its own: texts are also laid out on workers.
+    TGPStringFormat format(*TGPStringFormat::GenericTypographic());
+    format.SetAlignment(HAlignment);
+    format.SetLineAlignment(VAlignment);
+    Path.AddString(Text, -1, FontFamily(), GPStyle(), SizeMM(), origin, &format);
 }
 
 void TFontInfo::AddText(TGPGraphicsPath& Path, const QString& Text, const TGPRectF& layoutRect,
                         StringAlignment HAlignment, StringAlignment VAlignment) const
 {
-    GPFormatTypographic->SetAlignment(HAlignment);
-    GPFormatTypographic->SetLineAlignment(VAlignment);
-    Path.AddString(Text, -1, FontFamily(), GPStyle(), SizeMM(), layoutRect, GPFormatTypographic.get());
+    TGPStringFormat format(*TGPStringFormat::GenericTypographic());
+    format.SetAlignment(HAlignment);
+    format.SetLineAlignment(VAlignment);
+    Path.AddString(Text, -1, FontFamily(), GPStyle(), SizeMM(), layoutRect, &format);
 }
 
 void TFontInfo::GetStyles(const QComboBox& ComboBox, TFontStyles& Styles)

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+class TGPBrush;
 class TGPFont;
 class TGPFontInfo;
 class TGPStringFormat;
@@ -134,7 +135,8 @@ public:
     int GetCharIdx(float PosX, int32_t& CaretWidth) const;
     int GetPartIdx() const;
     int GetSubPartIdx() const;
-    void DrawText(TMyGraphics& Graphics, bool EditMode, bool Outline) const;
+    // Fills the glyphs with Brush.
+    void DrawText(TMyGraphics& Graphics, const TGPBrush& Brush, bool EditMode, bool Outline) const;
 
 private:
     friend class TMyFormTextPart;

@@ -150,14 +150,14 @@ int TMyFormTextSubPart::GetSubPartIdx() const
     return -1;
 }
 
-void TMyFormTextSubPart::DrawText(TMyGraphics& Graphics, bool EditMode, bool Outline) const
+void TMyFormTextSubPart::DrawText(TMyGraphics& Graphics, const TGPBrush& Brush, bool EditMode, bool Outline) const
 {
     if (FPath.GetPointCount() > 0) {
         Graphics.TranslateTransform(FOutPos.X, FOutPos.Y);
-        Graphics.FillPath(GPSharedBrush.get(), &FPath);
+        Graphics.FillPath(&Brush, &FPath);
         if (Outline) {
-            SetSharedPenRGB(clSilver, 0.1f, DashStyleSolid);
-            Graphics.DrawPath(GPSharedPen.get(), &FPath);
+            const TGPPen pen(ColorToARGB(clSilver), 0.1f);
+            Graphics.DrawPath(&pen, &FPath);
         }
         Graphics.TranslateTransform(-FOutPos.X, -FOutPos.Y);
     }
@@ -739,9 +739,9 @@ void TMyFormText::DrawText(TMyGraphics& Graphics, const TGPRectF& OutRect, int V
 
 void TMyFormText::DrawEditText(TMyGraphics& Graphics)
 {
-    SetSharedPenRGB(clSilver, 1, DashStyleSolid);
+    const TGPPen pen(ColorToARGB(clSilver), 1);
     const float x = FOutRect.X + FOutRect.Width;
-    Graphics.DrawLine(GPSharedPen.get(), x, FOutRect.Y, x, FOutRect.Y + FOutRect.Height);
+    Graphics.DrawLine(&pen, x, FOutRect.Y, x, FOutRect.Y + FOutRect.Height);
     DrawParagraphs(Graphics, true);
     FSelRange->DrawRange(Graphics);
 }
@@ -789,9 +789,11 @@ void DrawFormTextUnderline(TMyGraphics& Graphics, TMyFormTextUnderline Style, fl
     default:
         return;
     }
-    SetSharedPen(Color, penWidth, dash);
+    // A pen of its own: texts are also painted on workers.
+    TGPPen pen(Color, penWidth);
+    pen.SetDashStyle(dash);
     const float y = Y + penWidth / 2;
-    Graphics.DrawLine(GPSharedPen.get(), X1, y, X2, y);
+    Graphics.DrawLine(&pen, X1, y, X2, y);
 }
 
 void TMyFormTextPart::DrawWordUnderline(TMyGraphics& Graphics, const TGPPointF& OutPos, float Width) const
@@ -829,17 +831,20 @@ bool Underlined(const TMyFormTextPart& Part)
 
 void TMyFormTextParagraph::DrawText(TMyGraphics& Graphics, bool EditMode) const
 {
+    // Brushes of its own rather than the shared one: texts are also painted
+    // on workers while the UI thread draws.
     if (FBackColor != 0) {
-        GPSharedBrush->SetColor(FBackColor);
-        Graphics.FillRectangle(GPSharedBrush.get(), FParaRect);
+        const TGPSolidBrush back(FBackColor);
+        Graphics.FillRectangle(&back, FParaRect);
     }
     TUnderlineStroke stroke;
     for (const auto& part : FParts) {
         if (part->FBackColor != 0) {
-            GPSharedBrush->SetColor(part->FBackColor);
-            Graphics.FillRegion(GPSharedBrush.get(), &part->FRegion);
+            const TGPSolidBrush back(part->FBackColor);
+            Graphics.FillRegion(&back, &part->FRegion);
         }
         const uint32_t fontColor = part->AktFontColor();
+        const TGPSolidBrush fontBrush(fontColor);
         bool outline = false;
         if (EditMode) {
             const int fb = ARGBBrightness(fontColor);
@@ -867,8 +872,7 @@ void TMyFormTextParagraph::DrawText(TMyGraphics& Graphics, bool EditMode) const
                     }
                 }
             }
-            GPSharedBrush->SetColor(fontColor);
-            sp->DrawText(Graphics, EditMode, outline);
+            sp->DrawText(Graphics, fontBrush, EditMode, outline);
             if (!underlined || !part->FFont)
                 continue;
             if (part->FUnderWord) {

@@ -4,7 +4,8 @@
 #include "text/region_outline.h"
 
 #include "drawing/gp_colors.h"
-#include "drawing/gp_shared.h"
+#include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_pen.h"
 #include "drawing/my_graphics.h"
 
 #include <algorithm>
@@ -168,10 +169,10 @@ void TMyFormEditRange::DrawRange(TMyGraphics& Graphics) const
 {
     if (IsEmpty() || FMarkedArea.IsEmpty())
         return;
-    GPSharedBrush->SetColor(MakeARGB(64, 0xE6E0B0));
-    Graphics.FillRegion(GPSharedBrush.get(), &FMarkedArea);
-    SetSharedPenRGB(0xE6E0B0, 1, DashStyleSolid);
-    DrawRegionOutline(Graphics, *GPSharedPen, FMarkedArea);
+    const TGPSolidBrush brush(MakeARGB(64, 0xE6E0B0));
+    Graphics.FillRegion(&brush, &FMarkedArea);
+    const TGPPen pen(ColorToARGB(0xE6E0B0), 1);
+    DrawRegionOutline(Graphics, pen, FMarkedArea);
 }
 
 void TMyFormEditRange::CollectParas()

@@ -2,7 +2,8 @@
 
 #include "drawing/gp_colors.h"
 #include "drawing/gp_rects.h"
-#include "drawing/gp_shared.h"
+#include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_string_format.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_image.h"
 #include "platform/gdiplus/gp_matrix.h"
@@ -319,16 +320,17 @@ void TGraphicFont::DrawListItem(QPainter& Canvas, const TRect& OutRect, TOwnerDr
     SetRectFLeft(TextBox, PictureBox.X + PictureBox.Width + 2);
     TextBox = InsetRectF(TextBox, 2, 2);
 
-    GPSharedBrush->SetColor(ColorToARGB(Selected ? clHighlight : clWindow));
-    Graphics.FillRectangle(GPSharedBrush.get(), Item);
+    const TGPSolidBrush Background(ColorToARGB(Selected ? clHighlight : clWindow));
+    Graphics.FillRectangle(&Background, Item);
     if (TGFCharInfo* Char = GetFirstChar()) {
         const std::shared_ptr<TGPImage> Image = Char->CharImage();
         if (HasPixels(*Image))
             Graphics.DrawImage(Image.get(), PictureBox);
     }
     const TGPFont Font(QStringLiteral("Arial"), kListFontPixels, FontStyleRegular, UnitPixel);
-    GPFormatTypographic->SetAlignment(StringAlignmentNear);
-    GPFormatTypographic->SetLineAlignment(StringAlignmentCenter);
-    GPSharedBrush->SetColor(ColorToARGB(Selected ? clHighlightText : clWindowText));
-    Graphics.DrawString(FFilename, -1, &Font, TextBox, GPFormatTypographic.get(), GPSharedBrush.get());
+    TGPStringFormat Format(*TGPStringFormat::GenericTypographic());
+    Format.SetAlignment(StringAlignmentNear);
+    Format.SetLineAlignment(StringAlignmentCenter);
+    const TGPSolidBrush TextBrush(ColorToARGB(Selected ? clHighlightText : clWindowText));
+    Graphics.DrawString(FFilename, -1, &Font, TextBox, &Format, &TextBrush);
 }

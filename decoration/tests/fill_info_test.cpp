@@ -4,6 +4,7 @@
 #include "decoration/tests/render_probe.h"
 #include "decoration/tests/stream_fixture.h"
 #include "drawing/gp_rects.h"
+#include "drawing/gp_shared.h"
 #include "drawing/structure_patterns.h"
 #include "platform/gdiplus/gp_path.h"
 
@@ -239,9 +240,16 @@ TEST_F(FillInfo, FillPathWithALineAlignment)
     TGPGraphicsPath path;
     path.AddRectangle(MakeRectF(30, 30, 40, 40));
     const TGPRectF rect = MakeRectF(30, 30, 40, 40);
+    // Whatever the shared pen holds neither cuts the band nor is changed:
+    // fills are also painted on workers while the UI thread draws.
+    SetSharedPen(0xFF000000, 1, DashStyleDash);
     auto inner = Render(100, 100, [&](TMyGraphics& g) { fill.FillPath(g, rect, path, 20, laInner); });
+    EXPECT_EQ(GPSharedPen->GetWidth(), 1);
+    EXPECT_EQ(GPSharedPen->GetDashStyle(), DashStyleDash);
+    SetSharedPen(0xFF000000, 1, DashStyleSolid);
     EXPECT_COLOUR(PixelAt(*inner, 50, 50), Red, 2);
-    EXPECT_COLOUR(PixelAt(*inner, 22, 50), Red, 2);   // under the widened outline
+    for (int y = 25; y <= 75; y += 5)
+        EXPECT_COLOUR(PixelAt(*inner, 22, y), Red, 2);   // under the widened outline
     EXPECT_EQ(AlphaAt(*inner, 18, 50), 0);            // more than 10 beyond the path
     auto outer = Render(100, 100, [&](TMyGraphics& g) { fill.FillPath(g, rect, path, 20, laOuter); });
     EXPECT_COLOUR(PixelAt(*outer, 50, 50), Red, 2);

@@ -147,18 +147,18 @@ TEST(PathBuilding, OffsetContoursAndOutlineBounds)
 {
     TGPGraphicsPath square;
     square.AddRectangle(TGPRectF{0, 0, 100, 100});
+    // A dash style left on the shared pen does not cut the contour, and the
+    // shared pen is left alone: offset paths are also built on workers.
+    SetSharedPen(0xFF000000, 1, DashStyleDash);
     TGPGraphicsPath inner;
     GetInnerOffsetPath(square, inner, 10, false);
     ExpectRect(Bounds(inner), 5, 5, 90, 90, 0.01f);
     TGPGraphicsPath outer;
     GetOuterOffsetPath(square, outer, 10, false);
     ExpectRect(Bounds(outer), -5, -5, 110, 110, 0.01f);
-    EXPECT_EQ(GPSharedPen->GetWidth(), 10);
-
-    // A dash style left on the shared pen does not cut the contour.
-    SetSharedPen(0xFF000000, 1, DashStyleDash);
-    GetInnerOffsetPath(square, square, 10, false);
-    ExpectRect(Bounds(square), 5, 5, 90, 90, 0.01f);
+    EXPECT_EQ(GPSharedPen->GetWidth(), 1);
+    EXPECT_EQ(GPSharedPen->GetDashStyle(), DashStyleDash);
+    SetSharedPen(0xFF000000, 1, DashStyleSolid);
 
     TGPGraphicsPath bezier;
     bezier.AddBezier(0.0f, 0.0f, 0.0f, 100.0f, 100.0f, 100.0f, 100.0f, 0.0f);
