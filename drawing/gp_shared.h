@@ -4,8 +4,10 @@
 // own for every stroke, and the encoders for saving pictures. InitGPShared
 // creates them at start-up and registers the TIFF picture class with the
 // class library's pictures; DoneGPShared frees them and unregisters it.
-// Users never free them. They belong to the UI thread: colour, width and
-// style are set just before each use.
+// Users never free them. They belong to the UI thread: only the program's
+// controls set colour, width and style, just before each use; painting that
+// the zoom thread also runs makes drawing objects of its own and only reads
+// the ones nobody changes after start-up.
 
 #include "drawing/gp_ext_pen.h"
 #include "platform/gdiplus/gp_brush.h"
@@ -41,8 +43,8 @@ extern std::unique_ptr<TGPHatchBrush> GPCheckerBrush;
 extern std::unique_ptr<TGPStringFormat> GPFormatWordTrim;
 // Text centred both ways in a rectangle.
 extern std::unique_ptr<TGPStringFormat> GPFormatCentered;
-// A copy of the generic typographic format for single strings; users set
-// its alignments before each use.
+// A copy of the generic typographic format for single strings (UI thread
+// only: users set its alignments before each use).
 extern std::unique_ptr<TGPStringFormat> GPFormatTypographic;
 // Texts drawn in a fixed family.
 extern std::unique_ptr<TGPFontFamily> GPFamilyArial;
