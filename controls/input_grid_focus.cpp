@@ -38,7 +38,7 @@ void TInputGrid::focusOutEvent(QFocusEvent* Event)
 
 void TInputGrid::FocusLeaving(Qt::FocusReason Reason)
 {
-    if (InsideGrid(this, QApplication::focusWidget()) || Reason == Qt::ActiveWindowFocusReason ||
+    if (FDestroying || InsideGrid(this, QApplication::focusWidget()) || Reason == Qt::ActiveWindowFocusReason ||
         Reason == Qt::PopupFocusReason)
         return;
     bool canExit = true;

@@ -1439,7 +1439,7 @@ TEST_F(GridEditTest, ChangedTextIsStoredBeforeTheRowIsLeft)
     Grid->OnKeyDown = [this](TObject*, int&, TShiftState) { Log.push_back(QStringLiteral("KeyDown")); };
     Type(Qt::Key_Down);
     EXPECT_EQ(Log, QStringList({"KeyDown", "SetText(neu)", "Changed(0,1)", "RowExit(1)", "RowEnter(2)", "ChangeRow(2)",
-                                "SelectedCell(0,2)", "CellCanEdit", "GetText"})) << Log.join(QLatin1Char(' ')).toStdString();
+                                "SelectedCell(0,2)", "CellCanEdit", "GetText"}));
     EXPECT_EQ(Records[1].Text, QStringLiteral("neu"));
     EXPECT_EQ(Grid->Row(), 2);
 
@@ -1462,7 +1462,7 @@ TEST_F(GridEditTest, RefusedTextKeepsTheEditorOpenUntilEscape)
     Listen();
     Log.clear();
     Type(Qt::Key_Down);
-    EXPECT_EQ(Log, QStringList({"SetText(falsch)"})) << Log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Log, QStringList({"SetText(falsch)"}));
     EXPECT_EQ(Grid->Row(), 1);
     ASSERT_TRUE(Grid->EditorVisible());
     EXPECT_EQ(Edit()->text(), QStringLiteral("falsch"));
@@ -1566,14 +1566,14 @@ TEST_F(GridEditTest, ClickIntoACheckBoxTicksItAtOnce)
     };
     ClickCell(1, 2);
     EXPECT_EQ(Log, QStringList({"RowExit(0)", "RowEnter(2)", "ChangeRow(2)", "SelectedCell(1,2)", "CellCanEdit",
-                                "GetCheck", "SetCheck(1)", "Click", "MouseDown"})) << Log.join(QLatin1Char(' ')).toStdString();
+                                "GetCheck", "SetCheck(1)", "Click", "MouseDown"}));
     EXPECT_TRUE(Checks[2]);
 
     // Space toggles back; leaving stores the state and reports the change.
     Type(Qt::Key_Space, QStringLiteral(" "));
     Log.clear();
     Type(Qt::Key_Up);
-    EXPECT_EQ(Log.mid(0, 2), QStringList({"SetCheck(0)", "Changed(1,2)"})) << Log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Log.mid(0, 2), QStringList({"SetCheck(0)", "Changed(1,2)"}));
     EXPECT_FALSE(Checks[2]);
 
     // A refusing row exit toggles nothing.
@@ -1599,15 +1599,15 @@ TEST_F(GridEditTest, ValuesReachTheEditCellAndSortFirst)
     Type(Qt::Key_Right);
     Log.clear();
     Type(Qt::Key_A, QStringLiteral("a"));
-    EXPECT_EQ(Log, QStringList({"ChangeText(1,0,a)"})) << Log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Log, QStringList({"ChangeText(1,0,a)"}));
     Log.clear();
     Type(Qt::Key_Left, QString(), Qt::ControlModifier);
-    EXPECT_EQ(Log.mid(0, 3), QStringList({"SetText(a)", "Sort", "Changed(1,0)"})) << Log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Log.mid(0, 3), QStringList({"SetText(a)", "Sort", "Changed(1,0)"}));
 
     Edit()->setText(QStringLiteral("b"));
     Log.clear();
     Type(Qt::Key_Right, QString(), Qt::ControlModifier);
-    EXPECT_EQ(Log.mid(0, 2), QStringList({"SetText(b)", "Changed(0,0)"})) << Log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Log.mid(0, 2), QStringList({"SetText(b)", "Changed(0,0)"}));
 }
 
 TEST_F(GridEditTest, DateErrorsBeepAndRaiseWithoutAHandler)
