@@ -222,6 +222,114 @@ void TGridTextEdit::keyPressEvent(QKeyEvent* Event)
     }
 }
 
+// ---- Edit button ----------------------------------------------------------------
+
+TGridEditButton::TGridEditButton(TInputGrid* Grid, QWidget* Parent)
+    : TGridTextEdit(Grid, Parent), FButtonWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent))
+{
+    setMouseTracking(true);
+}
+
+QRect TGridEditButton::ButtonRect() const { return QRect(width() - FButtonWidth, 0, FButtonWidth, height()); }
+
+void TGridEditButton::SetEditRect()
+{
+    TGridTextEdit::SetEditRect();
+    const QMargins m = textMargins();
+    setTextMargins(m.left(), m.top(), m.right() + FButtonWidth, m.bottom());
+}
+
+void TGridEditButton::BtnClick()
+{
+    QString text = this->text();
+    FGrid->DoBtnClick(text);
+    setText(text);
+    selectAll();
+}
+
+void TGridEditButton::keyPressEvent(QKeyEvent* Event)
+{
+    const bool enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (enter && (Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+                     Qt::ControlModifier) {
+        BtnClick();
+        Event->accept();
+        return;
+    }
+    TGridTextEdit::keyPressEvent(Event);
+}
+
+void TGridEditButton::mousePressEvent(QMouseEvent* Event)
+{
+    if (Event->button() == Qt::LeftButton && ButtonRect().contains(Event->position().toPoint())) {
+        FTracking = true;
+        FPressed = true;
+        selectAll();
+        update(ButtonRect());
+        Event->accept();
+        return;
+    }
+    TGridTextEdit::mousePressEvent(Event);
+}
+
+void TGridEditButton::mouseMoveEvent(QMouseEvent* Event)
+{
+    const bool onButton = ButtonRect().contains(Event->position().toPoint());
+    if (FTracking) {
+        if (onButton != FPressed) {
+            FPressed = onButton;
+            update(ButtonRect());
+        }
+        Event->accept();
+        return;
+    }
+    setCursor(onButton ? Qt::ArrowCursor : Qt::IBeamCursor);
+    TGridTextEdit::mouseMoveEvent(Event);
+}
+
+void TGridEditButton::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (FTracking) {
+        const bool pressed = FPressed;
+        FTracking = false;
+        FPressed = false;
+        update(ButtonRect());
+        if (Event->button() == Qt::LeftButton && pressed)
+            BtnClick();
+        Event->accept();
+        return;
+    }
+    TGridTextEdit::mouseReleaseEvent(Event);
+}
+
+void TGridEditButton::mouseDoubleClickEvent(QMouseEvent* Event)
+{
+    if (ButtonRect().contains(Event->position().toPoint())) {
+        Event->accept();
+        return;
+    }
+    TGridTextEdit::mouseDoubleClickEvent(Event);
+}
+
+void TGridEditButton::paintEvent(QPaintEvent* Event)
+{
+    TGridTextEdit::paintEvent(Event);
+    QPainter canvas(this);
+    const QRect r = ButtonRect();
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.rect = r;
+    opt.state |= FPressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &canvas, this);
+    // Three dots, the pressed button's one pixel further.
+    const int side = std::max(1, FButtonWidth >> 3);
+    const int p = FPressed ? 1 : 0;
+    const int x = r.left() + r.width() / 2 - 1 + p;
+    const int y = r.top() + r.height() / 2 - 1 + p;
+    for (const int dx : {-2 * side, 0, 2 * side})
+        canvas.fillRect(QRect(x + dx, y, side, side), Qt::black);
+}
+
 // ---- Check box ------------------------------------------------------------------
 
 TGridCheckBox::TGridCheckBox(TInputGrid* Grid, QWidget* Parent) : QWidget(Parent), TGridEditor(Grid)

@@ -53,7 +53,7 @@ public:
     // The starting and remembered text.
     void SetInitText(const QString& InitText);
     // Centres one text line vertically in the cell.
-    void SetEditRect();
+    virtual void SetEditRect();
 
 protected:
     bool event(QEvent* Event) override;
@@ -67,6 +67,32 @@ private:
 
     QString FOldText;
     bool FEscape = false;
+};
+
+// The text editor of gctEditButton cells, with a button strip at its right
+// that runs the grid's OnBtnClick.
+class TGridEditButton : public TGridTextEdit {
+public:
+    explicit TGridEditButton(TInputGrid* Grid, QWidget* Parent);
+    // The owner's OnBtnClick may change the text; it comes back selected.
+    void BtnClick();
+    // Keeps the text off the button strip.
+    void SetEditRect() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    QRect ButtonRect() const;
+
+    int FButtonWidth;
+    bool FTracking = false;
+    bool FPressed = false;
 };
 
 // The check-box editor of gctCheckBox cells.

@@ -35,6 +35,7 @@ TInputGrid::TInputGrid(QWidget* AOwner)
     }
     CalcRowHeight();
     FTextEdit = std::make_unique<TGridTextEdit>(this, viewport());
+    FEditButton = std::make_unique<TGridEditButton>(this, viewport());
     FCheckBox = std::make_unique<TGridCheckBox>(this, viewport());
 }
 

@@ -34,6 +34,7 @@ class TGPHatchBrush;
 class QKeyEvent;
 class TGridEditor;
 class TGridTextEdit;
+class TGridEditButton;
 class TGridCheckBox;
 class TGridColumns;
 class TInputGrid;
@@ -889,6 +890,7 @@ private:
     bool FEditorActive = false;
     TGridEditor* FEditControl = nullptr;
     std::unique_ptr<TGridTextEdit> FTextEdit;
+    std::unique_ptr<TGridEditButton> FEditButton;
     std::unique_ptr<TGridCheckBox> FCheckBox;
     int32_t FEditCol = -1;
     int32_t FEditRow = -1;

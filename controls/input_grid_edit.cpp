@@ -152,6 +152,14 @@ void TInputGrid::OpenEditor()
         FTextEdit->selectAll();
         FEditControl = FTextEdit.get();
         break;
+    case gctEditButton:
+        FEditButton->SetChangeEvents(column->ChangeEvents());
+        FEditButton->SetInitText(GetCurrentText());
+        FEditButton->setFont(font());
+        FEditButton->Move(bounds);
+        FEditButton->selectAll();
+        FEditControl = FEditButton.get();
+        break;
     case gctCheckBox:
         FCheckBox->SetChangeEvents(column->ChangeEvents());
         FCheckBox->Move(bounds);

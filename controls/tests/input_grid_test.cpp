@@ -1610,6 +1610,38 @@ TEST_F(GridEditTest, ValuesReachTheEditCellAndSortFirst)
     EXPECT_EQ(Log.mid(0, 2), QStringList({"SetText(b)", "Changed(0,0)"}));
 }
 
+TEST_F(GridEditTest, EditButtonRunsOnCtrlEnterAndAClickOnItsStrip)
+{
+    AddColumn(gctEditButton, 120);
+    ShowFocused(2);
+    int clicks = 0;
+    Grid->OnBtnClick = [&clicks](TInputGrid*, int32_t, int32_t ARow, void*, QString& Text) {
+        ++clicks;
+        Text = QStringLiteral("%1:%2").arg(Text).arg(ARow);
+    };
+    ASSERT_NE(Edit(), nullptr);
+    Type(Qt::Key_Return, QStringLiteral("\r"), Qt::ControlModifier);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("r0:0"));
+    EXPECT_EQ(Edit()->selectedText(), QStringLiteral("r0:0"));
+
+    QLineEdit* edit = Edit();
+    const QPoint onButton(edit->width() - 3, edit->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, onButton, edit->mapToGlobal(onButton), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(edit, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, onButton, edit->mapToGlobal(onButton), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &release);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(edit->text(), QStringLiteral("r0:0:0"));
+
+    // Plain Enter only toggles the selection.
+    Type(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(edit->hasSelectedText());
+}
+
 TEST_F(GridEditTest, DateErrorsBeepAndRaiseWithoutAHandler)
 {
     AddColumn(gctEditText, 80);
