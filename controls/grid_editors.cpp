@@ -123,9 +123,14 @@ bool TGridTextEdit::Hide()
 
 void TGridTextEdit::Move(const TRect& Bounds)
 {
+    UpdateLoc(Bounds);
+    FEscape = false;
+}
+
+void TGridTextEdit::UpdateLoc(const TRect& Bounds)
+{
     PlaceAt(Bounds, true);
     SetEditRect();
-    FEscape = false;
 }
 
 void TGridTextEdit::SetEditRect()

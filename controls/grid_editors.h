@@ -22,6 +22,9 @@ public:
     // Places the editor on the cell's rectangle and shows it; an empty
     // rectangle hides it.
     virtual void Move(const TRect& Bounds) = 0;
+    // Follows the cell after scrolling or resizing; an empty rectangle
+    // hides the editor.
+    virtual void UpdateLoc(const TRect& Bounds) = 0;
     void SetChangeEvents(bool Value) { FChangeEvents = Value; }
     bool ChangeEvents() const { return FChangeEvents; }
 
@@ -50,6 +53,7 @@ public:
     bool CanLeave() override;
     bool Hide() override;
     void Move(const TRect& Bounds) override;
+    void UpdateLoc(const TRect& Bounds) override;
     // The starting and remembered text.
     void SetInitText(const QString& InitText);
     // Centres one text line vertically in the cell.
@@ -104,6 +108,7 @@ public:
     bool CanLeave() override;
     bool Hide() override;
     void Move(const TRect& Bounds) override;
+    void UpdateLoc(const TRect& Bounds) override { PlaceAt(Bounds, false); }
     bool Checked() const { return FChecked; }
     void SetChecked(bool Value);
     bool Flat() const { return FFlat; }

@@ -1642,6 +1642,20 @@ TEST_F(GridEditTest, EditButtonRunsOnCtrlEnterAndAClickOnItsStrip)
     EXPECT_FALSE(edit->hasSelectedText());
 }
 
+TEST_F(GridEditTest, EditorFollowsItsCellWhenTheViewScrolls)
+{
+    AddColumn(gctEditText, 80);
+    ShowFocused(30);
+    Grid->SetCurrentCell(0, 5, false, false);
+    ASSERT_NE(Edit(), nullptr);
+    QLineEdit* edit = Edit();
+    Grid->SetTopRow(2);
+    TRect r = Grid->CellBounds(0, 5);
+    EXPECT_EQ(edit->geometry(), QRect(r.Left, r.Top, r.Width() - 1, r.Height()));
+    Grid->SetTopRow(8);  // the cell scrolled out of view: the editor hides
+    EXPECT_FALSE(edit->isVisible());
+}
+
 TEST_F(GridEditTest, DateErrorsBeepAndRaiseWithoutAHandler)
 {
     AddColumn(gctEditText, 80);
