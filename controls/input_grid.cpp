@@ -1,5 +1,6 @@
 #include "controls/input_grid.h"
 
+#include "controls/grid_editors.h"
 #include "controls/grid_routines.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/vcl/math_utils.h"
@@ -33,6 +34,9 @@ TInputGrid::TInputGrid(QWidget* AOwner)
         });
     }
     CalcRowHeight();
+    FTextEdit = std::make_unique<TGridTextEdit>(this, viewport());
+    FEditButton = std::make_unique<TGridEditButton>(this, viewport());
+    FCheckBox = std::make_unique<TGridCheckBox>(this, viewport());
 }
 
 TInputGrid::~TInputGrid()
@@ -161,6 +165,7 @@ void TInputGrid::SetFlat(bool Value)
     if (FFlat == Value)
         return;
     FFlat = Value;
+    FCheckBox->SetFlat(Value);
     RepaintGrid();
 }
 
@@ -676,7 +681,7 @@ bool TInputGrid::CanAutoSort(int32_t ACol) const { return FAutoSort && (FSortCol
 
 // ---- The current cell ---------------------------------------------------------
 
-void TInputGrid::SetCurrentCell(int32_t ACol, int32_t ARow, bool Show, [[maybe_unused]] bool ToggleCheck)
+void TInputGrid::SetCurrentCell(int32_t ACol, int32_t ARow, bool Show, bool ToggleCheck)
 {
     if (ACol < -1 || ACol > ColCount() || ARow < -1 || ARow > FRowCount)
         RaiseGridError(QStringLiteral("Gitterindex außerhalb des zulässigen Bereichs"));
@@ -697,6 +702,24 @@ void TInputGrid::SetCurrentCell(int32_t ACol, int32_t ARow, bool Show, [[maybe_u
     } else {
         RepaintCell(old.X, old.Y);
         RepaintCell(ACol, ARow);
+    }
+    const bool autoEdit = !FReadOnly && !(FOptions & igoNoAutoEdit);
+    if (autoEdit && old == FCurrent)
+        SetEditorActive(true);
+    OpenEditor();
+    // A click into a check-box cell ticks it at once; only a shown editor
+    // may change the value, so a cell OnCellCanEdit refused stays as it is.
+    if (ToggleCheck && autoEdit && FGridColumns->Items(ACol)->GridColType() == gctCheckBox &&
+        FEditControl == FCheckBox.get()) {
+        FCheckBox->SetChecked(!FCheckBox->Checked());
+        bool accept = false;
+        if (OnSetCheck && HasValue(ACol, ARow)) {
+            try {
+                OnSetCheck(this, ACol, ARow, ItemAt(ARow), FCheckBox->Checked(), accept);
+                FCheckBox->ItemChecked(FCheckBox->Checked());
+            } catch (...) {
+            }
+        }
     }
 }
 

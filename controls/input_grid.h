@@ -31,7 +31,11 @@
 
 class QPainter;
 class TGPHatchBrush;
+class QKeyEvent;
 class TGridEditor;
+class TGridTextEdit;
+class TGridEditButton;
+class TGridCheckBox;
 class TGridColumns;
 class TInputGrid;
 
@@ -451,6 +455,8 @@ public:
     TInputGridOptions Options() const { return FOptions; }
     void SetOptions(TInputGridOptions Value);
     bool ReadOnly() const { return FReadOnly; }
+    // Switching on waits until the editor may be left.
+    void SetReadOnly(bool Value);
     int32_t RowCount() const { return FRowCount; }
     void SetRowCount(int32_t Value);
     TScrollStyle ScrollBars() const { return FScrollBars; }
@@ -486,7 +492,9 @@ public:
     void SetTopRowNo(int32_t Value);
     int32_t RowHeight() const { return FRowHeight; }
     bool EditorActive() const { return FEditorActive; }
+    void SetEditorActive(bool Value);
     bool EditorVisible() const { return FEditControl != nullptr; }
+    void SetEditorVisible(bool Value);
     TInputGridState GridState() const { return FGridState; }
     int32_t GridWidth() const;
     int32_t GridHeight() const;
@@ -639,6 +647,47 @@ public:
     bool CloseEditor();
     bool EditorCanLeave();
     void PlaceEditor();
+    // Shows the current cell's editor with the item's present value, unless
+    // the grid is read-only, OnCellCanEdit refuses or editing is off.
+    void OpenEditor();
+    // The shown editor takes the focus with its whole text selected.
+    void FocusEditor();
+    // Opens the editor and hands it a copy of the typed key.
+    void EditorKeyChar(const QKeyEvent& Event);
+    // The key handling the editors pass moving keys to: OnKeyDown, F2, then
+    // the move itself.
+    void GridKeyDown(int& Key, TShiftState Shift);
+    // Escape closes the editor without storing.
+    void GridKeyPress(int Key);
+    // The focus coming back from the grid's own editor is no entry.
+    void TakeFocusFromEditor();
+    // The grid or its editor lost the focus: leaving the grid fires the row
+    // exit and closes the editor, or takes the focus back when refused.
+    void FocusLeaving(Qt::FocusReason Reason);
+
+    // ---- Values from the editor, for the cell it edits ----
+    // Fire the change events while the user edits.
+    void ChangeCheck(bool Value);
+    void ChangeDateTime(TDateTime Value);
+    void ChangeFloat(double Value);
+    void ChangeText(const QString& Value);
+    void ChangeValue(int32_t Value);
+    // Store through the set events; a refusal clears Accept and gives the
+    // editor the focus back.
+    void SetEditCheck(bool Value, bool& Accept);
+    void SetEditDateTime(TDateTime Value, bool& Accept);
+    void SetEditFloat(double Value, bool& Accept);
+    void SetEditText(const QString& Value, bool& Accept);
+    void SetEditValue(int32_t Value, bool& Accept);
+    // After an accepted value: re-sorts when the column sorts by itself
+    // and reports the change.
+    void CellEdited();
+    void ColorBtnClick(TColor& Color, uint8_t& Alpha, bool& Changed);
+    void DoBtnClick(QString& Text);
+    // Whether a handler took the error.
+    bool RangeError(const QString& MinText, const QString& MaxText, const QString& NewText);
+    // Without a handler: a beep and EDBEditError.
+    void DateTimeError(const QString& Input, bool& DoReset);
 
     // ---- Painting ----
     // The text a cell shows; empty outside the cells.
@@ -758,6 +807,9 @@ private:
     void AssignItems(const std::vector<void*>& Items);
     template <class Event, class Value>
     void StoreValue(const Event& Handler, int32_t ACol, int32_t ARow, const Value& AValue, bool& Accept);
+    template <class Event, class Value>
+    void ReportEditChange(const Event& Handler, const Value& AValue);
+    bool EditCellSet() const { return FEditCol != -1 && FEditRow != -1; }
     void FixedFontChanged();
     void HeaderFontChanged();
     void ApplyFrame();
@@ -837,12 +889,16 @@ private:
     TGridColumnType FGridEditType = gctEditText;
     bool FEditorActive = false;
     TGridEditor* FEditControl = nullptr;
+    std::unique_ptr<TGridTextEdit> FTextEdit;
+    std::unique_ptr<TGridEditButton> FEditButton;
+    std::unique_ptr<TGridCheckBox> FCheckBox;
     int32_t FEditCol = -1;
     int32_t FEditRow = -1;
     std::unique_ptr<TGPHatchBrush> FBkgrBrush;
     TInputGridState FGridState = igsNormal;
     bool FUpdate = false;
     bool FDestroying = false;
+    bool FFocusFromEditor = false;
     bool FInScrollSync = false;
     // The scroll style in effect while the ranges are worked out.
     TScrollStyle FScrollWork = ssBoth;

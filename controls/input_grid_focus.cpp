@@ -10,26 +10,36 @@
 namespace {
 
 // Focus moving between the grid and its own editor is no entry or exit.
-bool InsideGrid(const QWidget* Grid, const QWidget* Widget) { return Widget && Grid->isAncestorOf(Widget); }
+bool InsideGrid(const QWidget* Grid, const QWidget* Widget)
+{
+    return Widget && (Widget == Grid || Grid->isAncestorOf(Widget));
+}
 
 }  // namespace
 
 void TInputGrid::focusInEvent(QFocusEvent* Event)
 {
     QAbstractScrollArea::focusInEvent(Event);
-    if (Event->reason() == Qt::ActiveWindowFocusReason || Event->reason() == Qt::PopupFocusReason)
+    if (FFocusFromEditor || Event->reason() == Qt::ActiveWindowFocusReason ||
+        Event->reason() == Qt::PopupFocusReason)
         return;
     if (OnEnter)
         OnEnter(this);
     RowEnter(Row());
+    OpenEditor();
     viewport()->update();
 }
 
 void TInputGrid::focusOutEvent(QFocusEvent* Event)
 {
     QAbstractScrollArea::focusOutEvent(Event);
-    if (InsideGrid(this, QApplication::focusWidget()) || Event->reason() == Qt::ActiveWindowFocusReason ||
-        Event->reason() == Qt::PopupFocusReason)
+    FocusLeaving(Event->reason());
+}
+
+void TInputGrid::FocusLeaving(Qt::FocusReason Reason)
+{
+    if (FDestroying || InsideGrid(this, QApplication::focusWidget()) || Reason == Qt::ActiveWindowFocusReason ||
+        Reason == Qt::PopupFocusReason)
         return;
     bool canExit = true;
     RowExit(Row(), canExit);
@@ -40,9 +50,20 @@ void TInputGrid::focusOutEvent(QFocusEvent* Event)
         return;
     }
     // The row or its value may not be left: the focus comes back once the
-    // change that took it is over.
+    // change that took it is over, into the editor when one is shown.
     QTimer::singleShot(0, this, [grid = QPointer<TInputGrid>(this)] {
-        if (grid)
+        if (!grid)
+            return;
+        if (grid->FEditControl)
+            grid->FocusEditor();
+        else
             grid->setFocus(Qt::OtherFocusReason);
     });
+}
+
+void TInputGrid::TakeFocusFromEditor()
+{
+    FFocusFromEditor = true;
+    setFocus(Qt::OtherFocusReason);
+    FFocusFromEditor = false;
 }

@@ -22,17 +22,11 @@ bool TInputGrid::focusNextPrevChild(bool Next)
     return (FOptions & igoTabs) ? false : QAbstractScrollArea::focusNextPrevChild(Next);
 }
 
-void TInputGrid::keyPressEvent(QKeyEvent* Event)
+namespace {
+
+bool MovingKey(int Key)
 {
-    int key = Event->key();
-    TShiftState shift = ShiftStateOf(*Event);
-    if (key == Qt::Key_Backtab) {
-        key = Qt::Key_Tab;
-        shift |= ssShift;
-    }
-    if (OnKeyDown)
-        OnKeyDown(this, key, shift);
-    switch (key) {
+    switch (Key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
@@ -44,19 +38,59 @@ void TInputGrid::keyPressEvent(QKeyEvent* Event)
     case Qt::Key_Tab:
     case Qt::Key_Insert:
     case Qt::Key_Delete:
-        KeyDown(key, shift);
-        Event->accept();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case 0:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Backspace and the characters of one byte open the cell's editor.
+bool OpensEditor(const QKeyEvent& Event)
+{
+    if (Event.text().size() != 1)
+        return false;
+    const char16_t ch = Event.text().at(0).unicode();
+    return ch == 8 || (ch >= 32 && ch <= 255);
+}
+
+}  // namespace
+
+void TInputGrid::GridKeyDown(int& Key, TShiftState Shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, Key, Shift);
+    if (Key == Qt::Key_F2 && !FReadOnly && (FOptions & igoNoAutoEdit)) {
+        if (!FEditorActive)
+            SetEditorActive(true);
+        else if (EditorCanLeave())
+            SetEditorActive(false);
+    }
+    if (MovingKey(Key))
+        KeyDown(Key, Shift);
+}
+
+void TInputGrid::keyPressEvent(QKeyEvent* Event)
+{
+    int key = Event->key();
+    TShiftState shift = ShiftStateOf(*Event);
+    if (key == Qt::Key_Backtab) {
+        key = Qt::Key_Tab;
+        shift |= ssShift;
+    }
+    const bool moving = MovingKey(key);
+    GridKeyDown(key, shift);
+    if (moving || key == Qt::Key_Return || key == Qt::Key_Enter || key == 0) {
         // Enter moves nothing, but a dialog's default button must not fire.
         Event->accept();
-        break;
-    default:
-        // Escape and the rest stay with the dialog.
+    } else if (key == Qt::Key_Escape) {
+        GridKeyPress(key);
+        // Escape still reaches the dialog.
         Event->ignore();
-        break;
+    } else if (OpensEditor(*Event)) {
+        EditorKeyChar(*Event);
+        Event->accept();
+    } else {
+        Event->ignore();
     }
 }
 

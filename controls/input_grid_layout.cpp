@@ -1,5 +1,6 @@
 #include "controls/input_grid.h"
 
+#include "controls/grid_editors.h"
 #include "platform/vcl/math_utils.h"
 
 #include <QApplication>
@@ -260,6 +261,8 @@ void TInputGrid::AfterScroll(TGridCoord Old)
 
 void TInputGrid::AfterTopLeftChange()
 {
+    if (FEditControl)
+        FEditControl->UpdateLoc(EditorBounds(Col(), Row(), FGridEditType == gctButton));
     if (OnTopLeftChanged)
         OnTopLeftChanged(this);
 }

@@ -13,7 +13,8 @@ bool TInputGrid::IsRowHeaderCell(TGridCoord Cell) const
 
 void TInputGrid::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)
 {
-    if (focusPolicy() != Qt::NoFocus)
+    // A grid whose editor has the focus is entered already.
+    if (focusPolicy() != Qt::NoFocus && !GridFocused())
         setFocus(Qt::MouseFocusReason);
     if (!GridFocused()) {
         viewport()->releaseMouse();

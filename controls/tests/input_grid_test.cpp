@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -796,7 +797,7 @@ TEST_F(GridRowEventsTest, FocusEntersAndLeavesTheCurrentRow)
     Grid->setFocus(Qt::TabFocusReason);
     other->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_TRUE(Grid->hasFocus());  // the row may not be left: the focus comes back
+    EXPECT_TRUE(Grid->GridFocused());  // the row may not be left: the focus comes back
     ExitAllowed = true;
     Grid->OnEnter = nullptr;
     Grid->OnExit = nullptr;
@@ -807,6 +808,12 @@ TEST_F(GridRowEventsTest, FocusEntersAndLeavesTheCurrentRow)
 
 class GridKeysTest : public GridRowEventsTest {
 protected:
+    void SetUp() override
+    {
+        GridRowEventsTest::SetUp();
+        // The grid's own moves: no editor opens to take the keys first.
+        Grid->OnCellCanEdit = [](TInputGrid*, int32_t, int32_t, void*, bool& CanEdit) { CanEdit = false; };
+    }
     void Key(int K, Qt::KeyboardModifiers M = Qt::NoModifier)
     {
         QKeyEvent e(QEvent::KeyPress, K, M);
@@ -1288,6 +1295,8 @@ TEST_F(InputGridTest, RowSelectHighlightsTheCurrentRowWhileFocused)
     AddColumn(gctEditText, 60);
     Rows(3);
     Grid->SetOptions(Grid->Options() | igoRowSelect);
+    // The grid's own highlight, not covered by an editor.
+    Grid->OnCellCanEdit = [](TInputGrid*, int32_t, int32_t, void*, bool& CanEdit) { CanEdit = false; };
     Show(300, 150);
     Grid->SetCurrentCell(1, 1, true, false);
     Grid->setFocus();
@@ -1354,6 +1363,322 @@ TEST_F(InputGridTest, ShowRowRefusedPaintsTheRowEmpty)
     asked.clear();
     Shot();
     EXPECT_EQ(asked, (std::vector<int32_t>{0}));
+}
+
+// ---- Editors ----------------------------------------------------------------------------
+
+// A focused grid whose records hold a text and a check state; the value
+// events are written down next to the row events.
+class GridEditTest : public GridRowEventsTest {
+protected:
+    void ShowFocused(int32_t Rows)
+    {
+        Checks.assign(Rows, false);
+        this->Rows(Rows);
+        for (int32_t i = 0; i < Rows; ++i)
+            Records[i].Text = QStringLiteral("r%1").arg(i);
+        Grid->OnGetText = [this](TInputGrid*, int32_t, int32_t ARow, void*, QString& Text, bool&) {
+            Log.push_back(QStringLiteral("GetText"));
+            Text = Records[ARow].Text;
+        };
+        Grid->OnSetText = [this](TInputGrid*, int32_t, int32_t ARow, void*, const QString& Text, bool& Accept) {
+            Log.push_back(QStringLiteral("SetText(%1)").arg(Text));
+            Accept = SetAccepted;
+            if (Accept)
+                Records[ARow].Text = Text;
+        };
+        Grid->OnGetCheck = [this](TInputGrid*, int32_t, int32_t ARow, void*, bool& Checked, bool&) {
+            Log.push_back(QStringLiteral("GetCheck"));
+            Checked = Checks[ARow];
+        };
+        Grid->OnSetCheck = [this](TInputGrid*, int32_t, int32_t ARow, void*, bool Checked, bool&) {
+            Log.push_back(QStringLiteral("SetCheck(%1)").arg(Checked));
+            Checks[ARow] = Checked;
+        };
+        Grid->OnCellCanEdit = [this](TInputGrid*, int32_t, int32_t, void*, bool&) {
+            Log.push_back(QStringLiteral("CellCanEdit"));
+        };
+        Grid->resize(300, 200);
+        Grid->show();
+        Grid->activateWindow();
+        Grid->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        Grid->SetEditorVisible(true);
+    }
+    QLineEdit* Edit() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+    // A key as the user types it: to the widget with the focus.
+    void Type(int K, const QString& Text = QString(), Qt::KeyboardModifiers M = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Grid.get();
+        QKeyEvent e(QEvent::KeyPress, K, M, Text);
+        QApplication::sendEvent(target, &e);
+    }
+    void ClickCell(int32_t ACol, int32_t ARow)
+    {
+        const TRect r = Grid->CellBounds(ACol, ARow);
+        const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QMouseEvent e(QEvent::MouseButtonPress, p, Grid->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(Grid->viewport(), &e);
+    }
+    std::vector<bool> Checks;
+    bool SetAccepted = true;
+};
+
+TEST_F(GridEditTest, ChangedTextIsStoredBeforeTheRowIsLeft)
+{
+    AddColumn(gctEditText, 80);
+    ShowFocused(4);
+    Grid->SetCurrentCell(0, 1, false, false);
+    ASSERT_NE(Edit(), nullptr);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("r1"));
+    EXPECT_EQ(Edit()->selectedText(), QStringLiteral("r1"));
+    Edit()->setText(QStringLiteral("neu"));
+    Listen();
+    Log.clear();
+    Grid->OnKeyDown = [this](TObject*, int&, TShiftState) { Log.push_back(QStringLiteral("KeyDown")); };
+    Type(Qt::Key_Down);
+    EXPECT_EQ(Log, QStringList({"KeyDown", "SetText(neu)", "Changed(0,1)", "RowExit(1)", "RowEnter(2)", "ChangeRow(2)",
+                                "SelectedCell(0,2)", "CellCanEdit", "GetText"}));
+    EXPECT_EQ(Records[1].Text, QStringLiteral("neu"));
+    EXPECT_EQ(Grid->Row(), 2);
+
+    // Retyped to its starting text, the editor stores nothing.
+    Edit()->setText(QStringLiteral("x"));
+    Edit()->setText(QStringLiteral("r2"));
+    Log.clear();
+    Type(Qt::Key_Up);
+    EXPECT_TRUE(Log.filter(QStringLiteral("SetText")).isEmpty());
+    EXPECT_TRUE(Log.filter(QStringLiteral("Changed")).isEmpty());
+}
+
+TEST_F(GridEditTest, RefusedTextKeepsTheEditorOpenUntilEscape)
+{
+    AddColumn(gctEditText, 80);
+    ShowFocused(3);
+    Grid->SetCurrentCell(0, 1, false, false);
+    Edit()->setText(QStringLiteral("falsch"));
+    SetAccepted = false;
+    Listen();
+    Log.clear();
+    Type(Qt::Key_Down);
+    EXPECT_EQ(Log, QStringList({"SetText(falsch)"}));
+    EXPECT_EQ(Grid->Row(), 1);
+    ASSERT_TRUE(Grid->EditorVisible());
+    EXPECT_EQ(Edit()->text(), QStringLiteral("falsch"));
+
+    Type(Qt::Key_Escape);
+    EXPECT_FALSE(Grid->EditorVisible());
+    EXPECT_EQ(Records[1].Text, QStringLiteral("r1"));
+    EXPECT_EQ(Grid->GetCellText(0, 1), QStringLiteral("r1"));
+    EXPECT_TRUE(Grid->hasFocus());
+}
+
+TEST_F(GridEditTest, CaretDecidesWhetherSideKeysLeaveTheCell)
+{
+    AddColumn(gctEditText, 80);
+    AddColumn(gctEditText, 80);
+    ShowFocused(2);
+    struct TCase {
+        int Key;
+        bool WholeSelected;
+        int32_t Col;
+    };
+    // Whole text selected: Right and End leave, Left and Home stay; a caret
+    // at the start lets Left and Home go.
+    const TCase cases[] = {{Qt::Key_Right, true, 1}, {Qt::Key_End, true, 1},  {Qt::Key_Left, true, 1},
+                           {Qt::Key_Home, true, 1},  {Qt::Key_Left, false, 0}, {Qt::Key_Right, false, 0}};
+    for (const TCase& c : cases) {
+        ASSERT_NE(Edit(), nullptr);
+        if (c.WholeSelected)
+            Edit()->selectAll();
+        else
+            Edit()->setCursorPosition(0);
+        Type(c.Key);
+        EXPECT_EQ(Grid->Col(), c.Col) << c.Key;
+    }
+    Edit()->selectAll();
+    Type(Qt::Key_Left);
+    EXPECT_FALSE(Edit()->hasSelectedText());
+    EXPECT_EQ(Grid->Col(), 0);
+}
+
+TEST_F(GridEditTest, TypingOpensTheEditorWithTheCharacter)
+{
+    AddColumn(gctEditText, 80);
+    ShowFocused(2);
+    Grid->SetOptions(Grid->Options() | igoNoAutoEdit);
+    Grid->SetCurrentCell(0, 1, false, false);
+    EXPECT_FALSE(Grid->EditorVisible());
+    Type(Qt::Key_unknown, QStringLiteral("ł"));
+    EXPECT_FALSE(Grid->EditorVisible());
+
+    // F2 opens and closes under igoNoAutoEdit.
+    Type(Qt::Key_F2);
+    ASSERT_TRUE(Grid->EditorVisible());
+    Type(Qt::Key_F2);
+    EXPECT_FALSE(Grid->EditorVisible());
+
+    Grid->SetOptions(Grid->Options() & ~igoNoAutoEdit);
+    Type(Qt::Key_Escape);
+    EXPECT_FALSE(Grid->EditorVisible());
+    Type(Qt::Key_7, QStringLiteral("7"));
+    QApplication::processEvents();  // the key reaches the editor posted
+    ASSERT_TRUE(Grid->EditorVisible());
+    ASSERT_NE(Edit(), nullptr);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("7"));
+}
+
+TEST_F(GridEditTest, ReadOnlyAndEditorSwitchesOpenAndClose)
+{
+    AddColumn(gctEditText, 80);
+    ShowFocused(2);
+    ASSERT_TRUE(Grid->EditorVisible());
+    Grid->SetReadOnly(true);
+    EXPECT_FALSE(Grid->EditorVisible());
+    Grid->SetEditorVisible(true);
+    EXPECT_FALSE(Grid->EditorVisible());
+    Grid->SetReadOnly(false);
+    EXPECT_TRUE(Grid->EditorVisible());
+
+    // A refused value keeps the grid editable.
+    Edit()->setText(QStringLiteral("x"));
+    SetAccepted = false;
+    Grid->SetReadOnly(true);
+    EXPECT_FALSE(Grid->ReadOnly());
+    SetAccepted = true;
+    Grid->SetEditorVisible(false);
+    EXPECT_FALSE(Grid->EditorVisible());
+    EXPECT_EQ(Records[0].Text, QStringLiteral("x"));
+}
+
+TEST_F(GridEditTest, ClickIntoACheckBoxTicksItAtOnce)
+{
+    AddColumn(gctEditText, 80);
+    AddColumn(gctCheckBox, 40);
+    ShowFocused(3);
+    Grid->SetCurrentCell(0, 0, false, false);
+    Listen();
+    Log.clear();
+    Grid->OnClick = [this](TObject*) { Log.push_back(QStringLiteral("Click")); };
+    Grid->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+        Log.push_back(QStringLiteral("MouseDown"));
+    };
+    ClickCell(1, 2);
+    EXPECT_EQ(Log, QStringList({"RowExit(0)", "RowEnter(2)", "ChangeRow(2)", "SelectedCell(1,2)", "CellCanEdit",
+                                "GetCheck", "SetCheck(1)", "Click", "MouseDown"}));
+    EXPECT_TRUE(Checks[2]);
+
+    // Space toggles back; leaving stores the state and reports the change.
+    Type(Qt::Key_Space, QStringLiteral(" "));
+    Log.clear();
+    Type(Qt::Key_Up);
+    EXPECT_EQ(Log.mid(0, 2), QStringList({"SetCheck(0)", "Changed(1,2)"}));
+    EXPECT_FALSE(Checks[2]);
+
+    // A refusing row exit toggles nothing.
+    ExitAllowed = false;
+    ClickCell(1, 0);
+    EXPECT_FALSE(Checks[0]);
+    EXPECT_EQ(Grid->Row(), 1);
+}
+
+TEST_F(GridEditTest, ValuesReachTheEditCellAndSortFirst)
+{
+    AddColumn(gctEditText, 80);
+    AddColumn(gctEditText, 80)->SetChangeEvents(true);
+    ShowFocused(3);
+    Grid->SetAutoSort(true);
+    Grid->SetSortColumn(1);
+    Listen();
+    Log.clear();
+    Grid->OnSort = [this](TInputGrid*, std::vector<void*>&, int32_t&, bool&) { Log.push_back(QStringLiteral("Sort")); };
+    Grid->OnChangeText = [this](TInputGrid*, int32_t ACol, int32_t ARow, void*, const QString& Text) {
+        Log.push_back(QStringLiteral("ChangeText(%1,%2,%3)").arg(ACol).arg(ARow).arg(Text));
+    };
+    Type(Qt::Key_Right);
+    Log.clear();
+    Type(Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(Log, QStringList({"ChangeText(1,0,a)"}));
+    Log.clear();
+    Type(Qt::Key_Left, QString(), Qt::ControlModifier);
+    EXPECT_EQ(Log.mid(0, 3), QStringList({"SetText(a)", "Sort", "Changed(1,0)"}));
+
+    Edit()->setText(QStringLiteral("b"));
+    Log.clear();
+    Type(Qt::Key_Right, QString(), Qt::ControlModifier);
+    EXPECT_EQ(Log.mid(0, 2), QStringList({"SetText(b)", "Changed(0,0)"}));
+}
+
+TEST_F(GridEditTest, EditButtonRunsOnCtrlEnterAndAClickOnItsStrip)
+{
+    AddColumn(gctEditButton, 120);
+    ShowFocused(2);
+    int clicks = 0;
+    Grid->OnBtnClick = [&clicks](TInputGrid*, int32_t, int32_t ARow, void*, QString& Text) {
+        ++clicks;
+        Text = QStringLiteral("%1:%2").arg(Text).arg(ARow);
+    };
+    ASSERT_NE(Edit(), nullptr);
+    Type(Qt::Key_Return, QStringLiteral("\r"), Qt::ControlModifier);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("r0:0"));
+    EXPECT_EQ(Edit()->selectedText(), QStringLiteral("r0:0"));
+
+    QLineEdit* edit = Edit();
+    const QPoint onButton(edit->width() - 3, edit->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, onButton, edit->mapToGlobal(onButton), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(edit, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, onButton, edit->mapToGlobal(onButton), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &release);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(edit->text(), QStringLiteral("r0:0:0"));
+
+    // Plain Enter only toggles the selection.
+    Type(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(edit->hasSelectedText());
+}
+
+TEST_F(GridEditTest, EditorFollowsItsCellWhenTheViewScrolls)
+{
+    AddColumn(gctEditText, 80);
+    ShowFocused(30);
+    Grid->SetCurrentCell(0, 5, false, false);
+    ASSERT_NE(Edit(), nullptr);
+    QLineEdit* edit = Edit();
+    Grid->SetTopRow(2);
+    TRect r = Grid->CellBounds(0, 5);
+    EXPECT_EQ(edit->geometry(), QRect(r.Left, r.Top, r.Width() - 1, r.Height()));
+    Grid->SetTopRow(8);  // the cell scrolled out of view: the editor hides
+    EXPECT_FALSE(edit->isVisible());
+}
+
+TEST_F(GridEditTest, DateErrorsBeepAndRaiseWithoutAHandler)
+{
+    AddColumn(gctEditText, 80);
+    ShowFocused(2);
+    bool reset = false;
+    try {
+        Grid->DateTimeError(QStringLiteral("31.02."), reset);
+        FAIL();
+    } catch (const EDBEditError& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig"));
+    }
+    Grid->OnDateTimeEditError = [](TInputGrid*, int32_t, int32_t ARow, void*, const QString&, bool& DoReset) {
+        DoReset = ARow == 0;
+    };
+    Grid->DateTimeError(QStringLiteral("31.02."), reset);
+    EXPECT_TRUE(reset);
+
+    QString text = QStringLiteral("...");
+    Grid->OnBtnClick = [](TInputGrid*, int32_t, int32_t, void*, QString& Text) { Text += QStringLiteral("!"); };
+    Grid->DoBtnClick(text);
+    EXPECT_EQ(text, QStringLiteral("...!"));
+    EXPECT_FALSE(Grid->RangeError(QStringLiteral("0"), QStringLiteral("9"), QStringLiteral("12")));
 }
 
 }  // namespace
