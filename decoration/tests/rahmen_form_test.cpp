@@ -1,6 +1,7 @@
 #include "decoration/rahmen_form.h"
 #include "decoration/rahmen_linien.h"
 
+#include "rect_checks.h"
 #include "stream_fixture.h"
 
 #include "platform/vcl/exceptions.h"
@@ -10,21 +11,6 @@
 namespace {
 
 const TGPRectF Box{0, 0, 100, 50};
-
-void ExpectRect(const TGPRectF& Actual, const TGPRectF& Expected, float Tol = 1e-3f)
-{
-    EXPECT_NEAR(Actual.X, Expected.X, Tol);
-    EXPECT_NEAR(Actual.Y, Expected.Y, Tol);
-    EXPECT_NEAR(Actual.Width, Expected.Width, Tol);
-    EXPECT_NEAR(Actual.Height, Expected.Height, Tol);
-}
-
-TGPRectF Bounds(const TGPGraphicsPath& Path)
-{
-    TGPRectF R;
-    Path.GetBounds(R);
-    return R;
-}
 
 TEST(RahmenForm, DrehungQuadrant)
 {
