@@ -17,6 +17,7 @@
 #include "controls/texte.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage.h"
+#include "calendar_data/festtage.h"
 #include "calendar_data/ortslage.h"
 #include "calendar_data/sternzeichen.h"
 #include "calendar_data/termin_arten.h"
@@ -124,6 +125,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},
         {"ZKW_Feiertage", InitFeiertage, DoneFeiertage},
+        {"ZKW_Festtage", InitFesttage, DoneFesttage},
         {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
         {"ZKW_Sternzeichen", InitSternzeichen, DoneSternzeichen},
     };
