@@ -17,10 +17,14 @@
 #include "controls/texte.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage.h"
+#include "calendar_data/feiertage_helper.h"
+#include "calendar_data/ferien_urlaub.h"
+#include "calendar_data/festtage.h"
 #include "calendar_data/ortslage.h"
 #include "calendar_data/sternzeichen.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
+#include "calendar_data/urlaub.h"
 #include "decoration/fill_kinds.h"
 #include "decoration/path_effects.h"
 #include "decoration/pattern_basic.h"
@@ -124,6 +128,10 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},
         {"ZKW_Feiertage", InitFeiertage, DoneFeiertage},
+        {"ZKW_Festtage", InitFesttage, DoneFesttage},
+        {"ZKW_FeiertageHelper", InitFeiertageHelper, DoneFeiertageHelper},
+        {"ZKW_Ferien", InitSchulferien, DoneSchulferien},
+        {"ZKW_Urlaub", InitUrlaube, DoneUrlaube},
         {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
         {"ZKW_Sternzeichen", InitSternzeichen, DoneSternzeichen},
     };

@@ -34,8 +34,26 @@ void TStringList::SetObject(int index, TObject* object)
     FItems[index].FObject = object;
 }
 
+int32_t TStringList::Numbers(int index) const
+{
+    CheckIndex(index, Count());
+    return FItems[index].FNumber;
+}
+
+void TStringList::SetNumber(int index, int32_t number)
+{
+    CheckIndex(index, Count());
+    FItems[index].FNumber = number;
+}
+
 int TStringList::AddObject(const QString& s, TObject* object)
 {
+    return AddItem(TStringItem{s, object});
+}
+
+int TStringList::AddItem(const TStringItem& item)
+{
+    const QString& s = item.FString;
     int index = Count();
     if (FSorted) {
         if (Find(s, index)) {
@@ -48,16 +66,26 @@ int TStringList::AddObject(const QString& s, TObject* object)
                 ++index;
         }
     }
-    FItems.insert(FItems.begin() + index, TStringItem{s, object});
+    FItems.insert(FItems.begin() + index, item);
     return index;
 }
 
 void TStringList::InsertObject(int index, const QString& s, TObject* object)
 {
+    InsertItem(index, TStringItem{s, object});
+}
+
+void TStringList::InsertNumber(int index, const QString& s, int32_t number)
+{
+    InsertItem(index, TStringItem{s, nullptr, number});
+}
+
+void TStringList::InsertItem(int index, const TStringItem& item)
+{
     if (FSorted)
         throw EStringListError(QString::fromUtf8(vcl_messages::SSortedListError));
     CheckIndex(index, Count() + 1);
-    FItems.insert(FItems.begin() + index, TStringItem{s, object});
+    FItems.insert(FItems.begin() + index, item);
 }
 
 void TStringList::Delete(int index)
@@ -97,7 +125,7 @@ void TStringList::Assign(const TStringList& source)
 void TStringList::AddStrings(const TStringList& source)
 {
     for (const TStringItem& item : source.FItems)
-        AddObject(item.FString, item.FObject);
+        AddItem(item);
 }
 
 bool TStringList::Find(const QString& s, int& index) const

@@ -5,12 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 enum class TDuplicates { dupIgnore, dupAccept, dupError };
 
 // A list of strings, each with an optional object pointer that the list does
-// not own. Sorted lists keep their order by case-insensitive comparison
+// not own and a number (0 unless set) that callers use to tag lines. Sorted lists keep their order by case-insensitive comparison
 // unless CaseSensitive is set.
 class TStringList : public TObject {
 public:
@@ -20,11 +21,14 @@ public:
     void Put(int index, const QString& s);
     TObject* Objects(int index) const;
     void SetObject(int index, TObject* object);
+    int32_t Numbers(int index) const;
+    void SetNumber(int index, int32_t number);
 
     int Add(const QString& s) { return AddObject(s, nullptr); }
     int AddObject(const QString& s, TObject* object);
     void Insert(int index, const QString& s) { InsertObject(index, s, nullptr); }
     void InsertObject(int index, const QString& s, TObject* object);
+    void InsertNumber(int index, const QString& s, int32_t number);
     void Delete(int index);
     void Clear() { FItems.clear(); }
     void Exchange(int index1, int index2);
@@ -75,8 +79,11 @@ private:
     struct TStringItem {
         QString FString;
         TObject* FObject = nullptr;
+        int32_t FNumber = 0;
     };
 
+    int AddItem(const TStringItem& item);
+    void InsertItem(int index, const TStringItem& item);
     int CompareStrings(const QString& a, const QString& b) const;
     void CheckIndex(int index, int limit) const;
 

@@ -159,3 +159,36 @@ TEST(StringListTest, FilesKeepGermanTextInTheAnsiCodePage)
     back.LoadFromFile(dir + QStringLiteral("/utf8.txt"));
     EXPECT_EQ(back.ToQStringList(), list.ToQStringList());
 }
+
+TEST(StringListTest, LineNumbersTravelWithTheirLines)
+{
+    TStringList list;
+    list.Add(QStringLiteral("ohne"));
+    list.InsertNumber(0, QStringLiteral("b"), 45000);
+    list.InsertNumber(0, QStringLiteral("a"), -3);
+    EXPECT_EQ(list.Numbers(0), -3);
+    EXPECT_EQ(list.Numbers(1), 45000);
+    EXPECT_EQ(list.Numbers(2), 0);
+    EXPECT_EQ(list.Objects(1), nullptr);
+    list.Exchange(0, 2);
+    list.Move(1, 0);
+    EXPECT_EQ(list.ToQStringList(), QStringList({"b", "ohne", "a"}));
+    EXPECT_EQ(list.Numbers(0), 45000);
+    EXPECT_EQ(list.Numbers(2), -3);
+    list.SetNumber(1, 7);
+
+    TStringList copy;
+    copy.Add(QStringLiteral("vorher"));
+    copy.AddStrings(list);
+    EXPECT_EQ(copy.Numbers(0), 0);
+    EXPECT_EQ(copy.Numbers(2), 7);
+    EXPECT_EQ(copy.Numbers(3), -3);
+    TStringList assigned;
+    assigned.Assign(list);
+    EXPECT_EQ(assigned.Numbers(0), 45000);
+
+    EXPECT_THROW(list.Numbers(3), EStringListError);
+    EXPECT_THROW(list.InsertNumber(5, QStringLiteral("x"), 1), EStringListError);
+    list.SetSorted(true);
+    EXPECT_THROW(list.InsertNumber(0, QStringLiteral("x"), 1), EStringListError);
+}
