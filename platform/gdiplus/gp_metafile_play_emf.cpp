@@ -295,6 +295,7 @@ bool TPlayer::EmfObjects(uint32_t type, const TMetaView& r)
         pen->Kind = TGdiObject::Pen;
         pen->PenStyle = r.U32(28);
         pen->PenWidth = r.U32(32);
+        pen->Cosmetic = (pen->PenStyle & 0xF0000) == 0;
         pen->Color = r.U32(40);
         const uint32_t brushStyle = r.U32(36), entries = r.U32(48);
         if (brushStyle == 1)

@@ -133,8 +133,9 @@ const TGPPen* TPlayer::GdiPen()
     const TGdiObject& o = *FDC.Pen;
     if (!o.MadePen) {
         const uint32_t style = o.PenStyle;
-        // A cosmetic pen is one device pixel wide whatever the mapping.
-        const bool geometric = (style & PsGeometric) != 0 || o.PenWidth > 1;
+        // A cosmetic pen is one device pixel wide whatever the mapping; so
+        // is a plain pen of width 0.
+        const bool geometric = !o.Cosmetic && o.PenWidth > 0;
         auto pen = std::make_unique<TGPPen>(Ink(o.Color), geometric ? float(o.PenWidth) : 0.0f);
         switch (style & PenStyleMask) {
         case 1: pen->SetDashStyle(DashStyleDash); break;
@@ -152,7 +153,7 @@ const TGPPen* TPlayer::GdiPen()
             break;
         default: break;
         }
-        if (geometric) {
+        if ((style & PsGeometric) != 0) {
             const uint32_t cap = style & 0xF00, join = style & 0xF000;
             const LineCap lineCap = cap == 0x100 ? LineCapSquare : cap == 0x200 ? LineCapFlat : LineCapRound;
             pen->SetLineCap(lineCap, lineCap, lineCap == LineCapRound ? DashCapRound : DashCapFlat);

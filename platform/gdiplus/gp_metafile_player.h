@@ -42,6 +42,7 @@ struct TGdiObject {
     // Pens.
     uint32_t PenStyle = 0;
     double PenWidth = 0;
+    bool Cosmetic = false;
     std::vector<float> Dashes;
     // Brushes.
     uint32_t BrushStyle = 0;

@@ -375,3 +375,63 @@ TEST(MetafilePlayTest, DamagedFilesEndInAnErrorWithoutHarm)
     // What came before a damaged record stays drawn.
     EXPECT_EQ(canvas.At(30, 25), Red);
 }
+
+TEST(MetafilePlayTest, EmfPlusObjectsClipsAndTransforms)
+{
+    TEmf e;
+    e.Plus(PlusHeader(false));
+    // Path object 1: the rectangle (120, 10)-(190, 50).
+    TBytes path;
+    path.U32(0xDBC01002).U32(4).U32(0).F32s({120, 10, 190, 10, 190, 50, 120, 50}).U8(0).U8(1).U8(1).U8(0x81);
+    e.Plus(PlusRecord(0x4008, uint16_t((3 << 8) | 1), path.Data()));
+    // Brush object 2: solid blue.
+    TBytes brush;
+    brush.U32(0xDBC01002).U32(0).U32(Blue);
+    e.Plus(PlusRecord(0x4008, uint16_t((1 << 8) | 2), brush.Data()));
+    TBytes fillPath;
+    fillPath.U32(2);
+    e.Plus(PlusRecord(0x4014, 1, fillPath.Data()));
+    // Red over everything, clipped to the left quarter.
+    TBytes clip;
+    clip.F32s({0, 0, 50, 100});
+    e.Plus(PlusRecord(0x4032, 0, clip.Data()));
+    TBytes red;
+    red.U32(Red).U32(1).F32s({0, 0, 200, 100});
+    e.Plus(PlusRecord(0x400A, 0x8000, red.Data()));
+    e.Plus(PlusRecord(0x4031, 0, {}));
+    // Saved state: translated and in millimetres (10 pixels each at 254 dpi).
+    TBytes save;
+    save.U32(7);
+    e.Plus(PlusRecord(0x4025, 0, save.Data()));
+    TBytes page;
+    page.F32(1);
+    e.Plus(PlusRecord(0x4030, UnitMillimeter, page.Data()));
+    TBytes move;
+    move.F32s({6, 6});
+    e.Plus(PlusRecord(0x402D, 0, move.Data()));
+    TBytes green;
+    green.U32(Green).U32(1).F32s({0, 0, 2, 2});
+    e.Plus(PlusRecord(0x400A, 0x8000, green.Data()));
+    e.Plus(PlusRecord(0x4026, 0, save.Data()));
+    e.Plus(PlusRecord(0x400A, 0x8000, [] {
+        TBytes b;
+        b.U32(Yellow).U32(1).F32s({100, 90, 10, 10});
+        return b.Data();
+    }()));
+    // An EMF+-only file never plays its GDI records, not even after GetDC.
+    e.Plus(PlusRecord(0x4004, 0, {}));
+    Brush(e, 1, Magenta);
+    e.Record(43, {0, 0, 200, 100});
+    e.Plus(PlusRecord(0x4002, 0, {}));
+
+    const auto meta = Meta(e.Finish());
+    TCanvas canvas(200, 100);
+    ASSERT_EQ(canvas.Graphics.DrawImage(meta.get(), TGPRectF{0, 0, 200, 100}), Ok);
+    EXPECT_EQ(canvas.At(150, 30), Blue);
+    EXPECT_EQ(canvas.At(195, 30), White);
+    EXPECT_EQ(canvas.At(25, 50), Red);
+    EXPECT_EQ(canvas.At(55, 50), White);
+    EXPECT_EQ(canvas.At(70, 70), Green) << "(6, 6)-(8, 8) mm";
+    EXPECT_EQ(canvas.At(85, 70), White);
+    EXPECT_EQ(canvas.At(105, 95), Yellow) << "the restored state draws in pixels again";
+}
