@@ -1,5 +1,6 @@
 // Pictures drawn by TGPGraphics: a source rectangle of a bitmap mapped
-// onto a parallelogram, through image attributes when given.
+// onto a parallelogram, through image attributes when given; metafiles go
+// to the metafile player.
 
 #include "platform/gdiplus/gp_graphics.h"
 

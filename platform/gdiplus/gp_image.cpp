@@ -1,8 +1,7 @@
 #include "platform/gdiplus/gp_image.h"
 
-#include "platform/gdiplus/gp_metafile_play.h"
-
 #include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_metafile_play.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
 

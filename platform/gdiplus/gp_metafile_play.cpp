@@ -257,8 +257,8 @@ QImage DecodeDib(const TMetaView& info, const TMetaView& bits, bool withAlpha)
     }
     if (!info.Has(0, uint64_t(headerSize) + tableBytes))
         return {};
-    if (headerSize == 40 && (compression == 3 || compression == 6) && bitCount > 8)
-        tableBytes = compression == 3 ? 12 : 16;  // the colour masks
+    if (headerSize == 40 && compression == 3 && bitCount > 8)
+        tableBytes = 12;  // the three colour masks
     const bool rle = compression == 1 || compression == 2;
     if (compression > 3 || (rle && bitCount != (compression == 1 ? 8u : 4u)))
         return {};
@@ -299,8 +299,8 @@ QImage DecodeDibPacked(const TMetaView& dib)
         const uint64_t entries = colorsUsed ? std::min<uint64_t>(colorsUsed, 1u << std::min(bitCount, 8u))
                                             : (1u << std::min(bitCount, 8u));
         tableBytes = entries * (headerSize == 12 ? 3 : 4);
-    } else if (headerSize == 40 && (compression == 3 || compression == 6)) {
-        tableBytes = compression == 3 ? 12 : 16;
+    } else if (headerSize == 40 && compression == 3) {
+        tableBytes = 12;
     }
     const uint64_t infoBytes = headerSize + tableBytes;
     if (!dib.Has(0, infoBytes))

@@ -440,10 +440,9 @@ bool TPlayer::EmfDrawing(uint32_t type, const TMetaView& r)
     }
     case EmrLineTo: LineTo(QPointF(r.I32(8), r.I32(12))); break;
     case EmrSetPixelV: {
-        UseGdi();
         const TGPSolidBrush dot(Ink(r.U32(16)));
         const QPointF p = LogicalToDevice().map(QPointF(r.I32(8), r.I32(12)));
-        UseTransform(QTransform());
+        UseDevice();
         G.FillRectangle(&dot, TGPRectF{float(p.x()), float(p.y()), 1, 1});
         break;
     }

@@ -298,9 +298,8 @@ void TPlayer::WmfRecord(uint16_t function, const TMetaView& p)
         break;
     }
     case MetaSetPixel: {
-        UseGdi();
         const QPointF at = LogicalToDevice().map(QPointF(p.I16(6), p.I16(4)));
-        UseTransform(QTransform());
+        UseDevice();
         const TGPSolidBrush dot(Ink(p.U32(0)));
         G.FillRectangle(&dot, TGPRectF{float(at.x()), float(at.y()), 1, 1});
         break;
