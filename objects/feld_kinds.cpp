@@ -1,6 +1,7 @@
 #include "objects/feld_kinds.h"
 
 #include "document/feld_kinds_registry.h"
+#include "objects/feld_grafik.h"
 
 #include <array>
 
@@ -43,9 +44,32 @@ struct TKindFactory {
     TFeldKindEntry (*Entry)();
 };
 
+TFeldKindEntry GrafikEntry()
+{
+    TFeldKindEntry entry;
+    entry.Create = [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> {
+        return std::make_unique<TFeldGrafik>(nullptr, Preview, 0.0f, 0.0f);
+    };
+    entry.Clone = &TFeldGrafik::CreateClone;
+    entry.Copy = &TFeldGrafik::CreateCopy;
+    entry.CopyBild = [](const TFeldBasis& Source) -> std::unique_ptr<TFeldBasis> {
+        const auto* grafik = dynamic_cast<const TFeldGrafik*>(&Source);
+        return grafik ? std::make_unique<TFeldGrafik>(*grafik) : nullptr;
+    };
+    entry.ReadExtended = [](TFeldBasis& Feld, TStream& Stream) {
+        if (auto* grafik = dynamic_cast<TFeldGrafik*>(&Feld))
+            grafik->_ReadGrafik(Stream);
+    };
+    entry.ReadInline = [](TFeldBasis& Feld, TReader& Reader) {
+        if (auto* grafik = dynamic_cast<TFeldGrafik*>(&Feld))
+            grafik->_ReadGrafik(Reader);
+    };
+    return entry;
+}
+
 const std::vector<TKindFactory>& KindFactories()
 {
-    static const std::vector<TKindFactory> factories;
+    static const std::vector<TKindFactory> factories = {{ftGrafik, &GrafikEntry}};
     return factories;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gdiplus/gp_bitmap.h"
 
 #include "platform/gdiplus/gp_codecs.h"
+#include "platform/gdiplus/gp_metafile_play.h"
 
 #include <cmath>
 #include <cstring>
@@ -78,27 +79,34 @@ void CopyRows(const QImage& from, QImage& to, int rowBytes)
 TGPBitmap::TGPBitmap(const QString& fileName, bool)
 {
     LoadFromFile(fileName);
-    RefuseMetafile();
+    RenderMetafile();
 }
 
 TGPBitmap::TGPBitmap(TStream& stream, bool)
 {
     LoadFromStream(stream);
-    RefuseMetafile();
+    RenderMetafile();
 }
 
-void TGPBitmap::RefuseMetafile()
+void TGPBitmap::RenderMetafile()
 {
-    // Turning a metafile into pixels needs the metafile player.
+    // A bitmap of a metafile holds its picture played at the header's size.
     if (FType != ImageTypeMetafile)
         return;
-    FType = ImageTypeUnknown;
-    FPixelFormat = PixelFormatUndefined;
-    FRawFormat = ImageFormatUndefined;
+    QImage pixels;
+    const Status status = ::RenderMetafile(FMetafileBytes, FMetafileHeader, pixels);
+    const float dpiX = FMetafileHeader.DpiX, dpiY = FMetafileHeader.DpiY;
     FMetafileBytes.clear();
     FMetafileHeader = MetafileHeader();
-    FDpiX = FDpiY = 96;
-    SetStatus(NotImplemented);
+    FType = ImageTypeUnknown;
+    if (pixels.isNull()) {
+        FPixelFormat = PixelFormatUndefined;
+        FRawFormat = ImageFormatUndefined;
+        FDpiX = FDpiY = 96;
+        SetStatus(status);
+        return;
+    }
+    SetPixels(std::move(pixels), PixelFormat32bppARGB, ImageFormatMemoryBMP, dpiX, dpiY);
 }
 
 TGPBitmap::TGPBitmap(int32_t width, int32_t height, PixelFormat format)

@@ -60,7 +60,8 @@ public:
     QImage& PixelsForPainting();
 
 private:
-    void RefuseMetafile();
+    // Replaces a metafile read in by its picture played at its own size.
+    void RenderMetafile();
     // Straight ARGB storage, for an alpha format not over caller memory.
     void KeepStraight();
 

@@ -1,11 +1,13 @@
 // Pictures drawn by TGPGraphics: a source rectangle of a bitmap mapped
-// onto a parallelogram, through image attributes when given.
+// onto a parallelogram, through image attributes when given; metafiles go
+// to the metafile player.
 
 #include "platform/gdiplus/gp_graphics.h"
 
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_image.h"
 #include "platform/gdiplus/gp_image_attributes.h"
+#include "platform/gdiplus/gp_metafile_play.h"
 
 #include <QPainter>
 
@@ -59,12 +61,18 @@ Status TGPGraphics::DrawImageCore(const TGPImage* image, const TGPPointF (&dest)
         return SetStatus(InvalidParameter);
     if (!Usable())
         return SetStatus(InvalidParameter);
-    // Playing metafiles belongs to the metafile player.
-    if (image->GetType() != ImageTypeBitmap || image->NativeImage().isNull())
-        return SetStatus(NotImplemented);
     const double ux = SourceScale(srcUnit, image->GetHorizontalResolution());
     const double uy = SourceScale(srcUnit, image->GetVerticalResolution());
     const double sx = source.X * ux, sy = source.Y * uy, sw = source.Width * ux, sh = source.Height * uy;
+    if (image->GetType() == ImageTypeMetafile) {
+        // The source counts from the frame's corner in pixels of the
+        // metafile's reference device.
+        const MetafileHeader& header = image->MetafileHeaderOf();
+        const TGPRectF frame{float(header.X + sx), float(header.Y + sy), float(sw), float(sh)};
+        return SetStatus(PlayMetafile(*this, image->MetafileBytes(), header, dest, frame));
+    }
+    if (image->GetType() != ImageTypeBitmap || image->NativeImage().isNull())
+        return SetStatus(InvalidParameter);
     if (sw == 0 || sh == 0)
         return Ok;
 

@@ -1,6 +1,7 @@
 #include "platform/gdiplus/gp_image.h"
 
 #include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_metafile_play.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
 
@@ -218,17 +219,22 @@ Status TGPImage::RotateFlip(RotateFlipType rotateFlipType)
 
 std::unique_ptr<TGPImage> TGPImage::GetThumbnailImage(uint32_t thumbWidth, uint32_t thumbHeight)
 {
+    QImage played;
     if (FType == ImageTypeMetafile) {
-        SetStatus(NotImplemented);
-        return nullptr;
-    }
-    if (!IsBitmap()) {
+        // What the player could draw of a damaged file still makes a thumbnail.
+        const Status status = RenderMetafile(FMetafileBytes, FMetafileHeader, played);
+        if (played.isNull()) {
+            SetStatus(status);
+            return nullptr;
+        }
+    } else if (!IsBitmap()) {
         SetStatus(InvalidParameter);
         return nullptr;
     }
+    const QImage& source = played.isNull() ? FImage : played;
     const int w = int(thumbWidth ? thumbWidth : DefaultThumbnailSize);
     const int h = int(thumbHeight ? thumbHeight : DefaultThumbnailSize);
-    QImage scaled = FImage.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+    QImage scaled = source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                         .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull()) {
         SetStatus(OutOfMemory);
@@ -241,8 +247,13 @@ std::unique_ptr<TGPImage> TGPImage::GetThumbnailImage(uint32_t thumbWidth, uint3
 
 Status TGPImage::Encode(const TGUID& clsidEncoder, const EncoderParameters* params, QByteArray& bytes) const
 {
-    if (FType == ImageTypeMetafile)
-        return SetStatus(NotImplemented);
+    if (FType == ImageTypeMetafile) {
+        QImage played;
+        RenderMetafile(FMetafileBytes, FMetafileHeader, played);
+        if (played.isNull())
+            return SetStatus(OutOfMemory);
+        return SetStatus(EncodeImage(played, FDpiX, FDpiY, clsidEncoder, params, bytes));
+    }
     if (!IsBitmap())
         return SetStatus(InvalidParameter);
     return SetStatus(EncodeImage(FImage, FDpiX, FDpiY, clsidEncoder, params, bytes));

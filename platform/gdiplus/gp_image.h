@@ -51,15 +51,20 @@ public:
     Status RotateFlip(RotateFlipType rotateFlipType);
 
     // A new bitmap of exactly that size (0 means 120) with the picture
-    // scaled into it by area averaging; in 32bpp PARGB.
+    // scaled into it by area averaging; in 32bpp PARGB. A metafile is
+    // played at its own size first.
     std::unique_ptr<TGPImage> GetThumbnailImage(uint32_t thumbWidth, uint32_t thumbHeight);
 
-    // Encodes with the encoder clsidEncoder (see GetImageEncoders).
+    // Encodes with the encoder clsidEncoder (see GetImageEncoders); a
+    // metafile is played at its own size and resolution first.
     Status Save(const QString& fileName, const TGUID& clsidEncoder, const EncoderParameters* params = nullptr);
     Status Save(TStream& stream, const TGUID& clsidEncoder, const EncoderParameters* params = nullptr);
 
     // The pixels of a bitmap (null for a metafile), for drawing.
     const QImage& NativeImage() const { return FImage; }
+    // A metafile's bytes and header, for its player.
+    const QByteArray& MetafileBytes() const { return FMetafileBytes; }
+    const MetafileHeader& MetafileHeaderOf() const { return FMetafileHeader; }
 
 protected:
     TGPImage() = default;

@@ -105,9 +105,11 @@ bool ParsePlaceableWmf(const TReaderLE& r, qsizetype total, MetafileHeader& h)
         return false;
     h.Type = MetafileTypeWmfPlaceable;
     h.Version = r.U16(26);
-    h.Size = 22 + r.U32(28) * 2;
-    if (qsizetype(h.Size) > total)
+    // Word counts double in 64 bits: a huge count must not wrap round.
+    const uint64_t size = 22 + uint64_t(r.U32(28)) * 2;
+    if (size > uint64_t(total))
         return false;
+    h.Size = uint32_t(size);
     h.DpiX = h.DpiY = inch;
     h.X = std::min(left, right);
     h.Y = std::min(top, bottom);
@@ -123,9 +125,10 @@ bool ParsePlainWmf(const TReaderLE& r, qsizetype total, MetafileHeader& h)
         return false;
     h.Type = MetafileTypeWmf;
     h.Version = r.U16(4);
-    h.Size = r.U32(6) * 2;
-    if (qsizetype(h.Size) > total || h.Size < 18)
+    const uint64_t size = uint64_t(r.U32(6)) * 2;
+    if (size > uint64_t(total) || size < 18)
         return false;
+    h.Size = uint32_t(size);
     bool haveExt = false;
     int orgX = 0, orgY = 0, extX = 0, extY = 0;
     qsizetype at = 18;

@@ -207,21 +207,17 @@ TEST(MetafileTest, MetafilesKeepTheirBytesAndReportBounds)
     EXPECT_EQ(clone->GetType(), ImageTypeMetafile);
     EXPECT_EQ(static_cast<TGPMetafile&>(*clone).Bytes(), emf);
 
-    // A general image on the same bytes is a metafile too; its pixels need
-    // the player, so saving, turning and thumbnails are not available yet.
+    // A general image on the same bytes is a metafile too; it cannot be
+    // turned, but a bitmap of it holds its pixels at its own size.
     file.SetPosition(0);
     TGPImage image(file);
     EXPECT_EQ(image.GetType(), ImageTypeMetafile);
-    TMemoryStream out;
-    TGUID png;
-    FindEncoderClsid("image/png", png);
-    EXPECT_EQ(image.Save(out, png), NotImplemented);
     EXPECT_EQ(image.RotateFlip(Rotate90FlipNone), NotImplemented);
-    EXPECT_FALSE(image.GetThumbnailImage(10, 10));
     file.SetPosition(0);
     TGPBitmap bitmap(file);
-    EXPECT_EQ(bitmap.GetLastStatus(), NotImplemented);
-    EXPECT_EQ(bitmap.GetWidth(), 0u);
+    EXPECT_EQ(bitmap.GetLastStatus(), Ok);
+    EXPECT_EQ(bitmap.GetType(), ImageTypeBitmap);
+    EXPECT_EQ(bitmap.GetWidth(), 200u);
 }
 
 TEST(MetafileTest, RasterPicturesAreNoMetafiles)

@@ -1,0 +1,437 @@
+#include "metafile_bytes.h"
+
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_codecs.h"
+#include "platform/gdiplus/gp_graphics.h"
+#include "platform/gdiplus/gp_metafile.h"
+#include "platform/gdiplus/gp_metafile_play.h"
+#include "platform/vcl/streams.h"
+
+#include <gtest/gtest.h>
+
+#include <QTransform>
+
+using namespace metafile_bytes;
+
+namespace {
+
+constexpr uint32_t Red = 0xFFFF0000, Green = 0xFF00FF00, Blue = 0xFF0000FF, Magenta = 0xFFFF00FF,
+                   Yellow = 0xFFFFFF00, Cyan = 0xFF00FFFF, White = 0xFFFFFFFF;
+constexpr int32_t NullPen = int32_t(0x80000008);
+
+// COLORREF of an ARGB colour.
+int32_t Ref(uint32_t argb)
+{
+    return int32_t(((argb & 0xFF) << 16) | (argb & 0xFF00) | ((argb >> 16) & 0xFF));
+}
+
+void Brush(TEmf& e, int32_t slot, uint32_t argb)
+{
+    e.Record(39, {slot, 0, Ref(argb), 0});  // EMR_CREATEBRUSHINDIRECT
+    e.Record(37, {slot});                   // EMR_SELECTOBJECT
+}
+
+QByteArray StretchDibits(int32_t x, int32_t y, int32_t w, int32_t h, const QByteArray& info, const QByteArray& bits,
+                         int32_t dibWidth, int32_t dibHeight)
+{
+    TBytes p;
+    p.I32s({x, y, x + w, y + h});
+    p.I32s({x, y, 0, 0, dibWidth, dibHeight});
+    p.U32(80).U32(uint32_t(info.size())).U32(uint32_t(80 + info.size())).U32(uint32_t(bits.size()));
+    p.U32(0).U32(0x00CC0020).I32(w).I32(h);
+    p.Append(info).Append(bits);
+    return p.Data();
+}
+
+QByteArray TextOutW(int32_t x, int32_t y, const QString& text)
+{
+    TBytes p;
+    p.I32s({x, y, x + 100, y + 40}).U32(1).F32(1).F32(1);
+    p.I32(x).I32(y).U32(uint32_t(text.size())).U32(76).U32(0).I32s({0, 0, -1, -1}).U32(0);
+    p.Utf16(text).Pad(4);
+    return p.Data();
+}
+
+QByteArray FontW(int32_t slot, int32_t height)
+{
+    TBytes p;
+    p.I32(slot).I32(height).I32s({0, 0, 0, 400}).U32(0).U32(0);
+    p.Utf16("Arial");
+    while (p.Size() < 4 + 92)
+        p.U16(0);
+    return p.Data();
+}
+
+// The EMF 20 x 10 mm: red rectangle, blue polyline, green path, a square
+// under a saved world transform, a 2 x 2 bitmap and a text line.
+QByteArray SceneEmf()
+{
+    TEmf e;
+    Brush(e, 1, Red);
+    e.Record(37, {NullPen});
+    e.Record(43, {10, 10, 50, 40});  // EMR_RECTANGLE
+
+    e.Record(38, {2, 0, 3, 0, Ref(Blue)});  // EMR_CREATEPEN, 3 units wide
+    e.Record(37, {2});
+    TBytes line;
+    line.I32s({60, 18, 100, 22}).U32(2).I16s({60, 20, 100, 20});
+    e.Record(87, line.Data());  // EMR_POLYLINE16
+
+    Brush(e, 3, Green);
+    e.Record(37, {NullPen});
+    e.Record(59, {});  // BEGINPATH
+    e.Record(27, {110, 10});
+    for (auto [x, y] : {std::pair{150, 10}, {150, 40}, {110, 40}})
+        e.Record(54, {x, y});
+    e.Record(61, {});                     // CLOSEFIGURE
+    e.Record(60, {});                     // ENDPATH
+    e.Record(62, {110, 10, 150, 40});     // FILLPATH
+
+    e.Record(33, {});  // SAVEDC
+    TBytes xform;
+    xform.F32s({2, 0, 0, 2, 160, 10});
+    e.Record(35, xform.Data());  // SETWORLDTRANSFORM
+    Brush(e, 4, Magenta);
+    e.Record(43, {0, 0, 10, 10});
+    e.Record(34, {-1});  // RESTOREDC
+
+    const QByteArray bits = DibBits24(2, {{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFF00}});
+    e.Record(81, StretchDibits(10, 50, 40, 40, DibInfo(2, 2), bits, 2, 2));
+
+    e.Record(82, FontW(5, -20));
+    e.Record(37, {5});
+    e.Record(24, {0});  // text colour black
+    e.Record(18, {1});  // transparent background
+    e.Record(84, TextOutW(100, 60, "Hg"));
+    return e.Finish();
+}
+
+std::unique_ptr<TGPMetafile> Meta(const QByteArray& bytes)
+{
+    TMemoryStream s;
+    s.WriteBytes(bytes);
+    s.SetPosition(0);
+    return std::make_unique<TGPMetafile>(s);
+}
+
+struct TCanvas {
+    TCanvas(int w, int h) : Bitmap(w, h, PixelFormat32bppARGB), Graphics(&Bitmap)
+    {
+        const TGPSolidBrush white(White);
+        Graphics.FillRectangle(&white, 0, 0, float(w), float(h));
+    }
+    ARGB At(double x, double y)
+    {
+        ARGB c = 0;
+        Bitmap.GetPixel(int(x), int(y), c);
+        return c;
+    }
+    TGPBitmap Bitmap;
+    TGPGraphics Graphics;
+};
+
+struct TProbe {
+    double X, Y;
+    ARGB Color;
+};
+
+// Where the scene's colours lie in its own pixels.
+const std::vector<TProbe> SceneProbes = {
+    {30, 25, Red},     {80, 20, Blue},   {80, 23, White},  {130, 25, Green},  {170, 20, Magenta},
+    {185, 20, White},  {20, 60, Red},    {40, 60, Green},  {20, 80, Blue},    {40, 80, Yellow},
+    {5, 5, White},
+};
+
+// Black pixels of the text line.
+QRect TextInk(TGPBitmap& bitmap, const QRect& area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ARGB c = 0;
+            bitmap.GetPixel(x, y, c);
+            if ((c & 0xFF) < 80 && ((c >> 8) & 0xFF) < 80 && ((c >> 16) & 0xFF) < 80)
+                ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
+}  // namespace
+
+TEST(MetafilePlayTest, EmfRecordsDrawWhereTheirGeometryPutsThem)
+{
+    const auto meta = Meta(SceneEmf());
+    ASSERT_EQ(meta->GetLastStatus(), Ok);
+    ASSERT_EQ(meta->GetWidth(), 200u);
+    TCanvas canvas(200, 100);
+    ASSERT_EQ(canvas.Graphics.DrawImage(meta.get(), TGPRectF{0, 0, 200, 100}), Ok);
+    for (const TProbe& p : SceneProbes)
+        EXPECT_EQ(canvas.At(p.X, p.Y), p.Color) << p.X << "," << p.Y;
+    // The polyline is 3 units wide: rows 19 to 21.
+    EXPECT_EQ(canvas.At(80, 19), Blue);
+    EXPECT_EQ(canvas.At(80, 21), Blue);
+
+    const QRect ink = TextInk(canvas.Bitmap, QRect(60, 45, 140, 55));
+    EXPECT_GT(ink.width() * ink.height(), 100);
+    EXPECT_TRUE(QRect(98, 58, 50, 30).contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+                                                      << ink.height();
+}
+
+TEST(MetafilePlayTest, PlaceableWmfReusesTheLowestFreeObjectSlot)
+{
+    TWmf w;
+    w.Record(0x020B, {0, 0});      // window origin
+    w.Record(0x020C, {100, 200});  // window extent (y, x)
+    auto brush = [&](uint32_t argb) {
+        TBytes p;
+        p.U16(0).U32(uint32_t(Ref(argb))).U16(0);
+        w.Record(0x02FC, p.Data());  // CREATEBRUSHINDIRECT
+    };
+    brush(Red);                   // slot 0
+    brush(Green);                 // slot 1
+    w.Record(0x02FA, {5, 0, 0, 0, 0});  // null pen, slot 2
+    w.Record(0x01F0, {1});        // delete slot 1
+    brush(Blue);                  // takes slot 1
+    w.Record(0x012D, {1});
+    w.Record(0x012D, {2});
+    w.Record(0x041B, {40, 50, 10, 10});  // rectangle: bottom, right, top, left
+    w.Record(0x012D, {0});
+    w.Record(0x0418, {90, 50, 60, 10});  // ellipse (10,60)-(50,90)
+    brush(Cyan);                  // slot 3
+    w.Record(0x012D, {3});
+    w.Record(0x0324, {3, 100, 10, 180, 10, 140, 90});  // triangle
+    const auto meta = Meta(w.Finish(true, 200, 100, 96, 4));
+    ASSERT_EQ(meta->GetLastStatus(), Ok);
+    TCanvas canvas(200, 100);
+    ASSERT_EQ(canvas.Graphics.DrawImage(meta.get(), TGPRectF{0, 0, 200, 100}), Ok);
+    EXPECT_EQ(canvas.At(30, 25), Blue);
+    EXPECT_EQ(canvas.At(30, 75), Red);
+    EXPECT_EQ(canvas.At(12, 62), White) << "outside the ellipse, inside its box";
+    EXPECT_EQ(canvas.At(140, 40), Cyan);
+    EXPECT_EQ(canvas.At(105, 80), White);
+}
+
+TEST(MetafilePlayTest, DualEmfPlusDrawsItsOwnRecordsAndGdiOnlyAfterGetDC)
+{
+    TEmf e;
+    e.Plus(PlusHeader(true));
+    // A green fill in EMF+, with its GDI fallback in red after it.
+    TBytes fill;
+    fill.U32(Green).U32(1).F32s({0, 0, 200, 60});
+    e.Plus(PlusRecord(0x400A, 0x8000, fill.Data()));
+    Brush(e, 1, Red);
+    e.Record(43, {0, 0, 200, 60});
+
+    // A blue pen 4 units wide, split over two continued object records.
+    TBytes pen;
+    pen.U32(0xDBC01002).U32(0).U32(0).U32(0).F32(4);
+    pen.U32(0xDBC01002).U32(0).U32(Blue);
+    const QByteArray penData = pen.Data();
+    for (int part = 0; part < 2; ++part) {
+        TBytes chunk;
+        chunk.U32(uint32_t(penData.size())).Append(penData.mid(part * 16, part == 0 ? 16 : -1));
+        e.Plus(PlusRecord(0x4008, uint16_t(0x8000 | (2 << 8) | 0), chunk.Data()));
+    }
+    TBytes lines;
+    lines.U32(2).F32s({10, 80, 190, 80});
+    e.Plus(PlusRecord(0x400D, 0, lines.Data()));
+
+    // After GetDC the GDI records draw.
+    e.Plus(PlusRecord(0x4004, 0, {}));
+    Brush(e, 2, Magenta);
+    e.Record(37, {NullPen});
+    e.Record(43, {180, 90, 200, 100});
+    e.Plus(PlusRecord(0x4002, 0, {}));
+    const auto meta = Meta(e.Finish());
+    MetafileHeader header;
+    ASSERT_EQ(meta->GetMetafileHeader(header), Ok);
+    ASSERT_EQ(header.Type, MetafileTypeEmfPlusDual);
+    TCanvas canvas(200, 100);
+    ASSERT_EQ(canvas.Graphics.DrawImage(meta.get(), TGPRectF{0, 0, 200, 100}), Ok);
+    EXPECT_EQ(canvas.At(100, 30), Green);
+    EXPECT_EQ(canvas.At(100, 79), Blue);
+    EXPECT_EQ(canvas.At(100, 81), Blue);
+    EXPECT_EQ(canvas.At(100, 84), White);
+    EXPECT_EQ(canvas.At(190, 95), Magenta);
+}
+
+TEST(MetafilePlayTest, DrawingFollowsTheWorldTransformAndMirroring)
+{
+    const auto meta = Meta(SceneEmf());
+    TCanvas canvas(200, 200);
+    TGPGraphics& g = canvas.Graphics;
+    g.TranslateTransform(100, 100);
+    g.RotateTransform(90);
+    // Halved, mirrored by a negative width, centred on the origin.
+    ASSERT_EQ(g.DrawImage(meta.get(), TGPRectF{50, -25, -100, 50}), Ok);
+    QTransform map = QTransform::fromScale(-0.5, 0.5) * QTransform::fromTranslate(50, -25);
+    QTransform turn;
+    turn.rotate(90);
+    map = map * turn * QTransform::fromTranslate(100, 100);
+    for (const TProbe& p : {TProbe{30, 25, Red}, TProbe{130, 25, Green}, TProbe{170, 20, Magenta},
+                            TProbe{20, 60, Red}, TProbe{40, 80, Yellow}}) {
+        const QPointF at = map.map(QPointF(p.X, p.Y));
+        EXPECT_EQ(canvas.At(at.x(), at.y()), p.Color) << p.X << "," << p.Y << " -> " << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(canvas.At(20, 20), White);
+}
+
+TEST(MetafilePlayTest, BitmapsOfMetafilesArePlayedAtTheirOwnSize)
+{
+    TMemoryStream s;
+    s.WriteBytes(SceneEmf());
+    s.SetPosition(0);
+    TGPBitmap bitmap(s);
+    ASSERT_EQ(bitmap.GetLastStatus(), Ok);
+    EXPECT_EQ(bitmap.GetType(), ImageTypeBitmap);
+    EXPECT_EQ(bitmap.GetWidth(), 200u);
+    EXPECT_EQ(bitmap.GetHeight(), 100u);
+    EXPECT_FLOAT_EQ(bitmap.GetHorizontalResolution(), 254);
+    for (const TProbe& p : SceneProbes) {
+        ARGB c = 0;
+        bitmap.GetPixel(int(p.X), int(p.Y), c);
+        EXPECT_EQ(c, p.Color == White ? 0u : p.Color) << p.X << "," << p.Y << ": unpainted pixels stay clear";
+    }
+
+    TGUID png;
+    ASSERT_TRUE(FindEncoderClsid("image/png", png));
+    s.SetPosition(0);
+    TGPImage image(s);
+    TMemoryStream out;
+    ASSERT_EQ(image.Save(out, png), Ok);
+    out.SetPosition(0);
+    TGPBitmap back(out);
+    ASSERT_EQ(back.GetWidth(), 200u);
+    ARGB c = 0;
+    back.GetPixel(130, 25, c);
+    EXPECT_EQ(c, Green);
+    const auto thumb = image.GetThumbnailImage(20, 10);
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->GetWidth(), 20u);
+}
+
+TEST(MetafilePlayTest, DamagedFilesEndInAnErrorWithoutHarm)
+{
+    const QByteArray scene = SceneEmf();
+    MetafileHeader header;
+    ASSERT_TRUE(ParseMetafileHeader(scene, header));
+    TWmf w;
+    w.Record(0x020C, {100, 200});
+    w.Record(0x0324, {3, 10, 10, 180, 10, 100, 90});
+    const QByteArray wmf = w.Finish(false, 0, 0, 0, 2);
+    MetafileHeader wmfHeader;
+    ASSERT_TRUE(ParseMetafileHeader(wmf, wmfHeader));
+
+    TCanvas canvas(200, 100);
+    const TGPPointF dest[3] = {{0, 0}, {200, 0}, {0, 100}};
+    auto play = [&](const QByteArray& bytes, const MetafileHeader& h) {
+        return PlayMetafile(canvas.Graphics, bytes, h, dest, TGPRectF{0, 0, float(h.Width), float(h.Height)});
+    };
+    // Every truncation, against the header of the whole file.
+    for (const auto& [bytes, h] : {std::pair{scene, header}, std::pair{wmf, wmfHeader}}) {
+        ASSERT_EQ(play(bytes, h), Ok);
+        for (qsizetype n = 0; n < bytes.size(); ++n)
+            EXPECT_EQ(play(bytes.left(n), h), GenericError) << n;
+    }
+
+    // Record sizes that cannot be, at every record.
+    for (uint32_t bad : {0u, 4u, 6u, 0xFFFFFFF0u}) {
+        qsizetype at = 88;
+        while (at + 8 <= scene.size()) {
+            QByteArray damaged = scene;
+            const uint32_t size = *reinterpret_cast<const uint32_t*>(scene.constData() + at + 4);
+            std::memcpy(damaged.data() + at + 4, &bad, 4);
+            EXPECT_EQ(play(damaged, header), GenericError) << at << " size " << bad;
+            at += size;
+        }
+    }
+
+    // Counts past their record, an object index outside the table, a
+    // bitmap claiming far more pixels than it holds.
+    auto single = [&](uint32_t type, const QByteArray& params) {
+        TEmf e;
+        e.Record(type, params);
+        return e.Finish();
+    };
+    TBytes polyline;
+    polyline.I32s({0, 0, 10, 10}).U32(0x40000000).I16s({1, 1, 5, 5});
+    TBytes polyPolygon;
+    polyPolygon.I32s({0, 0, 10, 10}).U32(2).U32(0x80000001u).U32(2).U32(0x7FFFFFFF).I16s({1, 1, 5, 5});
+    TBytes select;
+    select.U32(0xFFFF);
+    QByteArray longText = TextOutW(10, 10, "ab");
+    const uint32_t many = 0x7FFFFFFF;
+    std::memcpy(longText.data() + 44 - 8, &many, 4);
+    const QByteArray huge = StretchDibits(0, 0, 10, 10, DibInfo(30000, 30000), QByteArray(16, '\0'), 30000, 30000);
+    const QByteArray cases[] = {single(87, polyline.Data()), single(91, polyPolygon.Data()),
+                                single(37, select.Data()),   single(40, select.Data()),
+                                single(84, longText),        single(81, huge)};
+    for (const QByteArray& bytes : cases) {
+        MetafileHeader h;
+        ASSERT_TRUE(ParseMetafileHeader(bytes, h));
+        EXPECT_EQ(play(bytes, h), GenericError) << &bytes - cases;
+    }
+    // What came before a damaged record stays drawn.
+    EXPECT_EQ(canvas.At(30, 25), Red);
+}
+
+TEST(MetafilePlayTest, EmfPlusObjectsClipsAndTransforms)
+{
+    TEmf e;
+    e.Plus(PlusHeader(false));
+    // Path object 1: the rectangle (120, 10)-(190, 50).
+    TBytes path;
+    path.U32(0xDBC01002).U32(4).U32(0).F32s({120, 10, 190, 10, 190, 50, 120, 50}).U8(0).U8(1).U8(1).U8(0x81);
+    e.Plus(PlusRecord(0x4008, uint16_t((3 << 8) | 1), path.Data()));
+    // Brush object 2: solid blue.
+    TBytes brush;
+    brush.U32(0xDBC01002).U32(0).U32(Blue);
+    e.Plus(PlusRecord(0x4008, uint16_t((1 << 8) | 2), brush.Data()));
+    TBytes fillPath;
+    fillPath.U32(2);
+    e.Plus(PlusRecord(0x4014, 1, fillPath.Data()));
+    // Red over everything, clipped to the left quarter.
+    TBytes clip;
+    clip.F32s({0, 0, 50, 100});
+    e.Plus(PlusRecord(0x4032, 0, clip.Data()));
+    TBytes red;
+    red.U32(Red).U32(1).F32s({0, 0, 200, 100});
+    e.Plus(PlusRecord(0x400A, 0x8000, red.Data()));
+    e.Plus(PlusRecord(0x4031, 0, {}));
+    // Saved state: translated and in millimetres (10 pixels each at 254 dpi).
+    TBytes save;
+    save.U32(7);
+    e.Plus(PlusRecord(0x4025, 0, save.Data()));
+    TBytes page;
+    page.F32(1);
+    e.Plus(PlusRecord(0x4030, UnitMillimeter, page.Data()));
+    TBytes move;
+    move.F32s({6, 6});
+    e.Plus(PlusRecord(0x402D, 0, move.Data()));
+    TBytes green;
+    green.U32(Green).U32(1).F32s({0, 0, 2, 2});
+    e.Plus(PlusRecord(0x400A, 0x8000, green.Data()));
+    e.Plus(PlusRecord(0x4026, 0, save.Data()));
+    e.Plus(PlusRecord(0x400A, 0x8000, [] {
+        TBytes b;
+        b.U32(Yellow).U32(1).F32s({100, 90, 10, 10});
+        return b.Data();
+    }()));
+    // An EMF+-only file never plays its GDI records, not even after GetDC.
+    e.Plus(PlusRecord(0x4004, 0, {}));
+    Brush(e, 1, Magenta);
+    e.Record(43, {0, 0, 200, 100});
+    e.Plus(PlusRecord(0x4002, 0, {}));
+
+    const auto meta = Meta(e.Finish());
+    TCanvas canvas(200, 100);
+    ASSERT_EQ(canvas.Graphics.DrawImage(meta.get(), TGPRectF{0, 0, 200, 100}), Ok);
+    EXPECT_EQ(canvas.At(150, 30), Blue);
+    EXPECT_EQ(canvas.At(195, 30), White);
+    EXPECT_EQ(canvas.At(25, 50), Red);
+    EXPECT_EQ(canvas.At(55, 50), White);
+    EXPECT_EQ(canvas.At(70, 70), Green) << "(6, 6)-(8, 8) mm";
+    EXPECT_EQ(canvas.At(85, 70), White);
+    EXPECT_EQ(canvas.At(105, 95), Yellow) << "the restored state draws in pixels again";
+}
