@@ -1,6 +1,7 @@
 // The colours effect (grey with its saturation) and a chain of brightness,
 // colours, transparency and opacity on a 24-megapixel picture, against bare
-// loops that apply the same matrix and tables to the same pixels.
+// loops that apply the same matrix and tables to the same pixels. Both
+// sides start from a working copy of the picture, as effects in a chain do.
 
 #include "bench/bench_common.h"
 #include "drawing/gp_shared.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv)
     grauMatrix.GrayScale(true);
     grauMatrix.Saturation(256.0f / 255);
     const double oursGrau = Seconds([&] { grau.Apply(std::make_unique<TGPBitmap>(source)); });
-    const double bareGrau = Seconds([&] { MatrixLoop(photo, grauMatrix.Matrix()); });
+    const double bareGrau = Seconds([&] { MatrixLoop(photo.copy(), grauMatrix.Matrix()); });
     Report("colours effect, grey, 24 MP", oursGrau, bareGrau, 1.3);
 
     TBF_Farben saettigung(&chain);
@@ -104,7 +105,7 @@ int main(int argc, char** argv)
     TGPColorMatrix saettigungMatrix;
     saettigungMatrix.Saturation(400.0f / 255);
     const double oursSaettigung = Seconds([&] { saettigung.Apply(std::make_unique<TGPBitmap>(source)); });
-    const double bareSaettigung = Seconds([&] { MatrixLoop(photo, saettigungMatrix.Matrix()); });
+    const double bareSaettigung = Seconds([&] { MatrixLoop(photo.copy(), saettigungMatrix.Matrix()); });
     Report("colours effect, saturation, 24 MP", oursSaettigung, bareSaettigung, 1.3);
 
     TBF_Helligkeit helligkeit(&chain);

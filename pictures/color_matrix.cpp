@@ -3,9 +3,11 @@
 #include "base/color_names.h"
 #include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
+#include "pictures/pixel_threads.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/string_list.h"
 
+#include <QImage>
 #include <QLocale>
 #include <QStringList>
 
@@ -38,6 +40,23 @@ ColorMatrix Multiply(const ColorMatrix& P, const ColorMatrix& M)
             result.m[i][j] = float(sum);
         }
     return result;
+}
+
+// The attributes applied to the picture's rows, bands of them at a time on
+// several threads; false when the picture cannot be locked.
+bool ApplyInBands(const TGPImageAttributes& Attributes, TGPBitmap& Bitmap)
+{
+    BitmapData data;
+    const TGPRect whole{0, 0, int32_t(Bitmap.GetWidth()), int32_t(Bitmap.GetHeight())};
+    if (Bitmap.LockBits(whole, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppARGB, data) != Ok)
+        return false;
+    auto* const scan0 = static_cast<uchar*>(data.Scan0);
+    ParallelRows(int32_t(data.Height), int64_t(data.Width), [&](int32_t First, int32_t Last) {
+        QImage band(scan0 + std::ptrdiff_t(First) * data.Stride, int(data.Width), Last - First, data.Stride,
+                    QImage::Format_ARGB32);
+        Attributes.Apply(band);
+    });
+    return Bitmap.UnlockBits(data) == Ok;
 }
 
 float Channel(ARGB Color, int Shift)
@@ -217,10 +236,8 @@ std::unique_ptr<TGPBitmap> TGPColorMatrix::CreateBitmap(const TGPBitmap& Bitmap,
         // through the matrix: that is computed directly, without the
         // premultiplied round trip of drawing.
         std::unique_ptr<TGPBitmap> result = Bitmap.Clone(SrcRect, PixelFormat32bppARGB);
-        if (result) {
-            attributes.Apply(*result);
+        if (result && ApplyInBands(attributes, *result))
             return result;
-        }
     }
     auto result = std::make_unique<TGPBitmap>(SrcRect.Width, SrcRect.Height, Format);
     TMyGraphics graphics(result.get());
