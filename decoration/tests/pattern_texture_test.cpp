@@ -173,3 +173,17 @@ TEST_F(PatternTexture, AMissingFileDrawsNothing)
     const auto page = Render(4, 4, [&](TMyGraphics& G) { texture.Draw(G, {0, 0, 4, 4}); });
     EXPECT_TRUE(AllTransparent(*page));
 }
+
+TEST_F(PatternTexture, AHugeTileIsBuiltSmallerAndScaledBack)
+{
+    TPatternTexture texture;
+    texture.Load(Picture(QStringLiteral("rb.png"), 300, 10, qRgb(255, 0, 0), qRgb(0, 0, 255)));
+    texture.SetTileSize(20);  // 6000 x 200 asked
+    const auto page = Render(6000, 150, [&](TMyGraphics& G) { texture.Draw(G, {0, 0, 6000, 150}); });
+    ASSERT_NE(texture.BmpTextureOut(), nullptr);
+    EXPECT_EQ(texture.BmpTextureOut()->GetWidth(), 4096u);
+    // The tile still covers 6000 x 200 units: red up to 3000, blue after.
+    EXPECT_COLOUR(PixelAt(*page, 2900, 70), Red, 8);
+    EXPECT_COLOUR(PixelAt(*page, 3100, 70), Blue, 8);
+    EXPECT_COLOUR(PixelAt(*page, 5900, 140), Blue, 8);
+}
