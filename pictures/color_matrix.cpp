@@ -3,6 +3,7 @@
 #include "base/color_names.h"
 #include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
+#include "pictures/bitmap_pixels.h"
 #include "pictures/pixel_threads.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/string_list.h"
@@ -10,6 +11,9 @@
 #include <QImage>
 #include <QLocale>
 #include <QStringList>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -42,21 +46,34 @@ ColorMatrix Multiply(const ColorMatrix& P, const ColorMatrix& M)
     return result;
 }
 
-// The attributes applied to the picture's rows, bands of them at a time on
-// several threads; false when the picture cannot be locked.
-bool ApplyInBands(const TGPImageAttributes& Attributes, TGPBitmap& Bitmap)
+// SrcRect of Bitmap through the attributes into a new picture. Chunks of
+// rows are copied and adjusted while they are still in the cache, on
+// several threads. Null when the new picture cannot be locked.
+std::unique_ptr<TGPBitmap> AdjustedCopy(const TGPImageAttributes& Attributes, const TGPBitmap& Bitmap,
+                                        const TGPRect& SrcRect)
 {
+    const TPixelView source(Bitmap);
+    auto result = std::make_unique<TGPBitmap>(SrcRect.Width, SrcRect.Height, PixelFormat32bppARGB);
     BitmapData data;
-    const TGPRect whole{0, 0, int32_t(Bitmap.GetWidth()), int32_t(Bitmap.GetHeight())};
-    if (Bitmap.LockBits(whole, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppARGB, data) != Ok)
-        return false;
+    if (result->LockBits(TGPRect{0, 0, SrcRect.Width, SrcRect.Height}, ImageLockModeWrite, PixelFormat32bppARGB,
+                         data) != Ok)
+        return nullptr;
     auto* const scan0 = static_cast<uchar*>(data.Scan0);
-    ParallelRows(int32_t(data.Height), int64_t(data.Width), [&](int32_t First, int32_t Last) {
-        QImage band(scan0 + std::ptrdiff_t(First) * data.Stride, int(data.Width), Last - First, data.Stride,
-                    QImage::Format_ARGB32);
-        Attributes.Apply(band);
+    const size_t rowBytes = size_t(SrcRect.Width) * 4;
+    ParallelRows(SrcRect.Height, SrcRect.Width, [&](int32_t First, int32_t Last) {
+        constexpr int32_t ChunkRows = 16;
+        for (int32_t y = First; y < Last; y += ChunkRows) {
+            const int32_t rows = std::min(ChunkRows, Last - y);
+            uchar* const chunk = scan0 + std::ptrdiff_t(y) * data.Stride;
+            for (int32_t r = 0; r < rows; ++r)
+                std::memcpy(chunk + std::ptrdiff_t(r) * data.Stride,
+                            source.Row(SrcRect.Y + y + r) + std::ptrdiff_t(SrcRect.X) * 4, rowBytes);
+            QImage rowsImage(chunk, SrcRect.Width, rows, data.Stride, QImage::Format_ARGB32);
+            Attributes.Apply(rowsImage);
+        }
     });
-    return Bitmap.UnlockBits(data) == Ok;
+    result->UnlockBits(data);
+    return result;
 }
 
 float Channel(ARGB Color, int Shift)
@@ -235,8 +252,7 @@ std::unique_ptr<TGPBitmap> TGPColorMatrix::CreateBitmap(const TGPBitmap& Bitmap,
         // Drawn 1:1 onto an empty picture, every pixel is its source pixel
         // through the matrix: that is computed directly, without the
         // premultiplied round trip of drawing.
-        std::unique_ptr<TGPBitmap> result = Bitmap.Clone(SrcRect, PixelFormat32bppARGB);
-        if (result && ApplyInBands(attributes, *result))
+        if (std::unique_ptr<TGPBitmap> result = AdjustedCopy(attributes, Bitmap, SrcRect))
             return result;
     }
     auto result = std::make_unique<TGPBitmap>(SrcRect.Width, SrcRect.Height, Format);
