@@ -43,6 +43,7 @@
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
 #include "output/printer/lum_printers.h"
+#include "pictures/bild_effekte.h"
 #include "pictures/ext_clipboard.h"
 #include "pictures/image_cache.h"
 #include "pictures/image_infos.h"
@@ -64,6 +65,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"PictureFormats", InitPictureFormats, DonePictureFormats},
         {"ImageCache", InitImageCache, DoneImageCache},
         {"BildFilter", InitBildFilter, DoneBildFilter},
+        {"BildEffekte", InitBildEffekte, DoneBildEffekte},
         {"ExtClipbrd", InitExtClipboard, DoneExtClipboard},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"GPTexture", InitGPTextures, DoneGPTextures},

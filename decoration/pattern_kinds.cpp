@@ -7,6 +7,7 @@
 #include "decoration/pattern_star.h"
 #include "decoration/pattern_stripes.h"
 #include "decoration/pattern_tartan.h"
+#include "decoration/pattern_texture.h"
 #include "decoration/pattern_vichy.h"
 
 namespace {
@@ -33,10 +34,12 @@ void InitPatternKinds()
     Register<TPatternTartan>(ptTartan);
     Register<TPatternKonfetti>(ptKonfetti);
     Register<TPatternQuadrate>(ptQuadrate);
+    Register<TPatternTexture>(ptTexturen);
 }
 
 void DonePatternKinds()
 {
+    UnregisterPatternKind(ptTexturen);
     UnregisterPatternKind(ptQuadrate);
     UnregisterPatternKind(ptKonfetti);
     UnregisterPatternKind(ptTartan);

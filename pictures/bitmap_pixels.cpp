@@ -108,11 +108,13 @@ uint8_t ChannelOf(ARGB Color, int32_t Channel)
 
 void BitmapBrightnessContrast(TGPBitmap& Bitmap, int32_t Brightness, int32_t Contrast)
 {
+    // In 64 bits: stored contrasts and brightnesses may be any Integer.
+    const auto clamp = [](int64_t Value) { return uint8_t(std::clamp<int64_t>(Value, 0, 255)); };
     uint8_t Table[256];
-    for (int32_t V = 0; V < 127; ++V)
-        Table[V] = ClampByte(V - ((128 - V) * Contrast) / 256 + Brightness);
-    for (int32_t V = 127; V < 256; ++V)
-        Table[V] = ClampByte(V + (std::abs(128 - V) * Contrast) / 256 + Brightness);
+    for (int64_t V = 0; V < 127; ++V)
+        Table[V] = clamp(V - ((128 - V) * Contrast) / 256 + Brightness);
+    for (int64_t V = 127; V < 256; ++V)
+        Table[V] = clamp(V + (std::abs(128 - V) * Contrast) / 256 + Brightness);
     ForEachPixel(Bitmap, [&](uint8_t* P) {
         P[0] = Table[P[0]];
         P[1] = Table[P[1]];

@@ -1,7 +1,7 @@
 #include "pictures/image_infos.h"
 
 #include "base/filer.h"
-#include "drawing/gp_colors.h"
+#include "pictures/bild_effekte.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_graphics.h"
 #include "platform/vcl/exceptions.h"
@@ -224,23 +224,13 @@ void TImageInfos::ReadBis35Chain(TReader& Reader, int32_t FileVers, bool PicOwne
     // The transparency's fields follow whether it is switched on or not.
     if (FileVers >= 3)
         werte.Transparenz = Reader.ReadBoolean();
-    const bool transAuto = Reader.ReadBoolean();
-    if (FileVers <= 16) {
-        const TColor color = TColor(Reader.ReadInteger());
-        if (werte.Transparenz) {
-            werte.TransColor = ColorToARGB(color);
-            werte.TransSchwelle = 4;
-        }
-    } else {
-        const ARGB color = ARGB(Reader.ReadInt64());
-        const int32_t schwelle = Reader.ReadInteger();
-        if (werte.Transparenz) {
-            werte.TransColor = color;
-            werte.TransSchwelle = schwelle;
-        }
+    TBF_Transparenz transparenz(this);
+    transparenz.ReadBis35(Reader, FileVers);
+    if (werte.Transparenz) {
+        werte.TransAuto = transparenz.TransAuto();
+        werte.TransColor = transparenz.TransColor();
+        werte.TransSchwelle = transparenz.TransSchwelle();
     }
-    if (werte.Transparenz)
-        werte.TransAuto = transAuto;
     if (FileVers >= 13) {
         werte.Grau = Reader.ReadBoolean();
         werte.AnteilRot = Reader.ReadInteger();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -60,6 +61,11 @@ TEST(BitmapPixels, PointOperationsMapPixelsAsTheirRulesSay)
          {0x00FA0A00}, {0x00FF140A}},
         {"brightness and contrast 0", [](TGPBitmap& B) { BitmapBrightnessContrast(B, 0, 0); },
          {0xFF123456, 0x00FEDCBA}, {0xFF123456, 0x00FEDCBA}},
+        {"extreme contrast and brightness from a file",
+         [](TGPBitmap& B) { BitmapBrightnessContrast(B, INT32_MIN, INT32_MAX); },
+         {0xFF64807F}, {0xFF000000}},
+        {"extreme contrast alone", [](TGPBitmap& B) { BitmapContrast(B, INT32_MAX); },
+         {0xFF64807F, 0xFFC80000}, {0xFF0080FF, 0xFFFF0000}},
         {"grey keeps alpha at 255", [](TGPBitmap& B) { BitmapGrayScale(B, 255); },
          {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF, 0x00FF0000},
          {0xFF4C4C4C, 0xFF969696, 0xFF1C1C1C, 0xFFFFFFFF, 0x004C4C4C}},

@@ -5,6 +5,7 @@
 #include "base/filer.h"
 #include "drawing/gp_shared.h"
 #include "pictures/bild_filter.h"
+#include "pictures/bild_stages.h"
 #include "pictures/image_cache.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/exceptions.h"
@@ -129,6 +130,68 @@ inline ARGB PixelAt(const TGPBitmap& Bitmap, int32_t X, int32_t Y)
     ARGB c = 0;
     Bitmap.GetPixel(X, Y, c);
     return c;
+}
+
+struct TOldRecord {
+    int32_t Version;
+    bool Transparenz;
+    int32_t Kontrast;
+};
+
+// The fixed picture record of a layout of version V, with a section of the
+// picture, a framed and filled output and the given transparency, contrast
+// and older effect.
+inline QByteArray OldRecord(int32_t V, bool Transparenz, int32_t Kontrast, int32_t EffektTyp = 0,
+                            int32_t Staerke = 0)
+{
+    return Written([&](TWriter& w) {
+        if (V >= 8) {
+            if (V >= 26)
+                w.WriteInteger(1);
+            w.WriteBoolean(false);
+            w.WriteString(QString());
+            w.WriteString(QString());
+        }
+        w.WriteInteger(int32_t(iosFullWidth));
+        w.WriteBoolean(true);
+        w.WriteInteger(2);
+        w.WriteBoolean(true);
+        if (V < 13) {
+            w.WriteInteger(3);
+            w.WriteInteger(0x0000FF);  // red as a class-library colour
+            w.WriteBoolean(true);
+            w.WriteInteger(0x00FF00);
+        } else {
+            w.WriteFloat(3.0);
+            w.WriteInteger(int64_t(0xFFFF0000));
+            w.WriteBoolean(true);
+            w.WriteInteger(int64_t(0xFF00FF00));
+        }
+        if (V >= 3) {
+            w.WriteBoolean(false);
+            for (int32_t v : {10, 20, 110, 70})
+                w.WriteInteger(v);
+            w.WriteBoolean(Transparenz);
+        }
+        w.WriteBoolean(false);
+        if (V <= 16) {
+            w.WriteInteger(0xFF0000);  // blue as a class-library colour
+        } else {
+            w.WriteInteger(int64_t(0xFF0000FF));
+            w.WriteInteger(9);
+        }
+        if (V >= 13) {
+            w.WriteBoolean(false);
+            for (int32_t v : {0, 0, 0, Kontrast, 0, 256})
+                w.WriteInteger(v);
+        }
+        if (V >= 17)
+            w.WriteInteger(255);
+        if (V >= 8) {
+            w.WriteInteger(EffektTyp);
+            w.WriteInteger(Staerke);
+        }
+    });
 }
 
 // The picture store for one test.

@@ -154,68 +154,6 @@ TEST_F(Chain, PictureToPaintIsTheResultThePlaceholderOrNothing)
 
 // --- the fixed record of older layouts
 
-namespace {
-
-struct TOldRecord {
-    int32_t Version;
-    bool Transparenz;
-    int32_t Kontrast;
-};
-
-QByteArray OldRecord(int32_t V, bool Transparenz, int32_t Kontrast)
-{
-    return Written([&](TWriter& w) {
-        if (V >= 8) {
-            if (V >= 26)
-                w.WriteInteger(1);
-            w.WriteBoolean(false);
-            w.WriteString(QString());
-            w.WriteString(QString());
-        }
-        w.WriteInteger(int32_t(iosFullWidth));
-        w.WriteBoolean(true);
-        w.WriteInteger(2);
-        w.WriteBoolean(true);
-        if (V < 13) {
-            w.WriteInteger(3);
-            w.WriteInteger(0x0000FF);  // red as a class-library colour
-            w.WriteBoolean(true);
-            w.WriteInteger(0x00FF00);
-        } else {
-            w.WriteFloat(3.0);
-            w.WriteInteger(int64_t(0xFFFF0000));
-            w.WriteBoolean(true);
-            w.WriteInteger(int64_t(0xFF00FF00));
-        }
-        if (V >= 3) {
-            w.WriteBoolean(false);
-            for (int32_t v : {10, 20, 110, 70})
-                w.WriteInteger(v);
-            w.WriteBoolean(Transparenz);
-        }
-        w.WriteBoolean(false);
-        if (V <= 16) {
-            w.WriteInteger(0xFF0000);  // blue as a class-library colour
-        } else {
-            w.WriteInteger(int64_t(0xFF0000FF));
-            w.WriteInteger(9);
-        }
-        if (V >= 13) {
-            w.WriteBoolean(false);
-            for (int32_t v : {0, 0, 0, Kontrast, 0, 256})
-                w.WriteInteger(v);
-        }
-        if (V >= 17)
-            w.WriteInteger(255);
-        if (V >= 8) {
-            w.WriteInteger(0);
-            w.WriteInteger(0);
-        }
-    });
-}
-
-}  // namespace
-
 TEST_F(Chain, OlderRecordsAreReadWholeAndHandedToTheConverter)
 {
     std::vector<TBildWerteBis35> seen;
