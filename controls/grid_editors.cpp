@@ -169,6 +169,12 @@ void TGridEditor::UpdateLoc(const TRect& Bounds)
 
 bool TGridEditor::Focused() { return HoldsFocus(Control()); }
 
+bool TGridEditor::PosEqual(const TRect& Rect)
+{
+    const QRect r = Control()->geometry();
+    return r.left() == Rect.Left && r.top() == Rect.Top && r.right() + 1 == Rect.Right && r.bottom() + 1 == Rect.Bottom;
+}
+
 void TGridEditor::SetClickTime(quint64 Time)
 {
     FClickTime = Time;

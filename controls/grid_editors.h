@@ -48,6 +48,9 @@ public:
     virtual void SetEditRect() {}
     // The editor or a widget inside it has the focus.
     bool Focused();
+    bool Visible() { return Control()->isVisible(); }
+    // Whether the editor stands exactly on Rect (grid client coordinates).
+    bool PosEqual(const TRect& Rect);
     void SetChangeEvents(bool Value) { FChangeEvents = Value; }
     bool ChangeEvents() const { return FChangeEvents; }
     // The grid's last left press; a quick press in the editor after it is
