@@ -82,16 +82,22 @@ void TDateTimeEditBase::DoEnter()
 
 void TDateTimeEditBase::DoExit()
 {
+    if (FinishEntry(true))
+        TCustomMaskEdit::DoExit();
+}
+
+bool TDateTimeEditBase::FinishEntry(bool ByOverride)
+{
     if (IsMasked() && Modified()) {
         if (IsEmptyEntry())
             ClearValue();
-        else if (!ValidateEdit())
-            return;
+        else if (!(ByOverride ? ValidateEdit() : TCustomMaskEdit::ValidateEdit()))
+            return false;
     }
     const QString shown = ValueText();
     SetEditMask(QString());
     setText(shown);
-    TCustomMaskEdit::DoExit();
+    return true;
 }
 
 // Date edit.

@@ -118,6 +118,10 @@ public:
 
     TLeftRight Alignment() const { return FAlignment; }
     void SetAlignment(TLeftRight Value);
+    // The check of leaving, while the focus stays: an unmodified, empty or
+    // zero entry passes; otherwise the text must be valid. A valid entry is
+    // shown as the value's text without the mask; false when refused.
+    bool ValidateEntry() { return FinishEntry(false); }
 
 protected:
     // The edit mask while focused.
@@ -133,6 +137,9 @@ protected:
     void DoExit() override;
 
 private:
+    // ByOverride checks through the overridable ValidateEdit.
+    bool FinishEntry(bool ByOverride);
+
     TLeftRight FAlignment = taLeftJustify;
 };
 

@@ -5,6 +5,9 @@
 #include "controls/num_edit.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QWheelEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -15,13 +18,108 @@
 
 namespace {
 
-// The window's focus widget, also while the window is not the active one.
+// The widget holding the window's focus, also while the window is not the
+// active one, is Widget or lies inside it.
 bool HoldsFocus(const QWidget* Widget)
 {
-    return Widget->hasFocus() || Widget->window()->focusWidget() == Widget;
+    const QWidget* focus = Widget->window()->focusWidget();
+    return Widget->hasFocus() || (focus && (focus == Widget || Widget->isAncestorOf(focus)));
+}
+
+// Where the caret of an edit stands: at its start, or at its end with the
+// text before it either empty of selection or wholly selected.
+void CaretPlace(const QLineEdit* Edit, bool& AtStart, bool& AtEnd)
+{
+    const int selStart = Edit->hasSelectedText() ? Edit->selectionStart() : Edit->cursorPosition();
+    const int selEnd = Edit->hasSelectedText() ? Edit->selectionEnd() : Edit->cursorPosition();
+    AtStart = selStart == 0 && selEnd == 0;
+    AtEnd = (selStart == 0 || selStart == selEnd) && selEnd == Edit->text().length();
 }
 
 }  // namespace
+
+bool KeyGoesToGrid(TGridKeyRoute Route, int Key, TShiftState Shift, bool AtStart, bool AtEnd)
+{
+    const bool none = !(Shift & (ssShift | ssCtrl | ssAlt));
+    const bool ctrl = Shift & ssCtrl;
+    const bool shift = Shift & ssShift;
+    switch (Key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return !(Shift & ssAlt);
+    case Qt::Key_F2:
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        switch (Route) {
+        case gkrButton:
+        case gkrFloatInput:
+            return ctrl;
+        case gkrDropDown:
+            return false;
+        default:
+            return none;
+        }
+    case Qt::Key_Up:
+        switch (Route) {
+        case gkrDropDown:
+            return false;
+        case gkrIntInput:
+        case gkrFloatInput:
+            return shift;
+        default:
+            return none;
+        }
+    case Qt::Key_Down:
+        switch (Route) {
+        case gkrDropDown:
+        case gkrUpDown:
+            return ctrl;
+        case gkrIntInput:
+        case gkrFloatInput:
+            return shift;
+        default:
+            return none;
+        }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        switch (Route) {
+        case gkrEdit:
+            return ctrl || (Key == Qt::Key_Left ? AtStart : AtEnd);
+        case gkrDropDown:
+            return false;
+        case gkrUpDown:
+        case gkrIntInput:
+            return none;
+        default:
+            return ctrl;
+        }
+    case Qt::Key_Home:
+        return ctrl || (Route == gkrEdit && AtStart);
+    case Qt::Key_End:
+        return ctrl || (Route == gkrEdit && AtEnd);
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+        return ctrl;
+    default:
+        return false;
+    }
+}
+
+class TGridEditorFilter : public QObject {
+public:
+    explicit TGridEditorFilter(TGridEditor* Editor) : FEditor(Editor) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override { return FEditor->EditorEvent(Watched, Event); }
+
+private:
+    TGridEditor* FEditor;
+};
+
+TGridEditor::TGridEditor(TInputGrid* Grid, bool Shrink) : FGrid(Grid), FShrink(Shrink) {}
+
+TGridEditor::~TGridEditor() = default;
 
 void TGridEditor::PlaceAt(const TRect& Bounds, bool Shrink)
 {
@@ -34,7 +132,7 @@ void TGridEditor::PlaceAt(const TRect& Bounds, bool Shrink)
     w->show();
     w->update();
     if (HoldsFocus(FGrid))
-        w->setFocus(Qt::OtherFocusReason);
+        FocusTarget()->setFocus(Qt::OtherFocusReason);
 }
 
 void TGridEditor::HideControl()
@@ -44,6 +142,43 @@ void TGridEditor::HideControl()
     if (HoldsFocus(w))
         FGrid->TakeFocusFromEditor();
     w->hide();
+}
+
+bool TGridEditor::Hide()
+{
+    if (!Control()->isVisible())
+        return true;
+    if (!CanLeave())
+        return false;
+    HideControl();
+    return true;
+}
+
+void TGridEditor::Move(const TRect& Bounds)
+{
+    UpdateLoc(Bounds);
+    FEscape = false;
+}
+
+void TGridEditor::UpdateLoc(const TRect& Bounds)
+{
+    PlaceAt(Bounds, FShrink);
+    if (!Bounds.IsEmpty())
+        SetEditRect();
+}
+
+bool TGridEditor::Focused() { return HoldsFocus(Control()); }
+
+bool TGridEditor::PosEqual(const TRect& Rect)
+{
+    const QRect r = Control()->geometry();
+    return r.left() == Rect.Left && r.top() == Rect.Top && r.right() + 1 == Rect.Right && r.bottom() + 1 == Rect.Bottom;
+}
+
+void TGridEditor::SetClickTime(quint64 Time)
+{
+    FClickTime = Time;
+    FClickArmed = true;
 }
 
 bool TGridEditor::RouteKey(QKeyEvent* Event, bool ToGrid)
@@ -75,17 +210,136 @@ bool TGridEditor::GridWantsTab(QEvent* Event)
     return key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
+bool TGridEditor::EditKey(QKeyEvent* Event, QLineEdit* Edit, TGridKeyRoute Route)
+{
+    bool atStart = false, atEnd = false;
+    CaretPlace(Edit, atStart, atEnd);
+    if (RouteKey(Event, KeyGoesToGrid(Route, Event->key(), ShiftStateOf(*Event), atStart, atEnd)))
+        return true;
+    const int key = Event->key();
+    if (!Event->text().isEmpty() || key == Qt::Key_Escape)
+        FEscape = key == Qt::Key_Escape;
+    switch (key) {
+    case Qt::Key_Escape:
+        // The grid closes the editor without storing; the cell's value
+        // comes back for the next opening.
+        FGrid->GridKeyPress(key);
+        EscapeReset();
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (Edit->hasSelectedText() && Edit->selectionStart() == 0 &&
+            Edit->selectedText().length() == Edit->text().length())
+            Edit->deselect();
+        else
+            Edit->selectAll();
+        break;
+    default:
+        return false;
+    }
+    Event->accept();
+    return true;
+}
+
+bool TGridEditor::ControlKey(QKeyEvent* Event, TGridKeyRoute Route)
+{
+    if (Event->key() == Qt::Key_Tab || Event->key() == Qt::Key_Backtab) {
+        // Without tabs on, the dialog moves the focus on.
+        if (!(FGrid->Options() & igoTabs))
+            return false;
+    }
+    if (RouteKey(Event, KeyGoesToGrid(Route, Event->key(), ShiftStateOf(*Event), false, false)))
+        return true;
+    if (!Event->text().isEmpty() || Event->key() == Qt::Key_Escape)
+        FEscape = Event->key() == Qt::Key_Escape;
+    if (Event->key() != Qt::Key_Escape)
+        return false;
+    FGrid->GridKeyPress(Event->key());
+    EscapeReset();
+    Event->accept();
+    return true;
+}
+
+void TGridEditor::Watch(QWidget* Target, bool FocusExit)
+{
+    if (!FFilter)
+        FFilter = std::make_unique<TGridEditorFilter>(this);
+    Target->installEventFilter(FFilter.get());
+    Target->setProperty("zkGridFocusExit", FocusExit);
+}
+
+bool TGridEditor::EditorKey(QKeyEvent*) { return false; }
+
+void TGridEditor::DoubleClick() { FGrid->EditorDblClick(); }
+
+bool TGridEditor::EditorEvent(QObject* Watched, QEvent* Event)
+{
+    switch (Event->type()) {
+    case QEvent::KeyPress:
+        return EditorKey(static_cast<QKeyEvent*>(Event));
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(Event);
+        if (!FUsesClickTime || mouse->button() != Qt::LeftButton || !FClickArmed)
+            return false;
+        FClickArmed = false;
+        const quint64 since = mouse->timestamp() - FClickTime;
+        FClickTime = 0;
+        if (since >= static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()))
+            return false;
+        // The press that opened the editor on the grid and this one make
+        // one double click.
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, mouse->position(), mouse->scenePosition(),
+                        mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers());
+        dbl.setTimestamp(mouse->timestamp());
+        QCoreApplication::sendEvent(Watched, &dbl);
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (FGridMouse)
+            DoubleClick();
+        return false;
+    case QEvent::Wheel:
+        if (!FGridMouse)
+            return false;
+        FGrid->EditorWheel(static_cast<QWheelEvent*>(Event));
+        return true;
+    case QEvent::FocusOut:
+        if (Watched->property("zkGridFocusExit").toBool())
+            FGrid->FocusLeaving(static_cast<QFocusEvent*>(Event)->reason());
+        return false;
+    default:
+        return false;
+    }
+}
+
 // ---- Text editor ----------------------------------------------------------------
 
-TGridTextEdit::TGridTextEdit(TInputGrid* Grid, QWidget* Parent) : QLineEdit(Parent), TGridEditor(Grid)
+void SetEditColors(QWidget* Editor)
+{
+    QPalette p = Editor->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Light));
+    Editor->setPalette(p);
+}
+
+void CentreTextLine(QLineEdit* Edit)
+{
+    const int h = FontTextHeight(Edit->font());
+    const int top = std::max(0, (Edit->height() - h) / 2);
+    const int bottom = std::max(0, Edit->height() - h - top);
+    Edit->setTextMargins(1, top, 1, bottom);
+}
+
+TGridTextEdit::TGridTextEdit(TInputGrid* Grid, QWidget* Parent) : QLineEdit(Parent), TGridEditor(Grid, true)
 {
     setFocusPolicy(Qt::ClickFocus);
     setFrame(false);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Light));
-    setPalette(p);
+    SetEditColors(this);
     hide();
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& Text) {
+    Watch(this, false);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) {
         if (FChangeEvents && !FEscape)
             FGrid->ChangeText(Text);
     });
@@ -111,35 +365,9 @@ bool TGridTextEdit::CanLeave()
     return result;
 }
 
-bool TGridTextEdit::Hide()
-{
-    if (!isVisible())
-        return true;
-    if (!CanLeave())
-        return false;
-    HideControl();
-    return true;
-}
+void TGridTextEdit::SetEditRect() { CentreTextLine(this); }
 
-void TGridTextEdit::Move(const TRect& Bounds)
-{
-    UpdateLoc(Bounds);
-    FEscape = false;
-}
-
-void TGridTextEdit::UpdateLoc(const TRect& Bounds)
-{
-    PlaceAt(Bounds, true);
-    SetEditRect();
-}
-
-void TGridTextEdit::SetEditRect()
-{
-    const int h = FontTextHeight(font());
-    const int top = std::max(0, (height() - h) / 2);
-    const int bottom = std::max(0, height() - h - top);
-    setTextMargins(1, top, 1, bottom);
-}
+void TGridTextEdit::Deselect() { setSelection(text().length(), 0); }
 
 void TGridTextEdit::resizeEvent(QResizeEvent* Event)
 {
@@ -162,69 +390,12 @@ bool TGridTextEdit::event(QEvent* Event)
     return QLineEdit::event(Event);
 }
 
-bool TGridTextEdit::KeyForGrid(int Key, TShiftState Shift) const
-{
-    const bool none = !(Shift & (ssShift | ssCtrl | ssAlt));
-    const bool ctrl = Shift & ssCtrl;
-    const int selStart = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int selEnd = hasSelectedText() ? selectionEnd() : cursorPosition();
-    const bool atStart = selStart == 0 && selEnd == 0;
-    const bool atEnd = (selStart == 0 || selStart == selEnd) && selEnd == text().length();
-    switch (Key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return !(Shift & ssAlt);
-    case Qt::Key_F2:
-        return true;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        return none;
-    case Qt::Key_Left:
-    case Qt::Key_Home:
-        return ctrl || atStart;
-    case Qt::Key_Right:
-    case Qt::Key_End:
-        return ctrl || atEnd;
-    case Qt::Key_Insert:
-    case Qt::Key_Delete:
-        return ctrl;
-    default:
-        return false;
-    }
-}
+void TGridTextEdit::EscapeReset() { setText(FGrid->GetCurrentText()); }
 
 void TGridTextEdit::keyPressEvent(QKeyEvent* Event)
 {
-    if (RouteKey(Event, KeyForGrid(Event->key(), ShiftStateOf(*Event))))
-        return;
-    const int key = Event->key();
-    FEscape = key == Qt::Key_Escape;
-    if (FEscape) {
-        FGrid->GridKeyPress(key);
-        // The grid closed the editor without storing; the cell's text
-        // comes back for the next opening.
-        setText(FGrid->GetCurrentText());
-        Event->accept();
-        return;
-    }
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        Event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (hasSelectedText() && selectionStart() == 0 && selectedText().length() == text().length())
-            deselect();
-        else
-            selectAll();
-        Event->accept();
-        return;
-    default:
+    if (!EditKey(Event, this))
         QLineEdit::keyPressEvent(Event);
-    }
 }
 
 // ---- Edit button ----------------------------------------------------------------
@@ -341,6 +512,8 @@ TGridCheckBox::TGridCheckBox(TInputGrid* Grid, QWidget* Parent) : QWidget(Parent
 {
     setFocusPolicy(Qt::ClickFocus);
     hide();
+    FGridMouse = false;
+    FUsesClickTime = false;
 }
 
 void TGridCheckBox::SetChecked(bool Value)
@@ -387,18 +560,6 @@ bool TGridCheckBox::CanLeave()
     return result;
 }
 
-bool TGridCheckBox::Hide()
-{
-    if (!isVisible())
-        return true;
-    if (!CanLeave())
-        return false;
-    HideControl();
-    return true;
-}
-
-void TGridCheckBox::Move(const TRect& Bounds) { PlaceAt(Bounds, false); }
-
 bool TGridCheckBox::event(QEvent* Event)
 {
     if (GridWantsTab(Event)) {
@@ -410,36 +571,7 @@ bool TGridCheckBox::event(QEvent* Event)
 
 void TGridCheckBox::keyPressEvent(QKeyEvent* Event)
 {
-    const TShiftState shift = ShiftStateOf(*Event);
-    const bool none = !(shift & (ssShift | ssCtrl | ssAlt));
-    const bool ctrl = shift & ssCtrl;
-    bool toGrid = false;
-    switch (Event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        toGrid = !(shift & ssAlt);
-        break;
-    case Qt::Key_F2:
-        toGrid = true;
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        toGrid = none;
-        break;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Insert:
-    case Qt::Key_Delete:
-        toGrid = ctrl;
-        break;
-    default:
-        break;
-    }
-    if (RouteKey(Event, toGrid))
+    if (RouteKey(Event, KeyGoesToGrid(gkrButton, Event->key(), ShiftStateOf(*Event), false, false)))
         return;
     if (Event->key() == Qt::Key_Space) {
         Toggle();

@@ -9,27 +9,56 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <memory>
+
 class TInputGrid;
+
+// Which keys an editor hands to the grid; each kind of editor keeps the
+// keys it needs itself.
+enum TGridKeyRoute { gkrEdit, gkrButton, gkrDropDown, gkrUpDown, gkrIntInput, gkrFloatInput };
+
+// Whether the key belongs to the grid. AtStart and AtEnd tell where the
+// caret of an edit stands (the whole text selected counts as at its end).
+bool KeyGoesToGrid(TGridKeyRoute Route, int Key, TShiftState Shift, bool AtStart, bool AtEnd);
+
+class TGridEditorFilter;
+
+// The editors' ground: the button highlight colour.
+void SetEditColors(QWidget* Editor);
+// Text margins that centre one line of the font's height in the edit.
+void CentreTextLine(QLineEdit* Edit);
 
 class TGridEditor {
 public:
-    virtual ~TGridEditor() = default;
+    virtual ~TGridEditor();
     virtual QWidget* Control() = 0;
+    // The widget inside the editor that takes the focus and the keys.
+    virtual QWidget* FocusTarget() { return Control(); }
     // Stores a changed value; false keeps the editor open.
     virtual bool CanLeave() = 0;
     // Runs CanLeave first and hides only when leaving is allowed.
-    virtual bool Hide() = 0;
+    virtual bool Hide();
     // Places the editor on the cell's rectangle and shows it; an empty
-    // rectangle hides it.
-    virtual void Move(const TRect& Bounds) = 0;
+    // rectangle hides it. Forgets an Escape.
+    virtual void Move(const TRect& Bounds);
     // Follows the cell after scrolling or resizing; an empty rectangle
     // hides the editor.
-    virtual void UpdateLoc(const TRect& Bounds) = 0;
+    virtual void UpdateLoc(const TRect& Bounds);
+    // Centres one text line vertically in editors that show text.
+    virtual void SetEditRect() {}
+    // The editor or a widget inside it has the focus.
+    bool Focused();
+    bool Visible() { return Control()->isVisible(); }
+    // Whether the editor stands exactly on Rect (grid client coordinates).
+    bool PosEqual(const TRect& Rect);
     void SetChangeEvents(bool Value) { FChangeEvents = Value; }
     bool ChangeEvents() const { return FChangeEvents; }
+    // The grid's last left press; a quick press in the editor after it is
+    // a double click.
+    void SetClickTime(quint64 Time);
 
 protected:
-    explicit TGridEditor(TInputGrid* Grid) : FGrid(Grid) {}
+    explicit TGridEditor(TInputGrid* Grid, bool Shrink = false);
     // Shows the control at Bounds (Shrink takes one pixel off the width)
     // and hands it the focus when the grid has it.
     void PlaceAt(const TRect& Bounds, bool Shrink);
@@ -40,9 +69,37 @@ protected:
     bool RouteKey(QKeyEvent* Event, bool ToGrid);
     // Tab belongs to the grid only while it wants tabs.
     bool GridWantsTab(QEvent* Event);
+    // Routing, Escape, Tab and Enter of an edit; true when consumed.
+    bool EditKey(QKeyEvent* Event, QLineEdit* Edit, TGridKeyRoute Route = gkrEdit);
+    // Routing and Escape of the editors without an edit line.
+    bool ControlKey(QKeyEvent* Event, TGridKeyRoute Route);
+    // After Escape: the cell's value comes back.
+    virtual void EscapeReset() {}
+    // Watches Target's events: keys (EditorKey), quick second clicks,
+    // double clicks and wheel turns for the grid, and with FocusExit the
+    // focus leaving it.
+    void Watch(QWidget* Target, bool FocusExit);
+    virtual bool EditorKey(QKeyEvent* Event);
+    // The grid's double-click handling.
+    virtual void DoubleClick();
+    // Double clicks and wheel turns go to the grid.
+    bool FGridMouse = true;
+    // Presses may join the grid's press to a double click.
+    bool FUsesClickTime = true;
 
     TInputGrid* FGrid;
     bool FChangeEvents = false;
+    // The last character was Escape.
+    bool FEscape = false;
+
+private:
+    friend class TGridEditorFilter;
+    bool EditorEvent(QObject* Watched, QEvent* Event);
+
+    bool FShrink;
+    bool FClickArmed = false;
+    quint64 FClickTime = 0;
+    std::unique_ptr<TGridEditorFilter> FFilter;
 };
 
 // The text editor of gctEditText cells.
@@ -51,26 +108,20 @@ public:
     explicit TGridTextEdit(TInputGrid* Grid, QWidget* Parent);
     QWidget* Control() override { return this; }
     bool CanLeave() override;
-    bool Hide() override;
-    void Move(const TRect& Bounds) override;
-    void UpdateLoc(const TRect& Bounds) override;
     // The starting and remembered text.
     void SetInitText(const QString& InitText);
-    // Centres one text line vertically in the cell.
-    virtual void SetEditRect();
+    void SetEditRect() override;
+    void Deselect();
 
 protected:
     bool event(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
+    void EscapeReset() override;
 
 private:
-    // Whether the key moves to another cell.
-    bool KeyForGrid(int Key, TShiftState Shift) const;
-
     QString FOldText;
-    bool FEscape = false;
 };
 
 // The text editor of gctEditButton cells, with a button strip at its right
@@ -106,9 +157,6 @@ public:
     QWidget* Control() override { return this; }
     // Settles the state on every leave, changed or not.
     bool CanLeave() override;
-    bool Hide() override;
-    void Move(const TRect& Bounds) override;
-    void UpdateLoc(const TRect& Bounds) override { PlaceAt(Bounds, false); }
     bool Checked() const { return FChecked; }
     void SetChecked(bool Value);
     bool Flat() const { return FFlat; }

@@ -1,6 +1,8 @@
 #include "controls/input_grid.h"
 
 #include "controls/grid_editors.h"
+#include "controls/grid_list_editors.h"
+#include "controls/grid_value_editors.h"
 #include "controls/grid_routines.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/vcl/math_utils.h"
@@ -37,6 +39,18 @@ TInputGrid::TInputGrid(QWidget* AOwner)
     FTextEdit = std::make_unique<TGridTextEdit>(this, viewport());
     FEditButton = std::make_unique<TGridEditButton>(this, viewport());
     FCheckBox = std::make_unique<TGridCheckBox>(this, viewport());
+    FNumEdit = std::make_unique<TGridNumEdit>(this, viewport());
+    FFloatEdit = std::make_unique<TGridFloatEdit>(this, viewport());
+    FDateEdit = std::make_unique<TGridDateEdit>(this, viewport());
+    FTimeEdit = std::make_unique<TGridTimeEdit>(this, viewport());
+    FDateTimeEdit = std::make_unique<TGridDateTimeEdit>(this, viewport());
+    FDropDownList = std::make_unique<TGridDropDownList>(this, viewport());
+    FListUpDown = std::make_unique<TGridListUpDown>(this, viewport());
+    FUpDownEdit = std::make_unique<TGridUpDownEdit>(this, viewport());
+    FIntInput = std::make_unique<TGridIntInput>(this, viewport());
+    FFloatInput = std::make_unique<TGridFloatInput>(this, viewport());
+    FButton = std::make_unique<TGridButton>(this, viewport());
+    FColorBox = std::make_unique<TGridColorBox>(this, viewport());
 }
 
 TInputGrid::~TInputGrid()

@@ -36,6 +36,18 @@ class TGridEditor;
 class TGridTextEdit;
 class TGridEditButton;
 class TGridCheckBox;
+class TGridNumEdit;
+class TGridFloatEdit;
+class TGridDateEdit;
+class TGridTimeEdit;
+class TGridDateTimeEdit;
+class TGridDropDownList;
+class TGridListUpDown;
+class TGridUpDownEdit;
+class TGridIntInput;
+class TGridFloatInput;
+class TGridButton;
+class TGridColorBox;
 class TGridColumns;
 class TInputGrid;
 
@@ -672,6 +684,9 @@ public:
     void ChangeFloat(double Value);
     void ChangeText(const QString& Value);
     void ChangeValue(int32_t Value);
+    // By the edit column's ListValue: the index, the entry's object or its
+    // text.
+    void ChangeListItem(const TStringList& Items, int32_t Index);
     // Store through the set events; a refusal clears Accept and gives the
     // editor the focus back.
     void SetEditCheck(bool Value, bool& Accept);
@@ -679,6 +694,9 @@ public:
     void SetEditFloat(double Value, bool& Accept);
     void SetEditText(const QString& Value, bool& Accept);
     void SetEditValue(int32_t Value, bool& Accept);
+    // Stores by the edit column's ListValue: the index through OnSetValue,
+    // the entry's object through OnSetListData, its text through OnSetText.
+    void SetEditListItem(const TStringList& Items, int32_t Index, bool& Accept);
     // After an accepted value: re-sorts when the column sorts by itself
     // and reports the change.
     void CellEdited();
@@ -697,6 +715,11 @@ public:
                       bool& Done);
     // Whether the grid or its editor has the focus.
     bool GridFocused() const;
+    // The editors' double clicks and wheel turns.
+    void EditorDblClick();
+    void EditorWheel(QWheelEvent* Event) { wheelEvent(Event); }
+    // The editor of a column kind; nil for the kinds without one.
+    TGridEditor* EditorOf(TGridColumnType Kind) const;
 
     // ---- Events ----
     TIGBtnClick OnBtnClick;
@@ -892,6 +915,18 @@ private:
     std::unique_ptr<TGridTextEdit> FTextEdit;
     std::unique_ptr<TGridEditButton> FEditButton;
     std::unique_ptr<TGridCheckBox> FCheckBox;
+    std::unique_ptr<TGridNumEdit> FNumEdit;
+    std::unique_ptr<TGridFloatEdit> FFloatEdit;
+    std::unique_ptr<TGridDateEdit> FDateEdit;
+    std::unique_ptr<TGridTimeEdit> FTimeEdit;
+    std::unique_ptr<TGridDateTimeEdit> FDateTimeEdit;
+    std::unique_ptr<TGridDropDownList> FDropDownList;
+    std::unique_ptr<TGridListUpDown> FListUpDown;
+    std::unique_ptr<TGridUpDownEdit> FUpDownEdit;
+    std::unique_ptr<TGridIntInput> FIntInput;
+    std::unique_ptr<TGridFloatInput> FFloatInput;
+    std::unique_ptr<TGridButton> FButton;
+    std::unique_ptr<TGridColorBox> FColorBox;
     int32_t FEditCol = -1;
     int32_t FEditRow = -1;
     std::unique_ptr<TGPHatchBrush> FBkgrBrush;

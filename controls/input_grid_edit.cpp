@@ -1,11 +1,16 @@
 #include "controls/input_grid.h"
 
 #include "controls/grid_editors.h"
+#include "controls/grid_list_editors.h"
+#include "controls/grid_value_editors.h"
 #include "drawing/gp_colors.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/math_utils.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+
+#include <cmath>
 
 void TInputGrid::SetCol(int32_t Value)
 {
@@ -141,30 +146,138 @@ void TInputGrid::OpenEditor()
     TGridColumn* column = FGridColumns->Items(Col());
     FGridEditType = column->GridColType();
     const TRect bounds = EditorBounds(Col(), Row(), false);
+    const TLeftRight alignment = column->CellAlignment() == taRightJustify ? taRightJustify : taLeftJustify;
+    const auto minValue = [column] { return static_cast<int32_t>(std::trunc(column->MinValue())); };
+    const auto maxValue = [column] { return static_cast<int32_t>(std::ceil(column->MaxValue())); };
+    // The editors that show text show it whole and selected.
+    const auto show = [this, &bounds](auto* Editor) {
+        Editor->Move(bounds);
+        Editor->setFont(font());
+        Editor->selectAll();
+        FEditControl = Editor;
+    };
+    const auto showList = [this, column, &bounds](auto* Editor) {
+        Editor->SetItems(column->Strings());
+        switch (column->ListValue()) {
+        case gclvAsValue:
+            Editor->SetInitValue(GetCurrentValue());
+            break;
+        case gclvAsData:
+            Editor->SetInitValue(static_cast<const void*>(GetCurrentListData()));
+            break;
+        case gclvAsText:
+            Editor->SetInitValue(GetCurrentText());
+            break;
+        }
+        Editor->Move(bounds);
+        Editor->setFont(font());
+        FEditControl = Editor;
+    };
+    if (TGridEditor* editor = EditorOf(FGridEditType); editor && FGridEditType != gctButton)
+        editor->SetChangeEvents(column->ChangeEvents());
     switch (FGridEditType) {
     case gctEditText:
-        FTextEdit->SetChangeEvents(column->ChangeEvents());
         // A column without a limit takes texts as long as an edit allows.
         FTextEdit->setMaxLength(column->MaxLength() > 0 ? column->MaxLength() : 32767);
         FTextEdit->SetInitText(GetCurrentText());
-        FTextEdit->setFont(font());
-        FTextEdit->Move(bounds);
-        FTextEdit->selectAll();
-        FEditControl = FTextEdit.get();
+        show(FTextEdit.get());
         break;
     case gctEditButton:
-        FEditButton->SetChangeEvents(column->ChangeEvents());
         FEditButton->SetInitText(GetCurrentText());
-        FEditButton->setFont(font());
-        FEditButton->Move(bounds);
-        FEditButton->selectAll();
-        FEditControl = FEditButton.get();
+        show(FEditButton.get());
+        break;
+    case gctEditFloat:
+        FFloatEdit->SetAlignment(alignment);
+        FFloatEdit->SetAllowMinus(column->MinValue() < 0);
+        FFloatEdit->SetInitValue(GetCurrentFloat());
+        show(FFloatEdit.get());
+        break;
+    case gctEditDate:
+        FDateEdit->SetAlignment(alignment);
+        FDateEdit->SetInitDate(GetCurrentDateTime());
+        show(FDateEdit.get());
+        break;
+    case gctEditTime:
+        FTimeEdit->SetAlignment(alignment);
+        FTimeEdit->SetInitTime(GetCurrentDateTime());
+        show(FTimeEdit.get());
+        break;
+    case gctEditDateTime:
+        FDateTimeEdit->SetAlignment(alignment);
+        FDateTimeEdit->SetInitDateTime(GetCurrentDateTime());
+        show(FDateTimeEdit.get());
+        break;
+    case gctEditValue:
+        FNumEdit->SetAlignment(alignment);
+        FNumEdit->SetMaxValue(maxValue());
+        FNumEdit->SetMinValue(minValue());
+        FNumEdit->SetCheckRange(column->CheckRange());
+        FNumEdit->SetInitValue(GetCurrentValue());
+        show(FNumEdit.get());
+        break;
+    case gctUpDownValue:
+        FUpDownEdit->SetShowButtons(true);
+        FUpDownEdit->SetMin(minValue());
+        FUpDownEdit->SetMax(maxValue());
+        FUpDownEdit->SetIncrement(static_cast<int32_t>(Round(column->Increment())));
+        FUpDownEdit->SetAutoRange(column->CheckRange());
+        FUpDownEdit->SetInitValue(GetCurrentValue());
+        FUpDownEdit->Move(bounds);
+        FUpDownEdit->setFont(font());
+        FUpDownEdit->NumEdit()->selectAll();
+        FEditControl = FUpDownEdit.get();
+        break;
+    case gctIntInput:
+        FIntInput->SetShowButtons(true);
+        FIntInput->SetMin(minValue());
+        FIntInput->SetMax(maxValue());
+        FIntInput->SetIncrement(static_cast<int32_t>(Round(column->Increment())));
+        FIntInput->SetAutoRange(column->CheckRange());
+        FIntInput->SetInitValue(GetCurrentValue());
+        FIntInput->Move(bounds);
+        FIntInput->setFont(font());
+        FIntInput->SelectAll();
+        FEditControl = FIntInput.get();
+        break;
+    case gctFloatInput:
+        FFloatInput->SetShowButtons(true);
+        FFloatInput->SetMin(column->MinValue());
+        FFloatInput->SetMax(column->MaxValue());
+        FFloatInput->SetPrecision(column->Precision());
+        FFloatInput->SetIncrement(column->Increment());
+        FFloatInput->SetAutoRange(column->CheckRange());
+        FFloatInput->SetInitValue(GetCurrentFloat());
+        FFloatInput->Move(bounds);
+        FFloatInput->setFont(font());
+        FFloatInput->SelectAll();
+        FEditControl = FFloatInput.get();
+        break;
+    case gctUpDownList:
+        showList(FListUpDown.get());
+        break;
+    case gctDropDownList:
+        FDropDownList->SetItemHeight(FRowHeight - 6);
+        showList(FDropDownList.get());
         break;
     case gctCheckBox:
-        FCheckBox->SetChangeEvents(column->ChangeEvents());
         FCheckBox->Move(bounds);
         FCheckBox->SetInitCheck(GetCurrentCheck());
         FEditControl = FCheckBox.get();
+        break;
+    case gctButton:
+        FButton->SetCaption(column->GetFirstString());
+        FButton->SetImages(column->DefaultImages(), FEnabledImages, FDisabledImages, column->EnabledIndex(),
+                           column->DisabledIndex());
+        FButton->Move(EditorBounds(Col(), Row(), true));
+        FButton->setFont(font());
+        FEditControl = FButton.get();
+        // A button cell runs as soon as it is entered.
+        FButton->Click();
+        break;
+    case gctColorBox:
+        FColorBox->SetInitValue(GetCurrentColor());
+        FColorBox->Move(bounds);
+        FEditControl = FColorBox.get();
         break;
     case gctEditExtern: {
         QString text = GetCurrentText();
@@ -187,16 +300,60 @@ void TInputGrid::FocusEditor()
 {
     if (!FEditControl)
         return;
-    FEditControl->Control()->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(FEditControl->Control()))
+    FEditControl->FocusTarget()->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(FEditControl->FocusTarget()))
         edit->selectAll();
+}
+
+TGridEditor* TInputGrid::EditorOf(TGridColumnType Kind) const
+{
+    switch (Kind) {
+    case gctEditText:
+        return FTextEdit.get();
+    case gctEditButton:
+        return FEditButton.get();
+    case gctEditFloat:
+        return FFloatEdit.get();
+    case gctEditDate:
+        return FDateEdit.get();
+    case gctEditTime:
+        return FTimeEdit.get();
+    case gctEditDateTime:
+        return FDateTimeEdit.get();
+    case gctEditValue:
+        return FNumEdit.get();
+    case gctUpDownValue:
+        return FUpDownEdit.get();
+    case gctIntInput:
+        return FIntInput.get();
+    case gctFloatInput:
+        return FFloatInput.get();
+    case gctUpDownList:
+        return FListUpDown.get();
+    case gctDropDownList:
+        return FDropDownList.get();
+    case gctCheckBox:
+        return FCheckBox.get();
+    case gctButton:
+        return FButton.get();
+    case gctColorBox:
+        return FColorBox.get();
+    default:
+        return nullptr;
+    }
+}
+
+void TInputGrid::EditorDblClick()
+{
+    if (OnDblClick)
+        OnDblClick(this);
 }
 
 void TInputGrid::EditorKeyChar(const QKeyEvent& Event)
 {
     OpenEditor();
     if (FEditControl)
-        QCoreApplication::postEvent(FEditControl->Control(),
+        QCoreApplication::postEvent(FEditControl->FocusTarget(),
                                     new QKeyEvent(Event.type(), Event.key(), Event.modifiers(), Event.text(),
                                                   Event.isAutoRepeat(), Event.count()));
 }
@@ -223,6 +380,24 @@ void TInputGrid::ChangeDateTime(TDateTime Value) { ReportEditChange(OnChangeDate
 void TInputGrid::ChangeFloat(double Value) { ReportEditChange(OnChangeFloat, Value); }
 void TInputGrid::ChangeText(const QString& Value) { ReportEditChange(OnChangeText, Value); }
 void TInputGrid::ChangeValue(int32_t Value) { ReportEditChange(OnChangeValue, Value); }
+
+void TInputGrid::ChangeListItem(const TStringList& Items, int32_t Index)
+{
+    if (!EditCellSet())
+        return;
+    const bool entry = Index >= 0 && Index < Items.Count();
+    switch (FGridColumns->Items(FEditCol)->ListValue()) {
+    case gclvAsValue:
+        ChangeValue(Index);
+        break;
+    case gclvAsData:
+        ReportEditChange(OnChangeListData, static_cast<void*>(entry ? Items.Objects(Index) : nullptr));
+        break;
+    case gclvAsText:
+        ChangeText(entry ? Items[Index] : QString());
+        break;
+    }
+}
 
 // The editor's focus comes back only after a refusal: an accepted value on
 // the way out must not pull the focus from where the user sent it.
@@ -267,6 +442,26 @@ void TInputGrid::SetEditValue(int32_t Value, bool& Accept)
     if (!EditCellSet())
         return;
     DoSetValue(FEditCol, FEditRow, Value, Accept);
+    if (!Accept)
+        FocusEditor();
+}
+
+void TInputGrid::SetEditListItem(const TStringList& Items, int32_t Index, bool& Accept)
+{
+    if (!EditCellSet())
+        return;
+    const bool entry = Index >= 0 && Index < Items.Count();
+    switch (FGridColumns->Items(FEditCol)->ListValue()) {
+    case gclvAsValue:
+        DoSetValue(FEditCol, FEditRow, Index, Accept);
+        break;
+    case gclvAsData:
+        DoSetListData(FEditCol, FEditRow, entry ? Items.Objects(Index) : nullptr, Accept);
+        break;
+    case gclvAsText:
+        DoSetText(FEditCol, FEditRow, entry ? Items[Index] : QString(), Accept);
+        break;
+    }
     if (!Accept)
         FocusEditor();
 }

@@ -590,6 +590,11 @@ void TInputGrid::wheelEvent(QWheelEvent* Event)
 
 bool TInputGrid::viewportEvent(QEvent* Event)
 {
+    // A key an editor left alone ends here instead of reaching the grid.
+    if (Event->type() == QEvent::KeyPress) {
+        Event->accept();
+        return true;
+    }
     if (Event->type() == QEvent::MouseMove || Event->type() == QEvent::MouseButtonPress)
         FHitTest = static_cast<QMouseEvent*>(Event)->position().toPoint();
     if (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick) {
@@ -601,6 +606,10 @@ bool TInputGrid::viewportEvent(QEvent* Event)
                 shift |= ssDouble;
             const QPoint p = mouse->position().toPoint();
             MouseDown(button, shift, p.x(), p.y());
+            // A quick press in the editor this press opened is a double click.
+            if (Event->type() == QEvent::MouseButtonPress && button == mbLeft)
+                if (TGridEditor* editor = EditorOf(FGridEditType))
+                    editor->SetClickTime(mouse->timestamp());
             return true;
         }
     }

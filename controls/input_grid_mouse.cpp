@@ -21,7 +21,7 @@ void TInputGrid::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, in
         return;
     }
     if (FEditControl)
-        FEditControl->Control()->setFocus(Qt::MouseFocusReason);
+        FEditControl->FocusTarget()->setFocus(Qt::MouseFocusReason);
     RepaintGrid();
     TGridCoord cell = CellAtPoint(X, Y, FAutoAppend);
     const bool mayLeave =

@@ -41,7 +41,7 @@ const QImage& GridArrowBitmap()
 
 bool TInputGrid::GridFocused() const
 {
-    if (FEditControl && FEditControl->Control()->hasFocus())
+    if (FEditControl && FEditControl->Focused())
         return true;
     const QWidget* focus = window()->focusWidget();
     return focus == this || focus == viewport();

@@ -49,6 +49,8 @@ protected:
     virtual void DoEnter();
     virtual void DoExit();
     bool ReEntering() const { return FReEnter; }
+    // Set: the next focus entry keeps the typed text.
+    void SetReEntering(bool Value) { FReEnter = Value; }
 
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

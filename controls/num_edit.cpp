@@ -91,6 +91,24 @@ void TNumInputEdit::SetColor(TColor Value)
     update();
 }
 
+void TNumInputEdit::DetachEvents()
+{
+    EnterHook = nullptr;
+    ExitHook = nullptr;
+    ChangeHook = nullptr;
+    OnChange = nullptr;
+    OnClick = nullptr;
+    OnDblClick = nullptr;
+    OnEnter = nullptr;
+    OnExit = nullptr;
+    OnKeyDown = nullptr;
+    OnKeyPress = nullptr;
+    OnKeyUp = nullptr;
+    OnMouseDown = nullptr;
+    OnMouseMove = nullptr;
+    OnMouseUp = nullptr;
+}
+
 void TNumInputEdit::CMEnter()
 {
     if (EnterHook)

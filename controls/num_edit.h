@@ -69,6 +69,9 @@ public:
     void CMExit();
     // Pastes the clipboard's text by the edit's paste rule.
     virtual void Paste();
+    // Drops every event handler and hook, for an owner that goes away
+    // before the edit: Qt may still move the focus out of it then.
+    void DetachEvents();
 
     // The x position of the left edge of the character at Index (0-based);
     // Index = length gives the end of the text.

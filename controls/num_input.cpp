@@ -57,6 +57,23 @@ TCustomInput::TCustomInput(QWidget* AOwner) : QWidget(AOwner)
     resize(62, 24);
 }
 
+TCustomInput::~TCustomInput()
+{
+    // Destroying a focused input moves the focus out of its edit after this
+    // part is gone; the inner controls must not call back into it then.
+    if (FEdit) {
+        FEdit->DetachEvents();
+        FEdit->removeEventFilter(this);
+    }
+    if (FUpDown) {
+        FUpDown->OnAfterChanging = nullptr;
+        FUpDown->OnChangeText = nullptr;
+        FUpDown->OnChangeValue = nullptr;
+        FUpDown->OnChanging = nullptr;
+        FUpDown->OnClick = nullptr;
+    }
+}
+
 void TCustomInput::InitInnerControls(TNumInputEdit* Edit, TSpinControl* UpDown)
 {
     FEdit = Edit;

@@ -28,6 +28,7 @@ using TInputRangeError =
 class TCustomInput : public QWidget, public TObject {
     Q_OBJECT
 public:
+    ~TCustomInput() override;
     bool AcceptReturn() const { return FAcceptReturn; }
     void SetAcceptReturn(bool Value) { FAcceptReturn = Value; }
     TLeftRight Alignment() const;

@@ -156,6 +156,17 @@ void TNumUpDown::ForwardMouse(QWidget* From, const TMouseEvent& Handler, TMouseB
     Handler(this, Button, Shift, p.x(), p.y());
 }
 
+TNumUpDown::~TNumUpDown()
+{
+    // Destroying a focused edit moves the focus out of its inner edit after
+    // this part is gone; the inner controls must not call back into it then.
+    FNumEdit->DetachEvents();
+    FUpDown->OnChange = nullptr;
+    FUpDown->OnClick = nullptr;
+    FUpDown->OnChanging = nullptr;
+    FUpDown->OnChangingEx = nullptr;
+}
+
 bool TNumUpDown::eventFilter(QObject* Watched, QEvent* Event)
 {
     ForwardButtonMouse(this, FUpDown, Watched, Event, OnMouseDown, OnMouseMove, OnMouseUp);

@@ -26,6 +26,7 @@ class TNumUpDown : public QWidget, public TObject {
     Q_OBJECT
 public:
     explicit TNumUpDown(QWidget* AOwner = nullptr);
+    ~TNumUpDown() override;
 
     TNumEdit* NumEdit() const { return FNumEdit; }
     TMyUpDown* UpDown() const { return FUpDown; }

@@ -1,4 +1,5 @@
 #include "controls/num_input.h"
+#include "controls/up_down_edits.h"
 
 #include "base/basics_forms.h"
 #include "base/color_names.h"
@@ -22,6 +23,42 @@ using zk::testing::SendKey;
 using zk::testing::TypeText;
 
 namespace {
+
+// Destroying an input while its edit has the focus: Qt takes the focus
+// from the edit after the input's own part is gone, and nothing of the
+// input may be called then.
+TEST(InputLifetimeTest, DestroyingAFocusedInputCallsNothingBack)
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    for (int kind = 0; kind < 3; ++kind) {
+        QWidget* control = nullptr;
+        TNotifyEvent* onExit = nullptr;
+        if (kind == 0) {
+            auto* input = new TIntInput(&window);
+            onExit = &input->OnExit;
+            control = input;
+        } else if (kind == 1) {
+            auto* input = new TFloatInput(&window);
+            onExit = &input->OnExit;
+            control = input;
+        } else {
+            auto* upDown = new TNumUpDown(&window);
+            onExit = &upDown->OnExit;
+            control = upDown;
+        }
+        int exits = 0;
+        *onExit = [&exits](TObject*) { ++exits; };
+        control->show();
+        window.activateWindow();
+        control->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(control->isAncestorOf(QApplication::focusWidget()));
+        delete control;
+        EXPECT_EQ(exits, 0);
+    }
+}
 
 // An integer input 1..12 on a shown window, beside a line edit and a
 // cancel button that can take the focus; the input records its events.
