@@ -3,6 +3,9 @@
 TLayoutBereich* AktBereich = nullptr;
 TFeldBasis* AktFeld = nullptr;
 TFeldBasis* LastHitFeld = nullptr;
+bool TextPathEditing = false;
+bool TextRectEditing = false;
+float MoveSizeStep = 10;
 TGitter* AktGitter = nullptr;
 TFuehrungslinien* AktFLinien = nullptr;
 bool EntwurfAnzeige = false;
@@ -22,3 +25,4 @@ TLayoutBasis* GetLayout() { return TheLayout; }
 TLayoutSeite* AktSeite = nullptr;
 TSeitenPool* SeitenPool = nullptr;
 TZoomThread* ZoomThread = nullptr;
+TPainter* LayoutPainter = nullptr;

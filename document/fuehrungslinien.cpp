@@ -11,6 +11,7 @@
 #include "document/layers.h"
 #include "document/layout_lengths.h"
 #include "document/layout_window.h"
+#include "document/painter.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_pen.h"
 
@@ -434,6 +435,8 @@ bool TFuehrungslinien::Touched(int32_t, float X, float Y, TShiftState Shift)
                           : linie.IstVertikal() ? QStringLiteral("Horizontal verschieben")
                                                 : QStringLiteral("Linie verschieben");
             }
+            if (LayoutPainter)
+                LayoutPainter->StartLineMoving(true);
         }
         FIsTouched = hit;
         if (!FPointMoving)
@@ -470,6 +473,8 @@ bool TFuehrungslinien::EndMoving()
     if (!FAktLinie || !(FLineMoving || FPointMoving || FRotating))
         return false;
     FLineMoving = FPointMoving = FRotating = false;
+    if (LayoutPainter)
+        LayoutPainter->EndLineMoving();
     FAktLinie->ShowHint();
     return true;
 }
