@@ -28,6 +28,15 @@ extern bool TextRectEditing;
 // options say otherwise).
 extern float MoveSizeStep;
 
+// A drag or keyboard sequence records one undo step: set when its move
+// (size) step has been recorded, cleared by the main window when the mouse
+// button, Ctrl (moves) or Shift (sizes) is released.
+extern bool MoveUndoDone;
+extern bool SizeUndoDone;
+// The main window's live preview of changes: focus frames follow the
+// objects instead of their handles.
+extern bool FPreviewUpdate;
+
 // The object a click on a stack of objects hit last, from which the next
 // click goes on downwards; null when the click hit no current object.
 extern TFeldBasis* LastHitFeld;

@@ -47,6 +47,9 @@ public:
     // however many they are.
     virtual void AddUndoSelGroupChanged(const QString& Text, const std::vector<TFeldBasis*>& Felder,
                                         bool ClearRedo) = 0;
+    // A new group, placed, before it takes the objects of Selected.
+    virtual void AddUndoGrouped(const TFeldBasis& Gruppe, const std::vector<TFeldBasis*>& Selected,
+                                bool ClearRedo) = 0;
     virtual void UndoGroupNew(std::vector<TFeldBasis*>& List) = 0;
     virtual void UndoGroupChanged(std::vector<TFeldBasis*>& List) = 0;
     virtual void UndoGroupDeleted(std::vector<TFeldBasis*>& List) = 0;

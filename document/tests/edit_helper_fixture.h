@@ -106,6 +106,7 @@ public:
     {
         Steps.push_back(Text + QStringLiteral(" (Gruppe): ") + QString::number(Felder.size()));
     }
+    void AddUndoGrouped(const TFeldBasis&, const std::vector<TFeldBasis*>&, bool) override {}
     void UndoGroupNew(std::vector<TFeldBasis*>&) override {}
     void UndoGroupChanged(std::vector<TFeldBasis*>& List) override { List = Restored; }
     void UndoGroupDeleted(std::vector<TFeldBasis*>&) override {}
