@@ -37,6 +37,8 @@
 #include "document/layers.h"
 #include "document/layout_basis.h"
 #include "document/layout_seiten.h"
+#include "document/undo_redo.h"
+#include "document/zkw_edit_helper.h"
 #include "drawing/gp_shared.h"
 #include "objects/barcode_stuff.h"
 #include "objects/feld_kinds.h"
@@ -124,6 +126,8 @@ std::vector<TStartupUnit> ProgramStartupUnits()
              OnHideStatusWindow = nullptr;
              OnShowStatusWindow = nullptr;
          }},
+        {"UndoRedoStuff", InitUndoRedo, DoneUndoRedo},
+        {"ZKW_EditStuff", InitZKWEditHelper, DoneZKWEditHelper},
         {"BarcodeStuff", InitBarcodeStuff, DoneBarcodeStuff},
         {"ObjectKinds", InitObjectKinds, DoneObjectKinds},
         {"KalenderStuff", LeseErstenWochentag, nullptr},

@@ -3,6 +3,12 @@
 TLayoutBereich* AktBereich = nullptr;
 TFeldBasis* AktFeld = nullptr;
 TFeldBasis* LastHitFeld = nullptr;
+bool TextPathEditing = false;
+bool TextRectEditing = false;
+float MoveSizeStep = 10;
+bool MoveUndoDone = false;
+bool SizeUndoDone = false;
+bool FPreviewUpdate = false;
 TGitter* AktGitter = nullptr;
 TFuehrungslinien* AktFLinien = nullptr;
 bool EntwurfAnzeige = false;
@@ -22,3 +28,4 @@ TLayoutBasis* GetLayout() { return TheLayout; }
 TLayoutSeite* AktSeite = nullptr;
 TSeitenPool* SeitenPool = nullptr;
 TZoomThread* ZoomThread = nullptr;
+TPainter* LayoutPainter = nullptr;

@@ -19,6 +19,24 @@ extern TLayoutBereich* AktBereich;
 // paint as background, those above it as foreground.
 extern TFeldBasis* AktFeld;
 
+// The text path or the text rectangle of the current object is being
+// edited; the painter then greys the page behind it.
+extern bool TextPathEditing;
+extern bool TextRectEditing;
+
+// The step of a keyboard move or resize, in layout units (1 mm unless the
+// options say otherwise).
+extern float MoveSizeStep;
+
+// A drag or keyboard sequence records one undo step: set when its move
+// (size) step has been recorded, cleared by the main window when the mouse
+// button, Ctrl (moves) or Shift (sizes) is released.
+extern bool MoveUndoDone;
+extern bool SizeUndoDone;
+// The main window's live preview of changes: focus frames follow the
+// objects instead of their handles.
+extern bool FPreviewUpdate;
+
 // The object a click on a stack of objects hit last, from which the next
 // click goes on downwards; null when the click hit no current object.
 extern TFeldBasis* LastHitFeld;
@@ -49,6 +67,7 @@ void SetLayout(TLayoutBasis* Layout);
 TLayoutBasis* GetLayout();
 
 class TLayoutSeite;
+class TPainter;
 class TSeitenPool;
 class TZoomThread;
 
@@ -60,3 +79,7 @@ extern TLayoutSeite* AktSeite;
 // InitLayoutSeiten and DoneLayoutSeiten (document/layout_seiten.h).
 extern TSeitenPool* SeitenPool;
 extern TZoomThread* ZoomThread;
+
+// The painter of the layout window, made by the main window; null before
+// and after. A painter unregisters itself when it is freed.
+extern TPainter* LayoutPainter;

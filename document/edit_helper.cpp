@@ -10,6 +10,7 @@
 #include "document/layer.h"
 #include "document/layers.h"
 #include "document/layout_basis.h"
+#include "document/painter.h"
 #include "pictures/ext_clipboard.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/string_list.h"
@@ -102,8 +103,8 @@ TEditHelper::TEditHelper() : FTimer(std::make_unique<QTimer>())
     FTimer->setSingleShot(true);
     QObject::connect(FTimer.get(), &QTimer::timeout, [this] {
         FTimer->stop();
-        if (OnUpdateSizing)
-            OnUpdateSizing();
+        if (LayoutPainter)
+            LayoutPainter->UpdateSizing();
     });
 }
 

@@ -40,6 +40,16 @@ public:
     virtual ~TEditUndo() = default;
     virtual void AddUndoNew(const QString& Text, const std::vector<TFeldBasis*>& Felder, bool ClearRedo) = 0;
     virtual void AddUndoDeleted(const QString& Text, const std::vector<TFeldBasis*>& Felder, bool ClearRedo) = 0;
+    // The objects' state before a change: one object alone, several as
+    // one step.
+    virtual void AddUndoChanged(const QString& Text, const std::vector<TFeldBasis*>& Felder, bool ClearRedo) = 0;
+    // The objects' state before a change as one step of selected objects,
+    // however many they are.
+    virtual void AddUndoSelGroupChanged(const QString& Text, const std::vector<TFeldBasis*>& Felder,
+                                        bool ClearRedo) = 0;
+    // A new group, placed, before it takes the objects of Selected.
+    virtual void AddUndoGrouped(const TFeldBasis& Gruppe, const std::vector<TFeldBasis*>& Selected,
+                                bool ClearRedo) = 0;
     virtual void UndoGroupNew(std::vector<TFeldBasis*>& List) = 0;
     virtual void UndoGroupChanged(std::vector<TFeldBasis*>& List) = 0;
     virtual void UndoGroupDeleted(std::vector<TFeldBasis*>& List) = 0;
@@ -72,6 +82,9 @@ public:
 
     // The operations in their slot order; the abstract ones belong to the
     // program's helper.
+    // The selected objects get the sheet's width, centred on the middle
+    // mark of their area.
+    virtual void BreiteWieSeite();
     virtual void ChangeAngle(float NewRotate) = 0;
     // Toggles an object's membership of the selection through the main
     // window.
@@ -84,6 +97,9 @@ public:
     // program's helper also deselects the objects and empties the list.
     virtual void ClearSelBuffer();
     virtual void EditFeld(TFeldBasis* Feld) = 0;
+    // The selected objects get the sheet's height, centred on the middle
+    // mark of their area.
+    virtual void HoeheWieSeite();
     virtual void ShowMarks() = 0;
 
     // The selection, in the order the objects were selected.
@@ -142,6 +158,41 @@ public:
     // empty.
     static QString GetWert(const QVariant& Field);
 
+    // Aligning the selection to the current object: the other selected
+    // objects take its edge, centre or size.
+    void GruppeHLeft();
+    void GruppeHCenter();
+    void GruppeHRight();
+    void GruppeVTop();
+    void GruppeVCenter();
+    void GruppeVBottom();
+    void GruppeBreite();
+    void GruppeHoehe();
+    // The selection as a whole centred in the current object's area.
+    void GruppeHCentered();
+    void GruppeVCentered();
+    // Equal gaps between the selected objects' rotated bounds, the outer
+    // edges kept; nothing with fewer than two objects.
+    void GruppeHSame();
+    void GruppeVSame();
+    // At a margin mark of the area, or following the area's size; with
+    // several objects selected only those in the current object's area.
+    void PosBereichLeft(bool Shift);
+    void PosBereichHCenter(bool Shift);
+    void PosBereichRight(bool Shift);
+    void PosBereichTop(bool Shift);
+    void PosBereichVCenter(bool Shift);
+    void PosBereichBottom(bool Shift);
+    void PosBereichHAuto();
+    void PosBereichVAuto();
+    // Into another area of the page; the undo text is "- " + Msg.
+    void PosNachBereich(TLayoutBereich* NachBereich, const QString& Msg);
+    // A keyboard step of the selection (DirX, DirY -1, 0 or 1): to the
+    // next raster line of a shown snapping grid, else by MoveSizeStep;
+    // grid and guide lines catch nothing during the step.
+    void ChangePos(int32_t DirX, int32_t DirY);
+    void ChangeSize(int32_t DirX, int32_t DirY);
+
     void UndoGroupNew();
     void UndoGroupChanged();
     void UndoGroupDeleted();
@@ -152,9 +203,8 @@ public:
     void RedoFldGroupRemoved();
 
     // The sizing timer: 250 ms, off; when it fires it switches itself off
-    // and runs OnUpdateSizing (the page painter's sizing display).
+    // and brings the layout painter's sizing display up to date.
     QTimer& Timer() const { return *FTimer; }
-    std::function<void()> OnUpdateSizing;
 
 protected:
     // For the program's helper: the selection list itself.
@@ -168,6 +218,14 @@ private:
     void KeepMembers(TFeldBasis* Feld);
     // The wrapper frame: clear, carry out, make the first current.
     void RunUndo(void (TEditUndo::*Step)(std::vector<TFeldBasis*>&), bool FirstCurrent);
+    void AlignTo(const QString& Text, float (TFeldBasis::*Get)() const, void (TFeldBasis::*Set)(float));
+    void CenterInArea(const QString& Text, bool Horizontal);
+    void SameGaps(const QString& Text, bool Horizontal);
+    // One object: Proc on the current object; several: on those that take
+    // part, each recorded before it changes.
+    void ForArea(const QString& One, const QString& Several, bool AllTakePart,
+                 const std::function<void(TFeldBasis&)>& Proc);
+    void KeyStep(int32_t DirX, int32_t DirY, bool Sizing);
 
     std::vector<std::unique_ptr<TFeldBasis>> FCopyBuffer;
     // Members of buffered groups, kept out of the object list.

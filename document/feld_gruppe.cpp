@@ -61,6 +61,8 @@ TFeldGruppe* TFeldGruppe::Create(const std::vector<TFeldBasis*>& Gruppe)
         layer->AddFeld(std::move(made), before);
     else
         GetFelder()->Add(std::move(made));
+    if (TEditUndo* undo = GetEditUndo())
+        undo->AddUndoGrouped(*group, Gruppe, true);
     const TGPRectF paint = bereich ? bereich->PaintRect() : TGPRectF{};
     if (layer) {
         const std::vector<TFeldBasis*> felder = layer->Felder();

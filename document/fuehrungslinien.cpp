@@ -11,6 +11,8 @@
 #include "document/layers.h"
 #include "document/layout_lengths.h"
 #include "document/layout_window.h"
+#include "document/painter.h"
+#include "document/undo_redo.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_pen.h"
 
@@ -212,7 +214,7 @@ TFuehrungslinie* TFuehrungslinien::ActivateLine(int32_t ID)
     return FAktLinie;
 }
 
-TFuehrungslinie* TFuehrungslinien::CreateNewLine(int32_t, float X, float Y, float Drehung)
+TFuehrungslinie* TFuehrungslinien::CreateNewLine(int32_t SeitenID, float X, float Y, float Drehung)
 {
     auto linie = std::make_unique<TFuehrungslinie>(this, X, Y, Drehung);
     TFuehrungslinie* neu = linie.get();
@@ -220,15 +222,19 @@ TFuehrungslinie* TFuehrungslinien::CreateNewLine(int32_t, float X, float Y, floa
     AddLinie(std::move(linie), false);
     neu->UpdatePosition(FOutRect);
     neu->ShowHint();
+    if (UndoRedo)
+        UndoRedo->AddUndoGuidelineNew(SeitenID, neu->ID(), *neu, true);
     Repaint();
     LayoutGeaendert = true;
     return neu;
 }
 
-bool TFuehrungslinien::DeleteAktLinie(int32_t)
+bool TFuehrungslinien::DeleteAktLinie(int32_t SeitenID)
 {
     if (!FAktLinie)
         return false;
+    if (UndoRedo)
+        UndoRedo->AddUndoGuidelineDeleted(SeitenID, FAktLinie->ID(), *FAktLinie, true);
     DelLinie(FAktLinie);
     FAktLinie = nullptr;
     Repaint();
@@ -379,7 +385,7 @@ bool TFuehrungslinien::IsHitLinie(float X, float Y)
     return false;
 }
 
-bool TFuehrungslinien::Touched(int32_t, float X, float Y, TShiftState Shift)
+bool TFuehrungslinien::Touched(int32_t SeitenID, float X, float Y, TShiftState Shift)
 {
     if (!FSichtbar || !FAktLinie) {
         SetScreenCursorNumber(crDefault);
@@ -434,6 +440,10 @@ bool TFuehrungslinien::Touched(int32_t, float X, float Y, TShiftState Shift)
                           : linie.IstVertikal() ? QStringLiteral("Horizontal verschieben")
                                                 : QStringLiteral("Linie verschieben");
             }
+            if (UndoRedo)
+                UndoRedo->AddUndoGuidelineChanged(FAktion, SeitenID, linie, true);
+            if (LayoutPainter)
+                LayoutPainter->StartLineMoving(true);
         }
         FIsTouched = hit;
         if (!FPointMoving)
@@ -470,6 +480,8 @@ bool TFuehrungslinien::EndMoving()
     if (!FAktLinie || !(FLineMoving || FPointMoving || FRotating))
         return false;
     FLineMoving = FPointMoving = FRotating = false;
+    if (LayoutPainter)
+        LayoutPainter->EndLineMoving();
     FAktLinie->ShowHint();
     return true;
 }

@@ -4,8 +4,10 @@
 #include "document/document_state.h"
 #include "document/feld_basis.h"
 #include "document/felder.h"
+#include "document/layers.h"
 #include "document/layout_basis.h"
 #include "document/preview_base.h"
+#include "document/undo_redo.h"
 #include "drawing/my_graphics.h"
 
 #include <QStandardItem>
@@ -387,11 +389,23 @@ void TLayer::SelectFeld(TFeldBasis* Feld)
 
 // ---------------------------------------------------------------- order
 
+namespace {
+
+// An undo step of the layer's object order before it changes.
+void RecordOrder(const TLayer& Layer)
+{
+    if (UndoRedo)
+        UndoRedo->AddUndoLayerFields(AktLayers ? AktLayers->SeitenID() : 0, Layer, true);
+}
+
+}  // namespace
+
 void TLayer::MoveToFirst(TFeldBasis* Feld)
 {
     const int32_t index = IndexOfFeld(Feld);
     if (index <= 0)
         return;
+    RecordOrder(*this);
     TFeldBasis* bottom = FFelder.front();
     FFelder.erase(FFelder.begin() + index);
     FFelder.insert(FFelder.begin(), Feld);
@@ -405,6 +419,7 @@ void TLayer::MoveToLast(TFeldBasis* Feld)
     const int32_t index = IndexOfFeld(Feld);
     if (index < 0)
         return;
+    RecordOrder(*this);
     TFeldBasis* top = FFelder.back();
     FFelder.erase(FFelder.begin() + index);
     FFelder.push_back(Feld);
@@ -418,6 +433,7 @@ void TLayer::MoveToPrev(TFeldBasis* Feld)
     const int32_t index = IndexOfFeld(Feld);
     if (index <= 0)
         return;
+    RecordOrder(*this);
     std::swap(FFelder[size_t(index)], FFelder[size_t(index - 1)]);
     FillListBox();
     Feld->Invalidate();
@@ -428,6 +444,7 @@ void TLayer::MoveToNext(TFeldBasis* Feld)
     const int32_t index = IndexOfFeld(Feld);
     if (index < 0 || index >= Count() - 1)
         return;
+    RecordOrder(*this);
     std::swap(FFelder[size_t(index)], FFelder[size_t(index + 1)]);
     FillListBox();
     Feld->Invalidate();

@@ -4,7 +4,10 @@
 #include "base/program_identity.h"
 #include "calendar_data/kalender_dateien.h"
 #include "controls/progress.h"
+#include "document/edit_helper.h"
 #include "document/layout_progress.h"
+#include "document/undo_redo.h"
+#include "document/zkw_edit_helper.h"
 #include "decoration/fill_picture.h"
 #include "drawing/gp_shared.h"
 #include "pictures/image_cache.h"
@@ -84,6 +87,10 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
         EXPECT_NE(TextPfadTypTexte, nullptr);
         EXPECT_NE(ProgressLine, nullptr);
         EXPECT_NE(ImageCache, nullptr);
+        // The undo manager, registered with the program's edit helper.
+        ASSERT_NE(UndoRedo, nullptr);
+        EXPECT_EQ(GetEditUndo(), UndoRedo);
+        EXPECT_NE(dynamic_cast<TZKWEditHelper*>(EditHelper), nullptr);
         EXPECT_TRUE(HasFillPictureMaker());
         EXPECT_EQ(ProgTitleVersion, QStringLiteral("Lumak`s Zeitkorb 6.04"));
         EXPECT_TRUE(OnKalenderDruckFortschritt && OnLayoutFortschritt && OnLayoutSchritt && OnStatusSchritt);
@@ -105,6 +112,8 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
     EXPECT_EQ(PartMenu, nullptr);
     EXPECT_EQ(ProgressLine, nullptr);
     EXPECT_EQ(ImageCache, nullptr);
+    EXPECT_EQ(UndoRedo, nullptr);
+    EXPECT_EQ(EditHelper, nullptr);
     EXPECT_FALSE(HasFillPictureMaker());
     EXPECT_TRUE(ProgTitleVersion.isEmpty());
     EXPECT_FALSE(OnKalenderDruckFortschritt || OnLayoutFortschritt || OnLayoutSchritt || OnStatusSchritt);
