@@ -1,6 +1,9 @@
 #include "objects/feld_kinds.h"
 
 #include "document/feld_kinds_registry.h"
+#include "objects/feld_form.h"
+#include "objects/feld_linie.h"
+#include "objects/feld_shape.h"
 
 #include <array>
 
@@ -43,9 +46,25 @@ struct TKindFactory {
     TFeldKindEntry (*Entry)();
 };
 
+template <typename TKind>
+TFeldKindEntry KindEntry()
+{
+    TFeldKindEntry entry;
+    entry.Create = [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> {
+        return std::make_unique<TKind>(nullptr, Preview, 0.0f, 0.0f);
+    };
+    entry.Clone = &TKind::CreateClone;
+    entry.Copy = &TKind::CreateCopy;
+    return entry;
+}
+
 const std::vector<TKindFactory>& KindFactories()
 {
-    static const std::vector<TKindFactory> factories;
+    static const std::vector<TKindFactory> factories = {
+        {ftForm, &KindEntry<TFeldForm>},
+        {ftLinie, &KindEntry<TFeldLinie>},
+        {ftShape, &KindEntry<TFeldShape>},
+    };
     return factories;
 }
 

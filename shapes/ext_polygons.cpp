@@ -63,9 +63,9 @@ void FirstFigureInnerContour(const TGPGraphicsPath& Path, TGPGraphicsPath& Inner
     first.CloseFigure();
     first.SetFillMode(Path.GetFillMode());
     auto widened = Path.Clone();
-    GPSharedPen->SetWidth(Space);
-    GPSharedPen->SetDashStyle(DashStyleSolid);
-    widened->Widen(GPSharedPen.get(), nullptr, InnerOutlineFlatness);
+    // A pen of its own: the zoom thread builds these contours too.
+    const TGPPen pen(0xFF000000, Space);
+    widened->Widen(&pen, nullptr, InnerOutlineFlatness);
     widened->Outline(nullptr, InnerOutlineFlatness);
     TGPGraphicsPathIterator contours(widened.get());
     TGPGraphicsPath contour;
