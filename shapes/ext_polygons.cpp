@@ -4,7 +4,6 @@
 
 #include "base/filer.h"
 #include "drawing/gp_paths.h"
-#include "drawing/gp_shared.h"
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_path_iterator.h"
 #include "platform/gdiplus/gp_pen.h"
