@@ -8,6 +8,7 @@
 
 #include "base/basics_rects.h"
 #include "document/feld_types.h"
+#include "drawing/shape_params.h"
 #include "platform/gdiplus/gp_graphics_types.h"
 #include "platform/gdiplus/gp_types.h"
 #include "platform/vcl/geometry_types.h"
@@ -41,8 +42,6 @@ class TWriter;
 // left, turned with the object.
 using TRotRect = std::array<TPoint, 4>;
 
-// The line kinds of guide lines.
-enum TLineType : uint8_t { ltHorizontal, ltVertikal, ltDiagonal };
 
 // The anchoring of a position: the left (top) edge in area coordinates
 // from the anchored value, and back. R is the area's rectangle for

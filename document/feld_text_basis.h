@@ -71,6 +71,8 @@ public:
     float TextAbstand() const { return FTextAbstand; }
     void SetTextAbstand(float Value) { FTextAbstand = Value; }
     const TGPTextCharPaths* TextChars() const { return FTextChars.get(); }
+    // The painters of the kinds run the laid-out characters through their passes.
+    TGPTextCharPaths* TextChars() { return FTextChars.get(); }
     const TGPGraphicsPath& TextPath() const { return *FTextPath; }
     const TGPRectF& TextBounds() const { return FTextBounds; }
     const TGPPointF& TxtRotCenter() const { return FTxtRotCenter; }

@@ -195,18 +195,11 @@ void PathGradientKind(TGPGraphics& Graphics, const TGPGraphicsPath* Path, const 
     Graphics.Restore(outer);
 }
 
-// The blend of Fill laid out in R, filling Path or, without one, R.
-void PaintBlend(TGPGraphics& Graphics, const TGPGraphicsPath* Path, const TGPRectF& R, ARGB Color1, ARGB Color2,
-                TBlendFillType Fill, bool UseFocus, float FocusX, float FocusY)
+// The brush of the kinds that run along a line, spanning R; null for
+// every other kind.
+std::unique_ptr<TGPBrush> LinearBlendBrush(const TGPRectF& R, ARGB Color1, ARGB Color2, TBlendFillType Fill)
 {
-    std::unique_ptr<TGPBrush> brush;
     switch (Fill) {
-    case bfColor1:
-        brush = std::make_unique<TGPSolidBrush>(Color1);
-        break;
-    case bfColor2:
-        brush = std::make_unique<TGPSolidBrush>(Color2);
-        break;
     case bfVert:
     case bfVertM:
     case bfHorz:
@@ -219,28 +212,39 @@ void PaintBlend(TGPGraphics& Graphics, const TGPGraphicsPath* Path, const TGPRec
             const float positions[] = {0, 0.5f, 1};
             linear->SetBlend(factors, positions, 3);
         }
-        brush = std::move(linear);
-        break;
+        return linear;
     }
     case bfDiagTL:
     case bfDiagTR:
     case bfDiagBL:
     case bfDiagBR: {
         static constexpr float Angles[] = {45, 135, -45, 225};
-        brush = std::make_unique<TGPLinearGradientBrush>(R, Color1, Color2, Angles[Fill - bfDiagTL], false);
-        break;
+        return std::make_unique<TGPLinearGradientBrush>(R, Color1, Color2, Angles[Fill - bfDiagTL], false);
     }
     case bfVertR:
-        brush = std::make_unique<TGPLinearGradientBrush>(R, Color2, Color1, LinearGradientModeVertical);
-        break;
+        return std::make_unique<TGPLinearGradientBrush>(R, Color2, Color1, LinearGradientModeVertical);
     case bfHorzR:
-        brush = std::make_unique<TGPLinearGradientBrush>(R, Color2, Color1, LinearGradientModeHorizontal);
-        break;
+        return std::make_unique<TGPLinearGradientBrush>(R, Color2, Color1, LinearGradientModeHorizontal);
     case bfDiagForew:
-        brush = CreateMirroredLinearBrush(R, Color1, Color2, LinearGradientModeForwardDiagonal);
-        break;
+        return CreateMirroredLinearBrush(R, Color1, Color2, LinearGradientModeForwardDiagonal);
     case bfDiagBackw:
-        brush = CreateMirroredLinearBrush(R, Color1, Color2, LinearGradientModeBackwardDiagonal);
+        return CreateMirroredLinearBrush(R, Color1, Color2, LinearGradientModeBackwardDiagonal);
+    default:
+        return nullptr;
+    }
+}
+
+// The blend of Fill laid out in R, filling Path or, without one, R.
+void PaintBlend(TGPGraphics& Graphics, const TGPGraphicsPath* Path, const TGPRectF& R, ARGB Color1, ARGB Color2,
+                TBlendFillType Fill, bool UseFocus, float FocusX, float FocusY)
+{
+    std::unique_ptr<TGPBrush> brush = LinearBlendBrush(R, Color1, Color2, Fill);
+    switch (Fill) {
+    case bfColor1:
+        brush = std::make_unique<TGPSolidBrush>(Color1);
+        break;
+    case bfColor2:
+        brush = std::make_unique<TGPSolidBrush>(Color2);
         break;
     case bfConic:
         ConicFill(Graphics, R, Color1, Color2, Path);
@@ -258,9 +262,12 @@ void PaintBlend(TGPGraphics& Graphics, const TGPGraphicsPath* Path, const TGPRec
         return;
     }
     default:
-        if (Fill >= bfSquareM && Fill <= bfOval)
-            PathGradientKind(Graphics, Path, R, Color1, Color2, Fill, UseFocus, FocusX, FocusY);
-        return;
+        if (!brush) {
+            if (Fill >= bfSquareM && Fill <= bfOval)
+                PathGradientKind(Graphics, Path, R, Color1, Color2, Fill, UseFocus, FocusX, FocusY);
+            return;
+        }
+        break;
     }
     FillArea(Graphics, *brush, Path, R);
 }
@@ -286,9 +293,17 @@ void BlendFillRect(TGPGraphics& Graphics, const TGPRectF& Rect, ARGB Color1, ARG
         Graphics.FillRectangle(&brush, Rect);
         return;
     }
+    const TGPRectF grown = OutsetRectF(Rect, 1, 1);
+    // A gradient along a line paints the same colours inside the rectangle
+    // whether it is laid over the grown rectangle and clipped or the
+    // rectangle is filled with it at once; the clip would cost a path clip
+    // per call on a turned canvas.
+    if (const std::unique_ptr<TGPBrush> brush = LinearBlendBrush(grown, Color1, Color2, Fill)) {
+        Graphics.FillRectangle(brush.get(), Rect);
+        return;
+    }
     const GraphicsState state = Graphics.Save();
     Graphics.IntersectClip(Rect);
-    const TGPRectF grown = OutsetRectF(Rect, 1, 1);
     PaintBlend(Graphics, nullptr, grown, Color1, Color2, Fill, UseFocus, FocusX, FocusY);
     Graphics.Restore(state);
 }

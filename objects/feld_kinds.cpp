@@ -1,7 +1,10 @@
 #include "objects/feld_kinds.h"
 
 #include "document/feld_kinds_registry.h"
+#include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
+#include "objects/feld_linie.h"
+#include "objects/feld_shape.h"
 
 #include <array>
 
@@ -44,14 +47,21 @@ struct TKindFactory {
     TFeldKindEntry (*Entry)();
 };
 
-TFeldKindEntry GrafikEntry()
+template <typename TKind>
+TFeldKindEntry KindEntry()
 {
     TFeldKindEntry entry;
     entry.Create = [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> {
-        return std::make_unique<TFeldGrafik>(nullptr, Preview, 0.0f, 0.0f);
+        return std::make_unique<TKind>(nullptr, Preview, 0.0f, 0.0f);
     };
-    entry.Clone = &TFeldGrafik::CreateClone;
-    entry.Copy = &TFeldGrafik::CreateCopy;
+    entry.Clone = &TKind::CreateClone;
+    entry.Copy = &TKind::CreateCopy;
+    return entry;
+}
+
+TFeldKindEntry GrafikEntry()
+{
+    TFeldKindEntry entry = KindEntry<TFeldGrafik>();
     entry.CopyBild = [](const TFeldBasis& Source) -> std::unique_ptr<TFeldBasis> {
         const auto* grafik = dynamic_cast<const TFeldGrafik*>(&Source);
         return grafik ? std::make_unique<TFeldGrafik>(*grafik) : nullptr;
@@ -69,7 +79,12 @@ TFeldKindEntry GrafikEntry()
 
 const std::vector<TKindFactory>& KindFactories()
 {
-    static const std::vector<TKindFactory> factories = {{ftGrafik, &GrafikEntry}};
+    static const std::vector<TKindFactory> factories = {
+        {ftForm, &KindEntry<TFeldForm>},
+        {ftGrafik, &GrafikEntry},
+        {ftLinie, &KindEntry<TFeldLinie>},
+        {ftShape, &KindEntry<TFeldShape>},
+    };
     return factories;
 }
 

@@ -4,7 +4,6 @@
 
 #include "base/filer.h"
 #include "drawing/gp_paths.h"
-#include "drawing/gp_shared.h"
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_path_iterator.h"
 #include "platform/gdiplus/gp_pen.h"
@@ -63,9 +62,9 @@ void FirstFigureInnerContour(const TGPGraphicsPath& Path, TGPGraphicsPath& Inner
     first.CloseFigure();
     first.SetFillMode(Path.GetFillMode());
     auto widened = Path.Clone();
-    GPSharedPen->SetWidth(Space);
-    GPSharedPen->SetDashStyle(DashStyleSolid);
-    widened->Widen(GPSharedPen.get(), nullptr, InnerOutlineFlatness);
+    // A pen of its own: the zoom thread builds these contours too.
+    const TGPPen pen(0xFF000000, Space);
+    widened->Widen(&pen, nullptr, InnerOutlineFlatness);
     widened->Outline(nullptr, InnerOutlineFlatness);
     TGPGraphicsPathIterator contours(widened.get());
     TGPGraphicsPath contour;

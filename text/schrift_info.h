@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <memory>
 
 class TFillInfo;
@@ -233,6 +234,8 @@ public:
     float HGPolyBulgeSize() const { return FHGPolyBulgeSize; }
     void SetHGPolyBulgeSize(float Value) { FHGPolyBulgeSize = Value; }
     const TDoPaintFlaeche& DoPaintFlaeche() const { return FDoPaintFlaeche; }
+    // The owner that paints its own area installs its painter after creation.
+    void SetDoPaintFlaeche(TDoPaintFlaeche Value) { FDoPaintFlaeche = std::move(Value); }
 
 private:
     // The layouts of the text directions. The straight one takes the

@@ -1,5 +1,6 @@
 #include "objects/feld_kinds.h"
 
+#include "document/feld_basis.h"
 #include "document/feld_kinds_registry.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +64,18 @@ TEST(FeldKindsTest, ThePlainListMakesTheKindsOfItsRows)
     EXPECT_NE(FindFeldKind(ftFlaeche), nullptr);
     for (const TFeldType k : {ftText, ftKalender, ftKalBilder, ftStrichCode, ftWochenKal})
         EXPECT_EQ(FindFeldKind(k), nullptr) << int(k);
+    // The kinds built here make, clone and copy themselves.
+    for (const TFeldType k : {ftForm, ftLinie, ftShape}) {
+        const TFeldKindEntry* entry = FindFeldKind(k);
+        ASSERT_NE(entry, nullptr) << int(k);
+        const auto feld = entry->Create(nullptr);
+        EXPECT_EQ(feld->FeldType(), k);
+        EXPECT_EQ(entry->Clone(*feld)->FeldType(), k);
+        EXPECT_EQ(entry->Copy(*feld, 1, 2)->FeldType(), k);
+    }
     DoneObjectKinds();
     EXPECT_NE(FindFeldKind(ftFlaeche), nullptr);
+    EXPECT_EQ(FindFeldKind(ftForm), nullptr);
 }
 
 }  // namespace

@@ -57,6 +57,56 @@ TGPRectF RectFOf(const TGPRect& r)
     return {float(r.X), float(r.Y), float(r.Width), float(r.Height)};
 }
 
+// The part of clip that can matter to a drawing within bounds. The painter
+// rasterizes a clip path over all of the clip's extent before it draws, so
+// a clip that leaves out a small shape from the whole page (or keeps a page
+// of it) costs a page for every small drawing; cut to the drawing's
+// pixels it costs what the drawing does. The cut runs along whole pixels a
+// little outside the drawing, so the pixels drawn stay the same.
+void BoundClip(QPainterPath& clip, const QRectF& bounds)
+{
+    const QRectF box = QRectF(bounds.toAlignedRect()).adjusted(-2, -2, 2, 2);
+    const QRectF extent = clip.boundingRect();
+    if (extent.width() * extent.height() <= 4 * box.width() * box.height())
+        return;
+    QPainterPath boxPath;
+    boxPath.addRect(box);
+    clip = clip.intersected(boxPath);
+}
+
+// Whether path is one closed rectangle turned against the axes: then
+// frame maps the rectangle rect onto it by a turn and a shift only.
+bool IsTurnedRect(const QPainterPath& path, QTransform& frame, QRectF& rect)
+{
+    const int n = path.elementCount();
+    if (n != 4 && n != 5)
+        return false;
+    QPointF p[5];
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type != (i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement))
+            return false;
+        p[i] = QPointF(e.x, e.y);
+    }
+    if (n == 5 && p[4] != p[0])
+        return false;
+    const QPointF a = p[1] - p[0], b = p[3] - p[0];
+    const double la = std::hypot(a.x(), a.y()), lb = std::hypot(b.x(), b.y());
+    if (!(la > 0) || !(lb > 0) || !std::isfinite(la) || !std::isfinite(lb))
+        return false;
+    // Right angles and a closing fourth corner, to a part in a million.
+    constexpr double Tol = 1e-6;
+    const QPointF c = p[2] - p[1] - b;
+    if (std::abs(a.x() * b.x() + a.y() * b.y()) > Tol * la * lb || std::hypot(c.x(), c.y()) > Tol * (la + lb))
+        return false;
+    frame = QTransform::fromTranslate(p[0].x(), p[0].y());
+    frame.rotateRadians(std::atan2(a.y(), a.x()));
+    // b runs along the turned y axis or against it.
+    const bool along = a.x() * b.y() - a.y() * b.x() > 0;
+    rect = QRectF(0, along ? 0 : -lb, la, lb);
+    return true;
+}
+
 // Whether path is one closed rectangle with sides along the axes, and
 // which.
 // A tiled texture is the painter's own pattern brush, carried to the device
@@ -767,11 +817,26 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         bounds = bounds.intersected(clip.boundingRect());
     if (bounds.isEmpty())
         return Ok;
+    if (clipped)
+        BoundClip(clip, bounds);
 
     PreparePainter(clipped ? &clip : nullptr);
     FPainter->setPen(Qt::NoPen);
     QRectF rect;
-    if (brush.GetType() == BrushTypeSolidColor && IsAxisAlignedRect(area, rect)) {
+    QTransform frame;
+    // A turned rectangle goes to the painter as a rectangle under a turn:
+    // its rasterizer sweeps that as one broad line, where the same four
+    // corners as a path take the general rasterizer, whose cost grows with
+    // the length of a long slanted shape many times over.
+    const bool turned = !IsAxisAlignedRect(area, rect) && IsTurnedRect(area, frame, rect);
+    const auto fillTurned = [&](QBrush engineBrush) {
+        engineBrush.setTransform(engineBrush.transform() * frame.inverted());
+        FPainter->setWorldTransform(frame);
+        FPainter->fillRect(rect, engineBrush);
+    };
+    if (brush.GetType() == BrushTypeSolidColor && turned) {
+        fillTurned(QBrush(QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor())));
+    } else if (brush.GetType() == BrushTypeSolidColor && IsAxisAlignedRect(area, rect)) {
         // The painter fills rectangles by spans, far faster than as a path.
         FPainter->fillRect(rect, QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor()));
     } else if (brush.GetType() == BrushTypeSolidColor) {
@@ -791,12 +856,18 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         bool smooth = false;
         if (TiledTextureBrush(brush, target, engineBrush, smooth)) {
             SetRenderHint(QPainter::SmoothPixmapTransform, smooth);
-            FPainter->fillPath(area, engineBrush);
+            if (turned)
+                fillTurned(engineBrush);
+            else
+                FPainter->fillPath(area, engineBrush);
             FinishPainter();
             return Ok;
         }
         if (brush.EngineBrush(target, engineBrush)) {
-            FPainter->fillPath(area, engineBrush);
+            if (turned)
+                fillTurned(engineBrush);
+            else
+                FPainter->fillPath(area, engineBrush);
             FinishPainter();
             return Ok;
         }

@@ -470,3 +470,54 @@ TEST(GraphicsTest, CurvesArcsRegionsAndPaths)
     EXPECT_EQ(r.At(1, 1), kRed);
     EXPECT_FALSE(r.Painted(4, 1));
 }
+
+TEST(GraphicsTest, TurnedRectanglesFillAsTheirOutlines)
+{
+    // The same turned rectangle as a rectangle and as a five-point outline
+    // (a corner split in two) covers the same pixels, solid and blended.
+    const TGPLinearGradientBrush blend(TGPRectF{20, 40, 60, 20}, kRed, kBlue, LinearGradientModeHorizontal);
+    const TGPSolidBrush solid(kRed);
+    for (const TGPBrush* brush : {static_cast<const TGPBrush*>(&solid), static_cast<const TGPBrush*>(&blend)}) {
+        Canvas asRect, asPath;
+        for (Canvas* c : {&asRect, &asPath}) {
+            c->G->SetSmoothingMode(SmoothingModeAntiAlias);
+            c->G->TranslateTransform(50, 50);
+            c->G->RotateTransform(30);
+            c->G->TranslateTransform(-50, -50);
+        }
+        asRect.G->FillRectangle(brush, TGPRectF{20, 40, 60, 20});
+        TGPGraphicsPath path;
+        const TGPPointF corners[] = {{20, 40}, {50, 40}, {80, 40}, {80, 60}, {20, 60}};
+        path.AddPolygon(corners, 5);
+        asPath.G->FillPath(brush, &path);
+        int painted = 0, differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                painted += asRect.Painted(x, y);
+                differing += asRect.Painted(x, y) != asPath.Painted(x, y) ? 1 : 0;
+                if (ColorAlpha(asPath.At(x, y)) == 255 && ColorAlpha(asRect.At(x, y)) == 255)
+                    ExpectNear(asRect.At(x, y), asPath.At(x, y), 2);
+            }
+        EXPECT_GT(painted, 1100);
+        EXPECT_LT(differing, painted / 50);
+        // The middle of the turned rectangle is the middle of the blend.
+        ExpectNear(asRect.At(50, 50), brush == &blend ? 0xFF800080 : kRed, 12);
+    }
+}
+
+TEST(GraphicsTest, SmallFillsUnderAPageWideClipKeepItsShape)
+{
+    // A page minus a hole clips small fills only where they are drawn.
+    Canvas c(400, 400);
+    TGPGraphicsPath hole;
+    hole.AddEllipse(TGPRectF{40, 40, 20, 20});
+    c.G->SetClip(&hole, CombineModeExclude);
+    const TGPSolidBrush brush(kRed);
+    c.G->FillRectangle(&brush, TGPRectF{30, 30, 40, 40});
+    c.G->FillEllipse(&brush, TGPRectF{300, 300, 20, 20});
+    EXPECT_FALSE(c.Painted(50, 50));
+    EXPECT_TRUE(c.Painted(32, 32));
+    EXPECT_TRUE(c.Painted(310, 310));
+    EXPECT_FALSE(c.Painted(100, 100));
+    EXPECT_FALSE(c.Painted(299, 310));
+}
