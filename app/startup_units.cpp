@@ -15,6 +15,7 @@
 #include "controls/help_link.h"
 #include "controls/my_hint_window.h"
 #include "controls/texte.h"
+#include "calendar/layout_kalender.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/ortslage.h"
@@ -126,5 +127,6 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ZKW_Feiertage", InitFeiertage, DoneFeiertage},
         {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
         {"ZKW_Sternzeichen", InitSternzeichen, DoneSternzeichen},
+        {"LayoutKalender", InitLayoutKalender, DoneLayoutKalender},
     };
 }
