@@ -1,6 +1,8 @@
 #include "base/filer.h"
 #include "calendar/kalender_seite.h"
 #include "calendar/tests/kalender_test_hilfen.h"
+#include "decoration/fill_info.h"
+#include "decoration/tests/render_probe.h"
 #include "document/gitter.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +130,23 @@ TEST(KalenderSeiteTest, RecordCarriesTheShareAndCalendarPagesHideTheirGrid)
     ASSERT_NE(kopie, nullptr);
     EXPECT_FLOAT_EQ(kopie->ProzHoehe1(), 0.4f);
     EXPECT_EQ(kopie->SeitenID(), seite->SeitenID());
+}
+
+TEST(KalenderSeiteTest, BookletTitlePageLeavesOutThePageFillButNotItsAreas)
+{
+    auto kalender = NeuerKalender(kfDIN_A6_Querformat);
+    kalender->SetProzHoehe1(0.5f);
+    TKalenderSeite* titel = kalender->Titelseite();
+    titel->Fuellung().Reset(0xFFFF0000, true);
+    titel->Bereich1()->Fuellung().Reset(0xFF0000FF, true);
+    titel->Bereich2()->Fuellung().SetDoFill(false);
+    for (const TKalenderArt art : {kaKlappKalender, kaHeftKalender}) {
+        SCOPED_TRACE(int(art));
+        kalender->SetKalenderArt(art);
+        const auto bild = Render(1480, 1050, [&](TMyGraphics& Graphics) { titel->PaintHintergrund(Graphics); });
+        EXPECT_EQ(PixelAt(*bild, 700, 200), 0xFF0000FFu);
+        EXPECT_EQ(PixelAt(*bild, 700, 800), art == kaHeftKalender ? 0u : 0xFFFF0000u);
+    }
 }
 
 }  // namespace
