@@ -4,6 +4,8 @@
 #include "decoration/fill_info.h"
 #include "platform/vcl/exceptions.h"
 
+std::function<TLayoutKalenderWahl()> OnLayoutKalenderWahl;
+
 TStaat FeierStaat = st_DE;
 TOrgEinheit FeierOEinh = OE_XY;
 

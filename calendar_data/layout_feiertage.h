@@ -4,9 +4,11 @@
 #include "platform/vcl/vcl_object.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class TFillInfo;
+class TTerminGruppe;
 class TReader;
 class TWriter;
 
@@ -106,3 +108,17 @@ public:
 private:
     std::array<std::unique_ptr<TLHFeiertagInfo>, PlatzAnzahl> FInfos;
 };
+
+// The calendar choices of the current layout that the holiday,
+// school-holiday and vacation lists read: its holiday selection, its
+// appointment group and whether and for which German state school
+// holidays show. The calendar document's start-up unit sets the hook; while
+// it is unset, or no calendar exists (null selection and group), the lists
+// take their own defaults.
+struct TLayoutKalenderWahl {
+    TLayoutFeiertage* Feiertage = nullptr;
+    TTerminGruppe* Gruppe = nullptr;
+    bool Schulferien = false;
+    TOrgEinheit Bundesland = DE_NW;
+};
+extern std::function<TLayoutKalenderWahl()> OnLayoutKalenderWahl;

@@ -356,6 +356,7 @@ public:
 protected:
     void SetAnschnSeiten(TAnschnSeiten Value) { FAnschnSeiten = Value; }
     void SetFullRect(const TGPRectF& Value) { FFullRect = Value; }
+    void SetFillRect(const TGPRectF& Value) { FFillRect = Value; }
     void SetSeitenID(int32_t Value) { FSeitenID = Value; }
     void SetBeschnitt(int32_t L, int32_t O, int32_t R, int32_t U);
 

@@ -15,14 +15,14 @@ public:
     TRect PrintableRect() const override { return TRect{0, 0, SheetWidth(), SheetHeight()}; }
 };
 
-const TNoPrinter NoPrinter;
+TNoPrinter NoPrinter;
 TLayoutPrinter* Registered = nullptr;
 
 }  // namespace
 
 void SetLayoutPrinter(TLayoutPrinter* Printer) { Registered = Printer; }
 
-const TLayoutPrinter& LayoutPrinter()
+TLayoutPrinter& LayoutPrinter()
 {
     if (Registered)
         return *Registered;

@@ -141,6 +141,16 @@ void TLayoutSeite::WriteLayer(TWriter& Writer) const
 
 bool TLayoutSeite::GitterSichtbar() const { return true; }
 
+void TLayoutSeite::ErneuereGitter()
+{
+    if (!FGitter)
+        return;
+    const bool aktuell = AktGitter == FGitter.get();
+    FGitter = std::make_unique<TGitter>(GitterSichtbar());
+    if (aktuell)
+        AktGitter = FGitter.get();
+}
+
 void TLayoutSeite::Clear()
 {
     EmptyLayer();

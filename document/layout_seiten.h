@@ -51,6 +51,11 @@ public:
     TFuehrungslinien* FLinien() const { return FFLinien.get(); }
 
 protected:
+    // Makes the grid anew with this page's GitterSichtbar. The constructor
+    // can only ask the layout page's own answer, so a derived page whose
+    // answer differs calls this at the end of its constructor.
+    void ErneuereGitter();
+
     // The bare page of a clone: base constructor only, outside the pool.
     struct TCloneTag {};
     TLayoutSeite(TCloneTag, TLayoutBasis* Layout, TLayoutBlatt* Blatt, int32_t Index, const QString& Name);

@@ -2,7 +2,10 @@
 #include "base/basics_folders.h"
 #include "base/cursors.h"
 #include "base/program_identity.h"
+#include "calendar/layout_kalender.h"
 #include "calendar_data/kalender_dateien.h"
+#include "calendar_data/layout_feiertage.h"
+#include "drawing/gp_ext_pen.h"
 #include "controls/progress.h"
 #include "document/edit_helper.h"
 #include "document/layout_progress.h"
@@ -101,6 +104,10 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
         EXPECT_NE(PolygonBitmaps(), nullptr);
         EXPECT_NE(PartMenu, nullptr);
         EXPECT_EQ(ScreenCursor(crEPRotate2).shape(), Qt::BitmapCursor);
+        // The calendar document's templates, mark pens and data hook.
+        EXPECT_NE(LayoutVorlagen, nullptr);
+        EXPECT_NE(TrennerPenGelb, nullptr);
+        EXPECT_TRUE(OnLayoutKalenderWahl);
     }
     for (const char* endung : {"GIF", "TZG", "zkl"})
         EXPECT_TRUE(TPicture::FileFormatDescription(QString::fromLatin1(endung)).isEmpty()) << endung;
@@ -110,6 +117,8 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
     EXPECT_EQ(HitTestPen, nullptr);
     EXPECT_EQ(PolygonBitmaps(), nullptr);
     EXPECT_EQ(PartMenu, nullptr);
+    EXPECT_EQ(LayoutVorlagen, nullptr);
+    EXPECT_FALSE(OnLayoutKalenderWahl);
     EXPECT_EQ(ProgressLine, nullptr);
     EXPECT_EQ(ImageCache, nullptr);
     EXPECT_EQ(UndoRedo, nullptr);

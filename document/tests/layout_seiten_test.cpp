@@ -104,6 +104,27 @@ TEST_F(LayoutSeitenTest, NewPageHasOneActiveLayerAShownGridAndNoGuideLines)
     EXPECT_FALSE(seite->FLinien()->HatLinien());
 }
 
+// A page class whose grid starts hidden: the base constructor cannot ask
+// it, so it renews its grid after construction.
+class TVerdecktGitterSeite : public TLayoutSeite {
+public:
+    TVerdecktGitterSeite(TLayoutBasis* Layout, TLayoutBlatt* Blatt)
+        : TLayoutSeite(nullptr, Layout, Blatt, 0, QStringLiteral("V"))
+    {
+        ErneuereGitter();
+    }
+    bool GitterSichtbar() const override { return false; }
+};
+
+TEST_F(LayoutSeitenTest, DerivedPageAnsweringNoGridGetsAHiddenGridAlsoAfterClear)
+{
+    TVerdecktGitterSeite seite(&Layout, Layout.GetBlatt(0));
+    EXPECT_FALSE(seite.Gitter()->Sichtbar());
+    seite.Gitter()->SetSichtbar(true);
+    seite.Clear();
+    EXPECT_FALSE(seite.Gitter()->Sichtbar());
+}
+
 TEST_F(LayoutSeitenTest, RecordOfTheNewestVersionMatchesTheHandBuiltBytes)
 {
     const QByteArray fixture = GitterRecord() + FLinienRecord() + BasisRecord(Layout);

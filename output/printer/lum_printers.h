@@ -7,6 +7,7 @@
 // Printer(), made on first use for the default printer.
 
 #include "base/sort_list.h"
+#include "document/layout_printer.h"
 #include "document/sheet_sizes.h"
 #include "drawing/canvas_fonts.h"
 #include "drawing/printer_device.h"
@@ -33,7 +34,6 @@ class QTreeWidgetItem;
 class TDataComboBox;
 
 enum TPrinterState { psNoHandle, psHandleIC, psHandleDC };
-enum TPrinterOrientation { poPortrait, poLandscape };
 enum TPrinterCapability : uint8_t { pcCopies = 1, pcOrientation = 2, pcCollation = 4 };
 using TPrinterCapabilities = uint8_t;
 enum TPrinterDuplex { pdNoDuplex, pdCanDuplex, pdDuplexVertical, pdDuplexHorizontal };

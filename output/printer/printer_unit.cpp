@@ -28,6 +28,32 @@ public:
     int32_t LogOffsetRight() const override { return Printer().LogOffsetRight(); }
     int32_t LogOffsetBottom() const override { return Printer().LogOffsetBottom(); }
     TRect PrintableRect() const override { return Printer().PrintableRect(); }
+    // A printer without device settings has no paper and no orientation:
+    // the layout then sees the values of no printer.
+    TSheetSize SheetSize() const override
+    {
+        try {
+            return Printer().SheetSize();
+        } catch (const EPrinter&) {
+            return ssUnknown;
+        }
+    }
+    bool SheetSizeAvailable(TSheetSize Size) const override { return Printer().SheetSizeAvailable(Size); }
+    TPrinterOrientation Orientation() const override
+    {
+        try {
+            return Printer().Orientation();
+        } catch (const EPrinter&) {
+            return poPortrait;
+        }
+    }
+    void SetOrientation(TPrinterOrientation Value) override
+    {
+        try {
+            Printer().SetOrientation(Value);
+        } catch (const EPrinter&) {
+        }
+    }
 };
 
 TLayoutPrinterOfPrinter LayoutPrinterOfPrinter;
