@@ -465,6 +465,8 @@ public:
     void SetBackColor(uint32_t Value) { FBackColor = Value; }
     TGPRectF ParaRect() const { return FParaRect; }
     float ParaHeight() const { return FParaHeight; }
+    // Counts the layouts of the runs (not those only placing the lines).
+    uint32_t LayoutStamp() const { return FLayoutStamp; }
 
 private:
     friend class TMyFormText;
@@ -494,6 +496,7 @@ private:
     // sub-parts.
     size_t FLayoutKey = 0;
     bool FLayoutValid = false;
+    uint32_t FLayoutStamp = 0;
 
     size_t LayoutKey(const TGPRectF& OutRect, bool EditMode) const;
 };

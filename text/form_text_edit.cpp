@@ -5,6 +5,7 @@
 #include "base/basics_forms.h"
 #include "controls/std_images.h"
 #include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_brush.h"
 #include "pictures/ext_clipboard.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <QHashFunctions>
 
 #include <cmath>
 
@@ -438,10 +441,59 @@ void TMyFormTextEdit::CaretBlink()
 
 // --- painting ---
 
+std::vector<TMyFormTextEdit::TParaMark> TMyFormTextEdit::ParaMarks() const
+{
+    std::vector<TParaMark> marks;
+    marks.reserve(size_t(FFormText->ParaCount()));
+    for (int i = 0; i < FFormText->ParaCount(); ++i) {
+        const TMyFormTextParagraph* para = FFormText->GetPara(i);
+        size_t look = qHashMulti(0, int(para->Justification()), para->BackColor(), para->PartsCount());
+        for (int k = 0; k < para->PartsCount(); ++k) {
+            const TMyFormTextPart* part = para->GetPart(k);
+            look = qHashMulti(look, quintptr(part), part->FontColor(), part->BackColor(), int(part->Underline()),
+                              part->UnderWord(), part->UnderColor());
+        }
+        marks.push_back({para, para->ParaRect(), para->LayoutStamp(), look});
+    }
+    return marks;
+}
+
+void TMyFormTextEdit::MarkChangedRows()
+{
+    const std::vector<TParaMark> now = ParaMarks();
+    auto add = [this](const TGPRectF& R) {
+        // Glyphs and marks may reach a little beyond their paragraph.
+        const float slack = 30;
+        const float top = R.Y - slack;
+        const float bottom = R.Y + R.Height + slack;
+        if (FDirtyBottom < FDirtyTop) {
+            FDirtyTop = top;
+            FDirtyBottom = bottom;
+        } else {
+            FDirtyTop = std::min(FDirtyTop, top);
+            FDirtyBottom = std::max(FDirtyBottom, bottom);
+        }
+    };
+    const size_t count = std::max(now.size(), FMarks.size());
+    for (size_t i = 0; i < count; ++i) {
+        const TParaMark* was = i < FMarks.size() ? &FMarks[i] : nullptr;
+        const TParaMark* is = i < now.size() ? &now[i] : nullptr;
+        const bool same = was && is && was->Para == is->Para && was->Stamp == is->Stamp && was->Look == is->Look &&
+                          was->Rect.X == is->Rect.X && was->Rect.Y == is->Rect.Y &&
+                          was->Rect.Width == is->Rect.Width && was->Rect.Height == is->Rect.Height;
+        if (same)
+            continue;
+        if (was)
+            add(was->Rect);
+        if (is)
+            add(is->Rect);
+    }
+    FMarks = now;
+}
+
 void TMyFormTextEdit::PrepareBuffer()
 {
     if (FInvalide) {
-        FRepaint = true;
         TGPRectF r{0, 0, FEditWidth, FEditHeight};
         FFormText->FormatText(r, true, false);
         // A taller text makes the edit area taller instead of being cut.
@@ -451,6 +503,11 @@ void TMyFormTextEdit::PrepareBuffer()
             FBuffer = QImage();
         }
         FInvalide = false;
+        // Only the rows of changed paragraphs are drawn again, unless a
+        // selection is or was shown or the text colour changed.
+        MarkChangedRows();
+        if (FDrawnSelection || !FFormText->SelRange()->IsEmpty() || FMarkedColor != FFormText->DefaultColor())
+            FRepaint = true;
         UpdateCaretPos(false, false);
     }
     const QRect client = ClientRect();
@@ -463,15 +520,32 @@ void TMyFormTextEdit::PrepareBuffer()
         FBuffer = QImage(std::max(1, FBmpWidth), rows, QImage::Format_ARGB32_Premultiplied);
         FRepaint = true;
     }
+    const float top = EditPixelsToMM10(float(FBufferTop));
+    const float bottom = top + EditPixelsToMM10(float(FBuffer.height()));
+    float from = FDirtyTop;
+    float to = FDirtyBottom;
     if (FRepaint) {
-        QPainter painter(&FBuffer);
-        TMyGraphics graphics(&painter, true, false);
-        graphics.SetPageScale(EditPageScale);
-        const float top = EditPixelsToMM10(float(FBufferTop));
-        graphics.TranslateTransform(0, -top);
-        FFormText->DrawEditText(graphics, top, top + EditPixelsToMM10(float(FBuffer.height())));
-        FRepaint = false;
+        from = top;
+        to = bottom;
     }
+    from = std::max(from, top);
+    to = std::min(to, bottom);
+    if (to > from) {
+        QPainter painter(&FBuffer);
+        TMyGraphics graphics(&painter, false, false);
+        graphics.SetPageScale(EditPageScale);
+        graphics.TranslateTransform(0, -top);
+        const TGPRectF rows{0, from, EditPixelsToMM10(float(FBuffer.width())) + 1, to - from};
+        graphics.SetClip(rows);
+        const TGPSolidBrush white(0xFFFFFFFF);
+        graphics.FillRectangle(&white, rows);
+        FFormText->DrawEditText(graphics, from, to);
+        FDrawnSelection = !FFormText->SelRange()->IsEmpty();
+        FMarkedColor = FFormText->DefaultColor();
+    }
+    FRepaint = false;
+    FDirtyTop = 0;
+    FDirtyBottom = -1;
 }
 
 void TMyFormTextEdit::PaintNotice(QPainter& Painter)

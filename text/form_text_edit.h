@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -239,6 +240,18 @@ private:
     // Formats when stale (growing the edit height for a taller text) and
     // draws the rows around the visible part into the buffer.
     void PrepareBuffer();
+    // What the buffer shows of each paragraph, to find the rows a change
+    // touched.
+    struct TParaMark {
+        const TMyFormTextParagraph* Para;
+        TGPRectF Rect;
+        uint32_t Stamp;
+        size_t Look;
+    };
+    std::vector<TParaMark> ParaMarks() const;
+    // Extends the rows to draw again (tenths of a millimetre) by the
+    // paragraphs that differ from what the buffer shows.
+    void MarkChangedRows();
     void PaintNotice(QPainter& Painter);
     void CaretBlink();
     void DoChange();
@@ -264,6 +277,11 @@ private:
     std::unique_ptr<TMyFormCaretPos> FCaretPos;
     QImage FBuffer;
     int FBufferTop = 0;
+    std::vector<TParaMark> FMarks;
+    uint32_t FMarkedColor = 0;
+    bool FDrawnSelection = false;
+    float FDirtyTop = 0;
+    float FDirtyBottom = -1;
     bool FInvalide = true;
     bool FRepaint = true;
     bool FNoSource = false;

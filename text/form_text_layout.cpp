@@ -730,6 +730,7 @@ void TMyFormText::FormatText(TGPRectF& OutRect, bool EditMode, bool ShowVarValue
                                          [](const auto& part) { return part->SubPartsCount() > 0; });
         if (!keep || !para->FLayoutValid || para->FLayoutKey != key || !laidOut) {
             para->PrepareText(FOutRect, EditMode, ShowVarValues);
+            ++para->FLayoutStamp;
             para->FLayoutKey = key;
             para->FLayoutValid = keep;
         }
