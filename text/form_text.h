@@ -426,7 +426,9 @@ public:
     // Layout and hit testing.
     void PrepareText(const TGPRectF& OutRect, bool EditMode, bool ShowVarValues);
     void FormatText(const TGPRectF& OutRect, TGPPointF& Pos);
-    void DrawText(TMyGraphics& Graphics, bool EditMode) const;
+    // Sub-parts that reach into Top .. Bottom only (tenths of a millimetre).
+    void DrawText(TMyGraphics& Graphics, bool EditMode, float Top = -std::numeric_limits<float>::infinity(),
+                  float Bottom = std::numeric_limits<float>::infinity()) const;
     TGPRectF IndentedRect(const TGPRectF& OutRect) const;
     float CurrentLineHeight(float LineHeight, float LineLeading) const;
     void FindPrevSpace(int PartIdx, TMyFormTextSubPart* PrevSubPart, float& LinePosX);

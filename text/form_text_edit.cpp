@@ -20,6 +20,7 @@
 #include <QHashFunctions>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -453,7 +454,24 @@ std::vector<TMyFormTextEdit::TParaMark> TMyFormTextEdit::ParaMarks() const
             look = qHashMulti(look, quintptr(part), part->FontColor(), part->BackColor(), int(part->Underline()),
                               part->UnderWord(), part->UnderColor());
         }
-        marks.push_back({para, para->ParaRect(), para->LayoutStamp(), look});
+        TParaMark mark{para, para->ParaRect(), para->LayoutStamp(), look, {}, {}};
+        const TMyFormTextLines& lines = para->Lines();
+        for (int l = 0; l < lines.Count(); ++l) {
+            const TMyFormTextLine* line = lines.GetLine(l);
+            size_t shows = qHashMulti(0, line->LineHeight(), line->Count());
+            float top = std::numeric_limits<float>::infinity();
+            float bottom = -top;
+            for (int k = 0; k < line->Count(); ++k) {
+                const TMyFormTextSubPart* sp = line->SubPart(k);
+                const TGPRectF r = sp->TextRect();
+                shows = qHashMulti(shows, sp->PartText(), int(sp->Terminator()), r.X, r.Y, r.Width, r.Height);
+                top = std::min(top, r.Y);
+                bottom = std::max(bottom, r.Y + r.Height);
+            }
+            mark.Lines.push_back(shows);
+            mark.LineRows.emplace_back(top, bottom);
+        }
+        marks.push_back(std::move(mark));
     }
     return marks;
 }
@@ -461,11 +479,11 @@ std::vector<TMyFormTextEdit::TParaMark> TMyFormTextEdit::ParaMarks() const
 void TMyFormTextEdit::MarkChangedRows()
 {
     const std::vector<TParaMark> now = ParaMarks();
-    auto add = [this](const TGPRectF& R) {
-        // Glyphs and marks may reach a little beyond their paragraph.
+    auto addRows = [this](float Top, float Bottom) {
+        // Glyphs and marks may reach a little beyond their rows.
         const float slack = 30;
-        const float top = R.Y - slack;
-        const float bottom = R.Y + R.Height + slack;
+        const float top = Top - slack;
+        const float bottom = Bottom + slack;
         if (FDirtyBottom < FDirtyTop) {
             FDirtyTop = top;
             FDirtyBottom = bottom;
@@ -474,6 +492,7 @@ void TMyFormTextEdit::MarkChangedRows()
             FDirtyBottom = std::max(FDirtyBottom, bottom);
         }
     };
+    auto add = [&](const TGPRectF& R) { addRows(R.Y, R.Y + R.Height); };
     const size_t count = std::max(now.size(), FMarks.size());
     for (size_t i = 0; i < count; ++i) {
         const TParaMark* was = i < FMarks.size() ? &FMarks[i] : nullptr;
@@ -483,6 +502,23 @@ void TMyFormTextEdit::MarkChangedRows()
                           was->Rect.Width == is->Rect.Width && was->Rect.Height == is->Rect.Height;
         if (same)
             continue;
+        // Laid out again in the same place: only the lines that differ.
+        const bool inPlace = was && is && was->Para == is->Para && was->Look == is->Look &&
+                             was->Rect.Y == is->Rect.Y && was->Rect.Height == is->Rect.Height;
+        if (inPlace) {
+            const size_t lines = std::max(was->Lines.size(), is->Lines.size());
+            for (size_t l = 0; l < lines; ++l) {
+                const bool inWas = l < was->Lines.size();
+                const bool inIs = l < is->Lines.size();
+                if (inWas && inIs && was->Lines[l] == is->Lines[l])
+                    continue;
+                if (inWas)
+                    addRows(was->LineRows[l].first, was->LineRows[l].second);
+                if (inIs)
+                    addRows(is->LineRows[l].first, is->LineRows[l].second);
+            }
+            continue;
+        }
         if (was)
             add(was->Rect);
         if (is)

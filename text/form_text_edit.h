@@ -247,6 +247,9 @@ private:
         TGPRectF Rect;
         uint32_t Stamp;
         size_t Look;
+        // Per line: what it shows and its rows.
+        std::vector<size_t> Lines;
+        std::vector<std::pair<float, float>> LineRows;
     };
     std::vector<TParaMark> ParaMarks() const;
     // Extends the rows to draw again (tenths of a millimetre) by the

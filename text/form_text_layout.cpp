@@ -803,7 +803,7 @@ void TMyFormText::DrawParagraphs(TMyGraphics& Graphics, bool EditMode, float Top
     for (const auto& para : FParagraphs) {
         const TGPRectF r = para->FParaRect;
         if (r.Y <= Bottom && r.Y + r.Height >= Top)
-            para->DrawText(Graphics, EditMode);
+            para->DrawText(Graphics, EditMode, Top, Bottom);
     }
 }
 
@@ -890,7 +890,7 @@ bool Underlined(const TMyFormTextPart& Part)
 
 }  // namespace
 
-void TMyFormTextParagraph::DrawText(TMyGraphics& Graphics, bool EditMode) const
+void TMyFormTextParagraph::DrawText(TMyGraphics& Graphics, bool EditMode, float Top, float Bottom) const
 {
     // Brushes of its own rather than the shared one: texts are also painted
     // on workers while the UI thread draws.
@@ -933,7 +933,9 @@ void TMyFormTextParagraph::DrawText(TMyGraphics& Graphics, bool EditMode) const
                     }
                 }
             }
-            sp->DrawText(Graphics, fontBrush, EditMode, outline);
+            const TGPRectF& r = sp->FTextRect;
+            if (r.Y <= Bottom && r.Y + r.Height >= Top)
+                sp->DrawText(Graphics, fontBrush, EditMode, outline);
             if (!underlined || !part->FFont)
                 continue;
             if (part->FUnderWord) {
