@@ -455,6 +455,19 @@ std::vector<TMyFormTextEdit::TParaMark> TMyFormTextEdit::ParaMarks() const
                               part->UnderWord(), part->UnderColor());
         }
         TParaMark mark{para, para->ParaRect(), para->LayoutStamp(), look, {}, {}};
+        // The lines of a paragraph not laid out again are those shown.
+        if (size_t(i) < FMarks.size() && FMarks[size_t(i)].Para == para &&
+            FMarks[size_t(i)].Stamp == mark.Stamp) {
+            mark.Lines = FMarks[size_t(i)].Lines;
+            mark.LineRows = FMarks[size_t(i)].LineRows;
+            const float shift = mark.Rect.Y - FMarks[size_t(i)].Rect.Y;
+            for (auto& rows : mark.LineRows) {
+                rows.first += shift;
+                rows.second += shift;
+            }
+            marks.push_back(std::move(mark));
+            continue;
+        }
         const TMyFormTextLines& lines = para->Lines();
         for (int l = 0; l < lines.Count(); ++l) {
             const TMyFormTextLine* line = lines.GetLine(l);

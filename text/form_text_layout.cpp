@@ -697,7 +697,9 @@ size_t TMyFormTextParagraph::LayoutKey(const TGPRectF& OutRect, bool EditMode) c
     for (const auto& part : FParts) {
         const TMyFormTextPart& p = *part;
         h = qHashMulti(h, quintptr(&p), p.Kind(), p.FText, int(p.FTerminator), p.FFontName, p.FFontSize,
-                       int(p.FBold), int(p.FItalic), p.FUppercase, p.FSmallCaps, p.FBackColor, p.AsString());
+                       int(p.FBold), int(p.FItalic), p.FUppercase, p.FSmallCaps, p.FBackColor);
+        if (p.Kind() != 0)
+            h = qHashMulti(h, p.AsString());
     }
     return h;
 }
