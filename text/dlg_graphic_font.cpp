@@ -30,8 +30,8 @@ TDlgGraphicFont::TDlgGraphicFont(QWidget* Parent) : TForm(Parent)
     FLSchrift->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FLSchrift->setGeometry(8, 8, 286, 32);
 
-    Label1 = new QLabel(QStringLiteral("Diese Grafikschrift wird bei dem Grafiktext\nmit dem folgendem Text verwendet:"),
-                        this);
+    Label1 = new QLabel(
+        QStringLiteral("Diese Grafikschrift wird bei dem Grafiktext\nmit dem folgendem Text verwendet:"), this);
     Label1->move(8, 56);
     Label1->adjustSize();
 

@@ -119,8 +119,9 @@ void TMFTEScrollBar::HandleScroll(int Action)
     case QAbstractSlider::SliderSingleStepSub:
     case QAbstractSlider::SliderPageStepAdd:
     case QAbstractSlider::SliderPageStepSub: {
-        const bool line = Action == QAbstractSlider::SliderSingleStepAdd || Action == QAbstractSlider::SliderSingleStepSub;
-        const int sign = Action == QAbstractSlider::SliderSingleStepAdd || Action == QAbstractSlider::SliderPageStepAdd ? 1 : -1;
+        using S = QAbstractSlider;
+        const bool line = Action == S::SliderSingleStepAdd || Action == S::SliderSingleStepSub;
+        const int sign = Action == S::SliderSingleStepAdd || Action == S::SliderPageStepAdd ? 1 : -1;
         if (FSmooth) {
             const int amount = line ? FIncrement : FPageIncrement;
             const int div = line ? FLineDiv : FPageDiv;
