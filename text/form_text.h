@@ -499,6 +499,9 @@ private:
     size_t FLayoutKey = 0;
     bool FLayoutValid = false;
     uint32_t FLayoutStamp = 0;
+    // What the lines were last placed from.
+    size_t FLineKey = 0;
+    bool FLinesValid = false;
 
     size_t LayoutKey(const TGPRectF& OutRect, bool EditMode) const;
 };

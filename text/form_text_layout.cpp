@@ -738,8 +738,21 @@ void TMyFormText::FormatText(TGPRectF& OutRect, bool EditMode, bool ShowVarValue
         }
     }
     TGPPointF pos{0, 0};
-    for (const auto& para : FParagraphs)
+    for (const auto& para : FParagraphs) {
+        // Runs not laid out again, starting where they did: the lines stay.
+        const TMyFormTextParagraph& p = *para;
+        const size_t lineKey =
+            qHashMulti(0, pos.Y, FOutRect.X, FOutRect.Width, p.FLayoutStamp, int(p.FJustification), p.FMarginTop,
+                       p.FMarginBottom, p.FIndentFirst, p.FIndentLeft, p.FIndentRight, int(p.FLineDistance),
+                       p.FProportional, p.FMinLineHeight, p.FLeading);
+        if (keep && para->FLinesValid && para->FLineKey == lineKey) {
+            pos.Y += para->FParaHeight;
+            continue;
+        }
         para->FormatText(FOutRect, pos);
+        para->FLineKey = lineKey;
+        para->FLinesValid = keep;
+    }
     OutRect.Height = pos.Y;
 }
 
@@ -811,8 +824,10 @@ void TMyFormText::DrawParagraphs(TMyGraphics& Graphics, bool EditMode, float Top
 
 void TMyFormText::InvalidateLayout()
 {
-    for (const auto& para : FParagraphs)
+    for (const auto& para : FParagraphs) {
         para->FLayoutValid = false;
+        para->FLinesValid = false;
+    }
 }
 
 // --- painting ---
