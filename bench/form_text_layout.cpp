@@ -6,6 +6,7 @@
 // the growth from 1k to 100k characters (target at most 110 times).
 
 #include "bench/bench_common.h"
+#include "bench/form_text_bench_doc.h"
 #include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_bitmap.h"
@@ -28,85 +29,7 @@ constexpr float kWidth = 1700;  // tenths of a millimetre
 constexpr float kScale = 96.0f / 254.0f * 1.5f;
 constexpr int kImageW = int(kWidth * kScale) + 2;
 constexpr int kImageH = 1400;
-const char* const kWords[] = {"Kalender", "Woche", "Montag", "Feiertag", "Termin", "Geburtstag", "Januar",
-                              "Sommer", "Ferien", "Blatt"};
-
-struct TRun {
-    QString Text;
-    bool Bold;
-    float Size;
-    uint32_t Color;
-    bool Variable;
-};
-
-// Paragraphs of about 600 characters; runs of about 50 alternate bold,
-// size and colour; a variable every 200 characters.
-std::vector<std::vector<TRun>> MakeText(int Chars)
-{
-    std::vector<std::vector<TRun>> paras(1);
-    int total = 0, inPara = 0, sinceVar = 0, word = 0, run = 0;
-    QString current;
-    auto flush = [&] {
-        if (current.isEmpty())
-            return;
-        paras.back().push_back({current, run % 2 == 1, run % 3 == 0 ? 12.0f : 14.0f,
-                                run % 4 == 0 ? 0xFF000000u : 0xFFC00000u, false});
-        current.clear();
-        ++run;
-    };
-    while (total < Chars) {
-        const QString w = QString::fromLatin1(kWords[word++ % 10]) + QLatin1Char(' ');
-        current += w;
-        total += int(w.size());
-        inPara += int(w.size());
-        sinceVar += int(w.size());
-        if (current.size() >= 50)
-            flush();
-        if (sinceVar >= 200) {
-            flush();
-            paras.back().push_back({QStringLiteral("Name"), false, 12, 0xFF000000u, true});
-            sinceVar = 0;
-        }
-        if (inPara >= 600 && total < Chars) {
-            flush();
-            paras.emplace_back();
-            inPara = 0;
-        }
-    }
-    flush();
-    return paras;
-}
-
-std::unique_ptr<TMyFormText> BuildDocument(const std::vector<std::vector<TRun>>& Paras)
-{
-    auto doc = std::make_unique<TMyFormText>(QStringLiteral("Liberation Sans"), 12, false, false);
-    doc->OnVarRequest = [](TObject*, const QString&, QString& value) { value = QStringLiteral("Müller"); };
-    doc->DeletePara(0);
-    for (const auto& runs : Paras) {
-        auto para = std::make_unique<TMyFormTextParagraph>(doc.get(), false);
-        TMyFormTextParagraph* p = doc->AddPara(std::move(para));
-        for (const TRun& r : runs) {
-            TMyFormTextPart base(p, mfttNone);
-            std::unique_ptr<TMyFormTextPart> part;
-            if (r.Variable) {
-                part = std::make_unique<TMyFormTextVariable>(p, base, r.Text);
-            } else {
-                part = std::make_unique<TMyFormTextPart>(p, mfttNone);
-                QString t = r.Text;
-                const bool space = t.endsWith(QLatin1Char(' '));
-                if (space)
-                    t.chop(1);
-                part->SetText(t, space ? mfttSpace : mfttNone);
-            }
-            part->SetBold(r.Bold ? bsTrue : bsFalse);
-            part->SetFontSize(r.Size);
-            part->SetFontColor(r.Color);
-            p->AddPart(std::move(part));
-        }
-        p->AddPart(std::make_unique<TMyFormTextPart>(p, mfttParaEnd));
-    }
-    return doc;
-}
+using zk::bench::TFormTextRun;
 
 double Ours(TMyFormText& Doc)
 {
@@ -119,7 +42,7 @@ double Ours(TMyFormText& Doc)
     });
 }
 
-double Bare(const std::vector<std::vector<TRun>>& Paras)
+double Bare(const std::vector<std::vector<TFormTextRun>>& Paras)
 {
     QImage image(kImageW, kImageH, QImage::Format_ARGB32_Premultiplied);
     const float px = 96.0f / 72.0f * 1.5f;  // points to pixels at 1.5 times
@@ -132,7 +55,7 @@ double Bare(const std::vector<std::vector<TRun>>& Paras)
         for (const auto& runs : Paras) {
             QString text;
             QList<QTextLayout::FormatRange> formats;
-            for (const TRun& r : runs) {
+            for (const TFormTextRun& r : runs) {
                 QTextLayout::FormatRange f;
                 f.start = int(text.size());
                 const QString shown = r.Variable ? QStringLiteral("Müller") : r.Text;
@@ -179,8 +102,8 @@ int main(int argc, char** argv)
     double first = 0;
     double last = 0;
     for (const int chars : {1000, 10000, 100000}) {
-        const auto paras = MakeText(chars);
-        auto doc = BuildDocument(paras);
+        const auto paras = zk::bench::MakeFormTextRuns(chars);
+        auto doc = zk::bench::BuildFormTextDocument(paras);
         const double ours = Ours(*doc);
         const double bare = Bare(paras);
         char name[64];

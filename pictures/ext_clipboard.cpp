@@ -240,6 +240,30 @@ void TExtClipboard::AddBuffer(uint16_t Format, const void* Buffer, int32_t Size)
     clipboard->setMimeData(data.release());
 }
 
+// ---------------------------------------------------------------- text
+
+bool TExtClipboard::HasText() const
+{
+    const QMimeData* data = Data();
+    return data && data->hasText();
+}
+
+QString TExtClipboard::AsText() const
+{
+    const QMimeData* data = Data();
+    return data && data->hasText() ? data->text() : QString();
+}
+
+void TExtClipboard::AddText(const QString& Value)
+{
+    QClipboard* clipboard = SystemClipboard();
+    if (!clipboard)
+        return;
+    std::unique_ptr<QMimeData> data = CopyOf(clipboard->mimeData());
+    data->setText(Value);
+    clipboard->setMimeData(data.release());
+}
+
 // ----------------------------------------------------------- HTML text
 
 void TExtClipboard::AddHtmlText(const QString& Value)

@@ -60,6 +60,12 @@ public:
     // Replaces the clipboard's content with the text.
     void SetAsHtmlText(const QString& Value);
 
+    // Unicode text: whether the clipboard holds some, the text (empty
+    // without), and the text added beside what the clipboard holds.
+    bool HasText() const;
+    QString AsText() const;
+    void AddText(const QString& Value);
+
     // Whether a file name's extension (from its last dot) is one of the
     // picture (metafile) extensions.
     static bool IsGraphicFile(const QString& FileName);

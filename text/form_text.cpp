@@ -441,6 +441,16 @@ TMyFormTextParagraph::TMyFormTextParagraph(const TMyFormTextParagraph& Source)
 TMyFormTextParagraph::TMyFormTextParagraph(TMyFormTextParagraph& Source, int PartIdx, int SubPartIdx, int CharIdx)
     : TMyFormTextParagraph(Source)
 {
+    if (Source.GetPart(PartIdx)->IsPlaceholder()) {
+        // A placeholder moves whole; the head ends in an empty run of its
+        // attributes.
+        auto end = std::make_unique<TMyFormTextPart>(&Source, *Source.GetPart(PartIdx));
+        end->SetTerminator(mfttParaEnd);
+        while (Source.PartsCount() > PartIdx)
+            AddPart(Source.TakePart(PartIdx));
+        Source.AddPart(std::move(end));
+        return;
+    }
     TMyFormTextPart& cut = *Source.GetPart(PartIdx);
     AddPart(std::make_unique<TMyFormTextPart>(this, cut, SubPartIdx, CharIdx));
     cut.FTerminator = mfttParaEnd;
@@ -563,6 +573,38 @@ void TMyFormTextParagraph::DeleteTextPart(int Index)
 {
     if (Index > 0 && Index < PartsCount())
         FParts.erase(FParts.begin() + Index);
+}
+
+std::unique_ptr<TMyFormTextPart> TMyFormTextParagraph::RemovePart(int Index)
+{
+    return TakePart(Index);
+}
+
+int TMyFormTextParagraph::SplitAtOffset(int Offset)
+{
+    int start = 0;
+    for (int i = 0; i < PartsCount(); ++i) {
+        if (Offset <= start)
+            return i;
+        TMyFormTextPart& part = *GetPart(i);
+        const int len = part.GetTextLength();
+        if (Offset < start + len && !part.IsPlaceholder()) {
+            InsertPart(i + 1, std::make_unique<TMyFormTextPart>(this, part, 0, Offset - start));
+            return i + 1;
+        }
+        start += len;
+    }
+    return PartsCount();
+}
+
+bool TMyFormTextParagraph::NeedsReduce() const
+{
+    for (int i = 0; i + 1 < PartsCount(); ++i) {
+        const TMyFormTextPart& part = *FParts[size_t(i)];
+        if ((part.FTerminator == mfttNone && part.FText.isEmpty()) || part.HasSameAttributes(*FParts[size_t(i) + 1]))
+            return true;
+    }
+    return false;
 }
 
 void TMyFormTextParagraph::InsertAfterPart(int& PartIdx, int& SubPartIdx, int& CharIdx)

@@ -258,7 +258,9 @@ public:
     void SetBackColor(uint32_t Value) { FBackColor = Value; }
     TMyFormTextFont* Font() const { return FFont; }
     TMyFormTextFont* SmallFont() const { return FSmallFont; }
-    const TGPRegion& Region() const { return FRegion; }
+    // The union of the run's sub-part rectangles, built when first asked
+    // after a layout.
+    const TGPRegion& Region() const;
 
     int CharCount() const { return int(FText.size()); }
     int GetTextLength() const;
@@ -286,7 +288,7 @@ public:
     int SubPartsCount() const { return int(FSubParts.size()); }
     int GetPartIdx() const;
     bool IsLineEnd() const;
-    void UpdateRegion();
+    void UpdateRegion() const;
     // The caret point of a layout position and the caret's size.
     void GetCaretPos(int SubPartIdx, int CharIndex, TMyFormCaretInfo& CaretPos) const;
     bool GetLineParts(int& Idx, std::vector<TMyFormTextSubPart*>& SubParts, float& LineWidth, float& LineHeight,
@@ -318,7 +320,8 @@ private:
     TMyFormTextFont* FFont = nullptr;
     TMyFormTextFont* FSmallFont = nullptr;
     std::vector<std::unique_ptr<TMyFormTextSubPart>> FSubParts;
-    TGPRegion FRegion;
+    mutable TGPRegion FRegion;
+    mutable bool FRegionValid = false;
     QString FFontName;
     float FFontSize = FormTextUnset;
     TBoolState FBold = bsIndefinite;
@@ -405,6 +408,14 @@ public:
     void Append(TMyFormTextParagraph& Paragraph);
     void DeleteRange(int& FromPartIdx, int FromTextIdx, int ToPartIdx, int ToTextIdx);
     void DeleteTextPart(int Index);
+    // Takes any run out, the first one included.
+    std::unique_ptr<TMyFormTextPart> RemovePart(int Index);
+    // The index of the run that starts at the paragraph offset, a run being
+    // split there when the offset lies inside its text; PartsCount() at the
+    // end. Placeholders are never split.
+    int SplitAtOffset(int Offset);
+    // Whether ReduceTextParts would change anything.
+    bool NeedsReduce() const;
     void InsertAfterPart(int& PartIdx, int& SubPartIdx, int& CharIdx);
     void InsertBeforePart(int& PartIdx, int& SubPartIdx, int& CharIdx);
     void ReduceTextParts();
@@ -415,7 +426,9 @@ public:
     // Layout and hit testing.
     void PrepareText(const TGPRectF& OutRect, bool EditMode, bool ShowVarValues);
     void FormatText(const TGPRectF& OutRect, TGPPointF& Pos);
-    void DrawText(TMyGraphics& Graphics, bool EditMode) const;
+    // Sub-parts that reach into Top .. Bottom only (tenths of a millimetre).
+    void DrawText(TMyGraphics& Graphics, bool EditMode, float Top = -std::numeric_limits<float>::infinity(),
+                  float Bottom = std::numeric_limits<float>::infinity()) const;
     TGPRectF IndentedRect(const TGPRectF& OutRect) const;
     float CurrentLineHeight(float LineHeight, float LineLeading) const;
     void FindPrevSpace(int PartIdx, TMyFormTextSubPart* PrevSubPart, float& LinePosX);
@@ -454,6 +467,8 @@ public:
     void SetBackColor(uint32_t Value) { FBackColor = Value; }
     TGPRectF ParaRect() const { return FParaRect; }
     float ParaHeight() const { return FParaHeight; }
+    // Counts the layouts of the runs (not those only placing the lines).
+    uint32_t LayoutStamp() const { return FLayoutStamp; }
 
 private:
     friend class TMyFormText;
@@ -479,6 +494,16 @@ private:
     uint32_t FBackColor = 0;
     TGPRectF FParaRect;
     float FParaHeight = 0;
+    // What the runs were last laid out from; an equal key keeps their
+    // sub-parts.
+    size_t FLayoutKey = 0;
+    bool FLayoutValid = false;
+    uint32_t FLayoutStamp = 0;
+    // What the lines were last placed from.
+    size_t FLineKey = 0;
+    bool FLinesValid = false;
+
+    size_t LayoutKey(const TGPRectF& OutRect, bool EditMode) const;
 };
 
 class TMyFormText : public TObject {
@@ -534,7 +559,14 @@ public:
     // VertAlignment: a string alignment (near, centre, far).
     void DrawText(TMyGraphics& Graphics, const TGPRectF& OutRect, int VertAlignment, bool ShowVarValues);
     void DrawEditText(TMyGraphics& Graphics);
+    // Only the paragraphs that reach into Top .. Bottom (tenths of a
+    // millimetre).
+    void DrawEditText(TMyGraphics& Graphics, float Top, float Bottom);
     void DrawParagraphs(TMyGraphics& Graphics, bool EditMode) const;
+    void DrawParagraphs(TMyGraphics& Graphics, bool EditMode, float Top, float Bottom) const;
+    // Lays out every paragraph again on the next format, also those whose
+    // runs did not change.
+    void InvalidateLayout();
     float ContentHeight() const;
 
     void Write(TWriter& Writer) const;

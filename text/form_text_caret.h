@@ -98,6 +98,29 @@ public:
     void MoveDown(bool Shift);
     void SeletcAll();
 
+    // Editing at the caret (the document is laid out). ProcessChar types
+    // one character, 8 being Backspace; with Undo it records its own step
+    // and announces the change delayed.
+    void ProcessChar(QChar Ch, bool Undo);
+    void DeletePrevChar();
+    // The Delete key.
+    void DeleteChar();
+    // The character after the layout position, or the selection.
+    void DeleteChar(int PartIdx, int SubPartIdx, int CharIdx);
+    void InsertParagraph();
+    // A character in a font of its own when Fontname is not the caret's.
+    void InsertChar(QChar Ch, const QString& Fontname);
+    // Character 13 breaks the line inside the paragraph.
+    void InsertText(const QString& Text);
+    void InsertVariable(const QString& VarName);
+    void InsertFunction(const QString& FuncText);
+    void ChangeVarName(TMyFormTextVariable* VarPart, const QString& VarName);
+    void ChangeFunction(TMyFormTextFunction* FuncPart, const QString& FuncText);
+    // The run at the caret and the one-based index in its text of the
+    // character after the caret; StepBehind passes from behind a run that
+    // is not the paragraph's last to the start of the next one.
+    void TextIndexes(int& PartIdx, int& Index, bool StepBehind) const;
+
     void SetCurrentPos(float PosX, float PosY);
     void SetCurrentPos(QWidget* Handle, int MouseX, int MouseY, int OffsetX, int OffsetY, bool Shift);
     void UpdateCaret(QWidget* Handle, int OffsetX, int OffsetY, bool Moved, bool Shift);
@@ -125,6 +148,14 @@ public:
 
 private:
     void ShowCaretAt(QWidget* Handle, int OffsetX, int OffsetY);
+    // The text-index core of the indexed delete.
+    void DeleteAt(int PartIdx, int Index);
+    // Makes the placeholder with the attributes of the run at the caret.
+    using TPlaceholderMaker =
+        std::function<std::unique_ptr<TMyFormTextPart>(TMyFormTextParagraph* Parent, const TMyFormTextPart& Source)>;
+    void InsertPlaceholder(const TPlaceholderMaker& Make);
+    // The caret's paragraph offset of the start of run PartIdx.
+    int PartStart(int PartIdx) const;
     void ChangeTimerTick();
     void ApplyHit(int PartIdx, int SubPartIdx, int CharIdx);
     int32_t NextCharPixels(int PartIdx, int SubPartIdx) const;

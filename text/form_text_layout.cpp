@@ -12,6 +12,9 @@
 #include "platform/gdiplus/gp_string_format.h"
 #include "platform/vcl/math_utils.h"
 
+#include <QHashFunctions>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -666,17 +669,39 @@ void TMyFormTextParagraph::FormatText(const TGPRectF& OutRect, TGPPointF& Pos)
     // still form a line.
     BuildLine(r, Pos, subParts, lineWidth, lineHeight, leading);
     for (const auto& part : FParts)
-        part->UpdateRegion();
+        part->FRegionValid = false;
     FParaRect.Height = Pos.Y - FParaRect.Y;
     Pos.Y += FMarginBottom;
     FParaHeight = Pos.Y - startY;
 }
 
-void TMyFormTextPart::UpdateRegion()
+void TMyFormTextPart::UpdateRegion() const
 {
     FRegion.MakeEmpty();
     for (const auto& sp : FSubParts)
         FRegion.Union(sp->SubPartRect());
+    FRegionValid = true;
+}
+
+const TGPRegion& TMyFormTextPart::Region() const
+{
+    if (!FRegionValid)
+        UpdateRegion();
+    return FRegion;
+}
+
+size_t TMyFormTextParagraph::LayoutKey(const TGPRectF& OutRect, bool EditMode) const
+{
+    const TGPRectF r = IndentedRect(OutRect);
+    size_t h = qHashMulti(0, r.X, r.Width, EditMode, quintptr(FParent ? FParent->DefaultFont() : nullptr));
+    for (const auto& part : FParts) {
+        const TMyFormTextPart& p = *part;
+        h = qHashMulti(h, quintptr(&p), p.Kind(), p.FText, int(p.FTerminator), p.FFontName, p.FFontSize,
+                       int(p.FBold), int(p.FItalic), p.FUppercase, p.FSmallCaps, p.FBackColor);
+        if (p.Kind() != 0)
+            h = qHashMulti(h, p.AsString());
+    }
+    return h;
 }
 
 // --- document ---
@@ -696,11 +721,38 @@ void TMyFormText::FormatText(float OutWidth, float OutHeight)
 void TMyFormText::FormatText(TGPRectF& OutRect, bool EditMode, bool ShowVarValues)
 {
     FOutRect = {0, 0, OutRect.Width, OutRect.Height};
-    for (const auto& para : FParagraphs)
-        para->PrepareText(FOutRect, EditMode, ShowVarValues);
+    // Typing changes one paragraph: the others keep their sub-parts and
+    // only take their new places. Values asked from the host (variables
+    // shown, functions outside the editor) may change between two calls,
+    // so only the editor's layout is kept.
+    const bool keep = EditMode && !ShowVarValues;
+    for (const auto& para : FParagraphs) {
+        const size_t key = para->LayoutKey(FOutRect, EditMode);
+        const bool laidOut = std::all_of(para->FParts.begin(), para->FParts.end(),
+                                         [](const auto& part) { return part->SubPartsCount() > 0; });
+        if (!keep || !para->FLayoutValid || para->FLayoutKey != key || !laidOut) {
+            para->PrepareText(FOutRect, EditMode, ShowVarValues);
+            ++para->FLayoutStamp;
+            para->FLayoutKey = key;
+            para->FLayoutValid = keep;
+        }
+    }
     TGPPointF pos{0, 0};
-    for (const auto& para : FParagraphs)
+    for (const auto& para : FParagraphs) {
+        // Runs not laid out again, starting where they did: the lines stay.
+        const TMyFormTextParagraph& p = *para;
+        const size_t lineKey =
+            qHashMulti(0, pos.Y, FOutRect.X, FOutRect.Width, p.FLayoutStamp, int(p.FJustification), p.FMarginTop,
+                       p.FMarginBottom, p.FIndentFirst, p.FIndentLeft, p.FIndentRight, int(p.FLineDistance),
+                       p.FProportional, p.FMinLineHeight, p.FLeading);
+        if (keep && para->FLinesValid && para->FLineKey == lineKey) {
+            pos.Y += para->FParaHeight;
+            continue;
+        }
         para->FormatText(FOutRect, pos);
+        para->FLineKey = lineKey;
+        para->FLinesValid = keep;
+    }
     OutRect.Height = pos.Y;
 }
 
@@ -746,10 +798,36 @@ void TMyFormText::DrawEditText(TMyGraphics& Graphics)
     FSelRange->DrawRange(Graphics);
 }
 
+void TMyFormText::DrawEditText(TMyGraphics& Graphics, float Top, float Bottom)
+{
+    const TGPPen pen(ColorToARGB(clSilver), 1);
+    const float x = FOutRect.X + FOutRect.Width;
+    Graphics.DrawLine(&pen, x, std::max(FOutRect.Y, Top), x, std::min(FOutRect.Y + FOutRect.Height, Bottom));
+    DrawParagraphs(Graphics, true, Top, Bottom);
+    FSelRange->DrawRange(Graphics);
+}
+
 void TMyFormText::DrawParagraphs(TMyGraphics& Graphics, bool EditMode) const
 {
     for (const auto& para : FParagraphs)
         para->DrawText(Graphics, EditMode);
+}
+
+void TMyFormText::DrawParagraphs(TMyGraphics& Graphics, bool EditMode, float Top, float Bottom) const
+{
+    for (const auto& para : FParagraphs) {
+        const TGPRectF r = para->FParaRect;
+        if (r.Y <= Bottom && r.Y + r.Height >= Top)
+            para->DrawText(Graphics, EditMode, Top, Bottom);
+    }
+}
+
+void TMyFormText::InvalidateLayout()
+{
+    for (const auto& para : FParagraphs) {
+        para->FLayoutValid = false;
+        para->FLinesValid = false;
+    }
 }
 
 // --- painting ---
@@ -829,7 +907,7 @@ bool Underlined(const TMyFormTextPart& Part)
 
 }  // namespace
 
-void TMyFormTextParagraph::DrawText(TMyGraphics& Graphics, bool EditMode) const
+void TMyFormTextParagraph::DrawText(TMyGraphics& Graphics, bool EditMode, float Top, float Bottom) const
 {
     // Brushes of its own rather than the shared one: texts are also painted
     // on workers while the UI thread draws.
@@ -841,7 +919,7 @@ void TMyFormTextParagraph::DrawText(TMyGraphics& Graphics, bool EditMode) const
     for (const auto& part : FParts) {
         if (part->FBackColor != 0) {
             const TGPSolidBrush back(part->FBackColor);
-            Graphics.FillRegion(&back, &part->FRegion);
+            Graphics.FillRegion(&back, &part->Region());
         }
         const uint32_t fontColor = part->AktFontColor();
         const TGPSolidBrush fontBrush(fontColor);
@@ -872,7 +950,9 @@ void TMyFormTextParagraph::DrawText(TMyGraphics& Graphics, bool EditMode) const
                     }
                 }
             }
-            sp->DrawText(Graphics, fontBrush, EditMode, outline);
+            const TGPRectF& r = sp->FTextRect;
+            if (r.Y <= Bottom && r.Y + r.Height >= Top)
+                sp->DrawText(Graphics, fontBrush, EditMode, outline);
             if (!underlined || !part->FFont)
                 continue;
             if (part->FUnderWord) {

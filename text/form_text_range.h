@@ -9,6 +9,8 @@
 #include "text/form_text_attributes.h"
 #include "text/form_text_caret.h"
 
+class TStream;
+
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,21 @@ public:
     void UpdateRange();
     void DeleteRange();
     QString SelText() { return GetRangeText(); }
+    // Types the text at the caret.
+    void SetSelText(const QString& Value);
+
+    // The selection as Unicode text and as a fragment under
+    // "QMR: FormText"; paste prefers the fragment.
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+    void WriteRange(TStream& Stream);
+    // Reads the whole fragment, then inserts it at the run start PartIdx
+    // of the caret's paragraph. False (nothing inserted) when it does not
+    // read.
+    bool ReadRange(TStream& Stream, int PartIdx, int SubPartIdx, int CharIdx);
+    // Character 13 (or a lone 10) starts a new paragraph.
+    void InsertPlainText(const QString& Text, int PartIdx, int SubPartIdx, int CharIdx);
     QString GetRangeText();
 
     void SetFontName(const QString& Value);

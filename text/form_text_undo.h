@@ -47,6 +47,12 @@ public:
     // and answers False, like an empty stack.
     bool PullFormStack();
     void Clear() { FStack.clear(); }
+    // Forgets the newest step without restoring it.
+    void DropLast()
+    {
+        if (!FStack.empty())
+            FStack.pop_back();
+    }
     // A new empty step on top (the oldest goes beyond 50); the recorders
     // write into its stream.
     TMFTUndoItem& Push(TMFTUndoAction Action);

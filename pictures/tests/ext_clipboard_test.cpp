@@ -142,6 +142,22 @@ TEST_F(ExtClipboardTest, StreamsTravelUnderRegisteredFormats)
     EXPECT_FALSE(ExtClipboard().HasGraphic());
 }
 
+TEST_F(ExtClipboardTest, TextIsAddedBesideARegisteredFormat)
+{
+    const auto format = uint16_t(RegisterClipboardFormat(QStringLiteral("Test: Beside Text")));
+    EXPECT_FALSE(ExtClipboard().HasText());
+    EXPECT_EQ(ExtClipboard().AsText(), QString());
+    TMemoryStream stream;
+    stream.WriteBytes(QByteArray("xy"));
+    ExtClipboard().SetMemoryStream(format, stream);
+    ExtClipboard().AddText(QStringLiteral("Grüße"));
+    EXPECT_TRUE(ExtClipboard().HasText());
+    EXPECT_EQ(ExtClipboard().AsText(), QStringLiteral("Grüße"));
+    TMemoryStream read;
+    ASSERT_TRUE(ExtClipboard().GetMemoryStream(format, read));
+    EXPECT_EQ(read.Bytes(), QByteArray("xy"));
+}
+
 TEST_F(ExtClipboardTest, HtmlTextIsAddedBesideAndReadToItsZero)
 {
     PutFiles({"a.png"}, true);
