@@ -15,7 +15,6 @@
 #include <cmath>
 
 std::unique_ptr<TFTHFeiertage> FTHFeiertage;
-std::function<const TLayoutFeiertage*()> OnAktLayoutFeiertage;
 
 namespace {
 
@@ -665,8 +664,8 @@ bool TFTHFeiertage::IstFeierOderSondertag(TStaat Staat, TOrgEinheit OrgEinheit, 
 
 const TLayoutFeiertage& AktLayoutFeiertage()
 {
-    if (OnAktLayoutFeiertage)
-        if (const TLayoutFeiertage* auswahl = OnAktLayoutFeiertage())
+    if (OnLayoutKalenderWahl)
+        if (const TLayoutFeiertage* auswahl = OnLayoutKalenderWahl().Feiertage)
             return *auswahl;
     if (!StandardAuswahl) {
         StandardAuswahl = std::make_unique<TLayoutFeiertage>();

@@ -206,9 +206,8 @@ private:
 
 extern std::unique_ptr<TFTHFeiertage> FTHFeiertage;
 
-// Set by the calendar document: the current layout's holiday selection.
-// Unset, a selection with the options' defaults serves.
-extern std::function<const TLayoutFeiertage*()> OnAktLayoutFeiertage;
+// The current layout's holiday selection (through `OnLayoutKalenderWahl`);
+// without a calendar, a selection with the options' defaults serves.
 const TLayoutFeiertage& AktLayoutFeiertage();
 
 // Resolves the year for the current layout's selection.

@@ -30,12 +30,16 @@ protected:
         InitFeiertage();
         Feiertage->Read();
         InitFeiertageHelper();
-        OnAktLayoutFeiertage = [this] { return &FAuswahl; };
+        OnLayoutKalenderWahl = [this] {
+            TLayoutKalenderWahl wahl;
+            wahl.Feiertage = &FAuswahl;
+            return wahl;
+        };
         Plaetze({st_DE});
     }
     ~FeiertageHelperTest() override
     {
-        OnAktLayoutFeiertage = nullptr;
+        OnLayoutKalenderWahl = nullptr;
         DoneFeiertageHelper();
         DoneFeiertage();
         DoneFesttage();

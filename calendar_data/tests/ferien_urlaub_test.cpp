@@ -52,13 +52,17 @@ protected:
         FAuswahl.SetDefault();
         FAuswahl.SetAnzStaat(0, st_DE);
         FAuswahl.SetNurOrgEinh(0, false);
-        OnAktLayoutFeiertage = [this] { return &FAuswahl; };
+        OnLayoutKalenderWahl = [this] {
+            TLayoutKalenderWahl wahl;
+            wahl.Feiertage = &FAuswahl;
+            return wahl;
+        };
         InitSchulferien();
     }
     ~SchulferienTest() override
     {
         DoneSchulferien();
-        OnAktLayoutFeiertage = nullptr;
+        OnLayoutKalenderWahl = nullptr;
         DoneFeiertageHelper();
         DoneFeiertage();
     }
