@@ -156,7 +156,7 @@ void TRahmenForm::SetAlt6EckForm(bool Value)
 
 void TRahmenForm::Read(TReader& Reader)
 {
-    FForm = static_cast<TFormTyp>(ReadOrdinal(Reader, FormTypCount));
+    FForm = static_cast<TFormTyp>(ReadOrdinal(Reader, StoredFormTypRange));
     FFormInfos->Read(Reader);
     FRundungen->Read(Reader);
     FBuchtungen->Read(Reader);

@@ -44,6 +44,10 @@ enum TFormTyp {
     ftZylinder
 };
 constexpr int32_t FormTypCount = ftZylinder + 1;
+// The kinds a stored record may hold: older records carry kinds beyond the
+// last one (they draw nothing), and a layout keeping such a shape must read
+// back after it is saved again.
+constexpr int32_t StoredFormTypRange = 32;
 
 // The direction of a rotation: 0 up to 45 degrees, 1 up to 135, 2 up to
 // 225 (or from -180 to below -135), 3 up to 315 (or from -135 to below -45).

@@ -25,9 +25,6 @@ constexpr int32_t RecordCVersion = 3;
 constexpr int32_t AbrundungVersion = 29;
 constexpr int32_t RundungenBVersion = 16;
 constexpr int32_t PenStyleVersion = 10;
-// Outline kinds an older record may hold: the ones the enumeration can
-// carry; those beyond the last kind are kept and draw nothing.
-constexpr int32_t OldFormTypRange = 32;
 // The most corners a polygon or star is given in the editors.
 constexpr int32_t MaxEcken = 1000;
 // The widest stripe, in percent of the shorter side.
@@ -102,7 +99,7 @@ void TFeldForm::_Read(TReader& Reader)
 void TFeldForm::ReadOldOutline(TReader& Reader, bool WithRelativ)
 {
     TRahmenForm& form = FFormInfos->Form();
-    form.SetForm(TFormTyp(ReadOrdinal(Reader, OldFormTypRange)));
+    form.SetForm(TFormTyp(ReadOrdinal(Reader, StoredFormTypRange)));
     SetGleichseitig(Reader.ReadBoolean());
     form.Rundungen().SetRundungA(float(Reader.ReadInteger()));
     const int32_t ecken = Reader.ReadInteger();

@@ -76,9 +76,22 @@ TEST(RahmenForm, RecordAndOldHexagons)
     EXPECT_EQ(Path.Points()[1].X, 25);  // a 45-degree bevel of half the height
     EXPECT_EQ(Path.Points()[1].Y, 0);
 
-    QByteArray Bad = Data;
-    Bad[1] = char(25);  // vaInt8 holding the kind
+    // A kind beyond the last one, as older records hold, is kept (and
+    // draws nothing), so such a layout reads back once it is saved again;
+    // what the enumeration cannot carry is damage.
     ASSERT_EQ(Data[0], char(vaInt8));
+    QByteArray Beyond = Data;
+    Beyond[1] = char(31);  // vaInt8 holding the kind
+    TRahmenForm Kept(nullptr, ftRechteck);
+    ReadFrom(Beyond, [&](TReader& R) { Kept.Read(R); });
+    EXPECT_EQ(int(Kept.Form()), 31);
+    EXPECT_EQ(Written([&](TWriter& W) { Kept.Write(W); }), Beyond);
+    TGPGraphicsPath Nothing;
+    Kept.CreateFormPath(Nothing, Box, Box);
+    EXPECT_EQ(Nothing.GetPointCount(), 0);
+
+    QByteArray Bad = Data;
+    Bad[1] = char(32);
     TRahmenForm Damaged(nullptr, ftRechteck);
     EXPECT_THROW(ReadFrom(Bad, [&](TReader& R) { Damaged.Read(R); }), Exception);
 }
