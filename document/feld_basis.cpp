@@ -4,6 +4,7 @@
 #include "decoration/feld_schatten.h"
 #include "decoration/region.h"
 #include "document/document_state.h"
+#include "document/edit_helper.h"
 #include "document/felder.h"
 #include "document/gitter.h"
 #include "document/layer.h"
@@ -370,7 +371,9 @@ void TFeldBasis::SetFldAngle(float Value)
     SetRotate(-double(Value) * std::numbers::pi / 180);
 }
 
-bool TFeldBasis::CanRotate() const { return FCanRotate; }
+// Turning is offered only when this kind can turn and it is the one
+// object selected: the handles switch between sizing and turning.
+bool TFeldBasis::CanRotate() const { return FCanRotate && EditHelper && EditHelper->SelCount() == 1; }
 
 void TFeldBasis::SetSelected(bool Value)
 {

@@ -74,6 +74,26 @@ TEST_F(EditHelperTest, SelectionTextsFollowTheSelection)
     EXPECT_EQ(Status, QStringLiteral("Neues Objekt ~Bild~: Ziehen legt die Größe fest."));
 }
 
+TEST_F(EditHelperTest, OnlyTheOneSelectedObjectOfATurningKindCanRotate)
+{
+    TFeldBasis* a = Place(10, 10);
+    TFeldBasis* b = Place(200, 10);
+    EXPECT_FALSE(a->CanRotate());
+    Select({a});
+    EXPECT_TRUE(a->CanRotate());
+    Select({a, b});
+    EXPECT_FALSE(a->CanRotate());
+    EXPECT_FALSE(b->CanRotate());
+    b->SetCanRotate(false);
+    Select({b});
+    EXPECT_FALSE(b->CanRotate());
+    Helper.ClearSelBuffer();
+    Select({a});
+    EditHelper = nullptr;
+    EXPECT_FALSE(a->CanRotate());
+    EditHelper = &Helper;
+}
+
 TEST_F(EditHelperTest, AnObjectOfAnotherPageStartsANewSelection)
 {
     TFeldBasis* a = Place(10, 10);

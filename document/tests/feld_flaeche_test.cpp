@@ -58,7 +58,7 @@ TEST(FeldFlaecheTest, NewObjectsShowTheBlendAndNoBorder)
     EXPECT_TRUE(feld->InnerFill().DoFill());
     EXPECT_TRUE(feld->HasFilling());
     EXPECT_FALSE(feld->DoOuterFill());
-    EXPECT_TRUE(feld->CanRotate());
+    EXPECT_TRUE(feld->StatusText().contains(QStringLiteral("zwischen Skalieren und Rotieren")));
     EXPECT_FLOAT_EQ(feld->OuterFill().LineWidth(), 5.0f);
     const auto bitmap = PaintCentred(*feld, 120);
     const ARGB top = PixelAt(*bitmap, 60, 12);

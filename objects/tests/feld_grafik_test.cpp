@@ -64,7 +64,7 @@ TEST(FeldGrafikTest, NewObjectsAndTheirRegisteredKind)
     auto feld = Grafik(area);
     EXPECT_EQ(feld->FeldType(), ftGrafik);
     EXPECT_EQ(feld->GetFeldTypeName(), QStringLiteral("Grafik"));
-    EXPECT_TRUE(feld->CanRotate());
+    EXPECT_TRUE(feld->StatusText().contains(QStringLiteral("zwischen Skalieren und Rotieren")));
     EXPECT_TRUE(feld->Intern());
     EXPECT_FALSE(feld->Stretch());
     EXPECT_FALSE(feld->HasGraphic());

@@ -58,7 +58,7 @@ TEST(FeldLinieTest, NamesAndDefaults)
 {
     TFeldLinie feld(nullptr, nullptr, 0, 0);
     EXPECT_EQ(feld.FeldType(), ftLinie);
-    EXPECT_TRUE(feld.CanRotate());
+    EXPECT_TRUE(feld.StatusText().contains(QStringLiteral("zwischen Skalieren und Rotieren")));
     EXPECT_EQ(feld.FeldName(), QStringLiteral("horiz. Linie"));
     feld.SetLinienType(ltVLinie);
     EXPECT_EQ(feld.FeldName(), QStringLiteral("vert. Linie"));

@@ -54,7 +54,7 @@ TEST(FeldShapeTest, NewObjects)
 {
     auto feld = Shape(200, 100);
     EXPECT_EQ(feld->FeldType(), ftShape);
-    EXPECT_TRUE(feld->CanRotate());
+    EXPECT_TRUE(feld->StatusText().contains(QStringLiteral("zwischen Skalieren und Rotieren")));
     EXPECT_EQ(feld->OuterForm(), esfFahne1);
     EXPECT_EQ(feld->InnerForm(), esfEllipse);
     EXPECT_FALSE(feld->UseInnerForm());

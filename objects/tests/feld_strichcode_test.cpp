@@ -52,7 +52,7 @@ TEST(FeldStrichcodeTest, NewObjectsHaveTheirDefaults)
     EXPECT_EQ(feld->FeldType(), ftStrichCode);
     EXPECT_EQ(feld->FeldName(), QStringLiteral("Strichcode"));
     EXPECT_TRUE(feld->IsSpecial());
-    EXPECT_TRUE(feld->CanRotate());
+    EXPECT_TRUE(feld->StatusText().contains(QStringLiteral("zwischen Skalieren und Rotieren")));
     EXPECT_TRUE(feld->Text().isEmpty());
     EXPECT_EQ(feld->BarcodeType(), btEAN13);
     EXPECT_TRUE(feld->EANNormHoehe());
