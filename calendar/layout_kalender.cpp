@@ -5,6 +5,7 @@
 #include "calendar/color_scheme.h"
 #include "calendar/kalender_seite.h"
 #include "calendar_data/feiertage.h"
+#include "calendar_data/festtage.h"
 #include "calendar_data/layout_feiertage.h"
 #include "calendar_data/termin_gruppen.h"
 #include "document/document_state.h"
@@ -418,8 +419,12 @@ void TLayoutKalender::SetTerminGruppe(const TTerminGruppe* Value) { FTerminGrupp
 
 void TLayoutKalender::BerechneTermine() const
 {
+    const uint16_t von = StartJahr();
+    const uint16_t bis = uint16_t(von + 2);
     if (FTTermine)
-        FTTermine->BerechneTermine(StartJahr(), uint16_t(StartJahr() + 2));
+        FTTermine->BerechneTermine(von, bis);
+    if (PTTermine)
+        PTTermine->BerechneTermine(TerminGruppe(), von, bis);
 }
 
 void TLayoutKalender::InitSprachenInfo(TSprachenInfo& Info, const QString& Trenner)

@@ -1,6 +1,8 @@
 #include "calendar/kalender_seite.h"
 #include "calendar/layout_kalender.h"
 #include "calendar/tests/kalender_test_hilfen.h"
+#include "calendar_data/festtage.h"
+#include "calendar_data/termin_gruppen.h"
 #include "decoration/fill_info.h"
 #include "document/document_state.h"
 
@@ -271,6 +273,29 @@ TEST(LayoutKalenderTest, ResetAndCopyToAllPages)
     kalender->Reset();
     EXPECT_FALSE(kalender->Titelseite()->Fuellung().DoFill());
     EXPECT_EQ(kalender->MonSprachen.siZeilen, 1);
+}
+
+TEST(LayoutKalenderTest, AppointmentDatesCoverTheCalendarsThreeYearsOfItsGroup)
+{
+    InitFesttage();
+    TTerminGruppe* familie = TerminGruppen->AddGruppe(QStringLiteral("Familie"));
+    auto info = std::make_unique<TFesttagInfo>(familie);
+    info->SetText(QStringLiteral("Anna"));
+    info->SetTag(3);
+    info->SetMonat(3);
+    Festtage->AddInfo(std::move(info));
+
+    auto kalender = NeuerKalender();
+    kalender->SetTerminGruppe(familie);
+    kalender->BerechneTermine();
+    EXPECT_EQ(PTTermine->Gruppe(), familie);
+    ASSERT_EQ(PTTermine->Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(PTTermine->Termine(i)->Datum(), Tag(kalender->StartJahr() + i, 3, 3));
+
+    kalender.reset();
+    DoneFesttage();
+    TerminGruppen->DelGruppe(familie);
 }
 
 }  // namespace
