@@ -2,21 +2,13 @@
 
 #include "controls/input_grid.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
-
 template <class Base>
-TGridDateTimeEditor<Base>::TGridDateTimeEditor(TInputGrid* Grid, QWidget* Parent) : Base(Parent), TGridEditor(Grid, true)
+TGridDateTimeEditor<Base>::TGridDateTimeEditor(TInputGrid* Grid, QWidget* Parent) : TGridLineEditor<Base>(Grid, Parent)
 {
-    this->setFocusPolicy(Qt::ClickFocus);
-    this->setFrame(false);
-    SetEditColors(this);
-    this->hide();
-    Watch(this, false);
-    this->OnError = [this](auto*, const QString& Input, bool& DoReset) { FGrid->DateTimeError(Input, DoReset); };
+    this->OnError = [this](auto*, const QString& Input, bool& DoReset) { this->FGrid->DateTimeError(Input, DoReset); };
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
-        if (FChangeEvents && !FEscape)
-            FGrid->ChangeDateTime(this->Value());
+        if (this->FChangeEvents && !this->FEscape)
+            this->FGrid->ChangeDateTime(this->Value());
     });
 }
 
@@ -42,59 +34,19 @@ template <class Base>
 bool TGridDateTimeEditor<Base>::CanLeave()
 {
     this->SetReEntering(false);
-    if (FEscape) {
+    if (this->FEscape) {
         this->SetEditMask(QString());
         return true;
     }
     if (!this->ValidateEntry() || this->ReEntering())
         return false;
-    bool result = true;
-    const TDateTime value = this->Value();
-    if (value == FOldValue)
-        return true;
-    FGrid->SetEditDateTime(value, result);
-    if (result) {
-        FOldValue = value;
-        FGrid->CellEdited();
-    }
-    return result;
+    return this->HandOver(this->Value(), FOldValue, &TInputGrid::SetEditDateTime);
 }
 
 template <class Base>
 void TGridDateTimeEditor<Base>::EscapeReset()
 {
-    this->SetValue(FGrid->GetCurrentDateTime());
-}
-
-template <class Base>
-bool TGridDateTimeEditor<Base>::event(QEvent* Event)
-{
-    if (GridWantsTab(Event)) {
-        keyPressEvent(static_cast<QKeyEvent*>(Event));
-        return true;
-    }
-    return Base::event(Event);
-}
-
-template <class Base>
-void TGridDateTimeEditor<Base>::keyPressEvent(QKeyEvent* Event)
-{
-    if (!EditKey(Event, this))
-        Base::keyPressEvent(Event);
-}
-
-template <class Base>
-void TGridDateTimeEditor<Base>::resizeEvent(QResizeEvent* Event)
-{
-    Base::resizeEvent(Event);
-    SetEditRect();
-}
-
-template <class Base>
-void TGridDateTimeEditor<Base>::focusOutEvent(QFocusEvent* Event)
-{
-    Base::focusOutEvent(Event);
-    FGrid->FocusLeaving(Event->reason());
+    this->SetValue(this->FGrid->GetCurrentDateTime());
 }
 
 template class TGridDateTimeEditor<TCustomDateEdit>;

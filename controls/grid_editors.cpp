@@ -332,13 +332,8 @@ void CentreTextLine(QLineEdit* Edit)
     Edit->setTextMargins(1, top, 1, bottom);
 }
 
-TGridTextEdit::TGridTextEdit(TInputGrid* Grid, QWidget* Parent) : QLineEdit(Parent), TGridEditor(Grid, true)
+TGridTextEdit::TGridTextEdit(TInputGrid* Grid, QWidget* Parent) : TGridLineEditor(Grid, Parent)
 {
-    setFocusPolicy(Qt::ClickFocus);
-    setFrame(false);
-    SetEditColors(this);
-    hide();
-    Watch(this, false);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) {
         if (FChangeEvents && !FEscape)
             FGrid->ChangeText(Text);
@@ -351,52 +346,9 @@ void TGridTextEdit::SetInitText(const QString& InitText)
     setText(InitText);
 }
 
-bool TGridTextEdit::CanLeave()
-{
-    bool result = true;
-    if (FEscape || text() == FOldText)
-        return true;
-    const QString value = text();
-    FGrid->SetEditText(value, result);
-    if (result) {
-        FOldText = value;
-        FGrid->CellEdited();
-    }
-    return result;
-}
-
-void TGridTextEdit::SetEditRect() { CentreTextLine(this); }
-
-void TGridTextEdit::Deselect() { setSelection(text().length(), 0); }
-
-void TGridTextEdit::resizeEvent(QResizeEvent* Event)
-{
-    QLineEdit::resizeEvent(Event);
-    SetEditRect();
-}
-
-void TGridTextEdit::focusOutEvent(QFocusEvent* Event)
-{
-    QLineEdit::focusOutEvent(Event);
-    FGrid->FocusLeaving(Event->reason());
-}
-
-bool TGridTextEdit::event(QEvent* Event)
-{
-    if (GridWantsTab(Event)) {
-        keyPressEvent(static_cast<QKeyEvent*>(Event));
-        return true;
-    }
-    return QLineEdit::event(Event);
-}
+bool TGridTextEdit::CanLeave() { return HandOver(text(), FOldText, &TInputGrid::SetEditText); }
 
 void TGridTextEdit::EscapeReset() { setText(FGrid->GetCurrentText()); }
-
-void TGridTextEdit::keyPressEvent(QKeyEvent* Event)
-{
-    if (!EditKey(Event, this))
-        QLineEdit::keyPressEvent(Event);
-}
 
 // ---- Edit button ----------------------------------------------------------------
 

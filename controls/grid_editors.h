@@ -82,6 +82,12 @@ protected:
     virtual bool EditorKey(QKeyEvent* Event);
     // The grid's double-click handling.
     virtual void DoubleClick();
+    // Hands Value to the grid through Store when the cell is left: not
+    // after Escape, and not when it equals Old. A value the grid takes
+    // becomes Old and marks the cell edited; with Always every leave the
+    // grid does not refuse marks it. False keeps the editor open.
+    template <class T, class Arg>
+    bool HandOver(const T& Value, T& Old, void (TInputGrid::*Store)(Arg, bool&), bool Always = false);
     // Double clicks and wheel turns go to the grid.
     bool FGridMouse = true;
     // Presses may join the grid's press to a double click.
@@ -102,22 +108,36 @@ private:
     std::unique_ptr<TGridEditorFilter> FFilter;
 };
 
-// The text editor of gctEditText cells.
-class TGridTextEdit : public QLineEdit, public TGridEditor {
+// What the editors on an edit line share: a frameless line in the editor
+// colours, Tab for the grid while it wants tabs, keys routed like an edit's,
+// the text line centred after every resize, and the grid told when the
+// focus goes.
+template <class Base>
+class TGridLineEditor : public Base, public TGridEditor {
 public:
-    explicit TGridTextEdit(TInputGrid* Grid, QWidget* Parent);
+    TGridLineEditor(TInputGrid* Grid, QWidget* Parent);
     QWidget* Control() override { return this; }
-    bool CanLeave() override;
-    // The starting and remembered text.
-    void SetInitText(const QString& InitText);
-    void SetEditRect() override;
-    void Deselect();
+    void SetEditRect() override { CentreTextLine(this); }
+    void Deselect() { this->setSelection(this->text().length(), 0); }
 
 protected:
     bool event(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
+};
+
+extern template class TGridLineEditor<QLineEdit>;
+
+// The text editor of gctEditText cells.
+class TGridTextEdit : public TGridLineEditor<QLineEdit> {
+public:
+    explicit TGridTextEdit(TInputGrid* Grid, QWidget* Parent);
+    bool CanLeave() override;
+    // The starting and remembered text.
+    void SetInitText(const QString& InitText);
+
+protected:
     void EscapeReset() override;
 
 private:

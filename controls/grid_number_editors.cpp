@@ -6,19 +6,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 // ---- Number editor --------------------------------------------------------------
 
-TGridNumEdit::TGridNumEdit(TInputGrid* Grid, QWidget* Parent) : TNumEdit(Parent), TGridEditor(Grid, true)
-{
-    setFocusPolicy(Qt::ClickFocus);
-    setFrame(false);
-    SetEditColors(this);
-    hide();
-    Watch(this, false);
-}
+TGridNumEdit::TGridNumEdit(TInputGrid* Grid, QWidget* Parent) : TGridLineEditor(Grid, Parent) {}
 
 void TGridNumEdit::SetInitValue(int32_t InitValue)
 {
@@ -26,19 +18,7 @@ void TGridNumEdit::SetInitValue(int32_t InitValue)
     SetValue(InitValue);
 }
 
-bool TGridNumEdit::CanLeave()
-{
-    bool result = true;
-    const int32_t value = Value();
-    if (FEscape || value == FOldValue)
-        return true;
-    FGrid->SetEditValue(value, result);
-    if (result) {
-        FOldValue = value;
-        FGrid->CellEdited();
-    }
-    return result;
-}
+bool TGridNumEdit::CanLeave() { return HandOver(Value(), FOldValue, &TInputGrid::SetEditValue); }
 
 void TGridNumEdit::Change()
 {
@@ -48,33 +28,6 @@ void TGridNumEdit::Change()
 }
 
 void TGridNumEdit::EscapeReset() { setText(FGrid->GetCurrentText()); }
-
-bool TGridNumEdit::event(QEvent* Event)
-{
-    if (GridWantsTab(Event)) {
-        keyPressEvent(static_cast<QKeyEvent*>(Event));
-        return true;
-    }
-    return TNumEdit::event(Event);
-}
-
-void TGridNumEdit::keyPressEvent(QKeyEvent* Event)
-{
-    if (!EditKey(Event, this))
-        TNumEdit::keyPressEvent(Event);
-}
-
-void TGridNumEdit::resizeEvent(QResizeEvent* Event)
-{
-    TNumEdit::resizeEvent(Event);
-    SetEditRect();
-}
-
-void TGridNumEdit::focusOutEvent(QFocusEvent* Event)
-{
-    TNumEdit::focusOutEvent(Event);
-    FGrid->FocusLeaving(Event->reason());
-}
 
 // ---- Float editor ---------------------------------------------------------------
 
@@ -98,17 +51,12 @@ QString NumberPart(const QString& Text, bool Minus)
 
 }  // namespace
 
-TGridFloatEdit::TGridFloatEdit(TInputGrid* Grid, QWidget* Parent) : QLineEdit(Parent), TGridEditor(Grid, true)
+TGridFloatEdit::TGridFloatEdit(TInputGrid* Grid, QWidget* Parent) : TGridLineEditor(Grid, Parent)
 {
-    setFocusPolicy(Qt::ClickFocus);
-    setFrame(false);
-    SetEditColors(this);
     setText(QStringLiteral("0,00"));
     // Pasting goes through Paste alone, which keeps only a number.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
-    hide();
-    Watch(this, false);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (FChangeEvents && !FEscape)
             FGrid->ChangeFloat(Value());
@@ -154,19 +102,7 @@ void TGridFloatEdit::SetInitValue(double InitValue)
     SetValue(InitValue);
 }
 
-bool TGridFloatEdit::CanLeave()
-{
-    bool result = true;
-    const double value = Value();
-    if (FEscape || value == FOldValue)
-        return true;
-    FGrid->SetEditFloat(value, result);
-    if (result) {
-        FOldValue = value;
-        FGrid->CellEdited();
-    }
-    return result;
-}
+bool TGridFloatEdit::CanLeave() { return HandOver(Value(), FOldValue, &TInputGrid::SetEditFloat); }
 
 void TGridFloatEdit::EscapeReset() { setText(FGrid->GetCurrentText()); }
 
@@ -186,15 +122,6 @@ void TGridFloatEdit::Paste()
     if (!TryStrToFloat(NumberPart(text(), FAllowMinus), value, EditFormatSettings()))
         value = 0;
     setText(FormatFloat(FFormat, value, EditFormatSettings()));
-}
-
-bool TGridFloatEdit::event(QEvent* Event)
-{
-    if (GridWantsTab(Event)) {
-        keyPressEvent(static_cast<QKeyEvent*>(Event));
-        return true;
-    }
-    return QLineEdit::event(Event);
 }
 
 void TGridFloatEdit::keyPressEvent(QKeyEvent* Event)
@@ -227,18 +154,6 @@ void TGridFloatEdit::keyPressEvent(QKeyEvent* Event)
         Event->accept();
 }
 
-void TGridFloatEdit::resizeEvent(QResizeEvent* Event)
-{
-    QLineEdit::resizeEvent(Event);
-    SetEditRect();
-}
-
-void TGridFloatEdit::focusOutEvent(QFocusEvent* Event)
-{
-    QLineEdit::focusOutEvent(Event);
-    FGrid->FocusLeaving(Event->reason());
-}
-
 // ---- Up-down editor -------------------------------------------------------------
 
 TGridUpDownEdit::TGridUpDownEdit(TInputGrid* Grid, QWidget* Parent) : TNumUpDown(Parent), TGridEditor(Grid, true)
@@ -255,18 +170,7 @@ void TGridUpDownEdit::SetInitValue(int32_t InitValue)
     SetValue(InitValue);
 }
 
-bool TGridUpDownEdit::CanLeave()
-{
-    bool result = true;
-    const int32_t value = Value();
-    if (!FEscape && value != FOldValue)
-        FGrid->SetEditValue(value, result);
-    if (result) {
-        FOldValue = value;
-        FGrid->CellEdited();
-    }
-    return result;
-}
+bool TGridUpDownEdit::CanLeave() { return HandOver(Value(), FOldValue, &TInputGrid::SetEditValue, true); }
 
 void TGridUpDownEdit::Change()
 {
@@ -297,18 +201,7 @@ void TGridIntInput::SetInitValue(int32_t InitValue)
     SetValue(InitValue);
 }
 
-bool TGridIntInput::CanLeave()
-{
-    bool result = true;
-    const int32_t value = Value();
-    if (!FEscape && value != FOldValue)
-        FGrid->SetEditValue(value, result);
-    if (result) {
-        FOldValue = value;
-        FGrid->CellEdited();
-    }
-    return result;
-}
+bool TGridIntInput::CanLeave() { return HandOver(Value(), FOldValue, &TInputGrid::SetEditValue, true); }
 
 bool TGridIntInput::DoRangeError(int32_t NewValue)
 {
@@ -337,18 +230,7 @@ void TGridFloatInput::SetInitValue(double InitValue)
     SetValue(InitValue);
 }
 
-bool TGridFloatInput::CanLeave()
-{
-    bool result = true;
-    const double value = Value();
-    if (!FEscape && value != FOldValue)
-        FGrid->SetEditFloat(value, result);
-    if (result) {
-        FOldValue = value;
-        FGrid->CellEdited();
-    }
-    return result;
-}
+bool TGridFloatInput::CanLeave() { return HandOver(Value(), FOldValue, &TInputGrid::SetEditFloat, true); }
 
 bool TGridFloatInput::DoRangeError(double NewValue)
 {

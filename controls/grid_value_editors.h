@@ -10,21 +10,19 @@
 
 #include <QAbstractButton>
 
+extern template class TGridLineEditor<TNumEdit>;
+extern template class TGridLineEditor<TCustomDateEdit>;
+extern template class TGridLineEditor<TCustomTimeEdit>;
+extern template class TGridLineEditor<TCustomDateTimeEdit>;
+
 // The number editor of gctEditValue cells.
-class TGridNumEdit : public TNumEdit, public TGridEditor {
+class TGridNumEdit : public TGridLineEditor<TNumEdit> {
 public:
     explicit TGridNumEdit(TInputGrid* Grid, QWidget* Parent);
-    QWidget* Control() override { return this; }
     bool CanLeave() override;
-    void SetEditRect() override { CentreTextLine(this); }
     void SetInitValue(int32_t InitValue);
-    void Deselect() { setSelection(text().length(), 0); }
 
 protected:
-    bool event(QEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
-    void focusOutEvent(QFocusEvent* Event) override;
     void Change() override;
     void EscapeReset() override;
 
@@ -35,14 +33,11 @@ private:
 // The float editor of gctEditFloat cells: digits and the decimal
 // separator, and a minus sign in front while the column allows values
 // below 0.
-class TGridFloatEdit : public QLineEdit, public TGridEditor {
+class TGridFloatEdit : public TGridLineEditor<QLineEdit> {
 public:
     explicit TGridFloatEdit(TInputGrid* Grid, QWidget* Parent);
-    QWidget* Control() override { return this; }
     bool CanLeave() override;
-    void SetEditRect() override { CentreTextLine(this); }
     void SetInitValue(double InitValue);
-    void Deselect() { setSelection(text().length(), 0); }
 
     TLeftRight Alignment() const { return FAlignment; }
     void SetAlignment(TLeftRight Value);
@@ -61,10 +56,7 @@ public:
     void Paste();
 
 protected:
-    bool event(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
-    void focusOutEvent(QFocusEvent* Event) override;
     void EscapeReset() override;
 
 private:
@@ -134,21 +126,14 @@ private:
 // left, the mask dropped after Escape, and the focus loss that keeps a
 // typed text for the editor's return instead of checking it.
 template <class Base>
-class TGridDateTimeEditor : public Base, public TGridEditor {
+class TGridDateTimeEditor : public TGridLineEditor<Base> {
 public:
     TGridDateTimeEditor(TInputGrid* Grid, QWidget* Parent);
-    QWidget* Control() override { return this; }
     bool CanLeave() override;
-    void SetEditRect() override { CentreTextLine(this); }
     void SetInitValue(TDateTime InitValue);
-    void Deselect() { this->setSelection(this->text().length(), 0); }
     bool ValidateEdit() override;
 
 protected:
-    bool event(QEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
-    void focusOutEvent(QFocusEvent* Event) override;
     void EscapeReset() override;
 
 private:
