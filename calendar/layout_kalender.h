@@ -19,9 +19,12 @@
 #include "platform/gdiplus/gp_types.h"
 #include "platform/vcl/date_time.h"
 
+#include <QList>
+
 #include <functional>
 #include <memory>
 
+class QListWidget;
 class TGPBitmap;
 class TGPHatchBrush;
 class TGPExtPen;
@@ -129,6 +132,13 @@ public:
     void OffsetAktDatum(int32_t Delta, uint16_t& AktMonat, uint16_t& AktJahr) const;
     void OffsetAktDatum(uint16_t& AktMonat, uint16_t& AktJahr, bool Decrement) const;
     bool OffsetAktDatum(int32_t AktSeitenIdx, int32_t NeuSeitenIdx, uint16_t& AktMonat, uint16_t& AktJahr) const;
+
+    // --- print page list
+    // Empties Seiten and fills it with the checkable entries of
+    // DruckSeitenListe (the key as the item's Qt::UserRole data), checked
+    // where OldSelected holds the key.
+    void FuelleDruckSeiten(QListWidget& Seiten, const QList<int32_t>& OldSelected, uint16_t SMonat,
+                           uint16_t SJahr) const;
 
     // --- calendar data
     // The dated holidays of the start year and the two following.

@@ -7,23 +7,6 @@
 
 namespace {
 
-struct TKW {
-    uint16_t Woche;
-    uint16_t Jahr;  // the ISO week-year
-};
-
-// The ISO week of a date and the year the week belongs to: the year of its
-// Thursday.
-TKW IsoWoche(TDateTime Datum)
-{
-    uint16_t jahr = 0, monat = 0, tag = 0;
-    DecodeDate(Datum, jahr, monat, tag);
-    const int woche = KalenderWoche(tag, monat, jahr);
-    uint16_t kwJahr = 0;
-    DecodeDate(Datum - WochentagIndexDatum(Datum) + 3, kwJahr, monat, tag);
-    return {uint16_t(woche), kwJahr};
-}
-
 uint16_t MonatVon(TDateTime Datum)
 {
     uint16_t jahr = 0, monat = 0, tag = 0;

@@ -127,12 +127,15 @@ int WochenImJahr(uint16_t Jahr)
 
 int KalenderWoche(uint16_t Tag, uint16_t Monat, uint16_t Jahr)
 {
-    const TDateTime datum = EncodeDate(Jahr, Monat, Tag);
-    // The week counts to the year of its Thursday.
-    const TDateTime donnerstag = datum - IsoWochentag(datum) + 4;
+    return IsoWoche(EncodeDate(Jahr, Monat, Tag)).Woche;
+}
+
+TKW IsoWoche(TDateTime Datum)
+{
+    const TDateTime donnerstag = Datum - IsoWochentag(Datum) + 4;
     uint16_t y = 0, m = 0, d = 0;
     DecodeDate(donnerstag, y, m, d);
-    return static_cast<int>(donnerstag - EncodeDate(y, 1, 1)) / 7 + 1;
+    return {uint16_t(int(donnerstag - EncodeDate(y, 1, 1)) / 7 + 1), y};
 }
 
 TDateTime MontagDerKW(int KW, uint16_t Jahr)

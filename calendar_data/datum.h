@@ -55,6 +55,12 @@ int WochentagDerSpalte(int Spalte);
 int WochenImJahr(uint16_t Jahr);
 // ISO week number 1..53 of the date.
 int KalenderWoche(uint16_t Tag, uint16_t Monat, uint16_t Jahr);
+// An ISO week and the year it belongs to: the year of its Thursday.
+struct TKW {
+    uint16_t Woche;
+    uint16_t Jahr;
+};
+TKW IsoWoche(TDateTime Datum);
 // The Monday of ISO week KW of Jahr; for a week the year does not have,
 // the Monday of week 1 of the next year.
 TDateTime MontagDerKW(int KW, uint16_t Jahr);
