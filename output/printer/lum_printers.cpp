@@ -265,7 +265,11 @@ void TPrinter::ReadMetrics()
         // Jobs draw on the full sheet; the printer's margins still tell
         // which part of it the printer reaches.
         const QSize full = FDriver->SheetPixels();
-        const QMargins margins = layout.marginsPixels(dpi);
+        // From millimetres: Qt's own pixel margins pass through whole
+        // points and lose up to half a millimetre.
+        const QMarginsF mm = layout.margins(QPageLayout::Millimeter);
+        const auto px = [dpi](qreal Millimetres) { return int(Round(Millimetres / 25.4 * dpi)); };
+        const QMargins margins(px(mm.left()), px(mm.top()), px(mm.right()), px(mm.bottom()));
         FLogPixelsX = dpi;
         FLogPixelsY = dpi;
         FPhysWidth = full.width();

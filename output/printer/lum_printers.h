@@ -151,6 +151,9 @@ public:
     double AspektX() const { return FAspektX; }
     double AspektY() const { return FAspektY; }
     int32_t Technology() const { return FTechnology; }
+    // The printable width and height in millimetres.
+    int32_t HorzSize() const { return FHorzSize; }
+    int32_t VertSize() const { return FVertSize; }
     int32_t PageWidth() const;
     int32_t PageHeight() const;
     int32_t MinMarginLeft() const;
