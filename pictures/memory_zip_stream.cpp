@@ -1,5 +1,7 @@
 #include "pictures/memory_zip_stream.h"
 
+#include "pictures/parallel_deflate.h"
+
 #include "platform/vcl/exceptions.h"
 
 #include <zlib.h>
@@ -137,14 +139,10 @@ void TMemoryZipStream::Compress()
     if (FCompressed)
         return;
     FOrgSize = FSize;
-    uLongf laenge = compressBound(static_cast<uLong>(FSize));
-    TPuffer gepackt(Umfang(nullptr, static_cast<int64_t>(laenge)));
-    const int r = compress2(reinterpret_cast<Bytef*>(gepackt.get()), &laenge,
-                            reinterpret_cast<const Bytef*>(FMemory.get()), static_cast<uLong>(FSize),
-                            Z_DEFAULT_COMPRESSION);
-    if (r != Z_OK)
+    TDeflated gepackt = ParallelDeflate(FMemory.get(), FSize);
+    if (!gepackt.Data)
         Speicherfehler();
-    Einsetzen(std::move(gepackt), static_cast<int64_t>(laenge));
+    Einsetzen(TPuffer(gepackt.Data.release()), gepackt.Size);
     FCompSize = FSize;
     FCompressed = true;
 }

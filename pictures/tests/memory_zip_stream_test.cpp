@@ -131,6 +131,37 @@ TEST(TMemoryZipStream, CompressedRoundTripAndStreamForm)
     EXPECT_EQ(QByteArray(t.Memory(), int(t.Size())), daten);
 }
 
+TEST(TMemoryZipStream, LargeContentIsOneZlibStreamForAnyInflater)
+{
+    // Several pieces of a megabyte, the last one short, with repeats that
+    // reach across the piece borders.
+    QByteArray daten(int(5.5 * 1024 * 1024), Qt::Uninitialized);
+    uint32_t zufall = 1;
+    for (int i = 0; i < daten.size(); ++i) {
+        zufall = zufall * 1103515245u + 12345u;
+        daten[i] = (i / 4096) % 3 == 0 ? char(zufall >> 24) : daten[i % 4096];
+    }
+    TMemoryZipStream s;
+    s.WriteBuffer(daten.constData(), daten.size());
+    s.Compress();
+    ASSERT_GT(s.Size(), 2);
+    EXPECT_EQ(uint8_t(s.Memory()[0]), 0x78);
+    EXPECT_EQ(uint8_t(s.Memory()[1]), 0x9C);
+
+    uLongf laenge = static_cast<uLongf>(daten.size());
+    QByteArray aus(daten.size(), Qt::Uninitialized);
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(aus.data()), &laenge, reinterpret_cast<const Bytef*>(s.Memory()),
+                         static_cast<uLong>(s.Size())),
+              Z_OK);
+    EXPECT_EQ(int(laenge), daten.size());
+    EXPECT_TRUE(aus == daten);
+    // The pieces see the bytes before them: no worse than one piece.
+    EXPECT_LT(s.Size(), Deflate(daten).size() * 101 / 100);
+
+    s.Decompress();
+    EXPECT_TRUE(QByteArray(s.Memory(), int(s.Size())) == daten);
+}
+
 TEST(TMemoryZipStream, PlainContentKeepsItsBytes)
 {
     const QByteArray daten = Muster(300);
