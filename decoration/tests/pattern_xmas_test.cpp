@@ -279,6 +279,32 @@ TEST_F(PatternXmas, SharpnessSetsTheInnerRadius)
         }
 }
 
+TEST_F(PatternXmas, RoundedStarsHaveHandlesAlongTheCircles)
+{
+    TPatternXmasStarInfo Star(pwtAbgerundet);
+    Star.SetCenter({0, 0});
+    Star.SetSpitzen(5);
+    Star.SetGroesse(100);
+    Star.SetSchaerfe(30);
+    Star.SetAbrundung(0.2f);
+    Star.UpdatePath();
+    const auto& P = Star.Path().Points();
+    ASSERT_EQ(P.size(), 1u + 6 * 5);
+    // The tip on top; its handle runs 0.2 × 50 along the circle to the left,
+    // the valley's handle along the inner circle of radius 35.
+    EXPECT_NEAR(P[0].X, 0, 1e-4);
+    EXPECT_NEAR(P[0].Y, -50, 1e-4);
+    EXPECT_NEAR(P[1].X, -10, 1e-4);
+    EXPECT_NEAR(P[1].Y, -50, 1e-4);
+    EXPECT_NEAR(std::hypot(P[3].X, P[3].Y), 35, 1e-4);
+    EXPECT_NEAR(std::hypot(P[2].X - P[3].X, P[2].Y - P[3].Y), 10, 1e-4);
+    // Turned by 90 degrees counter-clockwise the first tip points left.
+    Star.SetDrehung(90);
+    Star.UpdatePath();
+    EXPECT_NEAR(Star.Path().Points()[0].X, -50, 1e-4);
+    EXPECT_NEAR(Star.Path().Points()[0].Y, 0, 1e-4);
+}
+
 TEST_F(PatternXmas, ShrinkingStopsAtTheSmallestSize)
 {
     TPatternXmasStarInfo Placed(pwtKonkav);
