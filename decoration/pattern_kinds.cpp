@@ -4,11 +4,13 @@
 #include "decoration/pattern_konfetti.h"
 #include "decoration/pattern_quadrate.h"
 #include "decoration/pattern_rays.h"
+#include "decoration/pattern_shapes.h"
 #include "decoration/pattern_star.h"
 #include "decoration/pattern_stripes.h"
 #include "decoration/pattern_tartan.h"
 #include "decoration/pattern_texture.h"
 #include "decoration/pattern_vichy.h"
+#include "decoration/pattern_xmas.h"
 
 namespace {
 
@@ -34,12 +36,18 @@ void InitPatternKinds()
     Register<TPatternTartan>(ptTartan);
     Register<TPatternKonfetti>(ptKonfetti);
     Register<TPatternQuadrate>(ptQuadrate);
+    Register<TPatternShapes>(ptShapes);
+    Register<TPatternRauten>(ptRauten);
+    Register<TPatternXmasStar>(ptXmasStar);
     Register<TPatternTexture>(ptTexturen);
 }
 
 void DonePatternKinds()
 {
     UnregisterPatternKind(ptTexturen);
+    UnregisterPatternKind(ptXmasStar);
+    UnregisterPatternKind(ptRauten);
+    UnregisterPatternKind(ptShapes);
     UnregisterPatternKind(ptQuadrate);
     UnregisterPatternKind(ptKonfetti);
     UnregisterPatternKind(ptTartan);

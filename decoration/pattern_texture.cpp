@@ -212,15 +212,15 @@ void TPatternTexture::BuildTile()
         input = grey.get();
     }
     FTileScale = 1;
-    if (FTileSize == 1.0f) {
-        FBmpTextureOut = FColorMatrix->CreateBitmap(*input, PixelFormat32bppARGB);
-        return;
-    }
     double width = std::ceil(double(FTileSize) * input->GetWidth());
     double height = std::ceil(double(FTileSize) * input->GetHeight());
     if (!(width >= 1 && height >= 1))
         return;
     const double fit = std::min({1.0, MaxTileSide / width, MaxTileSide / height});
+    if (FTileSize == 1.0f && fit == 1) {
+        FBmpTextureOut = FColorMatrix->CreateBitmap(*input, PixelFormat32bppARGB);
+        return;
+    }
     if (fit < 1) {
         width = std::max(1.0, std::floor(width * fit));
         height = std::max(1.0, std::floor(height * fit));

@@ -3,6 +3,7 @@
 #include "base/filer.h"
 #include "base/layout_version.h"
 #include "controls/line_style.h"
+#include "decoration/motif_fill.h"
 #include "decoration/pattern_fill.h"
 #include "document/layout_lengths.h"
 #include "drawing/gp_ext_pen.h"
@@ -12,8 +13,6 @@
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_path.h"
 #include "shapes/ext_polygons.h"
-
-#include <vector>
 
 namespace {
 
@@ -112,26 +111,7 @@ void TShapeInfo::MakePen()
 
 void TShapeInfo::FillShape(TMyGraphics& Graphics, const TGPGraphicsPath& P, const TGPRectF& R)
 {
-    const int n = FFill->ColorCount();
-    if (FFill->FillType() == pftMultiColor && FBlendCenter && n >= 2) {
-        std::vector<ARGB> colors(size_t(n), 0);
-        std::vector<float> positions(size_t(n), 0);
-        for (int i = 0; i < n; ++i)
-            positions[size_t(i)] = float(i) / float(n - 1);
-        for (int i = 0; i < n; ++i) {
-            const ARGB c = FFill->CurrentColor();
-            colors[size_t(FBlendReverse ? i : n - 1 - i)] = c;
-        }
-        TGPPathGradientBrush brush(&P);
-        brush.SetInterpolationColors(colors.data(), positions.data(), n);
-        Graphics.FillPath(&brush, &P);
-    } else if (FFill->FillType() == pftMultiColor && FBlendCenter && n == 1) {
-        // Rings need two colours; one colour fills plainly.
-        const TGPSolidBrush brush(FFill->CurrentColor());
-        Graphics.FillPath(&brush, &P);
-    } else {
-        FFill->Fill(Graphics, R, P, false, nullptr);
-    }
+    FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, P, R);
     if (FLinePen)
         Graphics.DrawPath(FLinePen.get(), &P);
 }

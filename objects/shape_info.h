@@ -68,8 +68,8 @@ public:
 
 private:
     void MakePen();
-    // Fills P over R: a multi-colour centre blend as rings, else the
-    // pattern fill; then the outline with the run's pen.
+    // Fills P over R as every pattern motif is filled, then draws the
+    // outline with the run's pen.
     void FillShape(TMyGraphics& Graphics, const TGPGraphicsPath& P, const TGPRectF& R);
 
     std::unique_ptr<TGPExtPolygons> FShape;

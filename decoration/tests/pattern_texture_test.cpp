@@ -186,4 +186,13 @@ TEST_F(PatternTexture, AHugeTileIsBuiltSmallerAndScaledBack)
     EXPECT_COLOUR(PixelAt(*page, 2900, 70), Red, 8);
     EXPECT_COLOUR(PixelAt(*page, 3100, 70), Blue, 8);
     EXPECT_COLOUR(PixelAt(*page, 5900, 140), Blue, 8);
+
+    // A picture that large at its own size is built smaller too.
+    TPatternTexture wide;
+    wide.Load(Picture(QStringLiteral("wide.png"), 5000, 2, qRgb(255, 0, 0), qRgb(0, 0, 255)));
+    const auto row = Render(5000, 2, [&](TMyGraphics& G) { wide.Draw(G, {0, 0, 5000, 2}); });
+    ASSERT_NE(wide.BmpTextureOut(), nullptr);
+    EXPECT_EQ(wide.BmpTextureOut()->GetWidth(), 4096u);
+    EXPECT_COLOUR(PixelAt(*row, 2400, 0), Red, 8);
+    EXPECT_COLOUR(PixelAt(*row, 2600, 1), Blue, 8);
 }

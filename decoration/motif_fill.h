@@ -1,0 +1,20 @@
+#pragma once
+
+// How one motif of a repeated pattern (a shape, a rhombus, a star) and a
+// shape symbol are filled: a multi-colour element fill can run as a blend
+// from the motif's outline to its centre; any other fill paints the motif
+// within its box.
+
+#include "platform/gdiplus/gp_types.h"
+
+class TGPGraphicsPath;
+class TMyGraphics;
+class TPatternFill;
+
+// With BlendCenter and a multi-colour fill, the next ColorCount colours of
+// the fill's run are spread evenly from the centre (the first one) to the
+// outline (the last one), or the other way round with BlendReverse; one
+// colour fills plainly, none paints nothing. Otherwise Fill paints Path
+// with its gradients spanning Box.
+void FillMotif(TMyGraphics& Graphics, TPatternFill& Fill, bool BlendCenter, bool BlendReverse,
+               const TGPGraphicsPath& Path, const TGPRectF& Box);
