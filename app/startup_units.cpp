@@ -15,6 +15,7 @@
 #include "controls/help_link.h"
 #include "controls/my_hint_window.h"
 #include "controls/texte.h"
+#include "calendar/feier_bilder.h"
 #include "calendar/layout_kalender.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage.h"
@@ -142,5 +143,6 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
         {"ZKW_Sternzeichen", InitSternzeichen, DoneSternzeichen},
         {"LayoutKalender", InitLayoutKalender, DoneLayoutKalender},
+        {"FeierBilder", InitFeierBilder, DoneFeierBilder},
     };
 }

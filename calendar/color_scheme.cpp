@@ -1,7 +1,12 @@
 #include "calendar/color_scheme.h"
 
 #include "base/filer.h"
+#include "base/layout_version.h"
+#include "base/safe_file.h"
+#include "calendar_data/feiertage_helper.h"
 #include "decoration/fill_info.h"
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/streams.h"
 
 #include <algorithm>
 
@@ -15,6 +20,9 @@ const std::array<ARGB, 12> StandardMonatsFarben = {
 namespace {
 
 constexpr ARGB Schwarz = 0xFF000000;
+
+const char* const SchemaMagic = "@@@ZKZK@@@";
+constexpr int32_t SchemaFormat = 1;
 constexpr ARGB Weiss = 0xFFFFFFFF;
 
 // The fill shift of each day kind.
@@ -263,6 +271,135 @@ void TColorScheme::Write(TWriter& Writer) const
     Writer.WriteBoolean(FUseKopfZText);
     Writer.WriteBoolean(FUseMonatsNFill);
     Writer.WriteBoolean(FUseMonatsNText);
+}
+
+const TMonthColors* TColorScheme::Aktiv(int32_t Monat) const
+{
+    if (!FUseScheme || Monat < 1 || Monat > 12)
+        return nullptr;
+    return FMonthColors[size_t(Monat - 1)].get();
+}
+
+TFillType TColorScheme::TagesZellenTyp(int32_t NormWoTag, uint16_t Tag, uint16_t Monat, uint16_t Jahr,
+                                       bool ImMonat) const
+{
+    if (ImMonat && FUseTagesFill[ftFeiertag] && AktTagHervorheben(Tag, Monat, Jahr))
+        return ftFeiertag;
+    if (NormWoTag == 5)
+        return ftSamstag;
+    if (NormWoTag == 6)
+        return ftSonntag;
+    return ftNormal;
+}
+
+namespace {
+
+void FuelleWenn(const TMonthColors* Farben, bool Verwenden, TFillInfo& (TMonthColors::*Fuellung)() const,
+                TMyGraphics& Graphics, const TGPRectF& FillRect)
+{
+    if (Farben && Verwenden)
+        (Farben->*Fuellung)().Fill(Graphics, FillRect, false);
+}
+
+}  // namespace
+
+void TColorScheme::FillKomplett(TMyGraphics& Graphics, const TGPRectF& FillRect, int32_t Monat) const
+{
+    FuelleWenn(Aktiv(Monat), FUseKomplFill, &TMonthColors::FillKomplett, Graphics, FillRect);
+}
+
+void TColorScheme::FillLeereZellen(TMyGraphics& Graphics, const TGPRectF& FillRect, int32_t Monat) const
+{
+    FuelleWenn(Aktiv(Monat), FUseLeereZFill, &TMonthColors::FillLeereZellen, Graphics, FillRect);
+}
+
+void TColorScheme::FillKopfZellen(TMyGraphics& Graphics, const TGPRectF& FillRect, int32_t Monat) const
+{
+    FuelleWenn(Aktiv(Monat), FUseKopfZFill, &TMonthColors::FillKopfZellen, Graphics, FillRect);
+}
+
+void TColorScheme::FillMonatsName(TMyGraphics& Graphics, const TGPRectF& FillRect, int32_t Monat) const
+{
+    FuelleWenn(Aktiv(Monat), FUseMonatsNFill, &TMonthColors::FillMonatsName, Graphics, FillRect);
+}
+
+TFillInfo* TColorScheme::FillTagesZelle(TDateTime Datum, int32_t NormWoTag, uint16_t Tag, uint16_t Monat,
+                                        uint16_t Jahr) const
+{
+    const TMonthColors* farben = Aktiv(Monat);
+    if (!farben)
+        return nullptr;
+    uint16_t j = 0, m = 0, t = 0;
+    DecodeDate(Datum, j, m, t);
+    const TFillType art = TagesZellenTyp(NormWoTag, Tag, Monat, Jahr, m == Monat);
+    return FUseTagesFill[art] ? &farben->FillTagesZelle(art) : nullptr;
+}
+
+bool TColorScheme::MustFillLeereZellen(int32_t Monat) const { return Aktiv(Monat) && FUseLeereZFill; }
+
+ARGB TColorScheme::TextTagesZelle(int32_t Monat, int32_t NormWoTag, bool Feiertag) const
+{
+    const TMonthColors* farben = Aktiv(Monat);
+    if (!farben)
+        return 0;
+    const TFillType art = Feiertag ? ftFeiertag : NormWoTag == 5 ? ftSamstag : NormWoTag == 6 ? ftSonntag : ftNormal;
+    return FUseTagesText[art] ? farben->TextTagesZelle(art) : 0;
+}
+
+ARGB TColorScheme::TextKopfZellen(int32_t Monat) const
+{
+    const TMonthColors* farben = Aktiv(Monat);
+    return farben && FUseKopfZText ? farben->TextKopfZellen() : 0;
+}
+
+ARGB TColorScheme::TextMonatsName(int32_t Monat) const
+{
+    const TMonthColors* farben = Aktiv(Monat);
+    return farben && FUseMonatsNText ? farben->TextMonatsName() : 0;
+}
+
+// -------------------------------------------------------- colour-scheme file
+
+void TColorScheme::DoExport(const QString& Filename) const
+{
+    TMemoryStream stream;
+    {
+        TWriter writer(stream, 4096);
+        writer.WriteString(QString::fromLatin1(SchemaMagic));
+        writer.WriteInteger(SchemaFormat);
+        writer.WriteInteger(NewestDateiVersion);
+        Write(writer);
+    }
+    SpeichereDateiSicher(Filename, stream.Bytes());
+}
+
+bool TColorScheme::DoImport(const QString& Filename, QString& ErrorMsg)
+{
+    TFileStream stream(Filename, fmOpenRead);
+    try {
+        TReader reader(stream, 4096);
+        if (reader.ReadString() != QLatin1String(SchemaMagic)) {
+            ErrorMsg = QString::fromUtf8(SKeinFarbschema);
+            return false;
+        }
+        const int32_t format = reader.ReadInteger();
+        const int32_t dateiVersion = reader.ReadInteger();
+        if (format > SchemaFormat || dateiVersion > NewestDateiVersion) {
+            ErrorMsg = QString::fromUtf8(SNeueresFarbschema);
+            return false;
+        }
+        // Read into a copy, so that a damaged file changes nothing.
+        TColorScheme gelesen(*this);
+        {
+            TLayoutVersionScope version(LayoutVersion, dateiVersion);
+            gelesen.Read(reader);
+        }
+        Assign(gelesen);
+        return true;
+    } catch (const Exception& E) {
+        ErrorMsg = E.Message();
+        return false;
+    }
 }
 
 }  // namespace Farbschema

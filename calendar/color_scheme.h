@@ -8,12 +8,17 @@
 // live in their own namespace.
 
 #include "platform/gdiplus/gp_image_types.h"
+#include "platform/gdiplus/gp_types.h"
+#include "platform/vcl/date_time.h"
+
+#include <QString>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
 class TFillInfo;
+class TMyGraphics;
 class TReader;
 class TWriter;
 
@@ -22,6 +27,11 @@ namespace Farbschema {
 // The kinds of day cell.
 enum TFillType : uint8_t { ftNormal, ftSamstag, ftSonntag, ftFeiertag };
 constexpr int32_t FillTypeCount = ftFeiertag + 1;
+
+// The messages of a failed import.
+inline constexpr const char* SKeinFarbschema = "Die Datei enthält kein gespeichertes Farbschema.";
+inline constexpr const char* SNeueresFarbschema =
+    "Diese Datei wurde von einer neueren Version\rvon Lumak's Zeitkorb exportiert.";
 
 // The colours of the months, January first.
 extern const std::array<ARGB, 12> StandardMonatsFarben;
@@ -122,6 +132,35 @@ public:
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
+    // The colour-scheme file: magic, format version, file version, record.
+    // Export replaces the file only after a complete write.
+    void DoExport(const QString& Filename) const;
+    // False with ErrorMsg set when the file holds no scheme, comes from a
+    // newer program or cannot be read; the scheme then stays as it was. A
+    // file that cannot be opened raises.
+    bool DoImport(const QString& Filename, QString& ErrorMsg);
+
+    // The kind of a day cell: a highlighted day of the drawn month is a
+    // holiday when holiday fills are used, else its weekday decides
+    // (NormWoTag 0 = Monday).
+    TFillType TagesZellenTyp(int32_t NormWoTag, uint16_t Tag, uint16_t Monat, uint16_t Jahr, bool ImMonat) const;
+
+    // Paint the month's fill into FillRect when the scheme is in use, the
+    // flag is set and Monat is 1..12; otherwise nothing.
+    void FillKomplett(TMyGraphics& Graphics, const TGPRectF& FillRect, int32_t Monat) const;
+    void FillLeereZellen(TMyGraphics& Graphics, const TGPRectF& FillRect, int32_t Monat) const;
+    void FillKopfZellen(TMyGraphics& Graphics, const TGPRectF& FillRect, int32_t Monat) const;
+    void FillMonatsName(TMyGraphics& Graphics, const TGPRectF& FillRect, int32_t Monat) const;
+    // The fill of a day cell of the month Monat, which the caller paints;
+    // null when the scheme does not fill it.
+    TFillInfo* FillTagesZelle(TDateTime Datum, int32_t NormWoTag, uint16_t Tag, uint16_t Monat, uint16_t Jahr) const;
+    bool MustFillLeereZellen(int32_t Monat) const;
+    // Text colours; 0 keeps the object's own colour. The day cell's kind
+    // comes from the caller's holiday flag alone.
+    ARGB TextTagesZelle(int32_t Monat, int32_t NormWoTag, bool Feiertag) const;
+    ARGB TextKopfZellen(int32_t Monat) const;
+    ARGB TextMonatsName(int32_t Monat) const;
+
     bool UseScheme() const { return FUseScheme; }
     void SetUseScheme(bool Value) { FUseScheme = Value; }
     // Month 1..12.
@@ -150,6 +189,8 @@ public:
 
 private:
     void ResetFlags();
+    // The month's colours when the scheme is in use and Monat is 1..12.
+    const TMonthColors* Aktiv(int32_t Monat) const;
 
     bool FUseScheme = false;
     std::array<std::unique_ptr<TMonthColors>, 12> FMonthColors;

@@ -184,6 +184,15 @@ TSternzeichenSymbol SternzeichenSymbol(const TSternzeichen& Zeichen)
     return {SZSymbolFont, QString(c)};
 }
 
+TSternzeichenSymbol SymbolSchriftZeichen(const QString& Font, QChar Zeichen)
+{
+    static constexpr char16_t Mondphasen[] = {0x25CF, 0x25D0, 0x25CB, 0x25D1};
+    const char16_t c = Zeichen.unicode();
+    if (Font.compare(QString::fromLatin1(ProgrammSymbolFont), Qt::CaseInsensitive) == 0 && c >= u'0' && c <= u'3')
+        return {QString::fromLatin1(FreierSymbolFont), QString(QChar(Mondphasen[c - u'0']))};
+    return {Font, QString(Zeichen)};
+}
+
 std::unique_ptr<TGPBrush> SternzeichenBrush(const TSternzeichen& Zeichen)
 {
     const ARGB farbe = ColorToARGB(Zeichen.szFuellFarbe);

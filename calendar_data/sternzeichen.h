@@ -116,6 +116,14 @@ struct TSternzeichenSymbol {
 };
 TSternzeichenSymbol SternzeichenSymbol(const TSternzeichen& Zeichen);
 
+// The program's own symbol font, in which moon-phase contents are set.
+// Linux has no such font, so its moon-phase characters '0' to '3' (new
+// moon, first quarter, full moon, last quarter) are drawn as U+25CF,
+// U+25D0, U+25CB and U+25D1 of "DejaVu Sans"; settings keep the family
+// name. Any other font or character is drawn as it is.
+inline const char* const ProgrammSymbolFont = "Lumak's Symbole";
+TSternzeichenSymbol SymbolSchriftZeichen(const QString& Font, QChar Zeichen);
+
 // The brush the sign fills with: a hatch of its pattern in its colour on
 // a transparent ground, or its colour solid for pattern 0.
 std::unique_ptr<TGPBrush> SternzeichenBrush(const TSternzeichen& Zeichen);

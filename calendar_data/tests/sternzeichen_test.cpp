@@ -202,6 +202,23 @@ TEST_F(SternzeichenTest, SymbolsMapOntoAFreeFont)
     EXPECT_TRUE(SternzeichenSymbol(*Sternzeichen[2]).Text.isEmpty());
 }
 
+TEST(SymbolSchriftTest, MoonPhasesOfTheProgramsSymbolFontMapOntoAFreeFont)
+{
+    const QString programm = QStringLiteral("Lumak's Symbole");
+    const char16_t erwartet[] = {0x25CF, 0x25D0, 0x25CB, 0x25D1};
+    const QFontMetrics metrik(QFont(QStringLiteral("DejaVu Sans")));
+    for (int phase = 0; phase < 4; ++phase) {
+        const TSternzeichenSymbol s = SymbolSchriftZeichen(programm, QChar(u'0' + phase));
+        EXPECT_EQ(s.Font, QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(s.Text, QString(QChar(erwartet[phase])));
+        EXPECT_TRUE(metrik.inFont(QChar(erwartet[phase]))) << phase;
+    }
+    // Other characters and other fonts stay as they are.
+    EXPECT_EQ(SymbolSchriftZeichen(programm, QChar(u'4')).Font, programm);
+    EXPECT_EQ(SymbolSchriftZeichen(QStringLiteral("Arial"), QChar(u'1')).Text, QStringLiteral("1"));
+    EXPECT_EQ(SymbolSchriftZeichen(QStringLiteral("Arial"), QChar(u'1')).Font, QStringLiteral("Arial"));
+}
+
 TEST_F(SternzeichenTest, SettingsFileMatchesFixtureAndReadsBack)
 {
     SchreibeSternzeichen();
