@@ -278,6 +278,8 @@ void TBildInfos::Read(TReader& Reader, int32_t FileVers, bool PicOwner, bool Vig
     ReadVignette(Reader);
 }
 
+void TBildInfos::DropVignette() { FBmpVignette.reset(); }
+
 void TBildInfos::ReadVignette(TReader& Reader)
 {
     FVignette = Reader.ReadBoolean();

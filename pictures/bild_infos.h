@@ -78,7 +78,7 @@ public:
 private:
     void ReadVignette(TReader& Reader);
     void ReadVignetteBis35(TReader& Reader, int32_t FileVers, bool VignettenInfos);
-    void DropVignette() { FBmpVignette.reset(); }
+    void DropVignette();
 
     bool FVignette = false;
     TVignetteModus FVignetteModus = vmHintergrund;
