@@ -26,11 +26,6 @@ QString AnzeigeText(TPersonInfo* Person)
     return Person->Anzeige();
 }
 
-QString PersonAnzeige(const TPersonInfo* Person)
-{
-    return Person->Anzeige();
-}
-
 }  // namespace
 
 TPersonInfo::TPersonInfo(TTerminGruppe* Gruppe)
@@ -150,5 +145,5 @@ TPersonInfo* PersonZuID(int32_t IntID)
 
 void TTagPersonenInfos::FillListBox(QStandardItemModel& ListBox, const TTerminGruppe* Gruppe)
 {
-    TTagAnzeigen::FillListBox(ListBox, Personen->NachName(), Gruppe, PersonAnzeige);
+    TTagAnzeigen::FillListBox(ListBox, Personen->NachName(), Gruppe, AnzeigeText);
 }

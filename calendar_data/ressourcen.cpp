@@ -14,7 +14,7 @@ std::unique_ptr<TRessource> StandardRessource;
 
 namespace {
 
-QString RessourcenName(const TRessource* Ressource)
+QString RessourcenName(TRessource* Ressource)
 {
     return Ressource->Name();
 }

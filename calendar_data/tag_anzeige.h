@@ -125,7 +125,7 @@ protected:
     // one; the row shows Text of the item, holds the entry in the user role
     // and is ticked when the entry is shown. Entries of other groups stay.
     void FillListBox(QStandardItemModel& ListBox, const TList<T>& Items, const TTerminGruppe* Gruppe,
-                     QString (*Text)(const T*))
+                     QString (*Text)(T*))
     {
         ListBox.clear();
         for (T* item : Items) {
