@@ -22,7 +22,11 @@
 #include "calendar_data/feiertage_helper.h"
 #include "calendar_data/ferien_urlaub.h"
 #include "calendar_data/festtage.h"
+#include "calendar_data/namenstage.h"
 #include "calendar_data/ortslage.h"
+#include "calendar_data/pers_zeitplan.h"
+#include "calendar_data/personen.h"
+#include "calendar_data/ressourcen.h"
 #include "calendar_data/sternzeichen.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
@@ -142,6 +146,11 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ZKW_Urlaub", InitUrlaube, DoneUrlaube},
         {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
         {"ZKW_Sternzeichen", InitSternzeichen, DoneSternzeichen},
+        {"ZKW_Namenstage", InitNamenstage, DoneNamenstage},
+        {"ZKW_Personen", InitPersonen, DonePersonen},
+        {"ZKW_PersZeitplan", InitPersZeitplaene, DonePersZeitplaene},
+        {"ZKW_Ressourcen", InitRessourcen, DoneRessourcen},
+        {"ZKW_ResBelegungen", InitResBelegungen, DoneResBelegungen},
         {"LayoutKalender", InitLayoutKalender, DoneLayoutKalender},
         {"FeierBilder", InitFeierBilder, DoneFeierBilder},
     };

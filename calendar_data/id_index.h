@@ -11,11 +11,19 @@
 // The two indexes of a calendar list whose items are referred to by id
 // (appointment groups and kinds, persons, resources): one sorted by IntID
 // that owns the items, one sorted by Name (ignoring case, as the user's
-// locale sorts) that only refers to them. T has IntID() and Name().
+// locale sorts) that only refers to them. T has IntID() and, unless the
+// index is given its own name order and display text, Name().
 template <class T>
 class TIdIndex {
 public:
-    TIdIndex() : FIntIDs(VergleicheIDs, ItemName, true, false), FNamen(VergleicheNamen, ItemName, false, false) {}
+    using TNamenVergleich = int (*)(T* Item1, T* Item2);
+    using TItemText = QString (*)(T* Item);
+
+    TIdIndex() : TIdIndex(VergleicheNamen, ItemName) {}
+    TIdIndex(TNamenVergleich NamenVergleich, TItemText Text)
+        : FIntIDs(VergleicheIDs, Text, true, false), FNamen(NamenVergleich, Text, false, false)
+    {
+    }
 
     int Count() const { return FIntIDs.Count(); }
     // The items in id order and in name order.
@@ -84,9 +92,17 @@ public:
     // The items in id order.
     int Count() const { return FIndex.Count(); }
     T* Items(int Index) const { return FIndex.Items(Index); }
+    // The items in name order.
+    const TList<T>& NachName() const { return FIndex.NachName(); }
 
 protected:
     using TKalenderListe::TKalenderListe;
+    // A list whose name index sorts and shows its items its own way.
+    TIdKalenderListe(TKalenderListeArt Art, int32_t& VersionGlobal, typename TIdIndex<T>::TNamenVergleich NamenVergleich,
+                     typename TIdIndex<T>::TItemText Text)
+        : TKalenderListe(Art, VersionGlobal), FIndex(NamenVergleich, Text)
+    {
+    }
 
     void Leeren() override { FIndex.Clear(); }
     void SortierungAus() override { FIndex.SetSorted(false); }

@@ -10,6 +10,12 @@ int32_t TerminArtenVersion = 0;
 std::unique_ptr<TTerminArten> TerminArten;
 std::unique_ptr<TTerminArt> StandardTerminArt;
 
+uint8_t MusterGelesen(TReader& Reader)
+{
+    const int32_t muster = Reader.ReadInteger();
+    return muster >= 0 && muster <= MusterVoll ? static_cast<uint8_t>(muster) : MusterVoll;
+}
+
 TTerminArt::TTerminArt(TTerminGruppe* Gruppe)
     : FGruppe(Gruppe), FFarbe(ColorToARGB(RandomNamedColor(128)))
 {
@@ -26,9 +32,7 @@ TTerminArt::TTerminArt(TReader& Reader)
     FGruppe = TerminGruppen->GetGruppe(Reader.ReadInteger());
     FName = Reader.ReadString();
     FFarbe = static_cast<uint32_t>(Reader.ReadInt64());
-    // A style no hatch has would index past the hatch patterns: solid instead.
-    const int32_t muster = Reader.ReadInteger();
-    FMuster = muster >= 0 && muster <= MusterVoll ? static_cast<uint8_t>(muster) : MusterVoll;
+    FMuster = MusterGelesen(Reader);
 }
 
 void TTerminArt::Write(TWriter& Writer) const

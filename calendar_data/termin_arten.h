@@ -12,6 +12,9 @@ class TTerminGruppe;
 
 // The hatch style that stands for a solid fill, one past the last GDI+ style.
 constexpr uint8_t MusterVoll = 53;
+// A hatch style read as an Integer: a style no hatch has would index past
+// the hatch patterns, so it reads as solid.
+uint8_t MusterGelesen(TReader& Reader);
 
 // An appointment kind of a group: the name, colour (ARGB) and hatch style
 // of the bars that the personal schedules draw for its entries.

@@ -5,6 +5,10 @@
 #include "calendar/layout_kalender.h"
 #include "calendar_data/kalender_dateien.h"
 #include "calendar_data/layout_feiertage.h"
+#include "calendar_data/namenstage.h"
+#include "calendar_data/pers_zeitplan.h"
+#include "calendar_data/personen.h"
+#include "calendar_data/ressourcen.h"
 #include "drawing/gp_ext_pen.h"
 #include "controls/progress.h"
 #include "document/edit_helper.h"
@@ -108,6 +112,11 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
         EXPECT_NE(LayoutVorlagen, nullptr);
         EXPECT_NE(TrennerPenGelb, nullptr);
         EXPECT_TRUE(OnLayoutKalenderWahl);
+        // The persons, schedules, resources, bookings and name days with
+        // their default person and resource.
+        EXPECT_NE(StandardPerson, nullptr);
+        EXPECT_NE(StandardRessource, nullptr);
+        EXPECT_TRUE(Personen && PersZeitplaene && Ressourcen && ResBelegungen && Namenstage);
     }
     for (const char* endung : {"GIF", "TZG", "zkl"})
         EXPECT_TRUE(TPicture::FileFormatDescription(QString::fromLatin1(endung)).isEmpty()) << endung;
@@ -119,6 +128,8 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
     EXPECT_EQ(PartMenu, nullptr);
     EXPECT_EQ(LayoutVorlagen, nullptr);
     EXPECT_FALSE(OnLayoutKalenderWahl);
+    EXPECT_FALSE(Personen || PersZeitplaene || Ressourcen || ResBelegungen || Namenstage);
+    EXPECT_EQ(StandardPerson, nullptr);
     EXPECT_EQ(ProgressLine, nullptr);
     EXPECT_EQ(ImageCache, nullptr);
     EXPECT_EQ(UndoRedo, nullptr);

@@ -42,6 +42,18 @@ inline QByteArray Int64(int64_t v)
     return b;
 }
 
+inline QByteArray Bool(bool v)
+{
+    return QByteArray(1, v ? '\x09' : '\x08');
+}
+
+inline QByteArray Datum(double v)
+{
+    QByteArray b("\x11", 1);
+    b.append(reinterpret_cast<const char*>(&v), sizeof v);
+    return b;
+}
+
 inline QByteArray LeseDatei(const QString& pfad)
 {
     QFile f(pfad);

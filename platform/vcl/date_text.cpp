@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QTime>
 #include <QStringList>
 
 #include <atomic>
@@ -98,6 +99,13 @@ QString DateToStr(TDateTime date)
     uint16_t y = 0, m = 0, d = 0;
     DecodeDate(date, y, m, d);
     return QLocale().toString(QDate(y, m, d), ShortDateFormat());
+}
+
+QString ShortTimeToStr(TDateTime time)
+{
+    uint16_t h = 0, m = 0, s = 0, ms = 0;
+    DecodeTime(time, h, m, s, ms);
+    return QLocale().toString(QTime(h, m, s, ms), QLocale().timeFormat(QLocale::ShortFormat));
 }
 
 QString LongMonthName(int month)

@@ -27,6 +27,8 @@ int ExpandTwoDigitYear(int year);
 
 // The date text in the locale's short date format (DateToStr).
 QString DateToStr(TDateTime date);
+// The time of day in the locale's short time format ("10:00" in German).
+QString ShortTimeToStr(TDateTime time);
 // The locale's long month name of month 1-12; empty for any other month.
 QString LongMonthName(int month);
 

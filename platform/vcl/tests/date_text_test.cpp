@@ -22,6 +22,12 @@ TEST(DateTextTest, GermanShortDateHasAFourDigitYear)
     EXPECT_TRUE(LongMonthName(0).isEmpty());
 }
 
+TEST(DateTextTest, GermanShortTimeHasHoursAndMinutes)
+{
+    EXPECT_EQ(ShortTimeToStr(EncodeDate(2024, 6, 1) + EncodeTime(9, 5, 30, 0)), QStringLiteral("09:05"));
+    EXPECT_EQ(ShortTimeToStr(EncodeTime(23, 59, 0, 0)), QStringLiteral("23:59"));
+}
+
 TEST(DateTextTest, TwoDigitYearsFollowTheCenturyWindow)
 {
     const FixedYear year(2026);
