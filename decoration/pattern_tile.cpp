@@ -148,7 +148,11 @@ void TTilePainter::AddElement(std::unique_ptr<TGPGraphicsPath> Element, TPattern
 {
     if (Direct())
         Fill.ResetLineIdx();
-    FElements.push_back({std::move(Element), TGPRectF{}, &Fill});
+    // The elements are polygons: their outline has the bounds of their
+    // corners, so no outline need be measured at every position.
+    TGPRectF Bounds;
+    Element->GetBounds(Bounds);
+    FElements.push_back({std::move(Element), Bounds, &Fill});
 }
 
 void TTilePainter::AddElement(const TGPRectF& Element, TPatternFill& Fill)
@@ -164,18 +168,20 @@ void TTilePainter::PaintAt(double X, double Y)
     for (const auto& Joint : FJoints)
         FGraphics.FillPath(FJointBrush.get(), *Joint, Pos);
     for (const TElement& Element : FElements) {
-        if (Direct()) {
-            if (Element.Path)
-                Element.Fill->Fill(FGraphics, *Element.Path, Pos, true, nullptr);
+        const TGPRectF Rect = Moved(Element.Rect, Pos.X, Pos.Y);
+        if (!Element.Path) {
+            if (Direct())
+                Element.Fill->Fill(FGraphics, Rect, true, nullptr);
             else
-                Element.Fill->Fill(FGraphics, Moved(Element.Rect, Pos.X, Pos.Y), true, nullptr);
-        } else if (Element.Path) {
-            const std::unique_ptr<TGPGraphicsPath> Copy = Element.Path->Clone();
-            Translate(*Copy, Pos.X, Pos.Y);
-            FCollected->AddPath(*Copy, false);
-        } else {
-            FCollected->AddRectangle(Moved(Element.Rect, Pos.X, Pos.Y));
+                FCollected->AddRectangle(Rect);
+            continue;
         }
+        const std::unique_ptr<TGPGraphicsPath> Copy = Element.Path->Clone();
+        Translate(*Copy, Pos.X, Pos.Y);
+        if (Direct())
+            Element.Fill->Fill(FGraphics, Rect, *Copy, true, nullptr);
+        else
+            FCollected->AddPath(*Copy, false);
     }
 }
 

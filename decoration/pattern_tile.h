@@ -120,6 +120,7 @@ public:
     void Finish();
 
 private:
+    // A path element keeps its bounds in Rect: a gradient spans them.
     struct TElement {
         std::unique_ptr<TGPGraphicsPath> Path;
         TGPRectF Rect;

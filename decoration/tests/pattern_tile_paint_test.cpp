@@ -322,6 +322,15 @@ TEST(PatternTilePaint, DiamondPainter)
     EXPECT_EQ(Random.Brush(), nullptr);
     B = Painted(Random, 300, 200);
     EXPECT_TRUE(PixelAt(*B, 0, 40) == Green || PixelAt(*B, 0, 40) == Orange);
+
+    // Nor can a turned tiling: the painter turns the diamonds.
+    TPatternTileRaute Turned;
+    Turned.SetDrehung(45);
+    Turned.CreateTexture();
+    EXPECT_EQ(Turned.Brush(), nullptr);
+    B = Painted(Turned, 300, 200);
+    EXPECT_EQ(AlphaAt(*B, 0, 0), 255);
+    EXPECT_EQ(AlphaAt(*B, 299, 199), 255);
 }
 
 TEST(PatternTilePaint, DiamondRowsStepBackwards)
