@@ -158,29 +158,34 @@ void TPatternTileRechteck::Paint(TMyGraphics& Graphics, const TGPRectF& OutRect,
 
 // --- TPatternTileRaute
 
-TPatternTileRaute::TPatternTileRaute()
+TPatternTileRaute::TPatternTileRaute() : TPatternTileRaute(static_cast<TReader*>(nullptr))
+{
+    CreateTexture();
+}
+
+TPatternTileRaute::TPatternTileRaute(TReader* Reader)
     : TPatternTileBasic(pttRaute), FRautenFuellung(MakeTwoColorFill(Green, Orange))
 {
     FRautenFuellung->SetLineByLine(true);
     FFugenBreite = 4;
+    if (Reader)
+        Read(*Reader);
+}
+
+TPatternTileRaute::TPatternTileRaute(TReader& Reader) : TPatternTileRaute(&Reader)
+{
     CreateTexture();
 }
 
-TPatternTileRaute::TPatternTileRaute(TReader& Reader) : TPatternTileBasic(pttRaute)
+TPatternTileRaute::TPatternTileRaute(const TPatternTileBasic& Source)
+    : TPatternTileRaute(static_cast<TReader*>(nullptr))
 {
-    Read(Reader);
-    CreateTexture();
-}
-
-TPatternTileRaute::TPatternTileRaute(const TPatternTileBasic& Source) : TPatternTileRaute()
-{
-    const auto* S = dynamic_cast<const TPatternTileRaute*>(&Source);
-    if (!S)
-        return;
-    CopyCommon(*S);
-    FRautenBreite = S->FRautenBreite;
-    FRautenHoehe = S->FRautenHoehe;
-    FRautenFuellung = std::make_unique<TPatternFill>(*S->FRautenFuellung);
+    if (const auto* S = dynamic_cast<const TPatternTileRaute*>(&Source)) {
+        CopyCommon(*S);
+        FRautenBreite = S->FRautenBreite;
+        FRautenHoehe = S->FRautenHoehe;
+        FRautenFuellung = std::make_unique<TPatternFill>(*S->FRautenFuellung);
+    }
     CreateTexture();
 }
 

@@ -87,6 +87,8 @@ public:
     void Write(TWriter& Writer) const override;
 
 private:
+    // The defaults, or what Reader holds when given; no texture yet.
+    explicit TPatternTileRaute(TReader* Reader);
     void Paint(TMyGraphics& Graphics, const TGPRectF& OutRect, TFillBasic* FillBasic);
 
     float FRautenBreite = 90;

@@ -9,6 +9,7 @@
 
 #include "render_probe.h"
 
+#include "drawing/gp_rects.h"
 #include "platform/gdiplus/gp_matrix.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -273,6 +275,27 @@ TEST(PatternTilePaint, UnturnedTilesKeepTheTransform)
     EXPECT_PIXEL(B, 104, 25, Firebrick);
 }
 
+TEST(PatternTilePaint, TurnedAboutTheCentre)
+{
+    // Turned by 30 degrees: the unturned tiling of the turned rectangle's
+    // bounds, turned back (counter-clockwise on the page) about its centre.
+    const TGPRectF Out{20, 30, 300, 200};
+    TPatternTileSechseck Turned;
+    Turned.SetDrehung(30);
+    TPatternTileSechseck Plain;
+    const auto A = Painted(Turned, 340, 260, Out);
+    const auto B = Render(340, 260, [&](TMyGraphics& G) {
+        const TGPPointF C = RectFCenter(Out);
+        G.RotateDeg(C, -30);
+        Plain.Draw(G, RotatedRectFBounds(C, Out, 30 * std::numbers::pi / 180));
+    });
+    int Differing = 0;
+    for (int Y = 0; Y < 260; ++Y)
+        for (int X = 0; X < 340; ++X)
+            Differing += PixelAt(*A, X, Y) != PixelAt(*B, X, Y);
+    EXPECT_EQ(Differing, 0);
+}
+
 // --- Diamonds
 
 TEST(PatternTilePaint, DiamondTexture)
@@ -281,6 +304,11 @@ TEST(PatternTilePaint, DiamondTexture)
     ASSERT_NE(Tile.Brush(), nullptr);
     EXPECT_EQ(Tile.Brush()->Texture().width(), 188);
     EXPECT_EQ(Tile.Brush()->Texture().height(), 314);
+    // A copy builds a texture of its own.
+    const TPatternTileRaute Copy(Tile);
+    ASSERT_NE(Copy.Brush(), nullptr);
+    EXPECT_NE(Copy.Brush(), Tile.Brush());
+    EXPECT_EQ(Copy.Brush()->Texture(), Tile.Brush()->Texture());
     const auto B = Painted(Tile, 300, 200);
     EXPECT_PIXEL(B, 0, 40, Green);
     EXPECT_PIXEL(B, 47, 78, Orange);
