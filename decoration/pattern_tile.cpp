@@ -82,15 +82,6 @@ void TPatternTileBasic::WriteColor(TWriter& Writer, ARGB Color)
     Writer.WriteInteger(uint32_t(Color));
 }
 
-std::unique_ptr<TPatternFill> MakeTwoColorFill(ARGB Color1, ARGB Color2)
-{
-    auto Fill = std::make_unique<TPatternFill>();
-    Fill->SetFillType(pftMultiColor);
-    Fill->SetFillColors(0, Color1);
-    Fill->SetFillColors(1, Color2);
-    return Fill;
-}
-
 // --- TTilePainter
 
 TTilePainter::TTilePainter(TMyGraphics& Graphics, const TGPRectF& OutRect, float Drehung, float FugenBreite,

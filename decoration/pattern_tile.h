@@ -66,8 +66,8 @@ public:
 protected:
     // The joint colour, width and rotation of Source.
     void CopyCommon(const TPatternTileBasic& Source);
-    // The joint width, joint colour and rotation as the kinds' records
-    // hold them, each read where the kind's record has it.
+    // Values of the kinds' records: a size or an angle (any finite
+    // Float), a colour (a 64-bit Integer of which the low 32 bits count).
     static float ReadSize(TReader& Reader);
     static ARGB ReadColor(TReader& Reader);
     static void WriteColor(TWriter& Writer, ARGB Color);
@@ -78,9 +78,6 @@ protected:
     float FFugenBreite = 0;
     std::unique_ptr<TGPTextureBrush> FBrush;
 };
-
-// The default element fill made a multi-colour fill of these two colours.
-std::unique_ptr<TPatternFill> MakeTwoColorFill(ARGB Color1, ARGB Color2);
 
 // The frame of every tile painter: the tile area, the rotation, the joint
 // rings, the two drawing modes. The graphics' state is saved on
@@ -109,12 +106,13 @@ public:
     // Only kept when there are joints.
     void AddJoint(std::unique_ptr<TGPGraphicsPath> Ring);
     void AddJoint(const TGPRectF& Outline, const TGPRectF& Element);
-    // An element of the repeat cell with the fill that paints it directly.
+    // An element of the repeat cell with the fill that paints it directly;
+    // in the direct mode the fill's colour and row indices start at 0.
     void AddElement(std::unique_ptr<TGPGraphicsPath> Element, TPatternFill& Fill);
     // A rectangular element, painted by the rectangle form of the fill.
     void AddElement(const TGPRectF& Element, TPatternFill& Fill);
 
-    // The joint rings, then the elements of one repeat cell at Pos.
+    // The joint rings, then the elements of one repeat cell at (X, Y).
     void PaintAt(double X, double Y);
     // Fill-kind mode: fills OutRect within all elements laid so far.
     void Finish();

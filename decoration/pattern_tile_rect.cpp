@@ -16,6 +16,16 @@ constexpr ARGB Peru = 0xFFCD853F;
 constexpr ARGB Green = 0xFF008000;
 constexpr ARGB Orange = 0xFFFFA500;
 
+// The default element fill made a multi-colour fill of these two colours.
+std::unique_ptr<TPatternFill> MakeTwoColorFill(ARGB Color1, ARGB Color2)
+{
+    auto Fill = std::make_unique<TPatternFill>();
+    Fill->SetFillType(pftMultiColor);
+    Fill->SetFillColors(0, Color1);
+    Fill->SetFillColors(1, Color2);
+    return Fill;
+}
+
 }  // namespace
 
 // --- TPatternTileRechteck
