@@ -9,6 +9,7 @@
 #include "decoration/pattern_stripes.h"
 #include "decoration/pattern_tartan.h"
 #include "decoration/pattern_texture.h"
+#include "decoration/pattern_tiles.h"
 #include "decoration/pattern_vichy.h"
 #include "decoration/pattern_xmas.h"
 
@@ -32,6 +33,7 @@ void InitPatternKinds()
     Register<TPatternRays>(ptRays);
     Register<TPatternStripes>(ptStripes);
     Register<TPatternThreads>(ptThreads);
+    Register<TPatternTiles>(ptTiles);
     Register<TPatternVichy>(ptVichy);
     Register<TPatternTartan>(ptTartan);
     Register<TPatternKonfetti>(ptKonfetti);
@@ -52,6 +54,7 @@ void DonePatternKinds()
     UnregisterPatternKind(ptKonfetti);
     UnregisterPatternKind(ptTartan);
     UnregisterPatternKind(ptVichy);
+    UnregisterPatternKind(ptTiles);
     UnregisterPatternKind(ptThreads);
     UnregisterPatternKind(ptStripes);
     UnregisterPatternKind(ptRays);
