@@ -305,14 +305,20 @@ const std::vector<TETermine::TTagIndex>& TETermine::Index() const
 
 std::vector<TETerminInfo*> TETermine::TagesTermine(int64_t Tag) const
 {
-    const std::vector<TTagIndex>& index = Index();
     std::vector<TETerminInfo*> termine;
+    TagesTermine(Tag, termine);
+    return termine;
+}
+
+void TETermine::TagesTermine(int64_t Tag, std::vector<TETerminInfo*>& Ziel) const
+{
+    Ziel.clear();
+    const std::vector<TTagIndex>& index = Index();
     auto it = std::lower_bound(index.begin(), index.end(), Tag - FLaengsteDauer,
                                [](const TTagIndex& A, int64_t B) { return A.Von < B; });
     for (; it != index.end() && it->Von <= Tag; ++it)
         if (it->Bis >= Tag)
-            termine.push_back(it->Info);
-    return termine;
+            Ziel.push_back(it->Info);
 }
 
 std::vector<TETerminInfo*> TETermine::BeginnenIn(int64_t Von, int64_t Bis) const

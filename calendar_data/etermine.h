@@ -125,6 +125,9 @@ public:
     // The appointments that cover the day, in list order (found through
     // an index by day, not by walking the list).
     std::vector<TETerminInfo*> TagesTermine(int64_t Tag) const;
+    // The same into Ziel (emptied first), so that a caller asking every
+    // day reuses its memory.
+    void TagesTermine(int64_t Tag, std::vector<TETerminInfo*>& Ziel) const;
     // The appointments whose begin lies on a day from Von to Bis, in
     // list order.
     std::vector<TETerminInfo*> BeginnenIn(int64_t Von, int64_t Bis) const;

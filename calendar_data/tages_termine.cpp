@@ -78,8 +78,16 @@ bool SammleTermineTag(TStaat Staat, TOrgEinheit OrgEinh, const TTerminGruppe* Gr
     int64_t tag = 0;
     if (!TagNummer(Jahr, Monat, Tag, tag))
         return false;
+    // Recurring entries come first; each part is sorted on its own, the
+    // recurring one by the text ranks of the computation.
+    std::vector<TTagesTermin>& einzeln = TagesTermine->FEinzeln;
+    std::vector<std::pair<TTagesTermin, int>>& wieder = TagesTermine->FWieder;
+    einzeln.clear();
+    wieder.clear();
     if (Einzeln && ETermine)
-        for (const TETerminInfo* info : ETermine->TagesTermine(tag)) {
+        ETermine->TagesTermine(tag, TagesTermine->FETermine);
+    if (Einzeln && ETermine)
+        for (const TETerminInfo* info : TagesTermine->FETermine) {
             if (!info->Anzeigen() || info->Gruppe() != Gruppe)
                 continue;
             TTagesTermin e;
@@ -103,7 +111,7 @@ bool SammleTermineTag(TStaat Staat, TOrgEinheit OrgEinh, const TTerminGruppe* Gr
                 e.Beginn = Uhrzeit(info->Beginn());
                 e.Ende = Uhrzeit(info->Ende());
             }
-            TagesTermine->Add(std::move(e));
+            einzeln.push_back(std::move(e));
         }
     if (Wiederkehrend && WTermine) {
         WTermine->BerechneTermine(Staat, OrgEinh, Gruppe, Jahr, uint16_t(Jahr + 2), false);
@@ -120,10 +128,22 @@ bool SammleTermineTag(TStaat Staat, TOrgEinheit OrgEinh, const TTerminGruppe* Gr
             e.Text = info->Text();
             e.Beginn = info->Ganztaegig() ? 0 : info->Beginn();
             e.Ende = info->Ganztaegig() || info->EndeOffen() ? 1 : info->Ende();
-            TagesTermine->Add(std::move(e));
+            wieder.emplace_back(std::move(e), info->TextRang());
         }
     }
-    TagesTermine->Sort();
+    std::stable_sort(wieder.begin(), wieder.end(), [](const auto& A, const auto& B) {
+        if (A.first.Ganztaegig != B.first.Ganztaegig)
+            return A.first.Ganztaegig;
+        if (!A.first.Ganztaegig && A.first.Beginn != B.first.Beginn)
+            return A.first.Beginn < B.first.Beginn;
+        return A.second < B.second;
+    });
+    std::stable_sort(einzeln.begin(), einzeln.end(),
+                     [](const TTagesTermin& A, const TTagesTermin& B) { return VergleicheEintraege(A, B) < 0; });
+    for (auto& e : wieder)
+        TagesTermine->Add(std::move(e.first));
+    for (auto& e : einzeln)
+        TagesTermine->Add(std::move(e));
     return TagesTermine->Count() > 0;
 }
 

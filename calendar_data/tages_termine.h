@@ -44,7 +44,12 @@ public:
     void Sort();
 
 private:
+    friend bool SammleTermineTag(TStaat, TOrgEinheit, const TTerminGruppe*, uint16_t, uint16_t, uint16_t, bool, bool);
     std::vector<TTagesTermin> FEintraege;
+    // Kept between the days a calendar collects, for their memory.
+    std::vector<TTagesTermin> FEinzeln;
+    std::vector<std::pair<TTagesTermin, int>> FWieder;
+    std::vector<class TETerminInfo*> FETermine;
 };
 
 extern std::unique_ptr<TTagesTermine> TagesTermine;

@@ -105,15 +105,68 @@ uint8_t LiesTerminMuster(TReader& Reader)
     return muster >= 0 && muster <= HatchStyleTotal ? static_cast<uint8_t>(muster) : uint8_t(HatchStyleTotal);
 }
 
-bool TerminIstFeiertag(TStaat Staat, TOrgEinheit OrgEinh, int64_t Tag)
+namespace {
+
+TTerminBerechnung* AktiveBerechnung = nullptr;
+
+// The key of a holiday answer: the day, the place and what was asked.
+int64_t AntwortSchluessel(int64_t Tag, TStaat Staat, TOrgEinheit OrgEinh, int Frage)
 {
-    return FTHFeiertage && TerminTagGueltig(Tag) && AktIstFeiertag(Staat, OrgEinh, static_cast<TDateTime>(Tag));
+    return (Tag << 20) | (int64_t(Staat) << 12) | (int64_t(OrgEinh) << 4) | Frage;
 }
 
-TFeiertagsJahrMerken::TFeiertagsJahrMerken() : FJahr(FTHFeiertage ? FTHFeiertage->AktJahr() : 0) {}
+}  // namespace
 
-TFeiertagsJahrMerken::~TFeiertagsJahrMerken()
+TTerminBerechnung::TTerminBerechnung()
+    : FJahr(FTHFeiertage ? FTHFeiertage->AktJahr() : 0), FVorher(AktiveBerechnung)
 {
+    AktiveBerechnung = this;
+}
+
+TTerminBerechnung::~TTerminBerechnung()
+{
+    AktiveBerechnung = FVorher;
     if (FTHFeiertage && FJahr != 0)
         AktFeiertageBerechnen(FJahr, false);
+}
+
+bool TerminIstFeiertag(TStaat Staat, TOrgEinheit OrgEinh, int64_t Tag)
+{
+    if (!FTHFeiertage || !TerminTagGueltig(Tag))
+        return false;
+    const int64_t schluessel = AntwortSchluessel(Tag, Staat, OrgEinh, 0);
+    if (AktiveBerechnung)
+        if (const auto it = AktiveBerechnung->FAntworten.find(schluessel); it != AktiveBerechnung->FAntworten.end())
+            return it->second != 0;
+    const bool feiertag = AktIstFeiertag(Staat, OrgEinh, static_cast<TDateTime>(Tag));
+    if (AktiveBerechnung)
+        AktiveBerechnung->FAntworten[schluessel] = feiertag;
+    return feiertag;
+}
+
+bool TerminFeiertagInWoche(TStaat Staat, TOrgEinheit OrgEinh, int64_t Tag, bool AuchWerktage, bool MitSamstag,
+                           bool MitSonntag, int32_t& Abstand)
+{
+    if (!FTHFeiertage || !TerminTagGueltig(Tag))
+        return false;
+    // No holiday is marked by a distance no week has.
+    constexpr int32_t KeinFeiertag = 99;
+    const int frage = 1 + (AuchWerktage ? 1 : 0) + (MitSamstag ? 2 : 0) + (MitSonntag ? 4 : 0);
+    const int64_t schluessel = AntwortSchluessel(Tag, Staat, OrgEinh, frage);
+    int32_t abstand = KeinFeiertag;
+    if (AktiveBerechnung && AktiveBerechnung->FAntworten.contains(schluessel)) {
+        abstand = AktiveBerechnung->FAntworten[schluessel];
+    } else {
+        AktFeiertageBerechnen(static_cast<uint16_t>(JahrVonTag(Tag)), false);
+        int32_t gefunden = 0;
+        if (AktFeiertagInWoche(Staat, OrgEinh, static_cast<TDateTime>(Tag), AuchWerktage, MitSamstag, MitSonntag,
+                               gefunden))
+            abstand = gefunden;
+        if (AktiveBerechnung)
+            AktiveBerechnung->FAntworten[schluessel] = abstand;
+    }
+    if (abstand == KeinFeiertag)
+        return false;
+    Abstand = abstand;
+    return true;
 }

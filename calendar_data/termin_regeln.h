@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TReader;
@@ -167,22 +168,32 @@ uint16_t LiesTerminWort(TReader& Reader);
 TWTerminArt LiesTerminArt(TReader& Reader);
 uint8_t LiesTerminMuster(TReader& Reader);
 
+// A computation of appointment dates: while it lasts, the holiday answers
+// are kept per day (each would otherwise resolve the tested date's year
+// anew), and when it ends the holiday year resolved when it began is
+// resolved again.
+class TTerminBerechnung {
+public:
+    TTerminBerechnung();
+    ~TTerminBerechnung();
+    TTerminBerechnung(const TTerminBerechnung&) = delete;
+    TTerminBerechnung& operator=(const TTerminBerechnung&) = delete;
+
+private:
+    friend bool TerminIstFeiertag(TStaat, TOrgEinheit, int64_t);
+    friend bool TerminFeiertagInWoche(TStaat, TOrgEinheit, int64_t, bool, bool, bool, int32_t&);
+    uint16_t FJahr;
+    TTerminBerechnung* FVorher;
+    std::unordered_map<int64_t, int32_t> FAntworten;
+};
+
 // Whether the day is a holiday of the country and region for the current
 // layout's selection (never without the holiday resolution).
 bool TerminIstFeiertag(TStaat Staat, TOrgEinheit OrgEinh, int64_t Tag);
-
-// Restores, when it ends, the holiday year resolved when it began: every
-// holiday test of a computation resolves the tested date's year.
-class TFeiertagsJahrMerken {
-public:
-    TFeiertagsJahrMerken();
-    ~TFeiertagsJahrMerken();
-    TFeiertagsJahrMerken(const TFeiertagsJahrMerken&) = delete;
-    TFeiertagsJahrMerken& operator=(const TFeiertagsJahrMerken&) = delete;
-
-private:
-    uint16_t FJahr;
-};
+// The first holiday of the day's week (AktFeiertagInWoche, the day's year
+// resolved first): Abstand becomes the day minus the holiday.
+bool TerminFeiertagInWoche(TStaat Staat, TOrgEinheit OrgEinh, int64_t Tag, bool AuchWerktage, bool MitSamstag,
+                           bool MitSonntag, int32_t& Abstand);
 
 // The appointments of a list in text order (AnsiCompareText), owned; while
 // a block is read they are appended and sorted at the end.

@@ -2,7 +2,6 @@
 
 #include "base/basics_folders.h"
 #include "base/color_names.h"
-#include "calendar_data/feiertage_helper.h"
 #include "calendar_data/ferien_urlaub.h"
 #include "calendar_data/tages_balken.h"
 #include "calendar_data/termin_gruppen.h"
@@ -41,6 +40,29 @@ int Vergleiche(double A, double B)
     return (A > B) - (A < B);
 }
 
+// Stable by the day alone, counting the entries per day; Puffer keeps its
+// memory for the next computation.
+void SortiereNachTag(std::vector<TWTBerechTag>& Liste, std::vector<TWTBerechTag>& Puffer)
+{
+    if (Liste.empty())
+        return;
+    const auto [kleinster, groesster] = std::minmax_element(
+        Liste.begin(), Liste.end(),
+        [](const TWTBerechTag& A, const TWTBerechTag& B) { return TerminTag(A.Datum) < TerminTag(B.Datum); });
+    const int64_t von = TerminTag(kleinster->Datum);
+    std::vector<size_t> anfang(size_t(TerminTag(groesster->Datum) - von) + 2, 0);
+    for (const TWTBerechTag& e : Liste)
+        ++anfang[size_t(TerminTag(e.Datum) - von) + 1];
+    for (size_t i = 1; i < anfang.size(); ++i)
+        anfang[i] += anfang[i - 1];
+    Puffer.resize(Liste.size());
+    for (const TWTBerechTag& e : Liste)
+        Puffer[anfang[size_t(TerminTag(e.Datum) - von)]++] = e;
+    Liste.swap(Puffer);
+}
+
+}  // namespace
+
 int VergleicheBerechTage(const TWTBerechTag& A, const TWTBerechTag& B)
 {
     if (int r = Vergleiche(double(TerminTag(A.Datum)), double(TerminTag(B.Datum))))
@@ -54,8 +76,10 @@ int VergleicheBerechTage(const TWTBerechTag& A, const TWTBerechTag& B)
     if (!a.Ganztaegig())
         if (int r = Vergleiche(a.Beginn(), b.Beginn()))
             return r;
-    return AnsiCompareText(a.Text(), b.Text());
+    return a.FTextRang - b.FTextRang;
 }
+
+namespace {
 
 void SortiereBerechTage(std::vector<TWTBerechTag>& Liste)
 {
@@ -336,7 +360,7 @@ void TWTerminInfo::FuelleAusgTermine(TStaat Staat, TOrgEinheit OrgEinh, QStandar
     const uint16_t jahr = AktuellesJahr();
     // Hidden appointments are listed too, and dates already excluded stay
     // visible so that they can be ticked off again.
-    const TFeiertagsJahrMerken jahrMerken;
+    const TTerminBerechnung berechnung;
     BerechneTermine(Staat, OrgEinh, FGruppe, jahr, uint16_t(jahr + 2), false, false, true, liste);
     SortiereBerechTage(liste);
     CheckListBox.clear();
@@ -447,7 +471,7 @@ void TWTermine::BerechneTermine(TStaat Staat, TOrgEinheit OrgEinh, const TTermin
     if (Gruppe == FAktGruppe && VonJahr == FAktVonJahr && BisJahr == FAktBisJahr && Staat == FAktStaat
         && OrgEinh == FAktOrgEinh)
         return;
-    const TFeiertagsJahrMerken jahrMerken;
+    const TTerminBerechnung berechnung;
     FAktGruppe = Gruppe;
     FAktVonJahr = VonJahr;
     FAktBisJahr = BisJahr;
@@ -455,14 +479,44 @@ void TWTermine::BerechneTermine(TStaat Staat, TOrgEinheit OrgEinh, const TTermin
     FAktOrgEinh = OrgEinh;
     FMitFolgeTag.clear();
     FOhneFolgeTag.clear();
-    // Computed once with the next days; the answers without them use a
-    // copy that leaves them out.
+    // The list is kept in text order; only after an edit without Sort do
+    // the ranks need a sort of their own.
+    std::vector<TWTerminInfo*> nachText;
     for (const auto& info : FTermine.Liste())
+        nachText.push_back(info.get());
+    std::vector<int> vergleich(nachText.size(), 0);
+    bool sortiert = true;
+    for (size_t i = 1; i < nachText.size() && sortiert; ++i) {
+        vergleich[i] = AnsiCompareText(nachText[i - 1]->Text(), nachText[i]->Text());
+        sortiert = vergleich[i] <= 0;
+    }
+    if (!sortiert) {
+        std::stable_sort(nachText.begin(), nachText.end(), [](const TWTerminInfo* A, const TWTerminInfo* B) {
+            return AnsiCompareText(A->Text(), B->Text()) < 0;
+        });
+        for (size_t i = 1; i < nachText.size(); ++i)
+            vergleich[i] = AnsiCompareText(nachText[i - 1]->Text(), nachText[i]->Text());
+    }
+    for (size_t i = 0; i < nachText.size(); ++i)
+        nachText[i]->FTextRang = i > 0 && vergleich[i] == 0 ? nachText[i - 1]->FTextRang : int(i);
+    // Computed once with the next days; the answers without them use a
+    // copy that leaves them out. The appointments are taken in the order of
+    // the keys after the day, so that a stable sort by day alone gives the
+    // full order.
+    std::vector<TWTerminInfo*> folge = nachText;
+    std::stable_sort(folge.begin(), folge.end(), [](const TWTerminInfo* A, const TWTerminInfo* B) {
+        const TWTBerechTag a{0, const_cast<TWTerminInfo*>(A), false}, b{0, const_cast<TWTerminInfo*>(B), false};
+        return VergleicheBerechTage(a, b) < 0;
+    });
+    for (TWTerminInfo* info : folge)
         info->BerechneTermine(Staat, OrgEinh, Gruppe, VonJahr, BisJahr, true, true, false, FMitFolgeTag);
-    SortiereBerechTage(FMitFolgeTag);
-    FOhneFolgeTag.reserve(FMitFolgeTag.size());
-    std::copy_if(FMitFolgeTag.begin(), FMitFolgeTag.end(), std::back_inserter(FOhneFolgeTag),
-                 [](const TWTBerechTag& Eintrag) { return !Eintrag.FolgeTag; });
+    SortiereNachTag(FMitFolgeTag, FOhneFolgeTag);
+    FOhneFolgeTag.clear();
+    FHatFolgeTage = std::any_of(FMitFolgeTag.begin(), FMitFolgeTag.end(),
+                                [](const TWTBerechTag& Eintrag) { return Eintrag.FolgeTag; });
+    if (FHatFolgeTage)
+        std::copy_if(FMitFolgeTag.begin(), FMitFolgeTag.end(), std::back_inserter(FOhneFolgeTag),
+                     [](const TWTBerechTag& Eintrag) { return !Eintrag.FolgeTag; });
 }
 
 void TWTermine::ResetBerechnung()
@@ -474,11 +528,12 @@ void TWTermine::ResetBerechnung()
     FAktOrgEinh = OE_XY;
     FMitFolgeTag.clear();
     FOhneFolgeTag.clear();
+    FHatFolgeTage = false;
 }
 
 const std::vector<TWTBerechTag>& TWTermine::BerechTage() const
 {
-    return FAktMitFolgeTag ? FMitFolgeTag : FOhneFolgeTag;
+    return FAktMitFolgeTag || !FHatFolgeTage ? FMitFolgeTag : FOhneFolgeTag;
 }
 
 std::pair<const TWTBerechTag*, const TWTBerechTag*> TWTermine::TagesTermine(int64_t Tag) const

@@ -91,6 +91,9 @@ public:
     void SetAusgUrlaub(TUKategorie Index, bool Value) { FAusgUrlaub.at(Index) = Value; }
     // The rectangle of the bar drawn last on the appointment's own day.
     const TGPRectF& TxtRect() const { return FTxtRect; }
+    // The place of the text in the list's text order as of the last
+    // computation; equal texts share it.
+    int TextRang() const { return FTextRang; }
 
     // Whether the date (to the nearest whole day) is one of the excluded
     // single dates.
@@ -160,6 +163,11 @@ private:
     // Sorted whole day numbers.
     std::vector<int32_t> FAusgTage;
     TGPRectF FTxtRect;
+    // The place of the text among the list's texts (equal texts share it),
+    // so that sorting computed occurrences compares numbers.
+    int FTextRang = 0;
+    friend class TWTermine;
+    friend int VergleicheBerechTage(const struct TWTBerechTag& A, const struct TWTBerechTag& B);
 };
 
 // One computed occurrence: the day, the appointment (not owned), and
@@ -246,7 +254,10 @@ private:
     TOrgEinheit FAktOrgEinh = OE_XY;
     bool FAktMitFolgeTag = false;
     std::vector<TWTBerechTag> FMitFolgeTag;
+    // Without the next days; empty when there are none (then both answers
+    // use the one list). It also serves as the sort's scratch.
     std::vector<TWTBerechTag> FOhneFolgeTag;
+    bool FHatFolgeTage = false;
 };
 
 extern std::unique_ptr<TWTermine> WTermine;

@@ -1,7 +1,6 @@
 #include "calendar_data/ztermine.h"
 
 #include "base/color_names.h"
-#include "calendar_data/feiertage_helper.h"
 #include "calendar_data/termin_gruppen.h"
 #include "drawing/gp_colors.h"
 #include "drawing/gp_hatch_info.h"
@@ -328,13 +327,9 @@ int64_t TZTerminInfo::Verschoben(TStaat Staat, TOrgEinheit OrgEinh, int64_t Tag)
     const int wochentag = IsoWochentag(Tag) - 1;
     if (FAusgWoTag[size_t(wochentag)] && (FArt == wtaAlleXTage || FArt == wtaAlleXMonate || FArt == wtaJedenXTag))
         Tag += FAusgWoTage[size_t(wochentag)];
-    if (FAusgFT && FTHFeiertage && TerminTagGueltig(Tag)) {
-        AktFeiertageBerechnen(static_cast<uint16_t>(JahrVonTag(Tag)), false);
-        int32_t abstand = 0;
-        if (AktFeiertagInWoche(Staat, OrgEinh, static_cast<TDateTime>(Tag), !FAusgFTArbFrei, FAusgFTSa, FAusgFTSo,
-                               abstand))
-            Tag += abstand < 0 ? FAusgVorFT : abstand == 0 ? FAusgAnFT : FAusgNachFT;
-    }
+    int32_t abstand = 0;
+    if (FAusgFT && TerminFeiertagInWoche(Staat, OrgEinh, Tag, !FAusgFTArbFrei, FAusgFTSa, FAusgFTSo, abstand))
+        Tag += abstand < 0 ? FAusgVorFT : abstand == 0 ? FAusgAnFT : FAusgNachFT;
     return Tag;
 }
 
@@ -367,7 +362,7 @@ void TZTerminInfo::FuelleAusgTermine(TStaat Staat, TOrgEinheit OrgEinh, QStandar
     Termine.Clear();
     const uint16_t jahr = AktuellesJahr();
     {
-        const TFeiertagsJahrMerken jahrMerken;
+        const TTerminBerechnung berechnung;
         BerechneTermine(Staat, OrgEinh, FGruppe, jahr, uint16_t(jahr + 2), false, true, Termine);
     }
     CheckListBox.clear();
@@ -486,7 +481,7 @@ void TZTermine::BerechneTermine(TStaat Staat, TOrgEinheit OrgEinh, const TTermin
     if (Gruppe == FAktGruppe && VonJahr == FAktVonJahr && BisJahr == FAktBisJahr && Staat == FAktStaat
         && OrgEinh == FAktOrgEinh)
         return;
-    const TFeiertagsJahrMerken jahrMerken;
+    const TTerminBerechnung berechnung;
     FAktGruppe = Gruppe;
     FAktVonJahr = VonJahr;
     FAktBisJahr = BisJahr;
