@@ -81,7 +81,7 @@ TETerminInfo::TETerminInfo(TReader& Reader)
 
 std::unique_ptr<TETerminInfo> TETerminInfo::CreateOld(TReader& Reader, TTerminGruppe* Gruppe)
 {
-    std::unique_ptr<TETerminInfo> info(new TETerminInfo());
+    auto info = std::make_unique<TETerminInfo>();
     TETerminInfo& t = *info;
     t.FGruppe = Gruppe;
     t.FText = Reader.ReadString();
@@ -303,14 +303,14 @@ const std::vector<TETermine::TTagIndex>& TETermine::Index() const
     return FIndex;
 }
 
-std::vector<TETerminInfo*> TETermine::TagesTermine(int64_t Tag) const
+std::vector<TETerminInfo*> TETermine::TermineAmTag(int64_t Tag) const
 {
     std::vector<TETerminInfo*> termine;
-    TagesTermine(Tag, termine);
+    TermineAmTag(Tag, termine);
     return termine;
 }
 
-void TETermine::TagesTermine(int64_t Tag, std::vector<TETerminInfo*>& Ziel) const
+void TETermine::TermineAmTag(int64_t Tag, std::vector<TETerminInfo*>& Ziel) const
 {
     Ziel.clear();
     const std::vector<TTagIndex>& index = Index();
@@ -339,7 +339,7 @@ void TETermine::PaintText(TMyGraphics& Graphics, const TFontInfo& FontInfo, Stri
     int64_t tag = 0;
     if (!TagNummer(Jahr, Monat, Tag, tag))
         return;
-    for (TETerminInfo* info : TagesTermine(tag))
+    for (TETerminInfo* info : TermineAmTag(tag))
         if (!(KeinTerminText && info->Markieren()))
             info->PaintText(Graphics, FontInfo, AlignmentH, AlignmentV, Angle, static_cast<TDateTime>(tag),
                             TermGruppe);
@@ -348,7 +348,7 @@ void TETermine::PaintText(TMyGraphics& Graphics, const TFontInfo& FontInfo, Stri
 void TETermine::PaintZeitraum(TMyGraphics& Graphics, const TGPRectF& InhRect, bool Vertikal, TDateTime Datum,
                               const TTerminGruppe* Gruppe) const
 {
-    for (TETerminInfo* info : TagesTermine(TerminTag(Datum)))
+    for (TETerminInfo* info : TermineAmTag(TerminTag(Datum)))
         info->PaintZeitraum(Graphics, InhRect, Vertikal, Datum, Gruppe);
 }
 
@@ -414,7 +414,7 @@ QString ETermineTagesText(const TTerminGruppe* Gruppe, uint16_t Tag, uint16_t Mo
     if (!ETermine || !TagNummer(Jahr, Monat, Tag, tag))
         return QString();
     QString text;
-    for (const TETerminInfo* info : ETermine->TagesTermine(tag)) {
+    for (const TETerminInfo* info : ETermine->TermineAmTag(tag)) {
         if (!info->Anzeigen() || info->Gruppe() != Gruppe)
             continue;
         Gefunden = true;

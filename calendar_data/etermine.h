@@ -17,6 +17,8 @@ class TTerminGruppe;
 // with an open end, possibly over several days.
 class TETerminInfo : public TObject {
 public:
+    // Without group, times or colour (for the readers).
+    TETerminInfo() = default;
     // A new appointment of the group: now for an hour, shown, marked,
     // selected.
     explicit TETerminInfo(TTerminGruppe* Gruppe);
@@ -74,8 +76,6 @@ public:
     static uint64_t Aenderungen() { return FAenderungen; }
 
 private:
-    TETerminInfo() = default;
-
     TTerminGruppe* FGruppe = nullptr;
     QString FText;
     uint32_t FFarbe = 0;
@@ -124,10 +124,10 @@ public:
 
     // The appointments that cover the day, in list order (found through
     // an index by day, not by walking the list).
-    std::vector<TETerminInfo*> TagesTermine(int64_t Tag) const;
+    std::vector<TETerminInfo*> TermineAmTag(int64_t Tag) const;
     // The same into Ziel (emptied first), so that a caller asking every
     // day reuses its memory.
-    void TagesTermine(int64_t Tag, std::vector<TETerminInfo*>& Ziel) const;
+    void TermineAmTag(int64_t Tag, std::vector<TETerminInfo*>& Ziel) const;
     // The appointments whose begin lies on a day from Von to Bis, in
     // list order.
     std::vector<TETerminInfo*> BeginnenIn(int64_t Von, int64_t Bis) const;

@@ -85,7 +85,7 @@ bool SammleTermineTag(TStaat Staat, TOrgEinheit OrgEinh, const TTerminGruppe* Gr
     einzeln.clear();
     wieder.clear();
     if (Einzeln && ETermine)
-        ETermine->TagesTermine(tag, TagesTermine->FETermine);
+        ETermine->TermineAmTag(tag, TagesTermine->FETermine);
     if (Einzeln && ETermine)
         for (const TETerminInfo* info : TagesTermine->FETermine) {
             if (!info->Anzeigen() || info->Gruppe() != Gruppe)
@@ -115,7 +115,7 @@ bool SammleTermineTag(TStaat Staat, TOrgEinheit OrgEinh, const TTerminGruppe* Gr
         }
     if (Wiederkehrend && WTermine) {
         WTermine->BerechneTermine(Staat, OrgEinh, Gruppe, Jahr, uint16_t(Jahr + 2), false);
-        const auto [von, bis] = WTermine->TagesTermine(tag);
+        const auto [von, bis] = WTermine->TermineAmTag(tag);
         for (const TWTBerechTag* b = von; b != bis; ++b) {
             const TWTerminInfo* info = b->Termin;
             if (!info->Anzeigen())

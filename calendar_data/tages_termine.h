@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TETerminInfo;
 class TFontInfo;
 class TMyGraphics;
 class TTerminGruppe;
@@ -49,7 +50,7 @@ private:
     // Kept between the days a calendar collects, for their memory.
     std::vector<TTagesTermin> FEinzeln;
     std::vector<std::pair<TTagesTermin, int>> FWieder;
-    std::vector<class TETerminInfo*> FETermine;
+    std::vector<TETerminInfo*> FETermine;
 };
 
 extern std::unique_ptr<TTagesTermine> TagesTermine;

@@ -536,7 +536,7 @@ const std::vector<TWTBerechTag>& TWTermine::BerechTage() const
     return FAktMitFolgeTag || !FHatFolgeTage ? FMitFolgeTag : FOhneFolgeTag;
 }
 
-std::pair<const TWTBerechTag*, const TWTBerechTag*> TWTermine::TagesTermine(int64_t Tag) const
+std::pair<const TWTBerechTag*, const TWTBerechTag*> TWTermine::TermineAmTag(int64_t Tag) const
 {
     const std::vector<TWTBerechTag>& liste = BerechTage();
     const auto [von, bis] = std::equal_range(liste.begin(), liste.end(), Tag, [](const auto& A, const auto& B) {
@@ -557,7 +557,7 @@ QString TWTermine::GetTerminName(TStaat Staat, TOrgEinheit OrgEinh, const TTermi
         return QString();
     BerechneTermine(Staat, OrgEinh, Gruppe, Jahr, uint16_t(Jahr + 2), true);
     QString text;
-    const auto [von, bis] = TagesTermine(tag);
+    const auto [von, bis] = TermineAmTag(tag);
     for (const TWTBerechTag* e = von; e != bis; ++e) {
         HatTermine = true;
         if (KeinTerminText && e->Termin->Markieren())
@@ -576,7 +576,7 @@ TWTerminInfo* TWTermine::GetTermin(TStaat Staat, TOrgEinheit OrgEinh, const TTer
     if (!TagNummer(Jahr, Monat, Tag, tag))
         return nullptr;
     BerechneTermine(Staat, OrgEinh, Gruppe, Jahr, uint16_t(Jahr + 2), true);
-    const auto [von, bis] = TagesTermine(tag);
+    const auto [von, bis] = TermineAmTag(tag);
     return von != bis ? von->Termin : nullptr;
 }
 
@@ -587,7 +587,7 @@ void TWTermine::PaintText(TMyGraphics& Graphics, const TFontInfo& FontInfo, Stri
     int64_t tag = 0;
     if (!TagNummer(Jahr, Monat, Tag, tag))
         return;
-    const auto [von, bis] = TagesTermine(tag);
+    const auto [von, bis] = TermineAmTag(tag);
     for (const TWTBerechTag* e = von; e != bis; ++e)
         if (!e->FolgeTag && !(KeinTerminText && e->Termin->Markieren()))
             e->Termin->PaintText(Graphics, FontInfo, AlignmentH, AlignmentV, Angle);
@@ -595,7 +595,7 @@ void TWTermine::PaintText(TMyGraphics& Graphics, const TFontInfo& FontInfo, Stri
 
 void TWTermine::PaintZeitraum(TMyGraphics& Graphics, const TGPRectF& InhRect, bool Vertikal, TDateTime Datum) const
 {
-    const auto [von, bis] = TagesTermine(TerminTag(Datum));
+    const auto [von, bis] = TermineAmTag(TerminTag(Datum));
     for (const TWTBerechTag* e = von; e != bis; ++e)
         e->Termin->PaintZeitraum(Graphics, InhRect, Vertikal, e->FolgeTag);
 }

@@ -229,7 +229,7 @@ public:
     bool Import(const QString& Filename, TTerminGruppe* TerminGruppe);
 
     // The occurrences of one day in the last computation.
-    std::pair<const TWTBerechTag*, const TWTBerechTag*> TagesTermine(int64_t Tag) const;
+    std::pair<const TWTBerechTag*, const TWTBerechTag*> TermineAmTag(int64_t Tag) const;
 
 protected:
     void Leeren() override;

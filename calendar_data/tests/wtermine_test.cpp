@@ -40,7 +40,7 @@ protected:
         int64_t tag = 0;
         TagNummer(Jahr, Monat, Tag, tag);
         std::vector<QString> texte;
-        const auto [von, bis] = WTermine->TagesTermine(tag);
+        const auto [von, bis] = WTermine->TermineAmTag(tag);
         for (const TWTBerechTag* e = von; e != bis; ++e)
             texte.push_back(e->Termin->Text());
         return texte;
