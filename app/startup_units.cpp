@@ -18,6 +18,7 @@
 #include "calendar/feier_bilder.h"
 #include "calendar/layout_kalender.h"
 #include "calendar_data/datum.h"
+#include "calendar_data/etermine.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/feiertage_helper.h"
 #include "calendar_data/ferien_urlaub.h"
@@ -28,9 +29,12 @@
 #include "calendar_data/personen.h"
 #include "calendar_data/ressourcen.h"
 #include "calendar_data/sternzeichen.h"
+#include "calendar_data/tages_termine.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"
 #include "calendar_data/urlaub.h"
+#include "calendar_data/wtermine.h"
+#include "calendar_data/ztermine.h"
 #include "decoration/fill_kinds.h"
 #include "decoration/path_effects.h"
 #include "decoration/pattern_basic.h"
@@ -144,6 +148,10 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ZKW_FeiertageHelper", InitFeiertageHelper, DoneFeiertageHelper},
         {"ZKW_Ferien", InitSchulferien, DoneSchulferien},
         {"ZKW_Urlaub", InitUrlaube, DoneUrlaube},
+        {"ZKW_WTermine", InitWTermine, DoneWTermine},
+        {"ZKW_ZTermine", InitZTermine, DoneZTermine},
+        {"ZKW_ETermine", InitETermine, DoneETermine},
+        {"ZKW_TagesTermine", InitTagesTermine, DoneTagesTermine},
         {"ZKW_Moonstuff", InitMondstuff, DoneMondstuff},
         {"ZKW_Sternzeichen", InitSternzeichen, DoneSternzeichen},
         {"ZKW_Namenstage", InitNamenstage, DoneNamenstage},

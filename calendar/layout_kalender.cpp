@@ -8,6 +8,8 @@
 #include "calendar_data/festtage.h"
 #include "calendar_data/layout_feiertage.h"
 #include "calendar_data/termin_gruppen.h"
+#include "calendar_data/wtermine.h"
+#include "calendar_data/ztermine.h"
 #include "document/document_state.h"
 #include "drawing/gp_rects.h"
 #include "platform/vcl/math_utils.h"
@@ -425,6 +427,14 @@ void TLayoutKalender::BerechneTermine() const
         FTTermine->BerechneTermine(von, bis);
     if (PTTermine)
         PTTermine->BerechneTermine(TerminGruppe(), von, bis);
+    // The appointments' holiday tests use the first place of the holiday
+    // selection, its region only when the place is limited to one.
+    const TStaat staat = FFeiertage->AnzStaat(0);
+    const TOrgEinheit orgEinh = FFeiertage->NurOrgEinh(0) ? FFeiertage->AnzOrgEinh(0) : OE_XY;
+    if (WTermine)
+        WTermine->BerechneTermine(staat, orgEinh, TerminGruppe(), von, bis, true);
+    if (ZTermine)
+        ZTermine->BerechneTermine(staat, orgEinh, TerminGruppe(), von, bis);
 }
 
 void TLayoutKalender::InitSprachenInfo(TSprachenInfo& Info, const QString& Trenner)

@@ -78,11 +78,6 @@ uint16_t AktuellesJahr()
     return jahr;
 }
 
-bool IstString(TValueType Typ)
-{
-    return Typ == vaString || Typ == vaLString || Typ == vaWString || Typ == vaUTF8String;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------

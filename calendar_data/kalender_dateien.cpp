@@ -89,9 +89,15 @@ TKalenderListe* KalenderListe(TKalenderListeArt Art)
 }
 
 TKalenderListe::TKalenderListe(TKalenderListeArt Art, int32_t& VersionGlobal)
+    : TKalenderListe(Art, VersionGlobal, true)
+{
+}
+
+TKalenderListe::TKalenderListe(TKalenderListeArt Art, int32_t& VersionGlobal, bool Angemeldet)
     : FArt(Art), FVersion(VersionGlobal)
 {
-    Listen[static_cast<int>(Art)] = this;
+    if (Angemeldet)
+        Listen[static_cast<int>(Art)] = this;
 }
 
 TKalenderListe::~TKalenderListe()
@@ -250,4 +256,9 @@ bool ReadKalenderDatenPrint(TReader& Reader)
             if (!liste->ReadPrint(Reader))
                 return false;
     return true;
+}
+
+bool IstString(TValueType Typ)
+{
+    return Typ == vaString || Typ == vaLString || Typ == vaWString || Typ == vaUTF8String;
 }

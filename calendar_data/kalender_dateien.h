@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/filer.h"
 #include "base/safe_file.h"
 #include "platform/vcl/vcl_object.h"
 
@@ -97,6 +98,9 @@ protected:
     // VersionGlobal: the unit's global that receives the version of the
     // block being read, for the item readers' version gates.
     TKalenderListe(TKalenderListeArt Art, int32_t& VersionGlobal);
+    // A second list of a kind (one that collects items to be taken over):
+    // it is not the one the start-up loader and print files use.
+    TKalenderListe(TKalenderListeArt Art, int32_t& VersionGlobal, bool Angemeldet);
 
     // Empties the list (before every Read and ReadPrint).
     virtual void Leeren() = 0;
@@ -157,4 +161,8 @@ void ReadKalenderDaten();
 // print-file lists, the later ones are left as they were.
 void WriteKalenderDatenPrint(TWriter& Writer);
 bool ReadKalenderDatenPrint(TReader& Reader);
+
+// Whether a filer value of this kind is a string: the older exchange files
+// begin with one when they carry a magic.
+bool IstString(TValueType Typ);
 

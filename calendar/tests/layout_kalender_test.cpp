@@ -3,6 +3,8 @@
 #include "calendar/tests/kalender_test_hilfen.h"
 #include "calendar_data/festtage.h"
 #include "calendar_data/termin_gruppen.h"
+#include "calendar_data/wtermine.h"
+#include "calendar_data/ztermine.h"
 #include "decoration/fill_info.h"
 #include "document/document_state.h"
 
@@ -285,6 +287,18 @@ TEST(LayoutKalenderTest, AppointmentDatesCoverTheCalendarsThreeYearsOfItsGroup)
     info->SetMonat(3);
     Festtage->AddInfo(std::move(info));
 
+    InitWTermine();
+    InitZTermine();
+    auto monatlich = std::make_unique<TWTerminInfo>(familie);
+    monatlich->SetArt(wtaJedenXTag);
+    monatlich->SetXValue(3);
+    WTermine->AddInfo(std::move(monatlich));
+    auto zyklisch = std::make_unique<TZTerminInfo>(familie);
+    zyklisch->SetArt(wtaJedenXTag);
+    zyklisch->SetXValue(3);
+    zyklisch->SetAusgFT(false);
+    ZTermine->AddInfo(std::move(zyklisch));
+
     auto kalender = NeuerKalender();
     kalender->SetTerminGruppe(familie);
     kalender->BerechneTermine();
@@ -292,8 +306,14 @@ TEST(LayoutKalenderTest, AppointmentDatesCoverTheCalendarsThreeYearsOfItsGroup)
     ASSERT_EQ(PTTermine->Count(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(PTTermine->Termine(i)->Datum(), Tag(kalender->StartJahr() + i, 3, 3));
+    ASSERT_EQ(WTermine->BerechTage().size(), 36u);
+    EXPECT_EQ(WTermine->BerechTage().front().Datum, Tag(kalender->StartJahr(), 1, 3));
+    EXPECT_EQ(WTermine->BerechTage().back().Datum, Tag(kalender->StartJahr() + 2, 12, 3));
+    EXPECT_EQ(ZTermine->BerechTermine().Count(), 36);
 
     kalender.reset();
+    DoneZTermine();
+    DoneWTermine();
     DoneFesttage();
     TerminGruppen->DelGruppe(familie);
 }

@@ -101,11 +101,33 @@ QString DateToStr(TDateTime date)
     return QLocale().toString(QDate(y, m, d), ShortDateFormat());
 }
 
-QString ShortTimeToStr(TDateTime time)
+QString FormatDateTime(const QString& format, TDateTime value)
 {
-    uint16_t h = 0, m = 0, s = 0, ms = 0;
-    DecodeTime(time, h, m, s, ms);
-    return QLocale().toString(QTime(h, m, s, ms), QLocale().timeFormat(QLocale::ShortFormat));
+    uint16_t hour = 0, minute = 0, second = 0, msec = 0;
+    DecodeTime(value, hour, minute, second, msec);
+    QString text;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i].toLower();
+        qsizetype n = 1;
+        while (i + n < format.size() && format[i + n].toLower() == c)
+            ++n;
+        const bool two = n >= 2;
+        if (c == u'h' || c == u'n' || c == u's') {
+            const int part = c == u'h' ? hour : c == u'n' ? minute : second;
+            text += two ? QString::asprintf("%02d", part) : QString::number(part);
+            i += two ? 2 : 1;
+        } else if (c == u'd' && n >= 5) {
+            text += DateToStr(value);
+            i += 5;
+        } else if (c == u't' && n == 1) {
+            text += QLocale().toString(QTime(hour, minute, second), QLocale().timeFormat(QLocale::ShortFormat));
+            ++i;
+        } else {
+            text += format[i];
+            ++i;
+        }
+    }
+    return text;
 }
 
 QString LongMonthName(int month)

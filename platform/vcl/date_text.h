@@ -27,8 +27,11 @@ int ExpandTwoDigitYear(int year);
 
 // The date text in the locale's short date format (DateToStr).
 QString DateToStr(TDateTime date);
-// The time of day in the locale's short time format ("10:00" in German).
-QString ShortTimeToStr(TDateTime time);
+// The value in a class-library date format: "h"/"hh" hours, "n"/"nn"
+// minutes, "s"/"ss" seconds, "ddddd" the date in the short date format,
+// "t" the time in the locale's short time format; other characters stand
+// as they are.
+QString FormatDateTime(const QString& format, TDateTime value);
 // The locale's long month name of month 1-12; empty for any other month.
 QString LongMonthName(int month);
 

@@ -22,10 +22,16 @@ TEST(DateTextTest, GermanShortDateHasAFourDigitYear)
     EXPECT_TRUE(LongMonthName(0).isEmpty());
 }
 
-TEST(DateTextTest, GermanShortTimeHasHoursAndMinutes)
+TEST(DateTextTest, FormatsTimesAndShortDates)
 {
-    EXPECT_EQ(ShortTimeToStr(EncodeDate(2024, 6, 1) + EncodeTime(9, 5, 30, 0)), QStringLiteral("09:05"));
-    EXPECT_EQ(ShortTimeToStr(EncodeTime(23, 59, 0, 0)), QStringLiteral("23:59"));
+    const TDateTime wert = EncodeDate(2024, 5, 3) + EncodeTime(7, 5, 9, 0);
+    const struct { const char* Format; const char* Text; } cases[] = {
+        {"hh:nn", "07:05"}, {"h:n:s", "7:5:9"}, {"hh:nn:ss", "07:05:09"}, {"ddddd", "03.05.2024"},
+        {"t", "07:05"}, {"ddddd t", "03.05.2024 07:05"}, {"(t)", "(07:05)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDateTime(QString::fromLatin1(c.Format), wert), QString::fromLatin1(c.Text)) << c.Format;
+    EXPECT_EQ(FormatDateTime(QStringLiteral("hh:nn"), 23.0 / 24), QStringLiteral("23:00"));
 }
 
 TEST(DateTextTest, TwoDigitYearsFollowTheCenturyWindow)
