@@ -4,6 +4,7 @@
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
 #include "objects/feld_linie.h"
+#include "objects/feld_rahmen.h"
 #include "objects/feld_shape.h"
 
 #include <array>
@@ -83,6 +84,7 @@ const std::vector<TKindFactory>& KindFactories()
         {ftForm, &KindEntry<TFeldForm>},
         {ftGrafik, &GrafikEntry},
         {ftLinie, &KindEntry<TFeldLinie>},
+        {ftDynRahmen, &KindEntry<TFeldRahmen>},
         {ftShape, &KindEntry<TFeldShape>},
     };
     return factories;
