@@ -4,6 +4,7 @@
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
 #include "objects/feld_linie.h"
+#include "objects/feld_passepartout.h"
 #include "objects/feld_rahmen.h"
 #include "objects/feld_shape.h"
 
@@ -86,6 +87,7 @@ const std::vector<TKindFactory>& KindFactories()
         {ftLinie, &KindEntry<TFeldLinie>},
         {ftDynRahmen, &KindEntry<TFeldRahmen>},
         {ftShape, &KindEntry<TFeldShape>},
+        {ftPassepartout, &KindEntry<TFeldPassepartout>},
     };
     return factories;
 }
