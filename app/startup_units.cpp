@@ -52,6 +52,7 @@
 #include "drawing/gp_shared.h"
 #include "objects/barcode_stuff.h"
 #include "objects/feld_kinds.h"
+#include "objects/passepartout_formen.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
 #include "output/printer/lum_printers.h"
@@ -140,6 +141,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ZKW_EditStuff", InitZKWEditHelper, DoneZKWEditHelper},
         {"BarcodeStuff", InitBarcodeStuff, DoneBarcodeStuff},
         {"ObjectKinds", InitObjectKinds, DoneObjectKinds},
+        {"PassepartoutFormen", InitPassepartoutFormen, DonePassepartoutFormen},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},

@@ -6,6 +6,7 @@
 #include "drawing/gp_colors.h"
 #include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
+#include "drawing/symbol_fonts.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
@@ -50,12 +51,6 @@ constexpr std::array<TStandardZeichen, SternzeichenAnzahl> StandardZeichen{{
     {"Schütze", 23, 11, 21, 12, 0xFAE6E6},
 }};
 
-// The Windows symbol font's zodiac characters and the free font that has
-// the same signs at U+2648 (Aries) to U+2653 (Pisces).
-constexpr char16_t WingdingsWidder = u'^';
-constexpr char16_t WingdingsFische = u'i';
-constexpr char16_t UnicodeWidder = 0x2648;
-inline const char* const FreierSymbolFont = "DejaVu Sans";
 
 // What a settings file or print block holds, read whole before it replaces
 // the settings in memory.
@@ -176,12 +171,8 @@ TSternzeichenSymbol SternzeichenSymbol(const TSternzeichen& Zeichen)
 {
     if (Zeichen.szIndex < 1 || Zeichen.szIndex > SZSymbole.size())
         return {SZSymbolFont, QString()};
-    const QChar c = SZSymbole.at(Zeichen.szIndex - 1);
-    if (SZSymbolFont.compare(QString::fromLatin1(SZStandardSymbolFont), Qt::CaseInsensitive) == 0
-        && c.unicode() >= WingdingsWidder && c.unicode() <= WingdingsFische)
-        return {QString::fromLatin1(FreierSymbolFont),
-                QString(QChar(static_cast<char16_t>(UnicodeWidder + (c.unicode() - WingdingsWidder))))};
-    return {SZSymbolFont, QString(c)};
+    const TSymbolText symbol = SymbolFontText(SZSymbolFont, QString(SZSymbole.at(Zeichen.szIndex - 1)));
+    return {symbol.Font, symbol.Text};
 }
 
 TSternzeichenSymbol SymbolSchriftZeichen(const QString& Font, QChar Zeichen)

@@ -107,9 +107,10 @@ void FuelleSternzeichen(TStringList& Strings);
 
 // How a sign's symbol is drawn here. The stored symbols name characters of
 // SZSymbolFont; where that font is the Windows symbol font "Wingdings",
-// which Linux lacks, its zodiac characters "^" to "i" become the zodiac
-// signs U+2648 to U+2653 of "DejaVu Sans". Text is empty when SZSymbole
-// holds no character for the sign.
+// which Linux lacks, they are drawn through the program's Wingdings
+// substitute (its zodiac characters "^" to "i" become the zodiac signs
+// U+2648 to U+2653). Text is empty when SZSymbole holds no character for
+// the sign.
 struct TSternzeichenSymbol {
     QString Font;
     QString Text;

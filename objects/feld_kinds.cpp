@@ -4,6 +4,8 @@
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
 #include "objects/feld_linie.h"
+#include "objects/feld_passepartout.h"
+#include "objects/feld_rahmen.h"
 #include "objects/feld_shape.h"
 
 #include <array>
@@ -83,7 +85,9 @@ const std::vector<TKindFactory>& KindFactories()
         {ftForm, &KindEntry<TFeldForm>},
         {ftGrafik, &GrafikEntry},
         {ftLinie, &KindEntry<TFeldLinie>},
+        {ftDynRahmen, &KindEntry<TFeldRahmen>},
         {ftShape, &KindEntry<TFeldShape>},
+        {ftPassepartout, &KindEntry<TFeldPassepartout>},
     };
     return factories;
 }

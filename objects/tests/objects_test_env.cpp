@@ -1,5 +1,6 @@
 #include "document/document_services.h"
 #include "objects/barcode_stuff.h"
+#include "objects/passepartout_formen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,11 @@ public:
     {
         InitDocumentServices();
         InitBarcodeStuff();
+        InitPassepartoutFormen();
     }
     void TearDown() override
     {
+        DonePassepartoutFormen();
         DoneBarcodeStuff();
         DoneDocumentServices();
     }
