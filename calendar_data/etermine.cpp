@@ -4,6 +4,7 @@
 #include "base/color_names.h"
 #include "calendar_data/tages_balken.h"
 #include "calendar_data/termin_gruppen.h"
+#include "calendar_data/zeitraum_eintrag.h"
 #include "drawing/gp_colors.h"
 #include "drawing/gp_hatch_info.h"
 #include "drawing/my_graphics.h"
@@ -401,9 +402,7 @@ bool TETermine::DateiFehlt()
 
 void ETerminListText(const TETerminInfo& Info, QString& Datum, QString& Zeit, QString& Text)
 {
-    Datum = FormatDateTime(QStringLiteral("ddddd"), Info.Beginn()) + QStringLiteral(": ");
-    Zeit = Info.Ganztaegig() ? QStringLiteral("[ganztägig] ")
-                             : u'(' + FormatDateTime(QStringLiteral("t"), Info.Beginn()) + QStringLiteral(") ");
+    ZeitraumListSpalten(TZeitraum{Info.Beginn(), Info.Ende(), Info.Ganztaegig(), Info.EndeOffen()}, Datum, Zeit);
     Text = Info.Text();
 }
 

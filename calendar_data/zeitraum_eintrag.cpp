@@ -85,7 +85,7 @@ void ZeitraumListSpalten(const TZeitraum& Zeitraum, QString& Datum, QString& Zei
 {
     Datum = DateToStr(Zeitraum.Beginn) + QStringLiteral(": ");
     Zeit = Zeitraum.Ganztaegig ? QStringLiteral("[ganztägig] ")
-                               : u'(' + ShortTimeToStr(Zeitraum.Beginn) + QStringLiteral(") ");
+                               : FormatDateTime(QStringLiteral("(t) "), Zeitraum.Beginn);
 }
 
 TDateTime DatumGelesen(TReader& Reader)
