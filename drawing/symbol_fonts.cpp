@@ -52,5 +52,5 @@ TSymbolText SymbolFontText(const QString& FontName, const QString& Text)
         else
             text += QString::fromUcs4(&u, 1);
     }
-    return {QString::fromLatin1(WingdingsSubstitute), text};
+    return {QString::fromLatin1(FreierSymbolFont), text};
 }

@@ -11,7 +11,8 @@
 #include <cstdint>
 
 inline const char* const WingdingsFontName = "Wingdings";
-inline const char* const WingdingsSubstitute = "DejaVu Sans";
+// The free face that draws the symbols of fonts that do not exist here.
+inline const char* const FreierSymbolFont = "DejaVu Sans";
 
 // The Unicode character standing for a Wingdings code; 0 when it has none.
 char32_t WingdingsToUnicode(uint16_t Code);

@@ -132,11 +132,6 @@ protected:
 
 namespace kalender_test {
 
-inline QByteArray Bool(bool b)
-{
-    return QByteArray(1, b ? '\x09' : '\x08');
-}
-
 // A filer value of an 8-byte double under the tag (vaDate 17, vaDouble 21).
 inline QByteArray Dbl(char Tag, double Wert)
 {

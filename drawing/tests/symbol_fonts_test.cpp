@@ -20,7 +20,7 @@ TEST(SymbolFontsTest, WingdingsCodesBecomeTheirPictures)
 
 TEST(SymbolFontsTest, EveryMappedCharacterIsInTheSubstitute)
 {
-    const QFontMetrics metrics(QFont(QString::fromLatin1(WingdingsSubstitute)));
+    const QFontMetrics metrics(QFont(QString::fromLatin1(FreierSymbolFont)));
     int mapped = 0;
     for (uint16_t code = 0; code < 0x100; ++code) {
         const char32_t u = WingdingsToUnicode(code);
