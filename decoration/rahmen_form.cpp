@@ -71,8 +71,44 @@ TGPGraphicsPath* MadePath(std::unique_ptr<TGPGraphicsPath>& Field)
 }  // namespace
 
 TGPGraphicsPath* TFormBasis::GetFormPath() { return MadePath(FFormPath); }
-TGPGraphicsPath* TFormBasis::GetOuterPath() { return MadePath(FOuterPath); }
-TGPGraphicsPath* TFormBasis::GetInnerPath() { return MadePath(FInnerPath); }
+
+TGPGraphicsPath* TFormBasis::GetOuterPath()
+{
+    TGPGraphicsPath* path = MadePath(FOuterPath);
+    Resolve(FOuterOffset, *path);
+    return path;
+}
+
+TGPGraphicsPath* TFormBasis::GetInnerPath()
+{
+    TGPGraphicsPath* path = MadePath(FInnerPath);
+    Resolve(FInnerOffset, *path);
+    return path;
+}
+
+void TFormBasis::Request(TOffsetTrace& Trace, const TGPGraphicsPath& Form, float Offset, bool OuterSubPath)
+{
+    const TGPGraphicsPath* traced = Trace.TracedForm.get();
+    const bool same = traced && Trace.TracedOffset == Offset && traced->GetFillMode() == Form.GetFillMode() &&
+                      traced->Types() == Form.Types() && traced->Points() == Form.Points();
+    Trace.Form = same ? nullptr : Form.Clone();
+    Trace.Offset = Offset;
+    Trace.OuterSubPath = OuterSubPath;
+    Trace.Pending = true;
+}
+
+void TFormBasis::Resolve(TOffsetTrace& Trace, TGPGraphicsPath& Path)
+{
+    if (!Trace.Pending)
+        return;
+    Trace.Pending = false;
+    if (Trace.Form) {
+        Trace.Contours = OffsetContours(*Trace.Form, Trace.Offset);
+        Trace.TracedForm = std::move(Trace.Form);
+        Trace.TracedOffset = Trace.Offset;
+    }
+    PickOffsetContour(*Trace.Contours, Path, Trace.OuterSubPath);
+}
 
 void TFormBasis::SetInnerPath(float Offset, bool OuterSubPath)
 {
@@ -80,18 +116,19 @@ void TFormBasis::SetInnerPath(float Offset, bool OuterSubPath)
     if (Form.GetPointCount() == 0)
         return;
     if (Offset > 0)
-        GetInnerOffsetPath(Form, *GetInnerPath(), Offset, OuterSubPath);
+        Request(FInnerOffset, Form, Offset, OuterSubPath);
     else
         GetInnerPath()->AddPath(Form, false);
 }
 
+// As GetOuterOffsetPath: the inner pick with OuterSubPath turned round.
 void TFormBasis::SetOuterPath(float Offset, bool OuterSubPath)
 {
     const TGPGraphicsPath& Form = *GetFormPath();
     if (Form.GetPointCount() == 0)
         return;
     if (Offset > 0)
-        GetOuterOffsetPath(Form, *GetOuterPath(), Offset, OuterSubPath);
+        Request(FOuterOffset, Form, Offset, !OuterSubPath);
     else
         GetOuterPath()->AddPath(Form, false);
 }
@@ -101,6 +138,16 @@ void TFormBasis::VoidPaths()
     FFormPath.reset();
     FOuterPath.reset();
     FInnerPath.reset();
+    FOuterOffset.Pending = false;
+    FInnerOffset.Pending = false;
+}
+
+void TFormBasis::TraceOffsets()
+{
+    if (FOuterOffset.Pending)
+        GetOuterPath();
+    if (FInnerOffset.Pending)
+        GetInnerPath();
 }
 
 // ---- TRahmenForm

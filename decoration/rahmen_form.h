@@ -71,7 +71,11 @@ public:
 
     // The contour Offset / 2 inside (inner) or outside (outer) the form
     // path, or the form path itself for an Offset of 0 or less; a form path
-    // that was never built adds nothing.
+    // that was never built adds nothing. An offset contour is traced from
+    // the form path as it is now, but only when the path is first asked
+    // for (painting needs neither), and tracing costs more than painting:
+    // the traced contours are kept for the next call with the same form
+    // path and offset, as every paint builds the paths anew.
     void SetInnerPath(float Offset, bool OuterSubPath);
     void SetOuterPath(float Offset, bool OuterSubPath);
     void VoidPaths();
@@ -82,11 +86,33 @@ public:
     void SetInnerRect(const TGPRectF& Value) { FInnerRect = Value; }
 
 protected:
+    // Traces the offset contours still owed, before a path is used or
+    // replaced directly (else the contour would land on the new path).
+    void TraceOffsets();
+
     std::unique_ptr<TGPGraphicsPath> FFormPath;
     std::unique_ptr<TGPGraphicsPath> FOuterPath;
     std::unique_ptr<TGPGraphicsPath> FInnerPath;
     TGPRectF FOuterRect;
     TGPRectF FInnerRect;
+
+private:
+    // An offset contour owed by a path (Pending): traced from Form, or
+    // when Form is empty from TracedForm, whose traced contours are kept.
+    struct TOffsetTrace {
+        bool Pending = false;
+        bool OuterSubPath = false;
+        std::unique_ptr<TGPGraphicsPath> Form;
+        float Offset = 0;
+        std::unique_ptr<TGPGraphicsPath> TracedForm;
+        float TracedOffset = 0;
+        std::unique_ptr<TGPGraphicsPath> Contours;
+    };
+    static void Request(TOffsetTrace& Trace, const TGPGraphicsPath& Form, float Offset, bool OuterSubPath);
+    static void Resolve(TOffsetTrace& Trace, TGPGraphicsPath& Path);
+
+    TOffsetTrace FOuterOffset;
+    TOffsetTrace FInnerOffset;
 };
 
 // One outline kind with its settings. A change of the kind, the old

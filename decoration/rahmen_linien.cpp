@@ -333,6 +333,7 @@ void TRahmenInfos::Clip(TMyGraphics& Graphics, const TGPRectF& OutRect)
 
 void TRahmenInfos::BuildFormPath(const TGPRectF& OutRect)
 {
+    TraceOffsets();
     FFormPath = std::make_unique<TGPGraphicsPath>();
     const TRLinienInfo* Linie = First();
     if (!Linie) {
@@ -420,6 +421,7 @@ void TRahmenInfos::DrawCornerMarks(TMyGraphics& Graphics, const TRLinienInfo& Li
 
 TGPGraphicsPath* TRahmenInfos::GetOuterPath(const TGPRectF& OutRect, bool Clear)
 {
+    TraceOffsets();
     if (Clear)
         FOuterPath.reset();
     if (FOuterPath && FOuterPath->GetPointCount() > 0)
@@ -453,6 +455,7 @@ TGPRectF TRahmenInfos::GetOuterRect(const TGPRectF& OutRect) const
 
 TGPRectF TRahmenInfos::BuildInnerPath(const TGPRectF& OutRect, bool Clear)
 {
+    TraceOffsets();
     TGPRectF Result = OutRect;
     if (!FLinienAnz || FLinien.Count() <= 1) {
         FInnerPath = GetOuterPath(OutRect, Clear)->Clone();
@@ -479,6 +482,7 @@ TGPGraphicsPath* TRahmenInfos::GetInnerPath(const TGPRectF& OutRect, bool Clear)
 
 TGPGraphicsPath* TRahmenInfos::GetInnerPath(const TGPRectF& OutRect, TGPRectF& InnerRect, bool Clear)
 {
+    TraceOffsets();
     if (Clear)
         FInnerPath.reset();
     if (!FInnerPath || FInnerPath->GetPointCount() == 0)

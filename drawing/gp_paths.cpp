@@ -356,18 +356,28 @@ void InflatePath(TGPGraphicsPath& Path, float Amount)
               F(double(before.Y) - after.Y + (double(before.Height) - after.Height) / 2));
 }
 
-void GetInnerOffsetPath(const TGPGraphicsPath& Path, TGPGraphicsPath& Dest, float Offset, bool OuterSubPath)
+std::unique_ptr<TGPGraphicsPath> OffsetContours(const TGPGraphicsPath& Path, float Offset)
 {
-    auto copy = Path.Clone();
+    auto contours = Path.Clone();
     // A pen of its own: the path may be built on a worker thread while the
     // UI thread draws, and a solid pen keeps the contour in one piece.
     const TGPPen pen(0xFF000000, Offset);
-    copy->Widen(&pen, nullptr, OffsetFlatness);
-    copy->Outline(nullptr, OffsetFlatness);
-    TGPGraphicsPathIterator iterator(copy.get());
+    contours->Widen(&pen, nullptr, OffsetFlatness);
+    contours->Outline(nullptr, OffsetFlatness);
+    return contours;
+}
+
+void PickOffsetContour(const TGPGraphicsPath& Contours, TGPGraphicsPath& Dest, bool OuterSubPath)
+{
+    TGPGraphicsPathIterator iterator(&Contours);
     bool closed = false;
     if (iterator.NextSubpath(&Dest, closed) > 0 && !OuterSubPath)
         iterator.NextSubpath(&Dest, closed);
+}
+
+void GetInnerOffsetPath(const TGPGraphicsPath& Path, TGPGraphicsPath& Dest, float Offset, bool OuterSubPath)
+{
+    PickOffsetContour(*OffsetContours(Path, Offset), Dest, OuterSubPath);
 }
 
 void GetOuterOffsetPath(const TGPGraphicsPath& Path, TGPGraphicsPath& Dest, float Offset, bool Flag)

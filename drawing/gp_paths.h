@@ -88,10 +88,15 @@ void CenterPathInRect(TGPGraphicsPath& Path, const TGPRectF& Rect);
 void InflatePath(TGPGraphicsPath& Path, float Amount);
 // Dest becomes a contour Offset / 2 away from the closed Path: the inner
 // one, or the outer one with OuterSubPath; empty when there is none. Path
-// and Dest may be the same path. Widens with the shared pen, whose width
-// stays Offset.
+// and Dest may be the same path.
 void GetInnerOffsetPath(const TGPGraphicsPath& Path, TGPGraphicsPath& Dest, float Offset, bool OuterSubPath);
 void GetOuterOffsetPath(const TGPGraphicsPath& Path, TGPGraphicsPath& Dest, float Offset, bool Flag);
+// The two steps of GetInnerOffsetPath, for callers that keep the traced
+// contours: Path widened by a solid pen of width Offset, as contours ...
+std::unique_ptr<TGPGraphicsPath> OffsetContours(const TGPGraphicsPath& Path, float Offset);
+// ... and Dest made the inner contour of those, or the outer one with
+// OuterSubPath.
+void PickOffsetContour(const TGPGraphicsPath& Contours, TGPGraphicsPath& Dest, bool OuterSubPath);
 // The bounds of the path's outline (flatness 0.25); the path is unchanged.
 TGPRectF PathOutlineBounds(const TGPGraphicsPath& Path);
 // Replays the path as a device's current path, as a GDI path would hold

@@ -3,6 +3,7 @@
 #include "drawing/gp_colors.h"
 #include "drawing/gp_tiff_image.h"
 #include "platform/gdiplus/gp_graphics.h"
+#include "platform/gdiplus/gp_memory.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -59,6 +60,7 @@ void InitGPShared()
 {
     // The GDI+ layer of this program behaves as GDI+ 1.1, gdiplus.dll 6.1.
     GdiPlusVersion = {6, 1, 0, 0};
+    KeepPaintingMemory();
 
     GPSharedPen = std::make_unique<TGPPen>(0xFF000000, 1.0f);
     GPSharedExtPen = std::make_unique<TGPExtPen>(0xFF000000, 1.0f);

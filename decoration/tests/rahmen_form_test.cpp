@@ -1,5 +1,6 @@
 #include "decoration/rahmen_form.h"
 #include "decoration/rahmen_linien.h"
+#include "drawing/gp_paths.h"
 
 #include "rect_checks.h"
 #include "stream_fixture.h"
@@ -188,6 +189,48 @@ TEST(FormBasis, InnerAndOuterPaths)
     Form.CreateRechteck({0, 0, 100, 50}, {2, 2, 96, 46}, 4, 10);
     ExpectRect(Bounds(*Basis.GetFormPath()), {2, 2, 96, 46});
     ExpectRect(Bounds(*Basis.GetInnerPath()), {10, 10, 80, 30});
+}
+
+// Offset contours are traced when first asked for and kept for the same
+// form: each must still be the contour of the form path as it was when set,
+// and a changed form or offset must never get the kept one.
+TEST(FormBasis, OffsetContoursFollowTheFormTheyWereSetFrom)
+{
+    const auto Expected = [](const TGPRectF& R, float Offset, bool Inner) {
+        TGPGraphicsPath Form;
+        Form.AddEllipse(R);
+        TGPGraphicsPath Result;
+        if (Inner)
+            GetInnerOffsetPath(Form, Result, Offset, false);
+        else
+            GetOuterOffsetPath(Form, Result, Offset, true);
+        return Result.Points();
+    };
+    TFormBasis Basis;
+    const auto Set = [&Basis](const TGPRectF& R, float Outer, float Inner) {
+        Basis.VoidPaths();
+        Basis.GetFormPath()->AddEllipse(R);
+        Basis.SetOuterPath(Outer, true);
+        Basis.SetInnerPath(Inner, false);
+    };
+    const TGPRectF Other{10, 10, 60, 30};
+    const struct {
+        TGPRectF Rect;
+        float Outer;
+        float Inner;
+    } Steps[] = {{Box, 4, 10}, {Other, 4, 10}, {Box, 4, 10}, {Box, 4, 10}, {Box, 6, 12}, {Box, 4, 10}};
+    for (const auto& Step : Steps) {
+        Set(Step.Rect, Step.Outer, Step.Inner);
+        // A form path changed after the contours were set does not change them.
+        Basis.GetFormPath()->AddRectangle(Other);
+        EXPECT_EQ(Basis.GetInnerPath()->Points(), Expected(Step.Rect, Step.Inner, true)) << Step.Inner;
+        EXPECT_EQ(Basis.GetOuterPath()->Points(), Expected(Step.Rect, Step.Outer, false)) << Step.Outer;
+    }
+    // Set again but voided before use: nothing is owed any more.
+    Set(Box, 4, 10);
+    Basis.VoidPaths();
+    EXPECT_EQ(Basis.GetInnerPath()->GetPointCount(), 0);
+    EXPECT_EQ(Basis.GetOuterPath()->GetPointCount(), 0);
 }
 
 }  // namespace
