@@ -32,6 +32,7 @@
 #include "decoration/pattern_kinds.h"
 #include "decoration/pattern_konfetti.h"
 #include "decoration/region.h"
+#include "document/bilder_pool.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
 #include "document/feld_resources.h"
@@ -67,6 +68,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"GPShared", InitGPShared, DoneGPShared},
         {"PictureFormats", InitPictureFormats, DonePictureFormats},
         {"ImageCache", InitImageCache, DoneImageCache},
+        {"BilderPool", InitBilderPool, DoneBilderPool},
         {"BildFilter", InitBildFilter, DoneBildFilter},
         {"BildEffekte", InitBildEffekte, DoneBildEffekte},
         {"ExtClipbrd", InitExtClipboard, DoneExtClipboard},
