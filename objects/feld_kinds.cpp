@@ -1,6 +1,7 @@
 #include "objects/feld_kinds.h"
 
 #include "document/feld_kinds_registry.h"
+#include "objects/feld_bild.h"
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
 #include "objects/feld_linie.h"
@@ -77,9 +78,20 @@ TFeldKindEntry GrafikEntry()
     return entry;
 }
 
+TFeldKindEntry BildEntry()
+{
+    TFeldKindEntry entry = KindEntry<TFeldBild>();
+    entry.CopyBild = [](const TFeldBasis& Source) -> std::unique_ptr<TFeldBasis> {
+        const auto* bild = dynamic_cast<const TFeldBild*>(&Source);
+        return bild ? std::make_unique<TFeldBild>(*bild) : nullptr;
+    };
+    return entry;
+}
+
 const std::vector<TKindFactory>& KindFactories()
 {
     static const std::vector<TKindFactory> factories = {
+        {ftBild, &BildEntry},
         {ftForm, &KindEntry<TFeldForm>},
         {ftGrafik, &GrafikEntry},
         {ftLinie, &KindEntry<TFeldLinie>},
