@@ -5,6 +5,7 @@
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
 #include "objects/feld_linie.h"
+#include "objects/feld_notizen.h"
 #include "objects/feld_shape.h"
 
 #include <array>
@@ -95,6 +96,7 @@ const std::vector<TKindFactory>& KindFactories()
         {ftForm, &KindEntry<TFeldForm>},
         {ftGrafik, &GrafikEntry},
         {ftLinie, &KindEntry<TFeldLinie>},
+        {ftNotizen, &KindEntry<TFeldNotizen>},
         {ftShape, &KindEntry<TFeldShape>},
     };
     return factories;
