@@ -225,6 +225,27 @@ void TFelder::_Write(TWriter& Writer) const
     Writer.WriteBoolean(false);
 }
 
+void TFelder::_WriteLayout(TWriter& Writer) const
+{
+    for (const auto& feld : FObjekte) {
+        const TFeldKindEntry* entry = FindFeldKind(feld->FeldType());
+        if (entry && entry->WriteLayout)
+            entry->WriteLayout(*feld, Writer);
+        else
+            feld->_Write(Writer);
+    }
+    Writer.WriteBoolean(false);
+}
+
+void TFelder::_WriteExtended(TStream& Stream) const
+{
+    for (const auto& feld : FObjekte) {
+        const TFeldKindEntry* entry = FindFeldKind(feld->FeldType());
+        if (entry && entry->WriteExtended)
+            entry->WriteExtended(*feld, Stream);
+    }
+}
+
 void TFelder::_Read(TReader& Reader)
 {
     ClearList();

@@ -5,7 +5,9 @@
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
 #include "objects/feld_linie.h"
+#include "objects/feld_mengen_text.h"
 #include "objects/feld_notizen.h"
+#include "objects/feld_objekt.h"
 #include "objects/feld_shape.h"
 
 #include <array>
@@ -89,6 +91,32 @@ TFeldKindEntry BildEntry()
     return entry;
 }
 
+TFeldKindEntry ObjektEntry()
+{
+    TFeldKindEntry entry = KindEntry<TFeldObjekt>();
+    entry.CopyBild = [](const TFeldBasis& Source) -> std::unique_ptr<TFeldBasis> {
+        const auto* objekt = dynamic_cast<const TFeldObjekt*>(&Source);
+        return objekt ? std::make_unique<TFeldObjekt>(*objekt) : nullptr;
+    };
+    entry.ReadExtended = [](TFeldBasis& Feld, TStream& Stream) {
+        if (auto* objekt = dynamic_cast<TFeldObjekt*>(&Feld))
+            objekt->_ReadObject(Stream);
+    };
+    entry.ReadInline = [](TFeldBasis& Feld, TReader& Reader) {
+        if (auto* objekt = dynamic_cast<TFeldObjekt*>(&Feld))
+            objekt->_ReadObject(Reader);
+    };
+    entry.WriteLayout = [](const TFeldBasis& Feld, TWriter& Writer) {
+        if (const auto* objekt = dynamic_cast<const TFeldObjekt*>(&Feld))
+            objekt->WriteLayoutRecord(Writer);
+    };
+    entry.WriteExtended = [](const TFeldBasis& Feld, TStream& Stream) {
+        if (const auto* objekt = dynamic_cast<const TFeldObjekt*>(&Feld))
+            objekt->WriteObject(Stream);
+    };
+    return entry;
+}
+
 const std::vector<TKindFactory>& KindFactories()
 {
     static const std::vector<TKindFactory> factories = {
@@ -96,7 +124,9 @@ const std::vector<TKindFactory>& KindFactories()
         {ftForm, &KindEntry<TFeldForm>},
         {ftGrafik, &GrafikEntry},
         {ftLinie, &KindEntry<TFeldLinie>},
+        {ftMengenText, &KindEntry<TFeldMengenText>},
         {ftNotizen, &KindEntry<TFeldNotizen>},
+        {ftObjekt, &ObjektEntry},
         {ftShape, &KindEntry<TFeldShape>},
     };
     return factories;
