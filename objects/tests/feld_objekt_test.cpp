@@ -1,13 +1,13 @@
 #include "objects/feld_objekt.h"
 
 #include "base/layout_version.h"
-#include "decoration/feld_schatten.h"
 #include "decoration/tests/render_probe.h"
 #include "decoration/tests/stream_fixture.h"
 #include "document/document_state.h"
 #include "document/felder.h"
 #include "document/tests/test_document.h"
 #include "objects/feld_kinds.h"
+#include "objects/tests/old_records.h"
 #include "platform/vcl/exceptions.h"
 
 #include <QtEndian>
@@ -32,36 +32,9 @@ QByteArray Container(bool Signature, int32_t Size, char Fill)
     return header + QByteArray(Size, Fill);
 }
 
-// The base record of layout version 21, without area.
-QByteArray BaseV21()
-{
-    return Written([](TWriter& w) {
-        w.WriteInteger(-1);
-        for (double v : {10.0, 20.0, 400.0, 200.0})
-            w.WriteFloat(v);
-        w.WriteBoolean(false);
-        w.WriteBoolean(false);
-        w.WriteInteger(0);
-        w.WriteInteger(0);
-        w.WriteFloat(0.0);
-        w.WriteBoolean(false);
-        TFeldSchatten().Write(w);
-        w.WriteBoolean(false);
-    });
-}
-
-// The filled part of a filled object (the same from version 13 on).
-QByteArray FilledPart()
-{
-    TFeldObjekt filled(nullptr, nullptr, 0, 0);
-    const QByteArray all = Written([&](TWriter& w) { filled.TFeldFlaeche::_Write(w); });
-    const QByteArray base = Written([&](TWriter& w) { filled.TFeldBasis::_Write(w); });
-    return all.mid(base.size());
-}
-
 QByteArray ObjektV21(bool LoadObject)
 {
-    return Written([](TWriter& w) { w.WriteInteger(TagObjekt); }) + BaseV21() + FilledPart() +
+    return Written([](TWriter& w) { w.WriteInteger(TagObjekt); }) + BaseV21() + FilledPart<TFeldObjekt>() +
            Written([&](TWriter& w) {
                w.WriteBoolean(true);
                w.WriteFloat(7.5);
@@ -69,7 +42,7 @@ QByteArray ObjektV21(bool LoadObject)
            });
 }
 
-QByteArray FlaecheV21() { return Written([](TWriter& w) { w.WriteInteger(TagFlaeche); }) + BaseV21() + FilledPart(); }
+QByteArray FlaecheV21() { return Written([](TWriter& w) { w.WriteInteger(TagFlaeche); }) + BaseV21() + FilledPart<TFeldObjekt>(); }
 
 // Reads the object list at Version from Bytes, then the block behind it.
 void ReadLayout(TFelder& Felder, const QByteArray& Bytes, int32_t Version)
