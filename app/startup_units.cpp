@@ -43,6 +43,7 @@
 #include "document/zkw_edit_helper.h"
 #include "drawing/gp_shared.h"
 #include "objects/barcode_stuff.h"
+#include "objects/feld_grafik_text.h"
 #include "objects/feld_kinds.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
@@ -54,6 +55,7 @@
 #include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/outline_editor.h"
+#include "text/dlg_graphic_font.h"
 #include "text/graphic_font.h"
 #include "text/my_rich_edit.h"
 #include "text/text_info.h"
@@ -132,7 +134,15 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"UndoRedoStuff", InitUndoRedo, DoneUndoRedo},
         {"ZKW_EditStuff", InitZKWEditHelper, DoneZKWEditHelper},
         {"BarcodeStuff", InitBarcodeStuff, DoneBarcodeStuff},
-        {"ObjectKinds", InitObjectKinds, DoneObjectKinds},
+        {"ObjectKinds",
+         [] {
+             InitObjectKinds();
+             OnGraphicFontMissing = TDlgGraphicFont::Execute;
+         },
+         [] {
+             OnGraphicFontMissing = nullptr;
+             DoneObjectKinds();
+         }},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
         {"TerminArten", InitTerminArten, DoneTerminArten},

@@ -19,6 +19,7 @@
 #include <limits>
 
 bool ClearingFelder = false;
+std::function<void()> OnBeginReadFelder;
 
 namespace {
 
@@ -248,6 +249,8 @@ void TFelder::_WriteExtended(TStream& Stream) const
 
 void TFelder::_Read(TReader& Reader)
 {
+    if (OnBeginReadFelder)
+        OnBeginReadFelder();
     ClearList();
     if (LayoutVersion <= 32) {
         ReadOld(Reader);

@@ -115,6 +115,10 @@ private:
     std::vector<int32_t> FIDs;
 };
 
+// Called as an object list starts being read: the object kinds forget
+// what they remembered of the last file. Set by the kinds at start-up.
+extern std::function<void()> OnBeginReadFelder;
+
 // True while the whole list is emptied: groups leave their members alone.
 extern bool ClearingFelder;
 

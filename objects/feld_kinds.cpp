@@ -1,9 +1,11 @@
 #include "objects/feld_kinds.h"
 
 #include "document/feld_kinds_registry.h"
+#include "document/felder.h"
 #include "objects/feld_bild.h"
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
+#include "objects/feld_grafik_text.h"
 #include "objects/feld_linie.h"
 #include "objects/feld_mengen_text.h"
 #include "objects/feld_notizen.h"
@@ -123,6 +125,7 @@ const std::vector<TKindFactory>& KindFactories()
         {ftBild, &BildEntry},
         {ftForm, &KindEntry<TFeldForm>},
         {ftGrafik, &GrafikEntry},
+        {ftGrafikText, &KindEntry<TFeldGrafikText>},
         {ftLinie, &KindEntry<TFeldLinie>},
         {ftMengenText, &KindEntry<TFeldMengenText>},
         {ftNotizen, &KindEntry<TFeldNotizen>},
@@ -152,10 +155,12 @@ void InitObjectKinds()
 {
     for (const TKindFactory& factory : KindFactories())
         RegisterFeldKind(factory.Kind, factory.Entry());
+    OnBeginReadFelder = ForgetGraphicFontAnswers;
 }
 
 void DoneObjectKinds()
 {
+    OnBeginReadFelder = nullptr;
     for (const TKindFactory& factory : KindFactories())
         UnregisterFeldKind(factory.Kind);
 }
