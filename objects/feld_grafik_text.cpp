@@ -116,8 +116,6 @@ void TFeldGrafikText::CopyValues(const TFeldBasis& Source)
         AssignGrafikText(*text);
 }
 
-QString TFeldGrafikText::GetFeldTypeName() const { return QStringLiteral("Grafiktext"); }
-
 // --------------------------------------------------------------- values
 
 void TFeldGrafikText::SetText(const QString& Value)

@@ -93,8 +93,6 @@ void TFeldNotizen::CopyValues(const TFeldBasis& Source)
         AssignNotizen(*notizen);
 }
 
-QString TFeldNotizen::GetFeldTypeName() const { return QStringLiteral("Notizfeld"); }
-
 void TFeldNotizen::SetText(const QString& Value)
 {
     FText = Value;

@@ -28,7 +28,6 @@ public:
     static std::unique_ptr<TFeldBasis> CreateClone(const TFeldBasis& Source);
     static std::unique_ptr<TFeldBasis> CreateCopy(const TFeldBasis& Source, float OffsetX, float OffsetY);
 
-    QString GetFeldTypeName() const override;
     void _Read(TReader& Reader) override;
     void _Write(TWriter& Writer) const override;
     void CopyValues(const TFeldBasis& Source) override;

@@ -87,8 +87,6 @@ void TFeldObjekt::CopyValues(const TFeldBasis& Source)
         AssignObjekt(*objekt);
 }
 
-QString TFeldObjekt::GetFeldTypeName() const { return QStringLiteral("Objekt (OLE)"); }
-
 bool TFeldObjekt::UseOLEObjects() const { return true; }
 
 // ------------------------------------------------------------------ record

@@ -25,7 +25,6 @@ public:
     static std::unique_ptr<TFeldBasis> CreateClone(const TFeldBasis& Source);
     static std::unique_ptr<TFeldBasis> CreateCopy(const TFeldBasis& Source, float OffsetX, float OffsetY);
 
-    QString GetFeldTypeName() const override;
     void _Read(TReader& Reader) override;
     // Nothing: clipboard and print files hold no embedded object.
     void _Write(TWriter& Writer) const override;
