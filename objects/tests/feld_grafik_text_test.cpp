@@ -1,11 +1,13 @@
 #include "objects/feld_grafik_text.h"
 
+#include "base/cursors.h"
 #include "decoration/fill_info.h"
 #include "decoration/tests/render_probe.h"
 #include "decoration/tests/stream_fixture.h"
 #include "document/document_state.h"
 #include "document/felder.h"
 #include "document/tests/test_document.h"
+#include "drawing/gp_rects.h"
 #include "objects/feld_kinds.h"
 #include "text/graphic_font.h"
 #include "text/graphic_font_layout.h"
@@ -212,4 +214,33 @@ TEST_F(FeldGrafikTextTest, ShiftAlignsTheTextWithTheObject)
     EXPECT_EQ(feld->TextInfo().AlignmentH(), StringAlignmentNear);
     feld->MoveBottom(true);
     EXPECT_EQ(feld->TextInfo().AlignmentV(), StringAlignmentFar);
+}
+
+TEST_F(FeldGrafikTextTest, PathPointsAreDeletedOnlyWhereTheCursorOffersIt)
+{
+    TTestArea area;
+    auto feld = Text(area, QStringLiteral("ABC"));
+    feld->TextInfo().SetTextRichtung(trGeschwungen);
+    feld->TextInfo().SetTextPfadTyp(tptKurve);
+    feld->TextInfo().SetCurvePts({{0, 0.5f}, {0.5f, 0.2f}, {1, 0.5f}});
+    EXPECT_TRUE(feld->CanEditTextPath());
+    Render(80, 30, [&](TMyGraphics& g) { feld->DrawEditTextPath(g, 1, true); });
+
+    // The page position of a curve point (fractions of the text rectangle,
+    // which lies inside the border line around the object's centre).
+    TGPRectF r = feld->RelRect();
+    feld->TFeldFlaeche::AdjustInnerRect(r);
+    const TGPPointF c = RectFCenter(feld->OrgRect());
+    const auto at = [&](float X, float Y) { return TGPPointF{c.X + r.X + X * r.Width, c.Y + r.Y + Y * r.Height}; };
+
+    EXPECT_EQ(feld->EditTextPathMouseMove(at(0.5f, 0.2f), false, true), crMoveCtrlPtr) << "three points stay";
+    EXPECT_FALSE(feld->EditTextPathMouseDown(at(0.5f, 0.2f), false, true));
+    EXPECT_EQ(feld->TextInfo().CurvePts().size(), 3u);
+    EXPECT_EQ(feld->EditTextPathMouseMove(at(0, 0.5f), false, true), crVertCtrlPtr);
+    EXPECT_EQ(feld->EditTextPathMouseMove(at(0.5f, 0.9f), false, false), 0);
+
+    feld->TextInfo().SetCurvePts({{0, 0.5f}, {0.3f, 0.2f}, {0.7f, 0.2f}, {1, 0.5f}});
+    EXPECT_EQ(feld->EditTextPathMouseMove(at(0.3f, 0.2f), false, true), crDelCtrlPtr);
+    EXPECT_TRUE(feld->EditTextPathMouseDown(at(0.3f, 0.2f), false, true));
+    EXPECT_EQ(feld->TextInfo().CurvePts().size(), 3u);
 }
