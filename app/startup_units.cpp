@@ -41,6 +41,7 @@
 #include "decoration/pattern_kinds.h"
 #include "decoration/pattern_konfetti.h"
 #include "decoration/region.h"
+#include "document/bilder_pool.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
 #include "document/feld_resources.h"
@@ -51,6 +52,7 @@
 #include "document/zkw_edit_helper.h"
 #include "drawing/gp_shared.h"
 #include "objects/barcode_stuff.h"
+#include "objects/feld_grafik_text.h"
 #include "objects/feld_kinds.h"
 #include "objects/passepartout_formen.h"
 #include "drawing/structure_patterns.h"
@@ -63,6 +65,7 @@
 #include "pictures/picture_formats.h"
 #include "shapes/catalogue/catalogue_registry.h"
 #include "shapes/outline_editor.h"
+#include "text/dlg_graphic_font.h"
 #include "text/graphic_font.h"
 #include "text/my_rich_edit.h"
 #include "text/text_info.h"
@@ -77,6 +80,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"GPShared", InitGPShared, DoneGPShared},
         {"PictureFormats", InitPictureFormats, DonePictureFormats},
         {"ImageCache", InitImageCache, DoneImageCache},
+        {"BilderPool", InitBilderPool, DoneBilderPool},
         {"BildFilter", InitBildFilter, DoneBildFilter},
         {"BildEffekte", InitBildEffekte, DoneBildEffekte},
         {"ExtClipbrd", InitExtClipboard, DoneExtClipboard},
@@ -140,7 +144,15 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"UndoRedoStuff", InitUndoRedo, DoneUndoRedo},
         {"ZKW_EditStuff", InitZKWEditHelper, DoneZKWEditHelper},
         {"BarcodeStuff", InitBarcodeStuff, DoneBarcodeStuff},
-        {"ObjectKinds", InitObjectKinds, DoneObjectKinds},
+        {"ObjectKinds",
+         [] {
+             InitObjectKinds();
+             OnGraphicFontMissing = TDlgGraphicFont::Execute;
+         },
+         [] {
+             OnGraphicFontMissing = nullptr;
+             DoneObjectKinds();
+         }},
         {"PassepartoutFormen", InitPassepartoutFormen, DonePassepartoutFormen},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},

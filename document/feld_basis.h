@@ -326,6 +326,8 @@ protected:
     TFeldBasis(const TFeldBasis& Source, bool Copy, float OffsetX, float OffsetY);
     void SetCanEdit(bool Value) { FCanEdit = Value; }
     void _ReadBasis(TReader& Reader);
+    // The base record, written by _Write for objects that can be edited.
+    void WriteBasis(TWriter& Writer) const;
     void _ReadBasisV12(TReader& Reader);
     void UpdateRotation();
     void ResetCorners();

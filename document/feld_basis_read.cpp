@@ -132,8 +132,12 @@ void TFeldBasis::_ReadBasisV12(TReader& Reader)
 
 void TFeldBasis::_Write(TWriter& Writer) const
 {
-    if (!FCanEdit)
-        return;
+    if (FCanEdit)
+        WriteBasis(Writer);
+}
+
+void TFeldBasis::WriteBasis(TWriter& Writer) const
+{
     Writer.WriteInteger(FID);
     const TLayoutBasisSeite* seite = FBereich ? FBereich->Seite() : nullptr;
     if (seite) {

@@ -207,6 +207,11 @@ void TFeldFlaeche::_Write(TWriter& Writer) const
         Writer.WriteInteger(FeldTypeTag(ftFlaeche));
     }
     TFeldBasis::_Write(Writer);
+    WriteFuellung(Writer);
+}
+
+void TFeldFlaeche::WriteFuellung(TWriter& Writer) const
+{
     Writer.WriteBoolean(FDoOuterFill);
     Writer.WriteBoolean(FInnerFill->DoFill());
     FOuterFill->Write(Writer);

@@ -60,6 +60,8 @@ protected:
     TFeldFlaeche(TLayoutBereich* Bereich, TPreviewBase* Preview, float PosX, float PosY, TFeldType Kind);
     // For the clone and copy constructors of the kinds.
     TFeldFlaeche(const TFeldBasis& Source, bool Copy, float OffsetX, float OffsetY);
+    // The filled part of the record, behind the base record.
+    void WriteFuellung(TWriter& Writer) const;
     // The sketch view's placeholder: the kind's name centred in the box.
     void PaintEntwurfName(TMyGraphics& Graphics);
 

@@ -14,6 +14,7 @@ class TFeldBasis;
 class TPreviewBase;
 class TReader;
 class TStream;
+class TWriter;
 
 struct TFeldKindEntry {
     // An empty object of the kind on Preview, without area, at (0, 0).
@@ -31,6 +32,11 @@ struct TFeldKindEntry {
     // Optional: the data an old group member carries inline after its
     // record.
     std::function<void(TFeldBasis& Feld, TReader& Reader)> ReadInline;
+    // Optional, for kinds whose own record is left out of clipboard and
+    // print files but kept in layout files: the object's record in the
+    // layout file's object list, and its data behind the filer part.
+    std::function<void(const TFeldBasis& Feld, TWriter& Writer)> WriteLayout;
+    std::function<void(const TFeldBasis& Feld, TStream& Stream)> WriteExtended;
 };
 
 // The kinds the plain object list makes, clones and copies.

@@ -19,6 +19,7 @@
 #include <limits>
 
 bool ClearingFelder = false;
+std::function<void()> OnBeginReadFelder;
 
 namespace {
 
@@ -225,8 +226,31 @@ void TFelder::_Write(TWriter& Writer) const
     Writer.WriteBoolean(false);
 }
 
+void TFelder::_WriteLayout(TWriter& Writer) const
+{
+    for (const auto& feld : FObjekte) {
+        const TFeldKindEntry* entry = FindFeldKind(feld->FeldType());
+        if (entry && entry->WriteLayout)
+            entry->WriteLayout(*feld, Writer);
+        else
+            feld->_Write(Writer);
+    }
+    Writer.WriteBoolean(false);
+}
+
+void TFelder::_WriteExtended(TStream& Stream) const
+{
+    for (const auto& feld : FObjekte) {
+        const TFeldKindEntry* entry = FindFeldKind(feld->FeldType());
+        if (entry && entry->WriteExtended)
+            entry->WriteExtended(*feld, Stream);
+    }
+}
+
 void TFelder::_Read(TReader& Reader)
 {
+    if (OnBeginReadFelder)
+        OnBeginReadFelder();
     ClearList();
     if (LayoutVersion <= 32) {
         ReadOld(Reader);

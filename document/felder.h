@@ -64,6 +64,12 @@ public:
     // Frees every object; ClearingFelder is set meanwhile.
     void ClearList();
     void _Write(TWriter& Writer) const;
+    // The object list of a layout file: as _Write, with the records of
+    // objects that only layout files keep.
+    void _WriteLayout(TWriter& Writer) const;
+    // The block behind the filer part of a layout file: what those objects
+    // keep there, in list order.
+    void _WriteExtended(TStream& Stream) const;
     // The block after the filer part of old layout files: the metafiles of
     // graphics (before layout version 13) and the data of embedded objects.
     void _ReadExtended(TStream& Stream);
@@ -108,6 +114,10 @@ private:
     // objects; an object's ID does not change while it is in the list.
     std::vector<int32_t> FIDs;
 };
+
+// Called as an object list starts being read: the object kinds forget
+// what they remembered of the last file. Set by the kinds at start-up.
+extern std::function<void()> OnBeginReadFelder;
 
 // True while the whole list is emptied: groups leave their members alone.
 extern bool ClearingFelder;

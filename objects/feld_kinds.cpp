@@ -1,9 +1,15 @@
 #include "objects/feld_kinds.h"
 
 #include "document/feld_kinds_registry.h"
+#include "document/felder.h"
+#include "objects/feld_bild.h"
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
+#include "objects/feld_grafik_text.h"
 #include "objects/feld_linie.h"
+#include "objects/feld_mengen_text.h"
+#include "objects/feld_notizen.h"
+#include "objects/feld_objekt.h"
 #include "objects/feld_passepartout.h"
 #include "objects/feld_rahmen.h"
 #include "objects/feld_shape.h"
@@ -79,13 +85,54 @@ TFeldKindEntry GrafikEntry()
     return entry;
 }
 
+TFeldKindEntry BildEntry()
+{
+    TFeldKindEntry entry = KindEntry<TFeldBild>();
+    entry.CopyBild = [](const TFeldBasis& Source) -> std::unique_ptr<TFeldBasis> {
+        const auto* bild = dynamic_cast<const TFeldBild*>(&Source);
+        return bild ? std::make_unique<TFeldBild>(*bild) : nullptr;
+    };
+    return entry;
+}
+
+TFeldKindEntry ObjektEntry()
+{
+    TFeldKindEntry entry = KindEntry<TFeldObjekt>();
+    entry.CopyBild = [](const TFeldBasis& Source) -> std::unique_ptr<TFeldBasis> {
+        const auto* objekt = dynamic_cast<const TFeldObjekt*>(&Source);
+        return objekt ? std::make_unique<TFeldObjekt>(*objekt) : nullptr;
+    };
+    entry.ReadExtended = [](TFeldBasis& Feld, TStream& Stream) {
+        if (auto* objekt = dynamic_cast<TFeldObjekt*>(&Feld))
+            objekt->_ReadObject(Stream);
+    };
+    entry.ReadInline = [](TFeldBasis& Feld, TReader& Reader) {
+        if (auto* objekt = dynamic_cast<TFeldObjekt*>(&Feld))
+            objekt->_ReadObject(Reader);
+    };
+    entry.WriteLayout = [](const TFeldBasis& Feld, TWriter& Writer) {
+        if (const auto* objekt = dynamic_cast<const TFeldObjekt*>(&Feld))
+            objekt->WriteLayoutRecord(Writer);
+    };
+    entry.WriteExtended = [](const TFeldBasis& Feld, TStream& Stream) {
+        if (const auto* objekt = dynamic_cast<const TFeldObjekt*>(&Feld))
+            objekt->WriteObject(Stream);
+    };
+    return entry;
+}
+
 const std::vector<TKindFactory>& KindFactories()
 {
     static const std::vector<TKindFactory> factories = {
+        {ftBild, &BildEntry},
         {ftForm, &KindEntry<TFeldForm>},
         {ftGrafik, &GrafikEntry},
+        {ftGrafikText, &KindEntry<TFeldGrafikText>},
         {ftLinie, &KindEntry<TFeldLinie>},
         {ftDynRahmen, &KindEntry<TFeldRahmen>},
+        {ftMengenText, &KindEntry<TFeldMengenText>},
+        {ftNotizen, &KindEntry<TFeldNotizen>},
+        {ftObjekt, &ObjektEntry},
         {ftShape, &KindEntry<TFeldShape>},
         {ftPassepartout, &KindEntry<TFeldPassepartout>},
     };
@@ -112,10 +159,12 @@ void InitObjectKinds()
 {
     for (const TKindFactory& factory : KindFactories())
         RegisterFeldKind(factory.Kind, factory.Entry());
+    OnBeginReadFelder = ForgetGraphicFontAnswers;
 }
 
 void DoneObjectKinds()
 {
+    OnBeginReadFelder = nullptr;
     for (const TKindFactory& factory : KindFactories())
         UnregisterFeldKind(factory.Kind);
 }
