@@ -1,117 +1,65 @@
 #include "calendar_data/pers_zeitplan.h"
 
-#include "base/color_names.h"
 #include "base/filer.h"
 #include "calendar_data/personen.h"
-#include "calendar_data/termin_gruppen.h"
-#include "drawing/gp_colors.h"
-#include "drawing/gp_hatch_info.h"
-#include "platform/gdiplus/gp_path.h"
-#include "platform/vcl/string_list.h"
+#include "platform/vcl/text_compare.h"
 
 int32_t PersZeitplaeneVersion = 0;
 std::unique_ptr<TPersZeitplaene> PersZeitplaene;
 
-namespace {
-
-int InListenfolge(TPersZeitplan* A, TPersZeitplan* B)
-{
-    return VergleicheZeitraeume(A->Zeitraum(), A->Text(), B->Zeitraum(), B->Text());
-}
-
-QString TerminText(TPersZeitplan* Info)
-{
-    return Info->Text();
-}
-
-}  // namespace
-
 TPersZeitplan::TPersZeitplan(TTerminGruppe* Gruppe)
-    : FGruppe(Gruppe), FPerson(StandardPerson.get()), FTerminArt(StandardTerminArt.get()),
-      FFarbe(ColorToARGB(RandomNamedColor(128)))
+    : TZeitraumEintrag(Gruppe), FTerminArt(StandardTerminArt.get())
 {
-    FZeitraum.Beginn = NeuerBeginn();
-    FZeitraum.Ende = NeuesEnde(FZeitraum.Beginn);
 }
 
 TPersZeitplan::TPersZeitplan(TTerminGruppe* Gruppe, const TPersZeitplan& Source)
-    : FText(Source.FText), FGruppe(Gruppe), FPerson(Source.FPerson), FTerminArt(Source.FTerminArt),
-      FZeitraum(Source.FZeitraum), FVerwFarbe(Source.FVerwFarbe), FFarbe(Source.FFarbe),
-      FVerwMuster(Source.FVerwMuster), FMuster(Source.FMuster)
+    : TZeitraumEintrag(Gruppe, Source), FTerminArt(Source.FTerminArt)
 {
 }
 
 TPersZeitplan::TPersZeitplan(TReader& Reader)
 {
-    FText = Reader.ReadString();
-    FGruppe = TerminGruppen->GetGruppe(Reader.ReadInteger());
-    FPerson = Personen->GetPerson(Reader.ReadInteger());
+    ReadKopf(Reader);
+    SetPerson(Personen->GetPerson(Reader.ReadInteger()));
     FTerminArt = TerminArten->GetInfo(Reader.ReadInteger());
-    FZeitraum.Beginn = DatumGelesen(Reader);
-    FZeitraum.Ende = DatumGelesen(Reader);
-    FZeitraum.EndeOffen = Reader.ReadBoolean();
-    FZeitraum.Ganztaegig = Reader.ReadBoolean();
-    FVerwFarbe = Reader.ReadBoolean();
-    FFarbe = static_cast<uint32_t>(Reader.ReadInt64());
-    FVerwMuster = Reader.ReadBoolean();
-    FMuster = MusterGelesen(Reader);
+    ReadSchluss(Reader);
 }
 
 void TPersZeitplan::Write(TWriter& Writer) const
 {
-    Writer.WriteString(FText);
-    Writer.WriteInteger(FGruppe->IntID());
-    Writer.WriteInteger(FPerson->IntID());
+    WriteKopf(Writer);
+    Writer.WriteInteger(Person()->IntID());
     Writer.WriteInteger(FTerminArt->IntID());
-    Writer.WriteDate(FZeitraum.Beginn);
-    Writer.WriteDate(FZeitraum.Ende);
-    Writer.WriteBoolean(FZeitraum.EndeOffen);
-    Writer.WriteBoolean(FZeitraum.Ganztaegig);
-    Writer.WriteBoolean(FVerwFarbe);
-    Writer.WriteInteger(FFarbe);
-    Writer.WriteBoolean(FVerwMuster);
-    Writer.WriteInteger(static_cast<int32_t>(FMuster));
+    WriteSchluss(Writer);
 }
 
 bool TPersZeitplan::GleicherTermin(const TPersZeitplan& Termin) const
 {
-    return FGruppe == Termin.FGruppe && FTerminArt == Termin.FTerminArt && FPerson == Termin.FPerson
-        && AnsiCompareText(FText, Termin.FText) == 0 && FZeitraum.Beginn == Termin.FZeitraum.Beginn
-        && FZeitraum.Ende == Termin.FZeitraum.Ende && FZeitraum.Ganztaegig == Termin.FZeitraum.Ganztaegig
-        && FZeitraum.EndeOffen == Termin.FZeitraum.EndeOffen;
+    return Gruppe() == Termin.Gruppe() && FTerminArt == Termin.FTerminArt && Person() == Termin.Person()
+        && AnsiCompareText(Text(), Termin.Text()) == 0 && Beginn() == Termin.Beginn() && Ende() == Termin.Ende()
+        && Ganztaegig() == Termin.Ganztaegig() && EndeOffen() == Termin.EndeOffen();
 }
 
 void TPersZeitplan::PaintZeitraum(TGPGraphics& Graphics, const TGPRectF& InhRect, bool Vertikal, TDateTime Date,
                                   const TPersonInfo* Person, uint32_t Farbe) const
 {
-    if (Person != FPerson || !ZeitraumDeckt(FZeitraum, Date))
-        return;
-    const float laenge = Vertikal ? InhRect.Height : InhRect.Width;
-    TGPGraphicsPath pfad;
-    ZeitraumPfad(pfad, FZeitraum, InhRect, Vertikal, Date, laenge / 24);
-    const uint8_t muster = FVerwMuster ? FMuster : FTerminArt->Muster();
-    const uint32_t farbe = Farbe != 0 ? Farbe : FVerwFarbe ? FFarbe : FTerminArt->Farbe();
-    HatchFillPath(Graphics, pfad, static_cast<HatchStyle>(muster), farbe, 0, false, false);
+    if (Person == this->Person())
+        PaintBalken(Graphics, InhRect, Vertikal, Date, (Vertikal ? InhRect.Height : InhRect.Width) / 24, Farbe);
+}
+
+uint8_t TPersZeitplan::VorgabeMuster() const
+{
+    return FTerminArt->Muster();
+}
+
+uint32_t TPersZeitplan::VorgabeFarbe() const
+{
+    return FTerminArt->Farbe();
 }
 
 TPersZeitplaene::TPersZeitplaene()
-    : TKalenderListe(TKalenderListeArt::PersZeitplaene, PersZeitplaeneVersion),
-      FTermine(InListenfolge, TerminText, true, false)
+    : TZeitraumEintraege(TKalenderListeArt::PersZeitplaene, PersZeitplaeneVersion)
 {
-}
-
-TPersZeitplaene::~TPersZeitplaene() = default;
-
-TPersZeitplan* TPersZeitplaene::AddInfo(std::unique_ptr<TPersZeitplan> Info)
-{
-    TPersZeitplan* info = Info.get();
-    FTermine.Add(std::move(Info));
-    return info;
-}
-
-void TPersZeitplaene::DeleteInfo(TPersZeitplan* Info)
-{
-    FTermine.DeleteItem(Info);
 }
 
 std::unique_ptr<TPersZeitplan> TPersZeitplaene::RemoveInfo(TPersZeitplan* Info)
@@ -130,89 +78,15 @@ bool TPersZeitplaene::TerminExists(const TPersZeitplan& Termin) const
     return false;
 }
 
-void TPersZeitplaene::CountGruppe(const TTerminGruppe* Gruppe, int32_t& Used) const
-{
-    for (const TPersZeitplan* info : FTermine.List())
-        if (info->Gruppe() == Gruppe)
-            ++Used;
-}
-
-void TPersZeitplaene::DeleteGruppe(const TTerminGruppe* Gruppe)
-{
-    bool verschoben = false;
-    for (TPersZeitplan* info : FTermine.List())
-        if (info->Gruppe() == Gruppe) {
-            info->SetGruppe(TerminGruppen->Standard());
-            verschoben = true;
-        }
-    if (verschoben)
-        Write();
-}
-
-int32_t TPersZeitplaene::CountPerson(const TPersonInfo* Person) const
-{
-    int32_t anzahl = 0;
-    for (const TPersZeitplan* info : FTermine.List())
-        if (info->Person() == Person)
-            ++anzahl;
-    return anzahl;
-}
-
 int32_t TPersZeitplaene::CountTerminArt(const TTerminArt* TerminArt) const
 {
-    int32_t anzahl = 0;
-    for (const TPersZeitplan* info : FTermine.List())
-        if (info->TerminArt() == TerminArt)
-            ++anzahl;
-    return anzahl;
-}
-
-void TPersZeitplaene::FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGruppe) const
-{
-    Strings.Clear();
-    for (TPersZeitplan* info : FTermine.List())
-        if (info->Gruppe() == TerminGruppe)
-            Strings.AddObject(QStringLiteral("X"), info);
-}
-
-bool TPersZeitplaene::HatAlteTermine(const TTerminGruppe* TerminGruppe) const
-{
-    const TDateTime jetzt = Now();
-    for (const TPersZeitplan* info : FTermine.List())
-        if (info->Gruppe() == TerminGruppe && ZeitraumVorbei(info->Zeitraum(), jetzt))
-            return true;
-    return false;
-}
-
-void TPersZeitplaene::LoescheAlteTermine(const TTerminGruppe* TerminGruppe)
-{
-    const TDateTime jetzt = Now();
-    for (int i = FTermine.Count() - 1; i >= 0; --i) {
-        const TPersZeitplan* info = FTermine[i];
-        if (info->Gruppe() == TerminGruppe && ZeitraumVorbei(info->Zeitraum(), jetzt))
-            FTermine.Delete(i);
-    }
+    return Zaehle([TerminArt](const TPersZeitplan* info) { return info->TerminArt() == TerminArt; });
 }
 
 void TPersZeitplaene::PaintZeitraum(TGPGraphics& Graphics, const TGPRectF& InhRect, bool Vertikal, int Tag, int Monat,
                                     int Jahr, const TPersonInfo* Person, uint32_t Farbe) const
 {
-    TDateTime datum = 0;
-    if (!TryEncodeDate(Jahr, Monat, Tag, datum))
-        return;
-    for (const TPersZeitplan* info : FTermine.List())
-        info->PaintZeitraum(Graphics, InhRect, Vertikal, datum, Person, Farbe);
-}
-
-void TPersZeitplaene::ReadItem(TReader& Reader)
-{
-    AddInfo(std::make_unique<TPersZeitplan>(Reader));
-}
-
-void TPersZeitplaene::WriteItems(TWriter& Writer)
-{
-    for (const TPersZeitplan* info : FTermine.List())
-        info->Write(Writer);
+    PaintTag(Graphics, InhRect, Vertikal, Tag, Monat, Jahr, Person, Farbe);
 }
 
 void PersZeitplanListText(const TPersZeitplan& Info, QString& Datum, QString& Zeit, QString& Text)

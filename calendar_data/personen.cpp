@@ -1,9 +1,7 @@
 #include "calendar_data/personen.h"
 
-#include "base/color_names.h"
 #include "base/filer.h"
 #include "calendar_data/termin_gruppen.h"
-#include "drawing/gp_colors.h"
 #include "platform/vcl/string_list.h"
 
 #include <QStandardItemModel>
@@ -28,50 +26,38 @@ QString AnzeigeText(TPersonInfo* Person)
 
 }  // namespace
 
-TPersonInfo::TPersonInfo(TTerminGruppe* Gruppe)
-    : FGruppe(Gruppe), FFarbe(ColorToARGB(RandomNamedColor(128)))
-{
-}
-
 TPersonInfo::TPersonInfo(TTerminGruppe* Gruppe, const TPersonInfo& Source)
-    : FGruppe(Gruppe), FNachname(Source.FNachname), FVorname(Source.FVorname), FAnzeige(Source.FAnzeige),
-      FKuerzel(Source.FKuerzel), FFarbe(Source.FFarbe), FMuster(Source.FMuster)
+    : TGruppenEintrag(Gruppe, Source), FNachname(Source.FNachname), FVorname(Source.FVorname),
+      FAnzeige(Source.FAnzeige)
 {
 }
 
 TPersonInfo::TPersonInfo(TReader& Reader)
 {
-    FIntID = Reader.ReadInteger();
-    FGruppe = TerminGruppen->GetGruppe(Reader.ReadInteger());
+    ReadKopf(Reader);
     FNachname = Reader.ReadString();
     FVorname = Reader.ReadString();
     FAnzeige = Reader.ReadString();
-    FKuerzel = Reader.ReadString();
-    FFarbe = static_cast<uint32_t>(Reader.ReadInt64());
-    FMuster = MusterGelesen(Reader);
+    ReadSchluss(Reader);
 }
 
 void TPersonInfo::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(FIntID);
-    Writer.WriteInteger(FGruppe->IntID());
+    WriteKopf(Writer);
     Writer.WriteString(FNachname);
     Writer.WriteString(FVorname);
     Writer.WriteString(FAnzeige);
-    Writer.WriteString(FKuerzel);
-    Writer.WriteInteger(static_cast<int64_t>(FFarbe));
-    Writer.WriteInteger(static_cast<int32_t>(FMuster));
+    WriteSchluss(Writer);
 }
 
 TPersonen::TPersonen()
-    : TIdKalenderListe(TKalenderListeArt::Personen, PersonenVersion, NachNamen, AnzeigeText)
+    : TGruppenEintraege(TKalenderListeArt::Personen, PersonenVersion, NachNamen, AnzeigeText)
 {
 }
 
 TPersonInfo* TPersonen::AddPerson(std::unique_ptr<TPersonInfo> Person)
 {
-    Person->FIntID = FIndex.NaechsteID();
-    return FIndex.Add(std::move(Person));
+    return AddItem(std::move(Person));
 }
 
 void TPersonen::DelPerson(TPersonInfo* Person)
@@ -81,35 +67,12 @@ void TPersonen::DelPerson(TPersonInfo* Person)
 
 TPersonInfo* TPersonen::GetPerson(int32_t IntID) const
 {
-    TPersonInfo* person = FIndex.FindID(IntID);
-    return person ? person : StandardPerson.get();
-}
-
-void TPersonen::CountGruppe(const TTerminGruppe* Gruppe, int32_t& Used) const
-{
-    for (const TPersonInfo* person : FIndex.NachID())
-        if (person->Gruppe() == Gruppe)
-            ++Used;
-}
-
-void TPersonen::DeleteGruppe(const TTerminGruppe* Gruppe)
-{
-    bool verschoben = false;
-    for (TPersonInfo* person : FIndex.NachID())
-        if (person->Gruppe() == Gruppe) {
-            person->FGruppe = TerminGruppen->Standard();
-            verschoben = true;
-        }
-    if (verschoben)
-        Write();
+    return FindItem(IntID, StandardPerson.get());
 }
 
 void TPersonen::FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGruppe) const
 {
-    Strings.Clear();
-    for (TPersonInfo* person : FIndex.NachName())
-        if (person->Gruppe() == TerminGruppe)
-            Strings.AddObject(PersonListText(*person), person);
+    TGruppenEintraege::FuelleListe(Strings, TerminGruppe, PersonListText);
 }
 
 QString PersonListText(const TPersonInfo& Person)

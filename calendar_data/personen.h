@@ -1,8 +1,7 @@
 #pragma once
 
-#include "calendar_data/id_index.h"
+#include "calendar_data/gruppen_eintrag.h"
 #include "calendar_data/tag_anzeige.h"
-#include "calendar_data/termin_arten.h"
 
 #include <QString>
 
@@ -14,11 +13,11 @@ class TStringList;
 class TTerminGruppe;
 
 // A person of an appointment group: whom schedules and bookings are for.
-class TPersonInfo : public TObject {
+class TPersonInfo : public TGruppenEintrag {
 public:
     // A new person of the group: no names, a random named colour of
     // brightness at least 128 made opaque, a solid fill; id 0 until added.
-    explicit TPersonInfo(TTerminGruppe* Gruppe);
+    explicit TPersonInfo(TTerminGruppe* Gruppe) : TGruppenEintrag(Gruppe) {}
     // A copy of Source's names, display text, abbreviation, colour and
     // hatch in the group, id 0.
     TPersonInfo(TTerminGruppe* Gruppe, const TPersonInfo& Source);
@@ -27,31 +26,17 @@ public:
     explicit TPersonInfo(TReader& Reader);
     void Write(TWriter& Writer) const;
 
-    int32_t IntID() const { return FIntID; }
-    TTerminGruppe* Gruppe() const { return FGruppe; }
     const QString& Nachname() const { return FNachname; }
     void SetNachname(const QString& Value) { FNachname = Value; }
     const QString& Vorname() const { return FVorname; }
     void SetVorname(const QString& Value) { FVorname = Value; }
     const QString& Anzeige() const { return FAnzeige; }
     void SetAnzeige(const QString& Value) { FAnzeige = Value; }
-    const QString& Kuerzel() const { return FKuerzel; }
-    void SetKuerzel(const QString& Value) { FKuerzel = Value; }
-    uint32_t Farbe() const { return FFarbe; }
-    void SetFarbe(uint32_t Value) { FFarbe = Value; }
-    uint8_t Muster() const { return FMuster; }
-    void SetMuster(uint8_t Value) { FMuster = Value; }
 
 private:
-    friend class TPersonen;
-    int32_t FIntID = 0;
-    TTerminGruppe* FGruppe = nullptr;
     QString FNachname;
     QString FVorname;
     QString FAnzeige;
-    QString FKuerzel;
-    uint32_t FFarbe = 0;
-    uint8_t FMuster = MusterVoll;
 };
 
 // The version of the persons block being read.
@@ -59,7 +44,7 @@ extern int32_t PersonenVersion;
 
 // The persons of all groups, indexed by id (owning) and by last name, then
 // first name (ignoring case).
-class TPersonen : public TIdKalenderListe<TPersonInfo> {
+class TPersonen : public TGruppenEintraege<TPersonInfo> {
 public:
     TPersonen();
 
@@ -69,11 +54,6 @@ public:
     void DelPerson(TPersonInfo* Person);
     // The person with that id, else StandardPerson.
     TPersonInfo* GetPerson(int32_t IntID) const;
-    // Adds the number of the group's persons to Used.
-    void CountGruppe(const TTerminGruppe* Gruppe, int32_t& Used) const;
-    // Moves the group's persons to the standard group; writes the file when
-    // at least one was moved.
-    void DeleteGruppe(const TTerminGruppe* Gruppe);
     // One line per person of the group in name order, the person as object:
     // "Nachname, Vorname", or the one name given, followed by
     // " (Anzeige)" when there is a display text.

@@ -1,9 +1,7 @@
 #include "calendar_data/ressourcen.h"
 
-#include "base/color_names.h"
 #include "base/filer.h"
 #include "calendar_data/termin_gruppen.h"
-#include "drawing/gp_colors.h"
 #include "platform/vcl/string_list.h"
 
 #include <QStandardItemModel>
@@ -19,47 +17,40 @@ QString RessourcenName(TRessource* Ressource)
     return Ressource->Name();
 }
 
-}  // namespace
-
-TRessource::TRessource(TTerminGruppe* Gruppe)
-    : FGruppe(Gruppe), FFarbe(ColorToARGB(RandomNamedColor(128)))
+QString RessourcenZeile(const TRessource& Ressource)
 {
+    return Ressource.Name();
 }
 
+}  // namespace
+
 TRessource::TRessource(TTerminGruppe* Gruppe, const TRessource& Source)
-    : FGruppe(Gruppe), FName(Source.FName), FKuerzel(Source.FKuerzel), FFarbe(Source.FFarbe), FMuster(Source.FMuster)
+    : TGruppenEintrag(Gruppe, Source), FName(Source.FName)
 {
 }
 
 TRessource::TRessource(TReader& Reader)
 {
-    FIntID = Reader.ReadInteger();
-    FGruppe = TerminGruppen->GetGruppe(Reader.ReadInteger());
+    ReadKopf(Reader);
     FName = Reader.ReadString();
-    FKuerzel = Reader.ReadString();
-    FFarbe = static_cast<uint32_t>(Reader.ReadInt64());
-    FMuster = MusterGelesen(Reader);
+    ReadSchluss(Reader);
 }
 
 void TRessource::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(FIntID);
-    Writer.WriteInteger(FGruppe->IntID());
+    WriteKopf(Writer);
     Writer.WriteString(FName);
-    Writer.WriteString(FKuerzel);
-    Writer.WriteInteger(FFarbe);
-    Writer.WriteInteger(static_cast<int32_t>(FMuster));
+    WriteSchluss(Writer);
 }
 
 TRessourcen::TRessourcen()
-    : TIdKalenderListe(TKalenderListeArt::Ressourcen, RessourcenVersion)
+    : TGruppenEintraege(TKalenderListeArt::Ressourcen, RessourcenVersion)
 {
 }
 
 TRessource* TRessourcen::AddInfo(std::unique_ptr<TRessource> Info)
 {
-    Info->FIntID = FIndex.NaechsteID();
-    return FIndex.Add(std::move(Info));
+    return AddItem(std::move(Info));
 }
 
 void TRessourcen::DelInfo(TRessource* Info)
@@ -69,35 +60,12 @@ void TRessourcen::DelInfo(TRessource* Info)
 
 TRessource* TRessourcen::GetInfo(int32_t IntID) const
 {
-    TRessource* ressource = FIndex.FindID(IntID);
-    return ressource ? ressource : StandardRessource.get();
-}
-
-void TRessourcen::CountGruppe(const TTerminGruppe* Gruppe, int32_t& Used) const
-{
-    for (const TRessource* ressource : FIndex.NachID())
-        if (ressource->Gruppe() == Gruppe)
-            ++Used;
-}
-
-void TRessourcen::DeleteGruppe(const TTerminGruppe* Gruppe)
-{
-    bool verschoben = false;
-    for (TRessource* ressource : FIndex.NachID())
-        if (ressource->Gruppe() == Gruppe) {
-            ressource->FGruppe = TerminGruppen->Standard();
-            verschoben = true;
-        }
-    if (verschoben)
-        Write();
+    return FindItem(IntID, StandardRessource.get());
 }
 
 void TRessourcen::FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGruppe) const
 {
-    Strings.Clear();
-    for (TRessource* ressource : FIndex.NachName())
-        if (ressource->Gruppe() == TerminGruppe)
-            Strings.AddObject(ressource->Name(), ressource);
+    TGruppenEintraege::FuelleListe(Strings, TerminGruppe, RessourcenZeile);
 }
 
 TRessource* RessourceZuID(int32_t IntID)

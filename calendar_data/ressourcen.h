@@ -1,10 +1,9 @@
 #pragma once
 
-#include "base/obj_pool.h"
-#include "calendar_data/id_index.h"
+#include "calendar_data/gruppen_eintrag.h"
 #include "calendar_data/tag_anzeige.h"
-#include "calendar_data/termin_arten.h"
 #include "calendar_data/zeitraum_eintrag.h"
+#include "calendar_data/zeitraum_liste.h"
 
 #include <QString>
 
@@ -18,11 +17,11 @@ class TStringList;
 class TTerminGruppe;
 
 // A thing of an appointment group that can be booked: a room, a vehicle.
-class TRessource : public TObject {
+class TRessource : public TGruppenEintrag {
 public:
     // A new resource of the group: no name, a random named colour of
     // brightness at least 128 made opaque, a solid fill; id 0 until added.
-    explicit TRessource(TTerminGruppe* Gruppe);
+    explicit TRessource(TTerminGruppe* Gruppe) : TGruppenEintrag(Gruppe) {}
     // A copy of Source's name, abbreviation, colour and hatch in the group, id 0.
     TRessource(TTerminGruppe* Gruppe, const TRessource& Source);
     // The item record: id, group id (resolved through TerminGruppen), name,
@@ -30,25 +29,11 @@ public:
     explicit TRessource(TReader& Reader);
     void Write(TWriter& Writer) const;
 
-    int32_t IntID() const { return FIntID; }
-    TTerminGruppe* Gruppe() const { return FGruppe; }
     const QString& Name() const { return FName; }
     void SetName(const QString& Value) { FName = Value; }
-    const QString& Kuerzel() const { return FKuerzel; }
-    void SetKuerzel(const QString& Value) { FKuerzel = Value; }
-    uint32_t Farbe() const { return FFarbe; }
-    void SetFarbe(uint32_t Value) { FFarbe = Value; }
-    uint8_t Muster() const { return FMuster; }
-    void SetMuster(uint8_t Value) { FMuster = Value; }
 
 private:
-    friend class TRessourcen;
-    int32_t FIntID = 0;
-    TTerminGruppe* FGruppe = nullptr;
     QString FName;
-    QString FKuerzel;
-    uint32_t FFarbe = 0;
-    uint8_t FMuster = MusterVoll;
 };
 
 // The versions of the resources and bookings blocks being read.
@@ -56,7 +41,7 @@ extern int32_t RessourcenVersion;
 extern int32_t ResBelegungenVersion;
 
 // The resources of all groups, indexed by id (owning) and by name.
-class TRessourcen : public TIdKalenderListe<TRessource> {
+class TRessourcen : public TGruppenEintraege<TRessource> {
 public:
     TRessourcen();
 
@@ -66,11 +51,6 @@ public:
     void DelInfo(TRessource* Info);
     // The resource with that id, else StandardRessource.
     TRessource* GetInfo(int32_t IntID) const;
-    // Adds the number of the group's resources to Used.
-    void CountGruppe(const TTerminGruppe* Gruppe, int32_t& Used) const;
-    // Moves the group's resources to the standard group; writes the file
-    // when at least one was moved.
-    void DeleteGruppe(const TTerminGruppe* Gruppe);
     // The names of the group's resources in name order, each as object.
     void FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGruppe) const;
 };
@@ -102,7 +82,7 @@ public:
 };
 
 // A booking of one resource for one person, from a begin to an end.
-class TResBelegung : public TObject {
+class TResBelegung : public TZeitraumEintrag {
 public:
     // A new booking of the group of the standard resource for the default
     // person, from tomorrow 08:00 to 18:00, with a random named colour of
@@ -115,31 +95,8 @@ public:
     explicit TResBelegung(TReader& Reader);
     void Write(TWriter& Writer) const;
 
-    const QString& Text() const { return FText; }
-    void SetText(const QString& Value) { FText = Value; }
-    TTerminGruppe* Gruppe() const { return FGruppe; }
-    void SetGruppe(TTerminGruppe* Value) { FGruppe = Value; }
     TRessource* Ressource() const { return FRessource; }
     void SetRessource(TRessource* Value) { FRessource = Value; }
-    TPersonInfo* Person() const { return FPerson; }
-    void SetPerson(TPersonInfo* Value) { FPerson = Value; }
-    TDateTime Beginn() const { return FZeitraum.Beginn; }
-    void SetBeginn(TDateTime Value) { FZeitraum.Beginn = Value; }
-    TDateTime Ende() const { return FZeitraum.Ende; }
-    void SetEnde(TDateTime Value) { FZeitraum.Ende = Value; }
-    bool EndeOffen() const { return FZeitraum.EndeOffen; }
-    void SetEndeOffen(bool Value) { FZeitraum.EndeOffen = Value; }
-    bool Ganztaegig() const { return FZeitraum.Ganztaegig; }
-    void SetGanztaegig(bool Value) { FZeitraum.Ganztaegig = Value; }
-    bool VerwFarbe() const { return FVerwFarbe; }
-    void SetVerwFarbe(bool Value) { FVerwFarbe = Value; }
-    uint32_t Farbe() const { return FFarbe; }
-    void SetFarbe(uint32_t Value) { FFarbe = Value; }
-    bool VerwMuster() const { return FVerwMuster; }
-    void SetVerwMuster(bool Value) { FVerwMuster = Value; }
-    uint8_t Muster() const { return FMuster; }
-    void SetMuster(uint8_t Value) { FMuster = Value; }
-    const TZeitraum& Zeitraum() const { return FZeitraum; }
 
     // The booking's bar on the day Date when Ressource (or Person) is the
     // booking's and the booking covers that day. Farbe, when not 0,
@@ -150,63 +107,24 @@ public:
                        const TPersonInfo* Person, uint32_t Farbe) const;
 
 private:
-    void PaintBalken(TGPGraphics& Graphics, const TGPRectF& InhRect, bool Vertikal, TDateTime Date,
-                     uint32_t Farbe) const;
+    uint8_t VorgabeMuster() const override;
+    uint32_t VorgabeFarbe() const override;
 
-    QString FText;
-    TTerminGruppe* FGruppe = nullptr;
     TRessource* FRessource = nullptr;
-    TPersonInfo* FPerson = nullptr;
-    TZeitraum FZeitraum;
-    bool FVerwFarbe = false;
-    uint32_t FFarbe = 0;
-    bool FVerwMuster = false;
-    uint8_t FMuster = MusterVoll;
 };
 
 // The bookings of all groups, in list order (day of the begin, all-day
 // first, begin time, text). Read after the resources.
-class TResBelegungen : public TKalenderListe {
+class TResBelegungen : public TZeitraumEintraege<TResBelegung> {
 public:
     TResBelegungen();
-    ~TResBelegungen() override;
 
-    int Count() const { return FTermine.Count(); }
-    TResBelegung* GetInfo(int Index) const { return FTermine[Index]; }
-
-    TResBelegung* AddInfo(std::unique_ptr<TResBelegung> Info);
-    void DeleteInfo(TResBelegung* Info);
-    void Sort() { FTermine.Sort(); }
-
-    void CountGruppe(const TTerminGruppe* Gruppe, int32_t& Used) const;
-    // Moves the group's bookings to the standard group; writes the file
-    // when at least one moved.
-    void DeleteGruppe(const TTerminGruppe* Gruppe);
-    int32_t CountPerson(const TPersonInfo* Person) const;
     int32_t CountRessource(const TRessource* Ressource) const;
-    // "X" with the booking as object for every booking of the group in list
-    // order; the list's owner draws the columns of ResBelegungListText.
-    void FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGruppe) const;
-    // Whether a booking of the group is over, and deleting those; neither
-    // writes the file.
-    bool HatAlteTermine(const TTerminGruppe* TerminGruppe) const;
-    void LoescheAlteTermine(const TTerminGruppe* TerminGruppe);
     // Every booking's bar on the date, in list order.
     void PaintZeitraum(TGPGraphics& Graphics, const TGPRectF& InhRect, bool Vertikal, int Tag, int Monat, int Jahr,
                        const TRessource* Ressource, uint32_t Farbe) const;
     void PaintZeitraum(TGPGraphics& Graphics, const TGPRectF& InhRect, bool Vertikal, int Tag, int Monat, int Jahr,
                        const TPersonInfo* Person, uint32_t Farbe) const;
-
-protected:
-    void Leeren() override { FTermine.Clear(); }
-    void SortierungAus() override { FTermine.SetSorted(false); }
-    void SortierungEin() override { FTermine.SetSorted(true); }
-    void ReadItem(TReader& Reader) override;
-    int32_t ItemCount() const override { return FTermine.Count(); }
-    void WriteItems(TWriter& Writer) override;
-
-private:
-    TObjPool<TResBelegung> FTermine;
 };
 
 // The three list columns of a booking: its begin's short date and ": ";

@@ -1,7 +1,12 @@
 #include "calendar_data/zeitraum_eintrag.h"
 
+#include "base/color_names.h"
 #include "base/filer.h"
+#include "calendar_data/personen.h"
 #include "calendar_data/tages_balken.h"
+#include "calendar_data/termin_gruppen.h"
+#include "drawing/gp_colors.h"
+#include "drawing/gp_hatch_info.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/vcl/date_text.h"
 #include "platform/vcl/text_compare.h"
@@ -94,4 +99,65 @@ TDateTime DatumGelesen(TReader& Reader)
     if (!std::isfinite(wert) || wert < ErsterTag || wert >= LetzterTag)
         RaiseReadError();
     return wert;
+}
+
+TZeitraumEintrag::TZeitraumEintrag(TTerminGruppe* Gruppe)
+    : FGruppe(Gruppe), FPerson(StandardPerson.get()), FFarbe(ColorToARGB(RandomNamedColor(128)))
+{
+    FZeitraum.Beginn = NeuerBeginn();
+    FZeitraum.Ende = NeuesEnde(FZeitraum.Beginn);
+}
+
+TZeitraumEintrag::TZeitraumEintrag(TTerminGruppe* Gruppe, const TZeitraumEintrag& Source)
+    : FText(Source.FText), FGruppe(Gruppe), FPerson(Source.FPerson), FZeitraum(Source.FZeitraum),
+      FVerwFarbe(Source.FVerwFarbe), FFarbe(Source.FFarbe), FVerwMuster(Source.FVerwMuster), FMuster(Source.FMuster)
+{
+}
+
+void TZeitraumEintrag::ReadKopf(TReader& Reader)
+{
+    FText = Reader.ReadString();
+    FGruppe = TerminGruppen->GetGruppe(Reader.ReadInteger());
+}
+
+void TZeitraumEintrag::WriteKopf(TWriter& Writer) const
+{
+    Writer.WriteString(FText);
+    Writer.WriteInteger(FGruppe->IntID());
+}
+
+void TZeitraumEintrag::ReadSchluss(TReader& Reader)
+{
+    FZeitraum.Beginn = DatumGelesen(Reader);
+    FZeitraum.Ende = DatumGelesen(Reader);
+    FZeitraum.EndeOffen = Reader.ReadBoolean();
+    FZeitraum.Ganztaegig = Reader.ReadBoolean();
+    FVerwFarbe = Reader.ReadBoolean();
+    FFarbe = static_cast<uint32_t>(Reader.ReadInt64());
+    FVerwMuster = Reader.ReadBoolean();
+    FMuster = MusterGelesen(Reader);
+}
+
+void TZeitraumEintrag::WriteSchluss(TWriter& Writer) const
+{
+    Writer.WriteDate(FZeitraum.Beginn);
+    Writer.WriteDate(FZeitraum.Ende);
+    Writer.WriteBoolean(FZeitraum.EndeOffen);
+    Writer.WriteBoolean(FZeitraum.Ganztaegig);
+    Writer.WriteBoolean(FVerwFarbe);
+    Writer.WriteInteger(FFarbe);
+    Writer.WriteBoolean(FVerwMuster);
+    Writer.WriteInteger(static_cast<int32_t>(FMuster));
+}
+
+void TZeitraumEintrag::PaintBalken(TGPGraphics& Graphics, const TGPRectF& InhRect, bool Vertikal, TDateTime Date,
+                                   float Spitze, uint32_t Farbe) const
+{
+    if (!ZeitraumDeckt(FZeitraum, Date))
+        return;
+    TGPGraphicsPath pfad;
+    ZeitraumPfad(pfad, FZeitraum, InhRect, Vertikal, Date, Spitze);
+    const uint8_t muster = FVerwMuster ? FMuster : VorgabeMuster();
+    const uint32_t farbe = Farbe != 0 ? Farbe : FVerwFarbe ? FFarbe : VorgabeFarbe();
+    HatchFillPath(Graphics, pfad, static_cast<HatchStyle>(muster), farbe, 0, false, false);
 }
