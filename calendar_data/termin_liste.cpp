@@ -15,11 +15,17 @@ TTerminRegelInfo::TTerminRegelInfo(TTerminGruppe* Gruppe, bool Markieren, int32_
     : FGruppe(Gruppe), FAnzeigen(true), FMarkieren(Markieren), FFarbe(ColorToARGB(RandomNamedColor(128))),
       FMuster(HatchStyleTotal), FArt(wtaAlleXWochen), FXValue(XValue), FWTag(1), FTag(1), FMonat(1)
 {
-    uint16_t jahr = 0, monat = 0, tag = 0;
-    DecodeDate(Date(), jahr, monat, tag);
+    const uint16_t jahr = AktuellesJahr();
     FStartDatum = EncodeDate(jahr, 1, 1);
     FAbDatum = FStartDatum;
     FBisDatum = EncodeDate(jahr, 12, 31);
+}
+
+uint16_t TTerminRegelInfo::AktuellesJahr()
+{
+    uint16_t jahr = 0, monat = 0, tag = 0;
+    DecodeDate(Date(), jahr, monat, tag);
+    return jahr;
 }
 
 void TTerminRegelInfo::LiesKopf(TReader& Reader)

@@ -66,6 +66,8 @@ protected:
     // random colour, solid, every XValue weeks from 1 January of this
     // year, the period this year.
     TTerminRegelInfo(TTerminGruppe* Gruppe, bool Markieren, int32_t XValue);
+    // The year of today's date.
+    static uint16_t AktuellesJahr();
 
     // The record's leading values (group to period) and its rule (rule to
     // start date); what lies between and after is the derived record's.

@@ -24,13 +24,6 @@ std::unique_ptr<TWTermine> WTermine;
 
 namespace {
 
-uint16_t AktuellesJahr()
-{
-    uint16_t jahr = 0, monat = 0, tag = 0;
-    DecodeDate(Date(), jahr, monat, tag);
-    return jahr;
-}
-
 int Vergleiche(double A, double B)
 {
     return (A > B) - (A < B);

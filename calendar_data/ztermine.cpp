@@ -13,13 +13,6 @@ std::unique_ptr<TZTermine> ZTermine;
 
 namespace {
 
-uint16_t AktuellesJahr()
-{
-    uint16_t jahr = 0, monat = 0, tag = 0;
-    DecodeDate(Date(), jahr, monat, tag);
-    return jahr;
-}
-
 uint16_t WoTagIndex(TDateTime Datum)
 {
     return static_cast<uint16_t>(IsoWochentag(TerminTag(Datum)) - 1);
