@@ -1,6 +1,5 @@
 #include "calendar_data/etermine.h"
 
-#include "base/basics_folders.h"
 #include "base/color_names.h"
 #include "calendar_data/tages_balken.h"
 #include "calendar_data/termin_gruppen.h"
@@ -14,7 +13,6 @@
 #include "platform/vcl/string_list.h"
 #include "text/font_info.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <exception>
@@ -185,7 +183,10 @@ void TETerminInfo::PaintZeitraum(TMyGraphics& Graphics, const TGPRectF& InhRect,
 // ---------------------------------------------------------------------------
 // TETermine
 
-TETermine::TETermine(bool Angemeldet) : TKalenderListe(TKalenderListeArt::ETermine, ETermineVersion, Angemeldet) {}
+TETermine::TETermine(bool Angemeldet)
+    : TTerminDateiListe(TKalenderListeArt::ETermine, ETermineVersion, Angemeldet)
+{
+}
 
 TETermine::~TETermine() = default;
 
@@ -383,19 +384,9 @@ bool TETermine::Import(const QString& Filename, TTerminGruppe* TerminGruppe)
 
 bool TETermine::DateiFehlt()
 {
-    const QString pfad = DatenVerzeichnis + QStringLiteral("Standard.dzket");
-    if (!QFileInfo::exists(pfad))
-        return true;
-    if (!Import(pfad, TerminGruppen->Standard())) {
-        AlteDateiUnvollstaendig();
-        return false;
-    }
-    try {
-        Write();
-    } catch (const std::exception&) {
-        // The import stands in memory; the next start imports again.
-    }
-    return true;
+    return AlteDateiUebernehmen(QStringLiteral("Standard.dzket"), [this](const QString& Pfad, TTerminGruppe* Gruppe) {
+        return Import(Pfad, Gruppe);
+    });
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar_data/kalender_dateien.h"
+#include "calendar_data/termin_liste.h"
 #include "calendar_data/termin_regeln.h"
 #include "platform/gdiplus/gp_string_format.h"
 #include "platform/gdiplus/gp_types.h"
@@ -96,7 +97,7 @@ extern int32_t ETermineVersion;
 
 // Single appointments of every group, sorted by the day of their begin,
 // all-day ones first, then by start time and text.
-class TETermine : public TKalenderListe {
+class TETermine : public TTerminDateiListe {
 public:
     // Angemeldet: the program's list that is loaded at start and goes into
     // print files; a list of appointments to take over is not.

@@ -1,10 +1,8 @@
 #include "calendar_data/wtermine.h"
 
-#include "base/basics_folders.h"
 #include "base/color_names.h"
 #include "calendar_data/ferien_urlaub.h"
 #include "calendar_data/tages_balken.h"
-#include "calendar_data/termin_gruppen.h"
 #include "controls/date_edit.h"
 #include "drawing/gp_colors.h"
 #include "drawing/gp_hatch_info.h"
@@ -12,11 +10,9 @@
 #include "platform/gdiplus/gp_path.h"
 #include "platform/vcl/date_text.h"
 #include "platform/vcl/streams.h"
-#include "platform/vcl/string_list.h"
 #include "platform/vcl/text_compare.h"
 #include "text/font_info.h"
 
-#include <QFileInfo>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -27,13 +23,6 @@ int32_t WTermineVersion = 0;
 std::unique_ptr<TWTermine> WTermine;
 
 namespace {
-
-uint16_t AktuellesJahr()
-{
-    uint16_t jahr = 0, monat = 0, tag = 0;
-    DecodeDate(Date(), jahr, monat, tag);
-    return jahr;
-}
 
 int Vergleiche(double A, double B)
 {
@@ -93,15 +82,7 @@ void SortiereBerechTage(std::vector<TWTBerechTag>& Liste)
 // ---------------------------------------------------------------------------
 // TWTerminInfo
 
-TWTerminInfo::TWTerminInfo(TTerminGruppe* Gruppe)
-    : FGruppe(Gruppe), FAnzeigen(true), FFarbe(ColorToARGB(RandomNamedColor(128))), FMuster(HatchStyleTotal),
-      FBeginn(0.5), FEnde(0.5), FArt(wtaAlleXWochen), FXValue(4), FWTag(1), FTag(1), FMonat(1)
-{
-    const uint16_t jahr = AktuellesJahr();
-    FAbDatum = EncodeDate(jahr, 1, 1);
-    FBisDatum = EncodeDate(jahr, 12, 31);
-    FStartDatum = FAbDatum;
-}
+TWTerminInfo::TWTerminInfo(TTerminGruppe* Gruppe) : TTerminRegelInfo(Gruppe, false, 4), FBeginn(0.5), FEnde(0.5) {}
 
 TWTerminInfo::TWTerminInfo(TTerminGruppe* Gruppe, const TWTerminInfo& Source)
 {
@@ -118,25 +99,12 @@ void TWTerminInfo::Assign(const TWTerminInfo& Source)
 
 TWTerminInfo::TWTerminInfo(TReader& Reader)
 {
-    FGruppe = TerminGruppen->GetGruppe(Reader.ReadInteger());
-    FText = Reader.ReadString();
-    FAnzeigen = Reader.ReadBoolean();
-    FMarkieren = Reader.ReadBoolean();
-    FFarbe = static_cast<uint32_t>(Reader.ReadInt64());
-    FMuster = LiesTerminMuster(Reader);
-    FZeitraum = Reader.ReadBoolean();
-    FAbDatum = LiesTerminDatum(Reader);
-    FBisDatum = LiesTerminDatum(Reader);
+    LiesKopf(Reader);
     FBeginn = LiesTerminDatum(Reader);
     FEnde = LiesTerminDatum(Reader);
     FGanztaegig = Reader.ReadBoolean();
     FEndeOffen = Reader.ReadBoolean();
-    FArt = LiesTerminArt(Reader);
-    FXValue = Reader.ReadInteger();
-    FWTag = LiesTerminWort(Reader);
-    FTag = LiesTerminWort(Reader);
-    FMonat = LiesTerminWort(Reader);
-    FStartDatum = LiesTerminDatum(Reader);
+    LiesRegel(Reader);
     for (bool& aus : FAusgWoTag)
         aus = Reader.ReadBoolean();
     FAusgVorFT = Reader.ReadBoolean();
@@ -154,25 +122,12 @@ TWTerminInfo::TWTerminInfo(TReader& Reader)
 
 void TWTerminInfo::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(FGruppe->IntID());
-    Writer.WriteString(FText);
-    Writer.WriteBoolean(FAnzeigen);
-    Writer.WriteBoolean(FMarkieren);
-    Writer.WriteInteger(FFarbe);
-    Writer.WriteInteger(int32_t(FMuster));
-    Writer.WriteBoolean(FZeitraum);
-    Writer.WriteDate(FAbDatum);
-    Writer.WriteDate(FBisDatum);
+    SchreibeKopf(Writer);
     Writer.WriteDate(FBeginn);
     Writer.WriteDate(FEnde);
     Writer.WriteBoolean(FGanztaegig);
     Writer.WriteBoolean(FEndeOffen);
-    Writer.WriteInteger(int32_t(FArt));
-    Writer.WriteInteger(FXValue);
-    Writer.WriteInteger(int32_t(FWTag));
-    Writer.WriteInteger(int32_t(FTag));
-    Writer.WriteInteger(int32_t(FMonat));
-    Writer.WriteDate(FStartDatum);
+    SchreibeRegel(Writer);
     for (bool aus : FAusgWoTag)
         Writer.WriteBoolean(aus);
     Writer.WriteBoolean(FAusgVorFT);
@@ -334,16 +289,6 @@ QString TWTerminInfo::GetTerminText() const
     return FGanztaegig ? FText : FormatDateTime(QStringLiteral("hh:nn"), FBeginn) + QStringLiteral(": ") + FText;
 }
 
-QString TWTerminInfo::TerminArtText() const
-{
-    return ::TerminArtText(FArt, FXValue, FWTag, FTag, FMonat, FStartDatum);
-}
-
-QString TWTerminInfo::ZeitraumText() const
-{
-    return TerminZeitraumText(FZeitraum, FAbDatum, FBisDatum);
-}
-
 QString TWTerminInfo::ListenText() const
 {
     if (FGanztaegig)
@@ -432,57 +377,23 @@ void TWTerminInfo::PaintText(TMyGraphics& Graphics, const TFontInfo& FontInfo, S
 // ---------------------------------------------------------------------------
 // TWTermine
 
-TWTermine::TWTermine() : TKalenderListe(TKalenderListeArt::WTermine, WTermineVersion) {}
+TWTermine::TWTermine() : TTerminListe(TKalenderListeArt::WTermine, WTermineVersion) {}
 
 TWTermine::~TWTermine() = default;
-
-TWTerminInfo* TWTermine::AddInfo(std::unique_ptr<TWTerminInfo> Info)
-{
-    return FTermine.Add(std::move(Info));
-}
-
-void TWTermine::DeleteInfo(TWTerminInfo* Info)
-{
-    // The computed occurrences refer to it.
-    ResetBerechnung();
-    FTermine.Delete(Info);
-}
-
-void TWTermine::DeleteGruppe(const TTerminGruppe* Gruppe)
-{
-    if (FTermine.VerschiebeGruppe(Gruppe, TerminGruppen->Standard())) {
-        ResetBerechnung();
-        Write();
-    }
-}
-
-void TWTermine::FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGruppe) const
-{
-    Strings.Clear();
-    for (const auto& info : FTermine.Liste())
-        if (info->Gruppe() == TerminGruppe)
-            Strings.AddObject(info->ListenText(), info.get());
-}
 
 void TWTermine::BerechneTermine(TStaat Staat, TOrgEinheit OrgEinh, const TTerminGruppe* Gruppe, uint16_t VonJahr,
                                 uint16_t BisJahr, bool MitFolgeTag)
 {
     FAktMitFolgeTag = MitFolgeTag;
-    if (Gruppe == FAktGruppe && VonJahr == FAktVonJahr && BisJahr == FAktBisJahr && Staat == FAktStaat
-        && OrgEinh == FAktOrgEinh)
+    if (!NeueBerechnung(Staat, OrgEinh, Gruppe, VonJahr, BisJahr))
         return;
     const TTerminBerechnung berechnung;
-    FAktGruppe = Gruppe;
-    FAktVonJahr = VonJahr;
-    FAktBisJahr = BisJahr;
-    FAktStaat = Staat;
-    FAktOrgEinh = OrgEinh;
     FMitFolgeTag.clear();
     FOhneFolgeTag.clear();
     // The list is kept in text order; only after an edit without Sort do
     // the ranks need a sort of their own.
     std::vector<TWTerminInfo*> nachText;
-    for (const auto& info : FTermine.Liste())
+    for (const auto& info : Liste())
         nachText.push_back(info.get());
     std::vector<int> vergleich(nachText.size(), 0);
     bool sortiert = true;
@@ -519,13 +430,8 @@ void TWTermine::BerechneTermine(TStaat Staat, TOrgEinheit OrgEinh, const TTermin
                      [](const TWTBerechTag& Eintrag) { return !Eintrag.FolgeTag; });
 }
 
-void TWTermine::ResetBerechnung()
+void TWTermine::BerechnungLeeren()
 {
-    FAktGruppe = nullptr;
-    FAktVonJahr = 0;
-    FAktBisJahr = 0;
-    FAktStaat = st_XY;
-    FAktOrgEinh = OE_XY;
     FMitFolgeTag.clear();
     FOhneFolgeTag.clear();
     FHatFolgeTage = false;
@@ -600,23 +506,6 @@ void TWTermine::PaintZeitraum(TMyGraphics& Graphics, const TGPRectF& InhRect, bo
         e->Termin->PaintZeitraum(Graphics, InhRect, Vertikal, e->FolgeTag);
 }
 
-void TWTermine::Leeren()
-{
-    ResetBerechnung();
-    FTermine.Clear();
-}
-
-void TWTermine::ReadItem(TReader& Reader)
-{
-    AddInfo(std::make_unique<TWTerminInfo>(Reader));
-}
-
-void TWTermine::WriteItems(TWriter& Writer)
-{
-    for (const auto& info : FTermine.Liste())
-        info->Write(Writer);
-}
-
 bool TWTermine::LiesAlteDatei(const QString& Filename, TTerminGruppe* Gruppe)
 {
     TFileStream stream(Filename, fmOpenRead);
@@ -644,19 +533,9 @@ bool TWTermine::Import(const QString& Filename, TTerminGruppe* TerminGruppe)
 
 bool TWTermine::DateiFehlt()
 {
-    const QString pfad = DatenVerzeichnis + QStringLiteral("Standard.dzkwt");
-    if (!QFileInfo::exists(pfad))
-        return true;
-    if (!Import(pfad, TerminGruppen->Standard())) {
-        AlteDateiUnvollstaendig();
-        return false;
-    }
-    try {
-        Write();
-    } catch (const std::exception&) {
-        // The import stands in memory; the next start imports again.
-    }
-    return true;
+    return AlteDateiUebernehmen(QStringLiteral("Standard.dzkwt"), [this](const QString& Pfad, TTerminGruppe* Gruppe) {
+        return Import(Pfad, Gruppe);
+    });
 }
 
 void InitWTermine()

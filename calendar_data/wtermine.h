@@ -2,6 +2,7 @@
 
 #include "calendar_data/kalender_dateien.h"
 #include "calendar_data/staaten.h"
+#include "calendar_data/termin_liste.h"
 #include "calendar_data/termin_regeln.h"
 #include "calendar_data/urlaub.h"
 #include "platform/gdiplus/gp_types.h"
@@ -14,13 +15,12 @@
 class QStandardItemModel;
 class TFontInfo;
 class TMyGraphics;
-class TStringList;
 class TTerminGruppe;
 class TWTerminInfo;
 
 // A recurring appointment: a rule, an optional period, a time of day or
 // the whole day, and the days on which it is left out.
-class TWTerminInfo : public TObject {
+class TWTerminInfo : public TTerminRegelInfo {
 public:
     // Everything zero or empty (for the readers).
     TWTerminInfo() = default;
@@ -36,24 +36,6 @@ public:
     // The group and every value (not the text rectangle).
     void Assign(const TWTerminInfo& Source);
 
-    TTerminGruppe* Gruppe() const { return FGruppe; }
-    void SetGruppe(TTerminGruppe* Value) { FGruppe = Value; }
-    const QString& Text() const { return FText; }
-    void SetText(const QString& Value) { FText = Value; }
-    bool Anzeigen() const { return FAnzeigen; }
-    void SetAnzeigen(bool Value) { FAnzeigen = Value; }
-    bool Markieren() const { return FMarkieren; }
-    void SetMarkieren(bool Value) { FMarkieren = Value; }
-    uint32_t Farbe() const { return FFarbe; }
-    void SetFarbe(uint32_t Value) { FFarbe = Value; }
-    uint8_t Muster() const { return FMuster; }
-    void SetMuster(uint8_t Value) { FMuster = Value; }
-    bool Zeitraum() const { return FZeitraum; }
-    void SetZeitraum(bool Value) { FZeitraum = Value; }
-    TDateTime AbDatum() const { return FAbDatum; }
-    void SetAbDatum(TDateTime Value) { FAbDatum = Value; }
-    TDateTime BisDatum() const { return FBisDatum; }
-    void SetBisDatum(TDateTime Value) { FBisDatum = Value; }
     bool Ganztaegig() const { return FGanztaegig; }
     void SetGanztaegig(bool Value) { FGanztaegig = Value; }
     // Times of day as fractions; an end before the start runs past midnight.
@@ -63,22 +45,6 @@ public:
     void SetEnde(TDateTime Value) { FEnde = Value; }
     bool EndeOffen() const { return FEndeOffen; }
     void SetEndeOffen(bool Value) { FEndeOffen = Value; }
-    TWTerminArt Art() const { return FArt; }
-    void SetArt(TWTerminArt Value) { FArt = Value; }
-    int32_t XValue() const { return FXValue; }
-    void SetXValue(int32_t Value) { FXValue = Value; }
-    // 1 = Monday .. 7 = Sunday.
-    uint16_t WTag() const { return FWTag; }
-    void SetWTag(uint16_t Value) { FWTag = Value; }
-    uint16_t Tag() const { return FTag; }
-    void SetTag(uint16_t Value) { FTag = Value; }
-    uint16_t Monat() const { return FMonat; }
-    void SetMonat(uint16_t Value) { FMonat = Value; }
-    TDateTime StartDatum() const { return FStartDatum; }
-    void SetStartDatum(TDateTime Value) { FStartDatum = Value; }
-    // Index 0 = Monday .. 6 = Sunday.
-    bool GetAusgWoTag(int Index) const { return FAusgWoTag.at(size_t(Index)); }
-    void SetAusgWoTag(int Index, bool Value) { FAusgWoTag.at(size_t(Index)) = Value; }
     bool AusgVorFT() const { return FAusgVorFT; }
     void SetAusgVorFT(bool Value) { FAusgVorFT = Value; }
     bool AusgAnFT() const { return FAusgAnFT; }
@@ -116,8 +82,6 @@ public:
 
     // "hh:nn: Text", or the text of an all-day appointment.
     QString GetTerminText() const;
-    QString TerminArtText() const;
-    QString ZeitraumText() const;
     // "Text (ganztägig)", "Text (10:00 - 11:00)", "Text (10:00 -> ???)".
     QString ListenText() const;
 
@@ -135,26 +99,10 @@ private:
     template <class F>
     void Kandidaten(uint16_t VonJahr, uint16_t BisJahr, F&& Ziel) const;
 
-    TTerminGruppe* FGruppe = nullptr;
-    QString FText;
-    bool FAnzeigen = false;
-    bool FMarkieren = false;
-    uint32_t FFarbe = 0;
-    uint8_t FMuster = 0;
-    bool FZeitraum = false;
-    TDateTime FAbDatum = 0;
-    TDateTime FBisDatum = 0;
     bool FGanztaegig = false;
     TDateTime FBeginn = 0;
     TDateTime FEnde = 0;
     bool FEndeOffen = false;
-    TWTerminArt FArt = wtaJedenWoTag;
-    int32_t FXValue = 0;
-    uint16_t FWTag = 0;
-    uint16_t FTag = 0;
-    uint16_t FMonat = 0;
-    TDateTime FStartDatum = 0;
-    std::array<bool, 7> FAusgWoTag{};
     bool FAusgVorFT = false;
     bool FAusgAnFT = false;
     bool FAusgNachFT = false;
@@ -184,32 +132,16 @@ extern int32_t WTermineVersion;
 // The program-wide recurring appointments of every group, in text order.
 // For one group, place and range of years it computes the occurrences,
 // which the calendar objects then ask per day.
-class TWTermine : public TKalenderListe {
+class TWTermine : public TTerminListe<TWTerminInfo> {
 public:
     TWTermine();
     ~TWTermine() override;
-
-    int Count() const { return FTermine.Count(); }
-    TWTerminInfo* Items(int Index) const { return FTermine.Items(Index); }
-
-    TWTerminInfo* AddInfo(std::unique_ptr<TWTerminInfo> Info);
-    void DeleteInfo(TWTerminInfo* Info);
-    // Restores text order after a text was edited.
-    void Sort() { FTermine.Sort(); }
-
-    void CountGruppe(const TTerminGruppe* Gruppe, int32_t& Used) const { FTermine.CountGruppe(Gruppe, Used); }
-    // Moves the group's appointments to the standard group; writes the
-    // file when any moved.
-    void DeleteGruppe(const TTerminGruppe* Gruppe);
-    // A line per appointment of the group (ListenText) with it as object.
-    void FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGruppe) const;
 
     // Computes the occurrences unless the group, years, country and region
     // are those of the last computation; MitFolgeTag chooses whether the
     // answers include the next days of appointments past midnight.
     void BerechneTermine(TStaat Staat, TOrgEinheit OrgEinh, const TTerminGruppe* Gruppe, uint16_t VonJahr,
                          uint16_t BisJahr, bool MitFolgeTag);
-    void ResetBerechnung();
     // The occurrences of the last computation, sorted by day, rule,
     // all-day first, start time and text.
     const std::vector<TWTBerechTag>& BerechTage() const;
@@ -232,26 +164,16 @@ public:
     std::pair<const TWTBerechTag*, const TWTBerechTag*> TermineAmTag(int64_t Tag) const;
 
 protected:
-    void Leeren() override;
-    void SortierungAus() override { FTermine.SetSorted(false); }
-    void SortierungEin() override { FTermine.SetSorted(true); }
-    void ReadItem(TReader& Reader) override;
-    int32_t ItemCount() const override { return Count(); }
-    void WriteItems(TWriter& Writer) override;
+    QString ListenZeile(const TWTerminInfo& Info) const override { return Info.ListenText(); }
+    void BerechnungLeeren() override;
     bool DateiFehlt() override;
 
 private:
     // True when the magic matched; raises when the file is damaged.
     bool LiesAlteDatei(const QString& Filename, TTerminGruppe* Gruppe);
 
-    TTerminTextListe<TWTerminInfo> FTermine;
-    // The last computation: its key, its occurrences with and without
-    // next days, and which of them the answers use.
-    const TTerminGruppe* FAktGruppe = nullptr;
-    uint16_t FAktVonJahr = 0;
-    uint16_t FAktBisJahr = 0;
-    TStaat FAktStaat = st_XY;
-    TOrgEinheit FAktOrgEinh = OE_XY;
+    // The last computation's occurrences with and without next days, and
+    // which of them the answers use.
     bool FAktMitFolgeTag = false;
     std::vector<TWTBerechTag> FMitFolgeTag;
     // Without the next days; empty when there are none (then both answers

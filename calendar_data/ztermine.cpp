@@ -1,12 +1,8 @@
 #include "calendar_data/ztermine.h"
 
-#include "base/color_names.h"
-#include "calendar_data/termin_gruppen.h"
-#include "drawing/gp_colors.h"
 #include "drawing/gp_hatch_info.h"
 #include "drawing/my_graphics.h"
 #include "platform/vcl/date_text.h"
-#include "platform/vcl/string_list.h"
 
 #include <QStandardItemModel>
 
@@ -16,13 +12,6 @@ int32_t ZTermineVersion = 0;
 std::unique_ptr<TZTermine> ZTermine;
 
 namespace {
-
-uint16_t AktuellesJahr()
-{
-    uint16_t jahr = 0, monat = 0, tag = 0;
-    DecodeDate(Date(), jahr, monat, tag);
-    return jahr;
-}
 
 uint16_t WoTagIndex(TDateTime Datum)
 {
@@ -179,14 +168,11 @@ void TAusgZTTage::Write(TWriter& Writer) const
 // TZTerminInfo
 
 TZTerminInfo::TZTerminInfo(TTerminGruppe* Gruppe)
-    : FGruppe(Gruppe), FAnzeigen(true), FMarkieren(true), FFarbe(ColorToARGB(RandomNamedColor(128))),
-      FMuster(HatchStyleTotal), FArt(wtaAlleXWochen), FXValue(1), FWTag(1), FTag(1), FMonat(1), FAltIntervall(2),
-      FAusgFT(true), FAusgVorFT(-1), FAusgAnFT(1), FAusgNachFT(1), FAusgFTArbFrei(true)
+    : TTerminRegelInfo(Gruppe, true, 1), FAltIntervall(2), FAusgFT(true), FAusgVorFT(-1), FAusgAnFT(1),
+      FAusgNachFT(1), FAusgFTArbFrei(true)
 {
-    const uint16_t jahr = AktuellesJahr();
-    FStartDatum = EncodeDate(jahr, 1, 1);
-    FAbDatum = FStartDatum;
-    FBisDatum = EncodeDate(jahr, 12, 31);
+    uint16_t jahr = 0, monat = 0, tag = 0;
+    DecodeDate(FStartDatum, jahr, monat, tag);
     FAltAbDatum = EncodeDate(jahr, 4, 1);
     FAltBisDatum = EncodeDate(jahr, 9, 30);
 }
@@ -204,21 +190,8 @@ void TZTerminInfo::Assign(const TZTerminInfo& Source)
 
 TZTerminInfo::TZTerminInfo(TReader& Reader)
 {
-    FGruppe = TerminGruppen->GetGruppe(Reader.ReadInteger());
-    FText = Reader.ReadString();
-    FAnzeigen = Reader.ReadBoolean();
-    FMarkieren = Reader.ReadBoolean();
-    FFarbe = static_cast<uint32_t>(Reader.ReadInt64());
-    FMuster = LiesTerminMuster(Reader);
-    FZeitraum = Reader.ReadBoolean();
-    FAbDatum = LiesTerminDatum(Reader);
-    FBisDatum = LiesTerminDatum(Reader);
-    FArt = LiesTerminArt(Reader);
-    FXValue = Reader.ReadInteger();
-    FWTag = LiesTerminWort(Reader);
-    FTag = LiesTerminWort(Reader);
-    FMonat = LiesTerminWort(Reader);
-    FStartDatum = LiesTerminDatum(Reader);
+    LiesKopf(Reader);
+    LiesRegel(Reader);
     FAltZeitraum = Reader.ReadBoolean();
     FAltAbDatum = LiesTerminDatum(Reader);
     FAltBisDatum = LiesTerminDatum(Reader);
@@ -239,21 +212,8 @@ TZTerminInfo::TZTerminInfo(TReader& Reader)
 
 void TZTerminInfo::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(FGruppe->IntID());
-    Writer.WriteString(FText);
-    Writer.WriteBoolean(FAnzeigen);
-    Writer.WriteBoolean(FMarkieren);
-    Writer.WriteInteger(FFarbe);
-    Writer.WriteInteger(int32_t(FMuster));
-    Writer.WriteBoolean(FZeitraum);
-    Writer.WriteDate(FAbDatum);
-    Writer.WriteDate(FBisDatum);
-    Writer.WriteInteger(int32_t(FArt));
-    Writer.WriteInteger(FXValue);
-    Writer.WriteInteger(int32_t(FWTag));
-    Writer.WriteInteger(int32_t(FTag));
-    Writer.WriteInteger(int32_t(FMonat));
-    Writer.WriteDate(FStartDatum);
+    SchreibeKopf(Writer);
+    SchreibeRegel(Writer);
     Writer.WriteBoolean(FAltZeitraum);
     Writer.WriteDate(FAltAbDatum);
     Writer.WriteDate(FAltBisDatum);
@@ -399,16 +359,6 @@ void TZTerminInfo::SetzteAusgTermine(const QStandardItemModel& CheckListBox)
         FAusgTage.Add(std::make_unique<TAusgZTTag>(*tag));
 }
 
-QString TZTerminInfo::TerminArtText() const
-{
-    return ::TerminArtText(FArt, FXValue, FWTag, FTag, FMonat, FStartDatum);
-}
-
-QString TZTerminInfo::ZeitraumText() const
-{
-    return TerminZeitraumText(FZeitraum, FAbDatum, FBisDatum);
-}
-
 // ---------------------------------------------------------------------------
 // TZTBerechTermine
 
@@ -443,63 +393,19 @@ TZTBerechTag* TZTBerechTermine::AddTermin(TDateTime Datum, TZTerminInfo* Termin)
 // ---------------------------------------------------------------------------
 // TZTermine
 
-TZTermine::TZTermine() : TKalenderListe(TKalenderListeArt::ZTermine, ZTermineVersion) {}
+TZTermine::TZTermine() : TTerminListe(TKalenderListeArt::ZTermine, ZTermineVersion) {}
 
 TZTermine::~TZTermine() = default;
-
-TZTerminInfo* TZTermine::AddInfo(std::unique_ptr<TZTerminInfo> Info)
-{
-    return FTermine.Add(std::move(Info));
-}
-
-void TZTermine::DeleteInfo(TZTerminInfo* Info)
-{
-    // The computed days refer to it.
-    ResetBerechnung();
-    FTermine.Delete(Info);
-}
-
-void TZTermine::DeleteGruppe(const TTerminGruppe* Gruppe)
-{
-    if (FTermine.VerschiebeGruppe(Gruppe, TerminGruppen->Standard())) {
-        ResetBerechnung();
-        Write();
-    }
-}
-
-void TZTermine::FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGruppe) const
-{
-    Strings.Clear();
-    for (const auto& info : FTermine.Liste())
-        if (info->Gruppe() == TerminGruppe)
-            Strings.AddObject(info->Text(), info.get());
-}
 
 void TZTermine::BerechneTermine(TStaat Staat, TOrgEinheit OrgEinh, const TTerminGruppe* Gruppe, uint16_t VonJahr,
                                 uint16_t BisJahr)
 {
-    if (Gruppe == FAktGruppe && VonJahr == FAktVonJahr && BisJahr == FAktBisJahr && Staat == FAktStaat
-        && OrgEinh == FAktOrgEinh)
+    if (!NeueBerechnung(Staat, OrgEinh, Gruppe, VonJahr, BisJahr))
         return;
     const TTerminBerechnung berechnung;
-    FAktGruppe = Gruppe;
-    FAktVonJahr = VonJahr;
-    FAktBisJahr = BisJahr;
-    FAktStaat = Staat;
-    FAktOrgEinh = OrgEinh;
     FBerechTermine.Clear();
-    for (const auto& info : FTermine.Liste())
+    for (const auto& info : Liste())
         info->BerechneTermine(Staat, OrgEinh, Gruppe, VonJahr, BisJahr, true, false, FBerechTermine);
-}
-
-void TZTermine::ResetBerechnung()
-{
-    FAktGruppe = nullptr;
-    FAktVonJahr = 0;
-    FAktBisJahr = 0;
-    FAktStaat = st_XY;
-    FAktOrgEinh = OE_XY;
-    FBerechTermine.Clear();
 }
 
 void TZTermine::FillCellPart(TMyGraphics& Graphics, const TGPRectF& InhRect, TDateTime Datum) const
@@ -538,23 +444,6 @@ bool TZTermine::GetAlleTermine(TDateTime VDatum, TDateTime BDatum, bool Einzeln,
                 Termine.push_back(info);
     }
     return !Termine.empty();
-}
-
-void TZTermine::Leeren()
-{
-    ResetBerechnung();
-    FTermine.Clear();
-}
-
-void TZTermine::ReadItem(TReader& Reader)
-{
-    AddInfo(std::make_unique<TZTerminInfo>(Reader));
-}
-
-void TZTermine::WriteItems(TWriter& Writer)
-{
-    for (const auto& info : FTermine.Liste())
-        info->Write(Writer);
 }
 
 void InitZTermine()

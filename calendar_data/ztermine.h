@@ -2,6 +2,7 @@
 
 #include "calendar_data/kalender_dateien.h"
 #include "calendar_data/staaten.h"
+#include "calendar_data/termin_liste.h"
 #include "calendar_data/termin_regeln.h"
 #include "platform/gdiplus/gp_types.h"
 
@@ -11,7 +12,6 @@
 
 class QStandardItemModel;
 class TMyGraphics;
-class TStringList;
 class TTerminGruppe;
 class TZTBerechTermine;
 class TZTerminInfo;
@@ -77,7 +77,7 @@ private:
 // A cyclic appointment: a rule with an optional deviating interval for a
 // period, shifts by weekday and around holidays, and exception days. It
 // marks whole days with its colour and hatch.
-class TZTerminInfo : public TObject {
+class TZTerminInfo : public TTerminRegelInfo {
 public:
     TZTerminInfo() = default;
     explicit TZTerminInfo(TTerminGruppe* Gruppe);
@@ -87,36 +87,6 @@ public:
     // The group, every value and the exception days.
     void Assign(const TZTerminInfo& Source);
 
-    TTerminGruppe* Gruppe() const { return FGruppe; }
-    void SetGruppe(TTerminGruppe* Value) { FGruppe = Value; }
-    const QString& Text() const { return FText; }
-    void SetText(const QString& Value) { FText = Value; }
-    bool Anzeigen() const { return FAnzeigen; }
-    void SetAnzeigen(bool Value) { FAnzeigen = Value; }
-    bool Markieren() const { return FMarkieren; }
-    void SetMarkieren(bool Value) { FMarkieren = Value; }
-    uint32_t Farbe() const { return FFarbe; }
-    void SetFarbe(uint32_t Value) { FFarbe = Value; }
-    uint8_t Muster() const { return FMuster; }
-    void SetMuster(uint8_t Value) { FMuster = Value; }
-    bool Zeitraum() const { return FZeitraum; }
-    void SetZeitraum(bool Value) { FZeitraum = Value; }
-    TDateTime AbDatum() const { return FAbDatum; }
-    void SetAbDatum(TDateTime Value) { FAbDatum = Value; }
-    TDateTime BisDatum() const { return FBisDatum; }
-    void SetBisDatum(TDateTime Value) { FBisDatum = Value; }
-    TZTerminArt Art() const { return FArt; }
-    void SetArt(TZTerminArt Value) { FArt = Value; }
-    int32_t XValue() const { return FXValue; }
-    void SetXValue(int32_t Value) { FXValue = Value; }
-    uint16_t WTag() const { return FWTag; }
-    void SetWTag(uint16_t Value) { FWTag = Value; }
-    uint16_t Tag() const { return FTag; }
-    void SetTag(uint16_t Value) { FTag = Value; }
-    uint16_t Monat() const { return FMonat; }
-    void SetMonat(uint16_t Value) { FMonat = Value; }
-    TDateTime StartDatum() const { return FStartDatum; }
-    void SetStartDatum(TDateTime Value) { FStartDatum = Value; }
     bool AltZeitraum() const { return FAltZeitraum; }
     void SetAltZeitraum(bool Value) { FAltZeitraum = Value; }
     TDateTime AltAbDatum() const { return FAltAbDatum; }
@@ -125,9 +95,6 @@ public:
     void SetAltBisDatum(TDateTime Value) { FAltBisDatum = Value; }
     int32_t AltIntervall() const { return FAltIntervall; }
     void SetAltIntervall(int32_t Value) { FAltIntervall = Value; }
-    // Index 0 = Monday .. 6 = Sunday.
-    bool GetAusgWoTag(int Index) const { return FAusgWoTag.at(size_t(Index)); }
-    void SetAusgWoTag(int Index, bool Value) { FAusgWoTag.at(size_t(Index)) = Value; }
     int32_t GetAusgWoTage(int Index) const { return FAusgWoTage.at(size_t(Index)); }
     void SetAusgWoTage(int Index, int32_t Value) { FAusgWoTage.at(size_t(Index)) = Value; }
     bool AusgFT() const { return FAusgFT; }
@@ -164,8 +131,6 @@ public:
     void SetzteAusgTermine(const QStandardItemModel& CheckListBox);
 
     QString GetTerminText() const { return FText; }
-    QString TerminArtText() const;
-    QString ZeitraumText() const;
 
     void Write(TWriter& Writer) const;
 
@@ -174,26 +139,10 @@ private:
     void Kandidaten(uint16_t VonJahr, uint16_t BisJahr, F&& Ziel) const;
     int64_t Verschoben(TStaat Staat, TOrgEinheit OrgEinh, int64_t Tag) const;
 
-    TTerminGruppe* FGruppe = nullptr;
-    QString FText;
-    bool FAnzeigen = false;
-    bool FMarkieren = false;
-    uint32_t FFarbe = 0;
-    uint8_t FMuster = 0;
-    bool FZeitraum = false;
-    TDateTime FAbDatum = 0;
-    TDateTime FBisDatum = 0;
-    TZTerminArt FArt = wtaJedenWoTag;
-    int32_t FXValue = 0;
-    uint16_t FWTag = 0;
-    uint16_t FTag = 0;
-    uint16_t FMonat = 0;
-    TDateTime FStartDatum = 0;
     bool FAltZeitraum = false;
     TDateTime FAltAbDatum = 0;
     TDateTime FAltBisDatum = 0;
     int32_t FAltIntervall = 0;
-    std::array<bool, 7> FAusgWoTag{};
     std::array<int32_t, 7> FAusgWoTage{};
     bool FAusgFT = false;
     int32_t FAusgVorFT = 0;
@@ -238,28 +187,15 @@ extern int32_t ZTermineVersion;
 
 // The program-wide cyclic appointments of every group, in text order,
 // with the days computed for one group, place and range of years.
-class TZTermine : public TKalenderListe {
+class TZTermine : public TTerminListe<TZTerminInfo> {
 public:
     TZTermine();
     ~TZTermine() override;
-
-    int Count() const { return FTermine.Count(); }
-    TZTerminInfo* Items(int Index) const { return FTermine.Items(Index); }
-    TZTerminInfo* AddInfo(std::unique_ptr<TZTerminInfo> Info);
-    void DeleteInfo(TZTerminInfo* Info);
-    void Sort() { FTermine.Sort(); }
-    void CountGruppe(const TTerminGruppe* Gruppe, int32_t& Used) const { FTermine.CountGruppe(Gruppe, Used); }
-    // Moves the group's appointments to the standard group; writes the
-    // file when any moved.
-    void DeleteGruppe(const TTerminGruppe* Gruppe);
-    // The texts of the group's appointments, each as object.
-    void FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGruppe) const;
 
     // Computes the days unless group, years, country and region are those
     // of the last computation.
     void BerechneTermine(TStaat Staat, TOrgEinheit OrgEinh, const TTerminGruppe* Gruppe, uint16_t VonJahr,
                          uint16_t BisJahr);
-    void ResetBerechnung();
     const TZTBerechTermine& BerechTermine() const { return FBerechTermine; }
 
     // The day's appointments in equal parts of the rectangle: side by side
@@ -270,21 +206,11 @@ public:
     bool GetAlleTermine(TDateTime VDatum, TDateTime BDatum, bool Einzeln, std::vector<TObject*>& Termine) const;
 
 protected:
-    void Leeren() override;
-    void SortierungAus() override { FTermine.SetSorted(false); }
-    void SortierungEin() override { FTermine.SetSorted(true); }
-    void ReadItem(TReader& Reader) override;
-    int32_t ItemCount() const override { return Count(); }
-    void WriteItems(TWriter& Writer) override;
+    QString ListenZeile(const TZTerminInfo& Info) const override { return Info.Text(); }
+    void BerechnungLeeren() override { FBerechTermine.Clear(); }
 
 private:
-    TTerminTextListe<TZTerminInfo> FTermine;
     TZTBerechTermine FBerechTermine;
-    const TTerminGruppe* FAktGruppe = nullptr;
-    uint16_t FAktVonJahr = 0;
-    uint16_t FAktBisJahr = 0;
-    TStaat FAktStaat = st_XY;
-    TOrgEinheit FAktOrgEinh = OE_XY;
 };
 
 extern std::unique_ptr<TZTermine> ZTermine;
