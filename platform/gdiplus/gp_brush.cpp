@@ -783,12 +783,22 @@ struct TGradientEdge {
     double Mu(double x, double y) const { return (Ax * y - Ay * x) / Den; }
 };
 
-// Runs work(first, end) over bands of the lines 0 .. lines - 1, one thread
-// per band where the machine has cores for them.
-void InBands(int lines, const std::function<void(int, int)>& work)
+// How many bands InBands cuts lines into, for work units of work in all:
+// one thread per band where the machine has cores for them, but only where
+// every band has enough work to outweigh starting a thread; small motifs
+// stay in the calling thread.
+int BandCount(int lines, qint64 work)
 {
     constexpr int kMinLines = 16;
-    const int bands = std::clamp(std::min(QThread::idealThreadCount(), lines / kMinLines), 1, 16);
+    constexpr qint64 kMinWork = 64 * 1024;
+    const int bands = int(std::min<qint64>({QThread::idealThreadCount(), lines / kMinLines, work / kMinWork}));
+    return std::clamp(bands, 1, 16);
+}
+
+// Runs work(first, end) over bands of the lines 0 .. lines - 1, each band
+// but the first in a thread of its own.
+void InBands(int lines, int bands, const std::function<void(int, int)>& work)
+{
     if (bands == 1) {
         work(0, lines);
         return;
@@ -816,6 +826,84 @@ void NarrowToNonNegative(double f0, double df, int& lo, int& hi)
         lo = std::max(lo, int(std::clamp(std::floor(bound) - 1, -1.0, limit)));
     else
         hi = std::min(hi, int(std::clamp(std::ceil(bound) + 1, -1.0, limit)));
+}
+
+struct TLinePoint {
+    double X, Y;
+};
+
+// Cuts the polygon in (count points) by the half-plane f0 + f1 x + f2 y >=
+// -slack into out (room for count + 1 points); returns out's count.
+int ClipToHalfPlane(const TLinePoint* in, int count, const double f[3], double slack, TLinePoint* out)
+{
+    int kept = 0;
+    for (int k = 0; k < count; ++k) {
+        const TLinePoint& a = in[k];
+        const TLinePoint& b = in[(k + 1) % count];
+        const double fa = f[0] + f[1] * a.X + f[2] * a.Y + slack;
+        const double fb = f[0] + f[1] * b.X + f[2] * b.Y + slack;
+        if (fa >= 0)
+            out[kept++] = a;
+        if ((fa >= 0) != (fb >= 0)) {
+            const double t = fa / (fa - fb);
+            out[kept++] = {a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
+        }
+    }
+    return kept;
+}
+
+// A function f(i, j) = F[0] + F[1] i + F[2] j of the pixel (i, j) of a
+// picture, with a slack far beyond what rounding can move its value by
+// within the picture: where f < -Slack, f computed any way is negative.
+struct TPixelPlane {
+    double F[3];
+    double Slack;
+    double InverseStep;  // 1 / F[1]
+
+    TPixelPlane(double f0, double fi, double fj, int width, int height)
+        : F{f0, fi, fj},
+          Slack(0.01 * (std::abs(fi) + std::abs(fj))
+                + 1e-9 * (std::abs(f0) + std::abs(fi) * (width + 1) + std::abs(fj) * (height + 1))),
+          InverseStep(fi != 0 ? 1 / fi : 0)
+    {
+    }
+
+    // Narrows [lo, hi] to about the pixels i of line j where f >= -Slack,
+    // two pixels to spare each side.
+    void Narrow(int j, double& lo, double& hi) const
+    {
+        const double f0 = F[0] + j * F[2];
+        const double bound = (-Slack - f0) * InverseStep;
+        if (F[1] > 0)
+            lo = std::max(lo, bound - 2);
+        else if (F[1] < 0)
+            hi = std::min(hi, bound + 2);
+        else if (f0 < -Slack)
+            hi = lo - 1;
+    }
+};
+
+// The lines first .. last of a picture of width x height pixels, pixel
+// (i, j) on line j, where g and h can both be non-negative; last < first
+// where they never are. The result errs on the wide side.
+void LinesWhereBothHold(const TPixelPlane& g, const TPixelPlane& h, int width, int height, int& first, int& last)
+{
+    const TLinePoint corners[4] = {{-1, -1}, {double(width), -1}, {double(width), double(height)},
+                                   {-1, double(height)}};
+    TLinePoint once[5], twice[6];
+    const int n1 = ClipToHalfPlane(corners, 4, g.F, g.Slack, once);
+    const int n2 = n1 > 0 ? ClipToHalfPlane(once, n1, h.F, h.Slack, twice) : 0;
+    first = 0;
+    last = -1;
+    if (n2 == 0)
+        return;
+    double top = twice[0].Y, bottom = twice[0].Y;
+    for (int k = 1; k < n2; ++k) {
+        top = std::min(top, twice[k].Y);
+        bottom = std::max(bottom, twice[k].Y);
+    }
+    first = int(std::clamp(std::floor(top) - 1, 0.0, double(height)));
+    last = int(std::clamp(std::ceil(bottom) + 1, -1.0, double(height - 1)));
 }
 
 }  // namespace
@@ -854,12 +942,15 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
         if ((types[size_t(i + 1)] & PathPointTypePathTypeMask) == PathPointTypeBezier && i + 3 < n) {
             const QPointF p0 = at(i), p1 = at(i + 1), p2 = at(i + 2), p3 = at(i + 3);
             const ARGB c0 = BoundaryColor(i, 0), c3 = FSurround.size() == 1 ? FSurround[0] : BoundaryColor(i + 3, 0);
+            // Between equal colours every mix gives the same colour.
+            const ARGB same = Mix(c0, c3, 0, FGamma);
+            auto along = [&](double f) { return c0 == c3 ? same : Mix(c0, c3, f, FGamma); };
             constexpr int kPieces = 24;
             QPointF prev = p0;
             for (int k = 1; k <= kPieces; ++k) {
                 const double t = double(k) / kPieces, u = 1 - t;
                 const QPointF p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-                addEdge(prev, p, Mix(c0, c3, double(k - 1) / kPieces, FGamma), Mix(c0, c3, t, FGamma));
+                addEdge(prev, p, along(double(k - 1) / kPieces), along(t));
                 prev = p;
             }
             i += 3;
@@ -873,18 +964,30 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     if (image.isNull())
         return image;
 
+    const QRect& r = target.DeviceRect;
+    const int width = image.width();
+    // Outside its bounds a tiling brush repeats the bounds' picture.
+    TGPRectF bounds;
+    FPath->GetBounds(bounds);
+    const bool tiled = FWrap != WrapModeClamp && bounds.Width > 0 && bounds.Height > 0;
+
     // The ramp from the boundary (position 0) to the centre (1) as a table,
     // where the boundary has one colour or preset colours replace it.
     bool oneEdgeColor = !edges.empty();
     for (const TGradientEdge& e : edges)
         oneEdgeColor = oneEdgeColor && e.ColorA == edges[0].ColorA && e.ColorB == edges[0].ColorA;
+    // A small motif uses few of its steps, so a step is worked out when
+    // first needed; bands side by side get the whole table first.
     constexpr int kRampSteps = 1024;
     std::vector<quint32> ramp;
+    std::vector<bool> rampKnown;
+    const ARGB rampEdgeColor = edges.empty() ? 0 : edges[0].ColorA;
+    auto rampStep = [&](size_t k) {
+        return qPremultiply(FBlend.ColorAt(double(k) / kRampSteps, rampEdgeColor, FCenterColor, FGamma));
+    };
     if (oneEdgeColor || FBlend.HasPresetColors()) {
-        const ARGB edgeColor = edges.empty() ? 0 : edges[0].ColorA;
         ramp.resize(kRampSteps + 1);
-        for (int k = 0; k <= kRampSteps; ++k)
-            ramp[size_t(k)] = qPremultiply(FBlend.ColorAt(double(k) / kRampSteps, edgeColor, FCenterColor, FGamma));
+        rampKnown.assign(kRampSteps + 1, false);
     }
     const bool focused = FFocusX != 0 || FFocusY != 0;
 
@@ -902,18 +1005,18 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
             t = focus >= 1 ? 0 : std::max(0.0, (t - focus) / (1 - focus));
         }
         const double position = std::clamp(1 - t, 0.0, 1.0);
-        if (!ramp.empty())
-            return ramp[size_t(position * kRampSteps + 0.5)];
+        if (!ramp.empty()) {
+            const size_t k = size_t(position * kRampSteps + 0.5);
+            if (!rampKnown[k]) {
+                ramp[k] = rampStep(k);
+                rampKnown[k] = true;
+            }
+            return ramp[k];
+        }
         const ARGB edgeColor = Mix(e->ColorA, e->ColorB, mu / sum, FGamma);
         return qPremultiply(FBlend.ColorAt(position, edgeColor, FCenterColor, FGamma));
     };
 
-    const QRect& r = target.DeviceRect;
-    const int width = image.width();
-    // Outside its bounds a tiling brush repeats the bounds' picture.
-    TGPRectF bounds;
-    FPath->GetBounds(bounds);
-    const bool tiled = FWrap != WrapModeClamp && bounds.Width > 0 && bounds.Height > 0;
     const bool flipX = FWrap == WrapModeTileFlipX || FWrap == WrapModeTileFlipXY;
     const bool flipY = FWrap == WrapModeTileFlipY || FWrap == WrapModeTileFlipXY;
     if (tiled) {
@@ -941,26 +1044,84 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     }
 
     // Along a scan line Lambda and Mu of every edge are linear, so each edge
-    // is visited only over the pixels whose rays can cross it. Bands of
-    // lines are rendered side by side.
+    // is visited only over the pixels whose rays can cross it, and only on
+    // the lines its wedge (seen from the centre) reaches. Bands of lines are
+    // rendered side by side.
     const double stepX = map.m11(), stepY = map.m12();
     const size_t pixels = size_t(width);
+    const int height = image.height();
+    std::vector<double> edgeStepL(edges.size()), edgeStepM(edges.size());
+    // Where the map is affine, Lambda and Mu of every edge are linear in the
+    // pixel too; they rule out cheaply the lines and pixels an edge misses.
+    const bool affine = map.isAffine();
+    std::vector<std::pair<TPixelPlane, TPixelPlane>> planes;
+    // The edges each line visits, in their order: line j's are
+    // lineEdges[lineStart[j]] .. lineEdges[lineStart[j + 1] - 1].
+    std::vector<int> lineStart(size_t(height) + 1, 0), lineEdges;
+    {
+        const QPointF origin = map.map(QPointF(r.x() + 0.5, r.y() + 0.5)) - c;
+        std::vector<std::pair<int, int>> reach(edges.size(), {0, height - 1});
+        for (size_t k = 0; k < edges.size(); ++k) {
+            const TGradientEdge& e = edges[k];
+            edgeStepL[k] = e.Lambda(stepX, stepY);
+            edgeStepM[k] = e.Mu(stepX, stepY);
+            if (affine) {
+                planes.emplace_back(TPixelPlane(e.Lambda(origin.x(), origin.y()), edgeStepL[k],
+                                                e.Lambda(map.m21(), map.m22()), width, height),
+                                    TPixelPlane(e.Mu(origin.x(), origin.y()), edgeStepM[k],
+                                                e.Mu(map.m21(), map.m22()), width, height));
+                LinesWhereBothHold(planes[k].first, planes[k].second, width, height, reach[k].first,
+                                   reach[k].second);
+            }
+            for (int j = reach[k].first; j <= reach[k].second; ++j)
+                ++lineStart[size_t(j) + 1];
+        }
+        for (int j = 0; j < height; ++j)
+            lineStart[size_t(j) + 1] += lineStart[size_t(j)];
+        lineEdges.resize(size_t(lineStart.back()));
+        std::vector<int> fill(lineStart.begin(), lineStart.end() - 1);
+        for (size_t k = 0; k < edges.size(); ++k)
+            for (int j = reach[k].first; j <= reach[k].second; ++j)
+                lineEdges[size_t(fill[size_t(j)]++)] = int(k);
+    }
+    // A pixel costs about a quarter of an edge's visit to a line.
+    const int bands = BandCount(height, qint64(lineEdges.size()) * 4 + qint64(height) * width);
+    if (bands > 1)
+        for (size_t k = 0; k < ramp.size(); ++k) {
+            ramp[k] = rampStep(k);
+            rampKnown[k] = true;
+        }
     // The threads write their own lines of the one buffer.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    InBands(image.height(), [&](int firstLine, int endLine) {
+    InBands(height, bands, [&](int firstLine, int endLine) {
         std::vector<double> best(pixels), bestMu(pixels);
         std::vector<const TGradientEdge*> hit(pixels);
         for (int j = firstLine; j < endLine; ++j) {
             const QPointF p0 = map.map(QPointF(r.x() + 0.5, r.y() + j + 0.5)) - c;
             std::fill(best.begin(), best.end(), 0.0);
             std::fill(hit.begin(), hit.end(), nullptr);
-            for (const TGradientEdge& e : edges) {
-                const double l0 = e.Lambda(p0.x(), p0.y()), dl = e.Lambda(stepX, stepY);
-                const double m0 = e.Mu(p0.x(), p0.y()), dm = e.Mu(stepX, stepY);
+            for (int v = lineStart[size_t(j)]; v < lineStart[size_t(j) + 1]; ++v) {
+                const size_t k = size_t(lineEdges[size_t(v)]);
+                // Either way [lo, hi] holds every pixel the exact test below
+                // lets through.
                 int lo = 0, hi = width - 1;
-                NarrowToNonNegative(l0, dl, lo, hi);
-                NarrowToNonNegative(m0, dm, lo, hi);
+                if (affine) {
+                    double roughLo = 0, roughHi = width - 1;
+                    planes[k].first.Narrow(j, roughLo, roughHi);
+                    planes[k].second.Narrow(j, roughLo, roughHi);
+                    if (roughLo > roughHi)
+                        continue;
+                    lo = int(std::clamp(std::ceil(roughLo), 0.0, double(width)));
+                    hi = int(std::clamp(std::floor(roughHi), -1.0, double(width - 1)));
+                }
+                const TGradientEdge& e = edges[k];
+                const double l0 = e.Lambda(p0.x(), p0.y()), dl = edgeStepL[k];
+                const double m0 = e.Mu(p0.x(), p0.y()), dm = edgeStepM[k];
+                if (!affine) {
+                    NarrowToNonNegative(l0, dl, lo, hi);
+                    NarrowToNonNegative(m0, dm, lo, hi);
+                }
                 for (int i = std::max(lo, 0); i <= hi && i < width; ++i) {
                     const double l = l0 + i * dl, m = m0 + i * dm;
                     if (l >= 0 && m >= 0 && l + m > best[size_t(i)]) {
