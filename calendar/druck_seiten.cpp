@@ -63,20 +63,6 @@ void HeftEintraege(const TLayoutKalender& Kalender, std::vector<TDruckSeite>& Li
                          b.A});
 }
 
-uint16_t MonatVon(TDateTime Datum)
-{
-    uint16_t jahr = 0, monat = 0, tag = 0;
-    DecodeDate(Datum, jahr, monat, tag);
-    return monat;
-}
-
-uint16_t JahrVon(TDateTime Datum)
-{
-    uint16_t jahr = 0, monat = 0, tag = 0;
-    DecodeDate(Datum, jahr, monat, tag);
-    return jahr;
-}
-
 int32_t Key(TDateTime Datum) { return int32_t(Datum); }
 
 // The Sunday of the date's ISO week.

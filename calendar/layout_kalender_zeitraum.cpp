@@ -7,20 +7,6 @@
 
 namespace {
 
-uint16_t MonatVon(TDateTime Datum)
-{
-    uint16_t jahr = 0, monat = 0, tag = 0;
-    DecodeDate(Datum, jahr, monat, tag);
-    return monat;
-}
-
-uint16_t JahrVon(TDateTime Datum)
-{
-    uint16_t jahr = 0, monat = 0, tag = 0;
-    DecodeDate(Datum, jahr, monat, tag);
-    return jahr;
-}
-
 QString KurzesDatum(TDateTime Datum)
 {
     uint16_t jahr = 0, monat = 0, tag = 0;

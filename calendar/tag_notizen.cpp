@@ -3,6 +3,7 @@
 #include "base/color_names.h"
 #include "base/filer.h"
 #include "base/layout_version.h"
+#include "calendar_data/datum.h"
 #include "decoration/fill_info.h"
 #include "drawing/gp_colors.h"
 #include "drawing/gp_font_info.h"
@@ -18,9 +19,6 @@
 namespace {
 
 constexpr float MaxSchriftGroesse = 1638;
-
-// The day of a date; the time of day does not count.
-int64_t Tag(TDateTime Datum) { return int64_t(std::floor(Datum)); }
 
 TDateTime LiesDatum(TReader& Reader) { return TDateTime(ReadFloatInRange(Reader, -693593, 2958466)); }
 
@@ -175,9 +173,10 @@ void TTagesListe<T>::Assign(const TTagesListe& Source)
 template <typename T>
 T* TTagesListe<T>::Add(std::unique_ptr<T> Eintrag)
 {
-    const int64_t tag = Tag(Eintrag->Datum());
-    const auto pos = std::upper_bound(FItems.begin(), FItems.end(), tag,
-                                      [](int64_t t, const std::unique_ptr<T>& e) { return t < Tag(e->Datum()); });
+    const int64_t tag = TagesNummer(Eintrag->Datum());
+    const auto pos = std::upper_bound(FItems.begin(), FItems.end(), tag, [](int64_t t, const std::unique_ptr<T>& e) {
+        return t < TagesNummer(e->Datum());
+    });
     return FItems.insert(pos, std::move(Eintrag))->get();
 }
 
@@ -190,25 +189,26 @@ void TTagesListe<T>::Delete(const T* Eintrag)
 template <typename T>
 void TTagesListe<T>::DelOld()
 {
-    const int64_t heute = Tag(Date());
-    std::erase_if(FItems, [&](const std::unique_ptr<T>& e) { return Tag(e->Datum()) < heute; });
+    const int64_t heute = TagesNummer(Date());
+    std::erase_if(FItems, [&](const std::unique_ptr<T>& e) { return TagesNummer(e->Datum()) < heute; });
 }
 
 template <typename T>
 bool TTagesListe<T>::HatAlteDaten() const
 {
-    const int64_t heute = Tag(Date());
+    const int64_t heute = TagesNummer(Date());
     return std::any_of(FItems.begin(), FItems.end(),
-                       [&](const std::unique_ptr<T>& e) { return Tag(e->Datum()) < heute; });
+                       [&](const std::unique_ptr<T>& e) { return TagesNummer(e->Datum()) < heute; });
 }
 
 template <typename T>
 T* TTagesListe<T>::Find(TDateTime Datum) const
 {
-    const int64_t tag = Tag(Datum);
-    const auto pos = std::lower_bound(FItems.begin(), FItems.end(), tag,
-                                      [](const std::unique_ptr<T>& e, int64_t t) { return Tag(e->Datum()) < t; });
-    return pos != FItems.end() && Tag((*pos)->Datum()) == tag ? pos->get() : nullptr;
+    const int64_t tag = TagesNummer(Datum);
+    const auto pos = std::lower_bound(FItems.begin(), FItems.end(), tag, [](const std::unique_ptr<T>& e, int64_t t) {
+        return TagesNummer(e->Datum()) < t;
+    });
+    return pos != FItems.end() && TagesNummer((*pos)->Datum()) == tag ? pos->get() : nullptr;
 }
 
 template <typename T>
@@ -230,7 +230,7 @@ void TTagesListe<T>::Read(TReader& Reader)
     for (int32_t i = 0; i < anzahl; ++i)
         gelesen.push_back(std::make_unique<T>(Reader));
     std::stable_sort(gelesen.begin(), gelesen.end(), [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
-        return Tag(a->Datum()) < Tag(b->Datum());
+        return TagesNummer(a->Datum()) < TagesNummer(b->Datum());
     });
     FItems = std::move(gelesen);
 }

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 uint8_t ErsterWochentag = 0;
 
 namespace {
@@ -128,6 +130,22 @@ int WochenImJahr(uint16_t Jahr)
 int KalenderWoche(uint16_t Tag, uint16_t Monat, uint16_t Jahr)
 {
     return IsoWoche(EncodeDate(Jahr, Monat, Tag)).Woche;
+}
+
+int64_t TagesNummer(TDateTime Datum) { return static_cast<int64_t>(std::floor(Datum)); }
+
+uint16_t MonatVon(TDateTime Datum)
+{
+    uint16_t jahr = 0, monat = 0, tag = 0;
+    DecodeDate(Datum, jahr, monat, tag);
+    return monat;
+}
+
+uint16_t JahrVon(TDateTime Datum)
+{
+    uint16_t jahr = 0, monat = 0, tag = 0;
+    DecodeDate(Datum, jahr, monat, tag);
+    return jahr;
 }
 
 TKW IsoWoche(TDateTime Datum)

@@ -55,6 +55,13 @@ int WochentagDerSpalte(int Spalte);
 int WochenImJahr(uint16_t Jahr);
 // ISO week number 1..53 of the date.
 int KalenderWoche(uint16_t Tag, uint16_t Monat, uint16_t Jahr);
+// The whole day number of a date (days since 30 December 1899, rounded
+// down).
+int64_t TagesNummer(TDateTime Datum);
+// The month 1..12 and the year of a date.
+uint16_t MonatVon(TDateTime Datum);
+uint16_t JahrVon(TDateTime Datum);
+
 // An ISO week and the year it belongs to: the year of its Thursday.
 struct TKW {
     uint16_t Woche;

@@ -79,11 +79,6 @@ QString DatumsPrefix(uint16_t Tag, uint16_t Monat, bool AuchMonat, bool Vornulle
     return prefix + u' ';
 }
 
-int64_t TagesNummer(TDateTime Datum)
-{
-    return static_cast<int64_t>(std::floor(Datum));
-}
-
 // Each day of the period with its year, month and day.
 template <class F>
 void JedenTag(TDateTime VonDatum, TDateTime BisDatum, F Tue)

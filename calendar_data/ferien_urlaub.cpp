@@ -30,11 +30,6 @@ uint16_t WortGelesen(TReader& Reader)
     return static_cast<uint16_t>(wert);
 }
 
-int64_t TagesNummer(TDateTime Datum)
-{
-    return static_cast<int64_t>(std::floor(Datum));
-}
-
 bool IstFreierTag(TStaat Staat, TOrgEinheit OrgEinh, int64_t Tag)
 {
     const auto datum = static_cast<TDateTime>(Tag);
