@@ -24,13 +24,14 @@
 
 #include <cmath>
 
-TDlgDrucken* DlgDrucken = nullptr;
+QPointer<TDlgDrucken> DlgDrucken;
 
 namespace {
 
 constexpr int32_t HelpDrucken = 2500;
 
-std::unique_ptr<TDlgDrucken> TheDialog;
+// The dialog while no main window owns it.
+std::unique_ptr<TDlgDrucken> Unowned;
 
 TLumGroupBox* Gruppe(const QString& Caption)
 {
@@ -251,18 +252,18 @@ bool TDlgDrucken::Execute(TLayoutKalender* LayoutKalender) { return Execute(Layo
 
 bool TDlgDrucken::Execute(TLayoutKalender* LayoutKalender, TPrinter& APrinter)
 {
-    if (!TheDialog) {
-        TheDialog = std::make_unique<TDlgDrucken>();
-        DlgDrucken = TheDialog.get();
+    if (!DlgDrucken) {
+        if (QWidget* owner = MainForm()) {
+            DlgDrucken = new TDlgDrucken(owner);
+        } else {
+            Unowned = std::make_unique<TDlgDrucken>();
+            DlgDrucken = Unowned.get();
+        }
     }
-    return TheDialog->Run(LayoutKalender, APrinter);
+    return DlgDrucken->Run(LayoutKalender, APrinter);
 }
 
-void FreeDlgDrucken()
-{
-    DlgDrucken = nullptr;
-    TheDialog.reset();
-}
+void FreeDlgDrucken() { Unowned.reset(); }
 
 bool TDlgDrucken::Run(TLayoutKalender* LayoutKalender, TPrinter& APrinter)
 {

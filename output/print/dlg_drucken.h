@@ -11,6 +11,7 @@
 #include "controls/forms.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -129,7 +130,8 @@ private:
     int32_t FEJahr = 2000;
 };
 
-// The print dialog, made on first use; null before.
-extern TDlgDrucken* DlgDrucken;
-// Frees the print dialog (at shutdown).
+// The print dialog, made on first use (owned by the main window when
+// there is one); null before.
+extern QPointer<TDlgDrucken> DlgDrucken;
+// Frees a print dialog that no main window owns.
 void FreeDlgDrucken();

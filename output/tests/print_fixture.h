@@ -146,7 +146,7 @@ public:
         painter.restore();
     }
 
-    static inline int FehlerImMonat = 0;
+    static inline int FehlerImMonat = -1;
 
 private:
     TPrinter* FDrucker;
@@ -187,7 +187,7 @@ protected:
         Status = std::make_unique<TFrmStatus>();
         FrmStatus = Status.get();
         SetFelder(&Felder);
-        TMarkeFeld::FehlerImMonat = 0;
+        TMarkeFeld::FehlerImMonat = -1;
     }
 
     void TearDown() override

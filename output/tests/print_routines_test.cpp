@@ -297,7 +297,7 @@ TEST_F(DruckRoutinenTest, AnErrorInAPageAbortsTheJob)
     TMarkeFeld::FehlerImMonat = 3;
     EXPECT_THROW(DruckeMonatsKalender(*P), Exception);
     EXPECT_FALSE(P->Printing());
-    TMarkeFeld::FehlerImMonat = 0;
+    TMarkeFeld::FehlerImMonat = -1;
     DruckeMonatsKalender(*P);
     ASSERT_EQ(Jobs->size(), 2u);
     EXPECT_EQ(Seiten(Jobs->at(1).Datei), 14);
