@@ -63,6 +63,7 @@ TInfoLabel* Info(QGridLayout* Grid, const QString& Caption)
     Grid->addWidget(new QLabel(Caption), row, 0);
     auto* label = new TInfoLabel;
     label->SetAlignment(taLeftJustify);
+    label->setMinimumWidth(200);
     Grid->addWidget(label, row, 1);
     return label;
 }
@@ -110,6 +111,7 @@ void TDlgDrucken::BuildForm()
     TxtDrucker = Info(druckerGrid, QStringLiteral("Der Druck erfolgt auf: "));
     TxtSeitengroesse = Info(druckerGrid, QStringLiteral("Ausgewählte Seitengröße:"));
     BtnEinstellungen = Knopf(bkPrinter, QStringLiteral("Einstellungen"), PnDrucker);
+    BtnEinstellungen->setFixedWidth(140);
     druckerGrid->addWidget(BtnEinstellungen, 0, 2, 2, 1);
     layout->addWidget(PnDrucker);
 
@@ -165,9 +167,18 @@ void TDlgDrucken::BuildForm()
     TxtKalZeitraum = Info(zeitraumGrid, QStringLiteral("Druckzeitraum:"));
     TxtKalSeiten = Info(zeitraumGrid, QStringLiteral("Kalenderseiten:"));
     zeitraum->addLayout(zeitraumGrid);
-    RBWieLayout = Radio(QStringLiteral("Wie bei Layout angegeben:"), zeitraum);
+    auto* wahl = new QGridLayout;
+    RBWieLayout = new TMyRadioButton;
+    RBWieLayout->setText(QStringLiteral("Wie bei Layout angegeben:"));
     RBWieLayout->setChecked(true);
-    RBAndererStart = Radio(QStringLiteral("Anderer Startmonat:"), zeitraum);
+    wahl->addWidget(RBWieLayout, 0, 0);
+    TxtDruZeitraum = new TInfoLabel;
+    TxtDruZeitraum->SetAlignment(taLeftJustify);
+    TxtDruZeitraum->setMinimumWidth(200);
+    wahl->addWidget(TxtDruZeitraum, 0, 1);
+    RBAndererStart = new TMyRadioButton;
+    RBAndererStart->setText(QStringLiteral("Anderer Startmonat:"));
+    wahl->addWidget(RBAndererStart, 1, 0);
     PnAndererStart = new QWidget;
     auto* start = new QHBoxLayout(PnAndererStart);
     CBAnfangMonat = new TMyComboBox;
@@ -183,10 +194,8 @@ void TDlgDrucken::BuildForm()
     IIAnfangJahr->SetValue(2000);
     start->addWidget(IIAnfangJahr);
     PnAndererStart->setEnabled(false);
-    zeitraum->addWidget(PnAndererStart);
-    TxtDruZeitraum = new TInfoLabel;
-    TxtDruZeitraum->SetAlignment(taLeftJustify);
-    zeitraum->addWidget(TxtDruZeitraum);
+    wahl->addWidget(PnAndererStart, 1, 1);
+    zeitraum->addLayout(wahl);
     rechts->addWidget(LumGroupBox1);
     optionen->addLayout(rechts);
     layout->addLayout(optionen);
