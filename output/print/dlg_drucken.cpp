@@ -1,0 +1,564 @@
+#include "output/print/dlg_drucken.h"
+
+#include "base/basics_forms.h"
+#include "calendar/layout_kalender.h"
+#include "calendar_data/datum_texte.h"
+#include "controls/app_help.h"
+#include "controls/data_combo_box.h"
+#include "controls/ext_dlg.h"
+#include "controls/image_buttons.h"
+#include "controls/info_label.h"
+#include "controls/lum_panel.h"
+#include "controls/my_button_controls.h"
+#include "controls/num_input.h"
+#include "output/print/druck_plan.h"
+#include "output/printer/lum_printers.h"
+#include "output/printer/printer_setup.h"
+#include "platform/vcl/date_time.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+QPointer<TDlgDrucken> DlgDrucken;
+
+namespace {
+
+constexpr int32_t HelpDrucken = 2500;
+
+// The dialog while no main window owns it.
+std::unique_ptr<TDlgDrucken> Unowned;
+
+TLumGroupBox* Gruppe(const QString& Caption)
+{
+    auto* group = new TLumGroupBox;
+    group->SetCaption(Caption);
+    return group;
+}
+
+TMyRadioButton* Radio(const QString& Caption, QLayout* Layout)
+{
+    auto* button = new TMyRadioButton;
+    button->setText(Caption);
+    Layout->addWidget(button);
+    return button;
+}
+
+TMyCheckBox* Check(const QString& Caption, QLayout* Layout)
+{
+    auto* box = new TMyCheckBox;
+    box->SetCaption(Caption);
+    box->SetChecked(true);
+    Layout->addWidget(box);
+    return box;
+}
+
+TInfoLabel* Info(QGridLayout* Grid, const QString& Caption)
+{
+    const int row = Grid->rowCount();
+    Grid->addWidget(new QLabel(Caption), row, 0);
+    auto* label = new TInfoLabel;
+    label->SetAlignment(taLeftJustify);
+    label->setMinimumWidth(200);
+    Grid->addWidget(label, row, 1);
+    return label;
+}
+
+TImgButton* Knopf(TImgButtonKind Kind, const QString& Caption, QWidget* Parent)
+{
+    auto* button = new TImgButton(Parent);
+    button->SetKind(Kind);
+    button->SetCaption(Caption);
+    button->setFixedSize(105, 30);
+    return button;
+}
+
+// Calendar formats that a printer sheet cannot take, by (calendar sheet,
+// printer sheet).
+bool Unmoeglich(TSheetSize Kalender, TSheetSize Drucker)
+{
+    switch (Kalender) {
+    case ssDIN_A2: return Drucker == ssDIN_A5;
+    case ssDIN_A1: return Drucker == ssDIN_A5 || Drucker == ssDIN_A4;
+    case ssDIN_A5: return Drucker == ssDIN_A2 || Drucker == ssDIN_A1;
+    case ssDIN_A4: return Drucker == ssDIN_A1;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+TDlgDrucken::TDlgDrucken(QWidget* Parent) : TForm(Parent)
+{
+    setWindowTitle(QStringLiteral("Kalender drucken ..."));
+    SetWidgetHelpContext(this, HelpDrucken);
+    BuildForm();
+    BuildMessages();
+}
+
+TDlgDrucken::~TDlgDrucken() = default;
+
+void TDlgDrucken::BuildForm()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    auto* PnDrucker = new QWidget;
+    auto* druckerGrid = new QGridLayout(PnDrucker);
+    TxtDrucker = Info(druckerGrid, QStringLiteral("Der Druck erfolgt auf: "));
+    TxtSeitengroesse = Info(druckerGrid, QStringLiteral("Ausgewählte Seitengröße:"));
+    BtnEinstellungen = Knopf(bkPrinter, QStringLiteral("Einstellungen"), PnDrucker);
+    BtnEinstellungen->setFixedWidth(140);
+    druckerGrid->addWidget(BtnEinstellungen, 0, 2, 2, 1);
+    layout->addWidget(PnDrucker);
+
+    auto* optionen = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    GBDruckumfang = Gruppe(QStringLiteral("Druckumfang:"));
+    auto* umfang = new QVBoxLayout(GBDruckumfang);
+    RBKomplett = Radio(QStringLiteral("Kalender komplett ausdrucken:"), umfang);
+    RBKomplett->setChecked(true);
+    PnZusatzseiten = new QWidget;
+    auto* zusatz = new QHBoxLayout(PnZusatzseiten);
+    CBTitelseite = Check(QStringLiteral("Mit Titelseite"), zusatz);
+    CBSonderseite = Check(QStringLiteral("Mit Sonderseite"), zusatz);
+    umfang->addWidget(PnZusatzseiten);
+    RBAuswahl = Radio(QStringLiteral("Nur die markierten Seiten:"), umfang);
+    LVSeiten = new QListWidget;
+    LVSeiten->setEnabled(false);
+    umfang->addWidget(LVSeiten);
+    auto* anzahl = new QGridLayout;
+    TxtBlaetter = Info(anzahl, QStringLiteral("Anzahl der Druckseiten:"));
+    umfang->addLayout(anzahl);
+    links->addWidget(GBDruckumfang);
+    optionen->addLayout(links);
+
+    auto* rechts = new QVBoxLayout;
+    GBReihenfolge = Gruppe(QStringLiteral("Druckreihenfolge:"));
+    auto* reihenfolge = new QVBoxLayout(GBReihenfolge);
+    RBNormal = Radio(QStringLiteral("normal (z.B. Januar bis Dezember)"), reihenfolge);
+    RBNormal->setChecked(true);
+    RBUmgekehrt = Radio(QStringLiteral("umgekehrt (z.B. Dezember bis Januar)"), reihenfolge);
+    rechts->addWidget(GBReihenfolge);
+
+    GBAuftrag = Gruppe(QStringLiteral("Druckauftrag:"));
+    auto* auftrag = new QVBoxLayout(GBAuftrag);
+    RBEinAuftrag = Radio(QStringLiteral("Komplette Ausgabe als ein Druckauftrag"), auftrag);
+    RBEinAuftrag->setChecked(true);
+    RBEinzelAuftrag = Radio(QStringLiteral("Jedes Blatt als einzelner Druckauftrag"), auftrag);
+    rechts->addWidget(GBAuftrag);
+
+    GBBeidseitig = Gruppe(QStringLiteral("Beidseitiger Druck:"));
+    auto* beidseitig = new QVBoxLayout(GBBeidseitig);
+    CBDuplexDruck = Check(QStringLiteral("Duplexfunktion nutzen"), beidseitig);
+    PnKeinDuplex = new QWidget;
+    auto* vonHand = new QVBoxLayout(PnKeinDuplex);
+    CBVorderseiten = Check(QStringLiteral("Vorderseiten drucken"), vonHand);
+    CBRueckseiten = Check(QStringLiteral("Rückseiten drucken"), vonHand);
+    beidseitig->addWidget(PnKeinDuplex);
+    rechts->addWidget(GBBeidseitig);
+
+    LumGroupBox1 = Gruppe(QStringLiteral("Kalenderzeitraum:"));
+    auto* zeitraum = new QVBoxLayout(LumGroupBox1);
+    auto* zeitraumGrid = new QGridLayout;
+    TxtKalZeitraum = Info(zeitraumGrid, QStringLiteral("Druckzeitraum:"));
+    TxtKalSeiten = Info(zeitraumGrid, QStringLiteral("Kalenderseiten:"));
+    zeitraum->addLayout(zeitraumGrid);
+    auto* wahl = new QGridLayout;
+    RBWieLayout = new TMyRadioButton;
+    RBWieLayout->setText(QStringLiteral("Wie bei Layout angegeben:"));
+    RBWieLayout->setChecked(true);
+    wahl->addWidget(RBWieLayout, 0, 0);
+    TxtDruZeitraum = new TInfoLabel;
+    TxtDruZeitraum->SetAlignment(taLeftJustify);
+    TxtDruZeitraum->setMinimumWidth(200);
+    wahl->addWidget(TxtDruZeitraum, 0, 1);
+    RBAndererStart = new TMyRadioButton;
+    RBAndererStart->setText(QStringLiteral("Anderer Startmonat:"));
+    wahl->addWidget(RBAndererStart, 1, 0);
+    PnAndererStart = new QWidget;
+    auto* start = new QHBoxLayout(PnAndererStart);
+    CBAnfangMonat = new TMyComboBox;
+    CBAnfangMonat->SetStyle(csOwnerDrawFixed);
+    CBAnfangMonat->SetItemHeight(18);
+    for (int monat = 1; monat <= 12; ++monat)
+        CBAnfangMonat->Items().Add(MonatsnameDeutsch(monat, false));
+    CBAnfangMonat->SetItemIndex(0);
+    start->addWidget(CBAnfangMonat);
+    IIAnfangJahr = new TIntInput;
+    IIAnfangJahr->SetMin(99);
+    IIAnfangJahr->SetMax(2099);
+    IIAnfangJahr->SetValue(2000);
+    start->addWidget(IIAnfangJahr);
+    PnAndererStart->setEnabled(false);
+    wahl->addWidget(PnAndererStart, 1, 1);
+    zeitraum->addLayout(wahl);
+    rechts->addWidget(LumGroupBox1);
+    optionen->addLayout(rechts);
+    layout->addLayout(optionen);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    BtnOK = Knopf(bkOK, QStringLiteral("Drucken"), this);
+    BtnOK->SetModalResult(mrNone);
+    BtnOK->SetDefault(true);
+    BtnCancel = Knopf(bkCancel, QStringLiteral("Abbrechen"), this);
+    BtnCancel->SetModalResult(mrCancel);
+    BtnCancel->SetCancel(true);
+    BtnHilfe = Knopf(bkHelp, QStringLiteral("Hilfe"), this);
+    for (TImgButton* button : {BtnOK, BtnCancel, BtnHilfe})
+        knoepfe->addWidget(button);
+    layout->addLayout(knoepfe);
+
+    BtnEinstellungen->OnClick = [this](TObject*) { BtnEinstellungenClick(); };
+    BtnOK->OnClick = [this](TObject*) { BtnOKClick(); };
+    connect(RBKomplett, &QAbstractButton::clicked, this, [this] { RBKomplettClick(); });
+    connect(RBAuswahl, &QAbstractButton::clicked, this, [this] { RBAuswahlClick(); });
+    connect(RBWieLayout, &QAbstractButton::clicked, this, [this] { RBWieLayoutClick(); });
+    connect(RBAndererStart, &QAbstractButton::clicked, this, [this] { RBAndererStartClick(); });
+    for (TMyCheckBox* box : {CBTitelseite, CBSonderseite})
+        connect(box, &QAbstractButton::clicked, this, [this] { UpdateBlaetter(); });
+    for (TMyCheckBox* box : {CBDuplexDruck, CBVorderseiten, CBRueckseiten})
+        connect(box, &QAbstractButton::clicked, this, [this] { UpdateBeidseitig(); });
+    connect(LVSeiten, &QListWidget::itemChanged, this, [this] {
+        if (!FUpdating)
+            UpdateBlaetter();
+    });
+    connect(CBAnfangMonat, &QComboBox::currentIndexChanged, this, [this] {
+        if (!FUpdating)
+            UpdateZeitraum();
+    });
+    IIAnfangJahr->OnChangeValue = [this](TObject*) {
+        if (!FUpdating)
+            UpdateZeitraum();
+    };
+}
+
+void TDlgDrucken::BuildMessages()
+{
+    MsgFormatError = std::make_unique<TExtDialog>(this);
+    MsgFormatError->DialogType = mtInformation;
+    MsgFormatError->Title = QStringLiteral("Hinweis ...");
+    for (const char* zeile : {"Der Druck eines %s Kalender-Formates auf", "ein %s Blattformat ist nicht möglich!", "",
+                              "Ändern Sie ggf. das Kalender- oder das Blattformat."})
+        MsgFormatError->Info.Add(QString::fromUtf8(zeile));
+
+    DlgMehrereBlaetter = std::make_unique<TExtDialog>(this);
+    DlgMehrereBlaetter->DialogType = mtWarning;
+    DlgMehrereBlaetter->Title = QStringLiteral("Warnung!");
+    DlgMehrereBlaetter->SetBtnSystem(BtnSet({mbYes, mbNo}));
+    for (const char* zeile :
+         {"Eine Kalenderseite wird auf", "%d Blättern ausgegeben!", "", "Soll trotzdem gedruckt werden?"})
+        DlgMehrereBlaetter->Info.Add(QString::fromUtf8(zeile));
+}
+
+// ------------------------------------------------------------------ calls
+
+bool TDlgDrucken::Execute(TLayoutKalender* LayoutKalender) { return Execute(LayoutKalender, Printer()); }
+
+bool TDlgDrucken::Execute(TLayoutKalender* LayoutKalender, TPrinter& APrinter)
+{
+    if (!DlgDrucken) {
+        if (QWidget* owner = MainForm()) {
+            DlgDrucken = new TDlgDrucken(owner);
+        } else {
+            Unowned = std::make_unique<TDlgDrucken>();
+            DlgDrucken = Unowned.get();
+        }
+    }
+    return DlgDrucken->Run(LayoutKalender, APrinter);
+}
+
+void FreeDlgDrucken() { Unowned.reset(); }
+
+bool TDlgDrucken::Run(TLayoutKalender* LayoutKalender, TPrinter& APrinter)
+{
+    FPrinter = &APrinter;
+    FUpdating = true;
+    if (LayoutKalender != FKalenderLayout) {
+        // The marks of another calendar's list mean nothing here.
+        FSelected.clear();
+        LVSeiten->clear();
+        FKalenderLayout = LayoutKalender;
+        RBWieLayout->setChecked(true);
+        CBAnfangMonat->SetItemIndex(LayoutKalender->StartMonat() - 1);
+        IIAnfangJahr->SetValue(LayoutKalender->StartJahr());
+    }
+    TLayoutKalender& kalender = *FKalenderLayout;
+    // Only month-based flip calendars print from another start month.
+    const bool andererStart = kalender.KalenderArt() == kaKlappKalender && kalender.BasisIstMonat();
+    if (!andererStart)
+        RBWieLayout->setChecked(true);
+    RBWieLayout->setEnabled(andererStart);
+    RBAndererStart->setEnabled(andererStart);
+    PnAndererStart->setVisible(andererStart);
+    PnAndererStart->setEnabled(RBAndererStart->isChecked());
+    TxtDruZeitraum->setEnabled(!RBAndererStart->isChecked());
+    TxtKalZeitraum->SetCaption(kalender.GetZeitraum());
+    TxtKalSeiten->SetValue(kalender.KalenderSeiten());
+    UpdateZeitraum();
+    PnZusatzseiten->setEnabled(kalender.KalenderArt() != kaHeftKalender && RBKomplett->isChecked());
+    LVSeiten->setEnabled(RBAuswahl->isChecked());
+    UpdateZusatzseiten();
+    UpdateReihenfolge();
+    UpdateDrucker();
+    FUpdating = false;
+    FDruChanged = false;
+
+    CenterFormOnMainForm(*this);
+    const bool ok = ShowModal() == mrOk;
+
+    FSelected = MarkierteSeiten();
+    FKomplett = RBKomplett->isChecked();
+    FUmgekehrt = RBUmgekehrt->isChecked();
+    FDruckeEinzeln = RBEinzelAuftrag->isChecked();
+    FDuplexDruck = CBDuplexDruck->isEnabled() && CBDuplexDruck->isChecked();
+    FVorderseiten = CBVorderseiten->isChecked();
+    FRueckseiten = CBRueckseiten->isChecked();
+    return ok;
+}
+
+// ------------------------------------------------------------- questions
+
+bool TDlgDrucken::DruckeSeite(int32_t SeitenID) const { return FKomplett || FSelected.contains(SeitenID); }
+
+bool TDlgDrucken::DruckeTitelseite() const
+{
+    if (!FKomplett)
+        return FSelected.contains(HeftTitelseite);
+    switch (FKalenderLayout ? FKalenderLayout->KalenderArt() : kaUebersicht) {
+    case kaHeftKalender: return true;
+    case kaUebersicht: return false;
+    default: return CBTitelseite->isEnabled() && CBTitelseite->isChecked();
+    }
+}
+
+bool TDlgDrucken::DruckeSonderseite(int32_t SeitenID) const
+{
+    if (!FKomplett)
+        return FSelected.contains(SeitenID);
+    switch (FKalenderLayout ? FKalenderLayout->KalenderArt() : kaUebersicht) {
+    case kaHeftKalender: return true;
+    case kaUebersicht: return false;
+    default: return CBSonderseite->isEnabled() && CBSonderseite->isChecked();
+    }
+}
+
+// ------------------------------------------------------------ refreshing
+
+QList<int32_t> TDlgDrucken::MarkierteSeiten() const
+{
+    QList<int32_t> keys;
+    for (int i = 0; i < LVSeiten->count(); ++i) {
+        const QListWidgetItem* item = LVSeiten->item(i);
+        if (item->checkState() == Qt::Checked)
+            keys.append(item->data(Qt::UserRole).toInt());
+    }
+    return keys;
+}
+
+void TDlgDrucken::UpdateZeitraum()
+{
+    TLayoutKalender& kalender = *FKalenderLayout;
+    if (RBAndererStart->isChecked()) {
+        FSMonat = CBAnfangMonat->ItemIndex() + 1;
+        FSJahr = IIAnfangJahr->Value();
+        const TDateTime ende = IncMonth(EncodeDate(FSJahr, FSMonat, 1), kalender.ZeitraumMonate()) - 1;
+        uint16_t jahr = 0, monat = 0, tag = 0;
+        DecodeDate(ende, jahr, monat, tag);
+        FEMonat = monat;
+        FEJahr = jahr;
+        TxtDruZeitraum->SetCaption(QStringLiteral("%1 %2 - %3 %4")
+                                       .arg(MonatsnameDeutsch(FSMonat, false))
+                                       .arg(FSJahr)
+                                       .arg(MonatsnameDeutsch(FEMonat, false))
+                                       .arg(FEJahr));
+    } else {
+        TxtDruZeitraum->SetCaption(kalender.GetZeitraum());
+        FSMonat = kalender.StartMonat();
+        FSJahr = kalender.StartJahr();
+    }
+    const bool updating = FUpdating;
+    FUpdating = true;
+    FSelected = MarkierteSeiten();
+    kalender.FuelleDruckSeiten(*LVSeiten, FSelected, uint16_t(FSMonat), uint16_t(FSJahr));
+    FUpdating = updating;
+    if (!FUpdating)
+        UpdateBlaetter();
+}
+
+void TDlgDrucken::UpdateZusatzseiten()
+{
+    const bool an = PnZusatzseiten->isEnabled();
+    CBTitelseite->setEnabled(an && FKalenderLayout->HatTitelseite());
+    CBSonderseite->setEnabled(an && FKalenderLayout->HatSonderseite());
+}
+
+void TDlgDrucken::UpdateBeidseitig()
+{
+    const bool beidseitig = FKalenderLayout->BeidseitigerDruck();
+    GBBeidseitig->setEnabled(beidseitig);
+    if (beidseitig) {
+        CBDuplexDruck->setEnabled(FPrinter->CanDuplex());
+        PnKeinDuplex->setEnabled(!(CBDuplexDruck->isEnabled() && CBDuplexDruck->isChecked()));
+    }
+    UpdateBlaetter();
+}
+
+void TDlgDrucken::UpdateBlaetter()
+{
+    TLayoutKalender& kalender = *FKalenderLayout;
+    float b = kalender.BlaetterProSeite();
+    double d = 0;
+    if (RBKomplett->isChecked()) {
+        d = kalender.AnzahlBlaetter();
+        const bool titel = CBTitelseite->isEnabled() && CBTitelseite->isChecked();
+        const bool sonder = CBSonderseite->isEnabled() && CBSonderseite->isChecked();
+        if (kalender.KalenderArt() == kaBuchKalender) {
+            const bool extra = (kalender.VerwTitelseite() && CBTitelseite->isChecked()) ||
+                               (kalender.VerwSonderseite() && CBSonderseite->isChecked());
+            d = std::ceil(d / 2 + (extra ? b : 0)) * 2;
+        } else if (kalender.KalenderArt() != kaHeftKalender) {
+            d += (titel ? b : 0) + (sonder ? b : 0);
+        }
+    } else {
+        if (kalender.BeidseitigerDruck() && b == 1)
+            b = 2;
+        d = double(b) * double(MarkierteSeiten().size());
+    }
+    if (GBBeidseitig->isEnabled() && PnKeinDuplex->isEnabled()) {
+        const double haelfte = d / 2;
+        if (!CBVorderseiten->isChecked())
+            d -= haelfte;
+        if (!CBRueckseiten->isChecked())
+            d -= haelfte;
+    }
+    FAnzBlaetter = int32_t(std::ceil(d));
+    TxtBlaetter->SetValue(FAnzBlaetter);
+
+    const bool seiten = !GBBeidseitig->isEnabled() || (CBDuplexDruck->isEnabled() && CBDuplexDruck->isChecked()) ||
+                        (PnKeinDuplex->isEnabled() && (CBVorderseiten->isChecked() || CBRueckseiten->isChecked()));
+    BtnOK->setEnabled(FAnzBlaetter >= 1 && seiten);
+}
+
+void TDlgDrucken::UpdateReihenfolge()
+{
+    GBReihenfolge->setEnabled(FKalenderLayout->KalenderArt() != kaBuchKalender &&
+                              FKalenderLayout->SeitenProBlatt() <= 1);
+}
+
+void TDlgDrucken::UpdateDrucker()
+{
+    TxtDrucker->SetCaption(FPrinter->PrinterName());
+    const TSheetSize blatt = FPrinter->SheetSize();
+    if (blatt != ssUnknown)
+        TxtSeitengroesse->SetCaption(QStringLiteral("%1 (%2)").arg(SheetSizeName(blatt),
+                                                                   PrinterOrientationName(FPrinter->Orientation())));
+    else
+        TxtSeitengroesse->SetCaption(QStringLiteral("Unbekanntes Format oder kein DIN-Format"));
+    UpdateBeidseitig();
+}
+
+// -------------------------------------------------------------- handlers
+
+void TDlgDrucken::BtnEinstellungenClick()
+{
+    if (!TLumPrinterSetup(*FPrinter).Execute(this))
+        return;
+    FDruChanged = true;
+    FKalenderLayout->SetSelBlattFormat(FPrinter->SheetSize());
+    FPrinter->SetOrientation(FKalenderLayout->GetPageOrientation());
+    UpdateZeitraum();
+    UpdateReihenfolge();
+    UpdateDrucker();
+}
+
+void TDlgDrucken::RBKomplettClick()
+{
+    PnZusatzseiten->setEnabled(FKalenderLayout->KalenderArt() != kaHeftKalender);
+    UpdateZusatzseiten();
+    LVSeiten->setEnabled(false);
+    UpdateBlaetter();
+}
+
+void TDlgDrucken::RBAuswahlClick()
+{
+    PnZusatzseiten->setEnabled(false);
+    UpdateZusatzseiten();
+    LVSeiten->setEnabled(true);
+    UpdateBlaetter();
+}
+
+void TDlgDrucken::RBWieLayoutClick()
+{
+    TxtDruZeitraum->setEnabled(true);
+    PnAndererStart->setEnabled(false);
+    if (!FUpdating)
+        UpdateZeitraum();
+}
+
+void TDlgDrucken::RBAndererStartClick()
+{
+    TxtDruZeitraum->setEnabled(false);
+    PnAndererStart->setEnabled(true);
+    if (!FUpdating)
+        UpdateZeitraum();
+}
+
+bool TDlgDrucken::FormatMoeglich() const
+{
+    const TSheetSize drucker = FPrinter->SheetSize();
+    return drucker != ssUnknown && !Unmoeglich(FKalenderLayout->AktBlattFormat(), drucker);
+}
+
+void TDlgDrucken::SchreibeDruckbereich()
+{
+    TLayoutKalender& kalender = *FKalenderLayout;
+    if (kalender.KalenderArt() == kaKlappKalender && RBAndererStart->isChecked()) {
+        kalender.SetDruStartJahr(uint16_t(FSJahr));
+        kalender.SetDruStartMonat(uint16_t(FSMonat));
+        kalender.SetDruEndeJahr(uint16_t(FEJahr));
+        kalender.SetDruEndeMonat(uint16_t(FEMonat));
+    } else {
+        kalender.SetDruStartJahr(kalender.StartJahr());
+        kalender.SetDruStartMonat(kalender.StartMonat());
+        kalender.SetDruEndeJahr(kalender.EndeJahr());
+        kalender.SetDruEndeMonat(kalender.EndeMonat());
+    }
+}
+
+void TDlgDrucken::BtnOKClick()
+{
+    TLayoutKalender& kalender = *FKalenderLayout;
+    const auto formatFehler = [&] {
+        MsgFormatError->ExecuteParams(
+            {SheetSizeName(kalender.AktBlattFormat()), SheetSizeName(FPrinter->SheetSize())});
+    };
+    if (!FormatMoeglich()) {
+        formatFehler();
+        return;
+    }
+    SchreibeDruckbereich();
+    const float seitenProBlatt = kalender.SeitenProBlatt();
+    const int32_t a = int32_t(std::ceil(kalender.BlaetterProSeite()));
+    const int32_t sw = FPrinter->SheetWidth();
+    const int32_t sh = FPrinter->SheetHeight();
+    // Pages that must share a sheet but do not fit on it cannot be placed.
+    bool passt = true;
+    if (kalender.KalenderArt() == kaHeftKalender)
+        passt = seitenProBlatt <= 1 && a <= 2;
+    else if (kalender.KalenderArt() == kaBuchKalender)
+        passt = BuchRaster(sw, sh, kalender.Breite(), kalender.Hoehe()).Passt();
+    else if (seitenProBlatt > 1)
+        passt = SeitenRaster(sw, sh, kalender.Breite(), kalender.Hoehe()).Passt();
+    if (!passt) {
+        formatFehler();
+        return;
+    }
+    if (kalender.KalenderArt() != kaBuchKalender && a > 1 && DlgMehrereBlaetter->ExecuteParams({a}) != mrYes)
+        return;
+    SetModalResult(mrOk);
+}
