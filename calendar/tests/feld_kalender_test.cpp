@@ -1,3 +1,4 @@
+#include "base/font_lists.h"
 #include "base/program_identity.h"
 #include "calendar/feld_kalender.h"
 #include "calendar/kal_planer_infos.h"
@@ -7,6 +8,9 @@
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/string_list.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +291,56 @@ TEST(FeldKalenderPixel, GridAndFrameAtOneUnitPerPixel)
     EXPECT_EQ(pixel(2, 150), 0xFFFFFFFFu);
 }
 
+ARGB Pixel(const std::function<void(TMyGraphics&)>& Malen, int X, int Y)
+{
+    TGPBitmap bitmap(100, 40);
+    {
+        TMyGraphics g(&bitmap);
+        g.Clear(0xFFFFFFFF);
+        Malen(g);
+    }
+    ARGB c = 0;
+    bitmap.GetPixel(X, Y, c);
+    return c;
+}
+
+TEST(FeldKalenderPixel, HeaderSeparatorShownAndShort)
+{
+    auto k = NeuesFeld();
+    TTrennlinie& linie = k->SpKopfInfo().Trennlinie();
+    linie.SetVerwFarbe(true);
+    linie.SetFarbe(0xFFFF0000);
+    linie.SetVerwDicke(true);
+    linie.SetDicke(2);
+    const auto malen = [&](TMyGraphics& g) { k->PaintSpKopfTrennlinie(g, 0, 50, 100, 10); };
+    EXPECT_EQ(Pixel(malen, 20, 10), 0xFFFF0000u);
+    k->SpKopfInfo().SetTLKurz(true);
+    EXPECT_EQ(Pixel(malen, 20, 10), 0xFFFFFFFFu);
+    EXPECT_EQ(Pixel(malen, 70, 10), 0xFFFF0000u);
+    // Not shown: nothing, though the grid is.
+    linie.SetAnzeigen(false);
+    EXPECT_TRUE(k->HGitter().Anzeigen());
+    EXPECT_EQ(Pixel(malen, 70, 10), 0xFFFFFFFFu);
+}
+
+TEST(FeldKalenderPixel, CornerCellNeedsEveryFlag)
+{
+    for (int aus = -1; aus < 4; ++aus) {
+        auto k = NeuesFeld();
+        k->SetRaZeigen(false);
+        k->SetLZFuellen(aus != 0);
+        k->SetLZFuelleKopf(aus != 1);
+        k->SetSpKopf(aus != 2);
+        k->SetZeKopf(aus != 3);
+        k->LZFuellung().SetFuellArt(zfaImmer);
+        k->UpdateInnerRect({0, 0, 100, 40});
+        TGPRectF r;
+        k->CalcZellGroessen(r, k->InnerRect(), 4, 2, false, false, true, true);
+        const ARGB farbe = Pixel([&](TMyGraphics& g) { k->FillEckZelle(g); }, 5, 5);
+        EXPECT_EQ(farbe, aus < 0 ? 0xFFC0C0C0u : 0xFFFFFFFFu) << aus;
+    }
+}
+
 // ------------------------------------------------------------- date lookup
 
 TEST(FeldKalenderZellen, DateUnderTheMouse)
@@ -307,6 +361,34 @@ TEST(FeldKalenderZellen, DateUnderTheMouse)
     EXPECT_EQ(k->GetCellDate({1400, 1100}), 0);
     EXPECT_EQ(k->GetCellDate({1100, 1300}), 0);
     EXPECT_EQ(k->GetCellDate({999, 1100}), 0);
+}
+
+// ------------------------------------------------------------- used fonts
+
+TEST(FeldKalenderSchriften, ShownContentsAddTheirFonts)
+{
+    InitFontLists();
+    QImage bild(4, 4, QImage::Format_ARGB32);
+    QPainter canvas(&bild);
+    auto k = NeuesFeld();
+    const auto anzahl = [&] {
+        UsedFonts.Clear();
+        k->GetUsedFonts(canvas);
+        return UsedFonts.Count();
+    };
+    const int basis = anzahl();
+    EXPECT_EQ(basis, 1);
+    TTagInhaltInfo& datum = k->TagInhaltInfos().Items(tiDatum);
+    datum.SetSArtEigen(true);
+    datum.SetSArt(QStringLiteral("Courier New"));
+    const int mitFamilie = anzahl();
+    EXPECT_GT(mitFamilie, basis);
+    datum.SetSStyleEigen(Farbschema::ftFeiertag, true);
+    datum.SetSStyle(Farbschema::ftFeiertag, TFontStyles(fsBold));
+    EXPECT_GT(anzahl(), mitFamilie);
+    datum.SetAnzeigen(false);
+    EXPECT_EQ(anzahl(), basis);
+    DoneFontLists();
 }
 
 // ---------------------------------------------------------- lists, flags
