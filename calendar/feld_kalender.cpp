@@ -15,10 +15,13 @@
 #include "decoration/fill_info.h"
 #include "decoration/hand_line.h"
 #include "document/feld_resources.h"
+#include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
 #include "platform/vcl/math_utils.h"
 #include "text/font_info.h"
 #include "text/text_info.h"
+
+#include <algorithm>
 
 namespace {
 

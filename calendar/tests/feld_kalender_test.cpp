@@ -341,6 +341,37 @@ TEST(FeldKalenderPixel, CornerCellNeedsEveryFlag)
     }
 }
 
+TEST(FeldKalenderPixel, EmptyCellFillByKindOfDay)
+{
+    TFeiertagUmgebung umgebung(2025);
+    auto k = NeuesFeld();
+    TZellFuellung f;
+    f.SetFuellArt(zfaWieAngegeben);
+    f.FuellungFe().Reset(ARGB(0xFF0000FF), true);
+    struct TFall {
+        uint16_t Tag;
+        bool OhneDatum;
+        bool FeiertagFuellen;
+        ARGB Erwartet;
+    };
+    const TFall faelle[] = {
+        {14, false, true, 0xFFF0E68C}, // Saturday
+        {15, false, true, 0xFFFFDAB9}, // Sunday
+        {9, false, true, 0xFF0000FF},  // Whit Monday
+        {9, false, false, 0xFFC0C0C0}, // Whit Monday without a holiday fill
+        {10, false, true, 0xFFC0C0C0}, // Tuesday
+        {14, true, true, 0xFFC0C0C0},  // no date: a normal day
+    };
+    for (const TFall& fall : faelle) {
+        f.FuellungFe().SetDoFill(fall.FeiertagFuellen);
+        const TDateTime datum = EncodeDate(2025, 6, fall.Tag);
+        const ARGB farbe = Pixel(
+            [&](TMyGraphics& g) { k->FillZelleDatum(g, {0, 0, 100, 40}, f, datum, fall.Tag, 6, 2025, fall.OhneDatum); },
+            50, 20);
+        EXPECT_EQ(farbe, fall.Erwartet) << fall.Tag << " " << fall.OhneDatum;
+    }
+}
+
 // ------------------------------------------------------------- date lookup
 
 TEST(FeldKalenderZellen, DateUnderTheMouse)
