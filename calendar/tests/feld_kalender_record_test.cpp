@@ -443,6 +443,24 @@ TEST(FeldKalenderRecord, BeginsWithTheTypeTag)
     EXPECT_EQ(bytes.left(6), Bytes({0x09, 0x04, 0x0A, 0xFF, 0x00, 0x00}));
 }
 
+TEST(FeldKalenderRecord, KindEntryMakesClonesAndCopies)
+{
+    const TFeldKindEntry entry = FeldKalenderKindEntry();
+    ASSERT_TRUE(entry.Create && entry.Clone && entry.Copy);
+    const auto neu = entry.Create(nullptr);
+    ASSERT_TRUE(dynamic_cast<TFeldKalender*>(neu.get()));
+    EXPECT_EQ(neu->FeldType(), ftKalender);
+    neu->SetID(7);
+    static_cast<TFeldKalender&>(*neu).SetAnzMonate(5);
+    const auto klon = entry.Clone(*neu);
+    EXPECT_EQ(klon->ID(), 7);
+    EXPECT_EQ(static_cast<TFeldKalender&>(*klon).AnzMonate(), 5);
+    const auto kopie = entry.Copy(*neu, 10, 0);
+    EXPECT_EQ(kopie->ID(), 0);
+    EXPECT_EQ(kopie->FeldType(), ftKalender);
+    EXPECT_EQ(Datensatz(static_cast<TFeldKalender&>(*kopie)).left(6), Bytes({0x09, 0x04, 0x0A, 0xFF, 0x00, 0x00}));
+}
+
 TEST(FeldKalenderRecord, EveryItemChangedRoundTrips)
 {
     auto k = NeuesFeld();
