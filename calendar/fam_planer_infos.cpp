@@ -1,0 +1,330 @@
+#include "calendar/fam_planer_infos.h"
+
+#include "base/filer.h"
+#include "base/layout_version.h"
+#include "calendar/tag_gitter.h"
+#include "calendar/zell_infos.h"
+#include "calendar_data/termin_gruppen.h"
+#include "decoration/fill_info.h"
+#include "platform/vcl/string_list.h"
+#include "text/font_info.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Lengths in page units and percentages: finite and not negative.
+constexpr float MaxLaenge = 100000;
+constexpr float MaxDicke = 200;
+constexpr int32_t MaxMonate = 12;
+
+constexpr std::array<const char*, FamPlaInfoTypCount> FamPlaInfoTypNamen = {
+    "Schulferien", "sonstige Ferien", "Urlaub 1",    "Urlaub 2",    "Urlaub 3",
+    "Urlaub 4",    "Sonstiges 1",     "Sonstiges 2", "Sonstiges 3", "Sonstiges 4",
+};
+
+int32_t LiesEinheiten(TReader& Reader)
+{
+    const int32_t wert = Reader.ReadInteger();
+    if (wert < 1 || wert > MaxTagEinheiten)
+        RaiseReadError();
+    return wert;
+}
+
+int32_t LiesEinheit(TReader& Reader)
+{
+    const int32_t wert = Reader.ReadInteger();
+    if (wert < 0 || wert > MaxTagEinheiten)
+        RaiseReadError();
+    return wert;
+}
+
+}  // namespace
+
+void FillFamPlaInfoTypen(TStringList& Strings)
+{
+    for (int32_t i = 0; i < FamPlaInfoTypCount; ++i)
+        Strings.SetNumber(Strings.Add(QString::fromUtf8(FamPlaInfoTypNamen[size_t(i)])), i);
+}
+
+StringAlignment ReadPlanerAusrichtung(TReader& Reader, bool Horizontal)
+{
+    const int32_t code = ReadOrdinal(Reader, 3);
+    if (LayoutVersion >= 22 || !Horizontal || code == 0)
+        return StringAlignment(code);
+    return code == 1 ? StringAlignmentFar : StringAlignmentCenter;
+}
+
+TSpZeGroesse ReadSpZeGroesse(TReader& Reader) { return TSpZeGroesse(ReadOrdinal(Reader, SpZeGroesseCount)); }
+float ReadPlanerLaenge(TReader& Reader) { return ReadSingleIn(Reader, 0, MaxLaenge); }
+float ReadPlanerDicke(TReader& Reader) { return ReadSingleIn(Reader, 0, MaxDicke); }
+
+int32_t ReadPlanerAnzahl(TReader& Reader)
+{
+    // A column or row record takes more than four bytes.
+    const int32_t anzahl = Reader.ReadCount(4);
+    if (anzahl < 1)
+        RaiseReadError();
+    return anzahl;
+}
+
+int32_t ReadPlanerMonate(TReader& Reader)
+{
+    const int32_t monate = Reader.ReadInteger();
+    if (monate < 1 || monate > MaxMonate)
+        RaiseReadError();
+    return monate;
+}
+
+// ------------------------------------------------------------- cell place
+
+void TFamPlaZellInfo::Assign(const TFamPlaZellInfo& Source)
+{
+    FAnzeigen = Source.FAnzeigen;
+    FZelle = Source.FZelle;
+}
+
+void TFamPlaZellInfo::Read(TReader& Reader)
+{
+    FAnzeigen = Reader.ReadBoolean();
+    FZelle.Left = LiesEinheit(Reader);
+    FZelle.Top = LiesEinheit(Reader);
+    FZelle.Right = LiesEinheit(Reader);
+    FZelle.Bottom = LiesEinheit(Reader);
+}
+
+void TFamPlaZellInfo::Write(TWriter& Writer) const
+{
+    Writer.WriteBoolean(FAnzeigen);
+    Writer.WriteInteger(FZelle.Left);
+    Writer.WriteInteger(FZelle.Top);
+    Writer.WriteInteger(FZelle.Right);
+    Writer.WriteInteger(FZelle.Bottom);
+}
+
+// ----------------------------------------------------------------- column
+
+TFamPlaSpalte::TFamPlaSpalte()
+    : FUebFont(std::make_unique<TFontInfo>()),
+      FUebFuellung(std::make_unique<TFillInfo>(ARGB(0xFFB0E0E6), false, frtReadFirst)),
+      FZellFont(std::make_unique<TFontInfo>())
+{
+    for (auto& info : FZellInfos)
+        info = std::make_unique<TFamPlaZellInfo>();
+}
+
+TFamPlaSpalte::TFamPlaSpalte(const TFamPlaSpalte& Source) : TFamPlaSpalte() { Assign(Source); }
+
+TFamPlaSpalte::TFamPlaSpalte(TReader& Reader) : TFamPlaSpalte() { Read(Reader); }
+
+TFamPlaSpalte::~TFamPlaSpalte() = default;
+
+void TFamPlaSpalte::Assign(const TFamPlaSpalte& Source)
+{
+    if (&Source == this)
+        return;
+    FUebText = Source.FUebText;
+    FUebFont->Assign(*Source.FUebFont);
+    FUebFuellung->Copy(Source.FUebFuellung.get());
+    FZellFont->Assign(*Source.FZellFont);
+    FVerwGruppe = Source.FVerwGruppe;
+    FGruppeID = Source.FGruppeID;
+    for (size_t i = 0; i < FZellInfos.size(); ++i)
+        FZellInfos[i]->Assign(*Source.FZellInfos[i]);
+    FHorzEinheiten = Source.FHorzEinheiten;
+    FVertEinheiten = Source.FVertEinheiten;
+}
+
+TTerminGruppe* TFamPlaSpalte::Gruppe() const
+{
+    return TerminGruppen ? TerminGruppen->GetGruppe(FGruppeID) : nullptr;
+}
+
+void TFamPlaSpalte::SetGruppe(const TTerminGruppe* Value) { FGruppeID = Value ? Value->IntID() : 0; }
+
+void TFamPlaSpalte::UpdateUsedResources() { FUebFuellung->UpdateUsedStruktur(); }
+
+void TFamPlaSpalte::Read(TReader& Reader)
+{
+    FUebText = Reader.ReadString();
+    FUebFont->Read(Reader);
+    FUebFuellung->Read(Reader);
+    FZellFont->Read(Reader);
+    FVerwGruppe = Reader.ReadBoolean();
+    FGruppeID = Reader.ReadInteger();
+    for (auto& info : FZellInfos)
+        info->Read(Reader);
+    FHorzEinheiten = LiesEinheiten(Reader);
+    FVertEinheiten = LiesEinheiten(Reader);
+}
+
+void TFamPlaSpalte::Write(TWriter& Writer) const
+{
+    Writer.WriteString(FUebText);
+    FUebFont->Write(Writer);
+    FUebFuellung->Write(Writer);
+    FZellFont->Write(Writer);
+    Writer.WriteBoolean(FVerwGruppe);
+    Writer.WriteInteger(FGruppeID);
+    for (const auto& info : FZellInfos)
+        info->Write(Writer);
+    Writer.WriteInteger(FHorzEinheiten);
+    Writer.WriteInteger(FVertEinheiten);
+}
+
+// ---------------------------------------------------------------- planner
+
+TFamPlanerInfos::TFamPlanerInfos()
+    : FMonFuellung(std::make_unique<TFillInfo>(ARGB(0xFF90EE90), false, frtReadFirst)),
+      FZeiFuellung(std::make_unique<TZellFuellung>()),
+      FSpKopfFont(std::make_unique<TFontInfo>()),
+      FSpKFuellung(std::make_unique<TFillInfo>(ARGB(0xFFD8BFD8), false, frtReadFirst))
+{
+    SetCount(4);
+}
+
+TFamPlanerInfos::~TFamPlanerInfos() = default;
+
+void TFamPlanerInfos::Assign(const TFamPlanerInfos& Source)
+{
+    if (&Source == this)
+        return;
+    FSpalten.clear();
+    for (const auto& spalte : Source.FSpalten)
+        FSpalten.push_back(std::make_unique<TFamPlaSpalte>(*spalte));
+    FMonate = Source.FMonate;
+    FZeigeMonat = Source.FZeigeMonat;
+    FMonGroesse = Source.FMonGroesse;
+    FMonRelativ = Source.FMonRelativ;
+    FMonFest = Source.FMonFest;
+    FMonFuellung->Copy(Source.FMonFuellung.get());
+    FDatGroesse = Source.FDatGroesse;
+    FDatRelativ = Source.FDatRelativ;
+    FDatFest = Source.FDatFest;
+    FZeiFuellen = Source.FZeiFuellen;
+    FZeiFuellung->Assign(*Source.FZeiFuellung);
+    FSpKopfFont->Assign(*Source.FSpKopfFont);
+    FSpKHorzAusr = Source.FSpKHorzAusr;
+    FSpKVertAusr = Source.FSpKVertAusr;
+    FSpKGroesse = Source.FSpKGroesse;
+    FSpKRelativ = Source.FSpKRelativ;
+    FSpKFest = Source.FSpKFest;
+    FSpKFuellung->Copy(Source.FSpKFuellung.get());
+    FZeigeJahr = Source.FZeigeJahr;
+    FJahrHorzAusr = Source.FJahrHorzAusr;
+    FJahrVertAusr = Source.FJahrVertAusr;
+    FHTLVwDicke = Source.FHTLVwDicke;
+    FHTLDicke = Source.FHTLDicke;
+    FHTLVwFarbe = Source.FHTLVwFarbe;
+    FHTLFarbe = Source.FHTLFarbe;
+    FVTLVwDicke = Source.FVTLVwDicke;
+    FVTLDicke = Source.FVTLDicke;
+    FVTLVwFarbe = Source.FVTLVwFarbe;
+    FVTLFarbe = Source.FVTLFarbe;
+}
+
+void TFamPlanerInfos::SetCount(int32_t Value)
+{
+    const size_t anzahl = size_t(std::max(Value, 0));
+    if (FSpalten.size() > anzahl)
+        FSpalten.resize(anzahl);
+    while (FSpalten.size() < anzahl)
+        FSpalten.push_back(std::make_unique<TFamPlaSpalte>());
+}
+
+TFamPlaSpalte& TFamPlanerInfos::InsertSpalte(int32_t Index)
+{
+    const auto pos = FSpalten.begin() + std::clamp<ptrdiff_t>(Index, 0, ptrdiff_t(FSpalten.size()));
+    return **FSpalten.insert(pos, std::make_unique<TFamPlaSpalte>());
+}
+
+void TFamPlanerInfos::RemoveSpalte(int32_t Index)
+{
+    if (Index >= 0 && size_t(Index) < FSpalten.size())
+        FSpalten.erase(FSpalten.begin() + Index);
+}
+
+void TFamPlanerInfos::UpdateUsedResources()
+{
+    if (FZeiFuellen)
+        FZeiFuellung->UpdateUsedResources();
+    FMonFuellung->UpdateUsedStruktur();
+    FSpKFuellung->UpdateUsedStruktur();
+    for (const auto& spalte : FSpalten)
+        spalte->UpdateUsedResources();
+}
+
+void TFamPlanerInfos::Read(TReader& Reader)
+{
+    FMonate = ReadPlanerMonate(Reader);
+    FZeigeMonat = TFamPlaZeigeMonat(ReadOrdinal(Reader, FamPlaZeigeMonatCount));
+    FMonGroesse = ReadSpZeGroesse(Reader);
+    FMonRelativ = ReadPlanerLaenge(Reader);
+    FMonFest = ReadPlanerLaenge(Reader);
+    FMonFuellung->Read(Reader);
+    FDatGroesse = ReadSpZeGroesse(Reader);
+    FDatRelativ = ReadPlanerLaenge(Reader);
+    FDatFest = ReadPlanerLaenge(Reader);
+    FZeiFuellen = Reader.ReadBoolean();
+    FZeiFuellung->Read(Reader);
+    FSpKopfFont->Read(Reader);
+    FSpKHorzAusr = ReadPlanerAusrichtung(Reader, true);
+    FSpKVertAusr = ReadPlanerAusrichtung(Reader, false);
+    FSpKGroesse = ReadSpZeGroesse(Reader);
+    FSpKRelativ = ReadPlanerLaenge(Reader);
+    FSpKFest = ReadPlanerLaenge(Reader);
+    FSpKFuellung->Read(Reader);
+    FZeigeJahr = Reader.ReadBoolean();
+    FJahrHorzAusr = ReadPlanerAusrichtung(Reader, true);
+    FJahrVertAusr = ReadPlanerAusrichtung(Reader, false);
+    FHTLVwDicke = Reader.ReadBoolean();
+    FHTLDicke = ReadPlanerDicke(Reader);
+    FHTLVwFarbe = Reader.ReadBoolean();
+    FHTLFarbe = ARGB(uint32_t(Reader.ReadInt64()));
+    FVTLVwDicke = Reader.ReadBoolean();
+    FVTLDicke = ReadPlanerDicke(Reader);
+    FVTLVwFarbe = Reader.ReadBoolean();
+    FVTLFarbe = ARGB(uint32_t(Reader.ReadInt64()));
+    const int32_t anzahl = ReadPlanerAnzahl(Reader);
+    std::vector<std::unique_ptr<TFamPlaSpalte>> spalten;
+    for (int32_t i = 0; i < anzahl; ++i)
+        spalten.push_back(std::make_unique<TFamPlaSpalte>(Reader));
+    FSpalten = std::move(spalten);
+}
+
+void TFamPlanerInfos::Write(TWriter& Writer) const
+{
+    Writer.WriteInteger(FMonate);
+    Writer.WriteInteger(int32_t(FZeigeMonat));
+    Writer.WriteInteger(int32_t(FMonGroesse));
+    Writer.WriteFloat(FMonRelativ);
+    Writer.WriteFloat(FMonFest);
+    FMonFuellung->Write(Writer);
+    Writer.WriteInteger(int32_t(FDatGroesse));
+    Writer.WriteFloat(FDatRelativ);
+    Writer.WriteFloat(FDatFest);
+    Writer.WriteBoolean(FZeiFuellen);
+    FZeiFuellung->Write(Writer);
+    FSpKopfFont->Write(Writer);
+    Writer.WriteInteger(int32_t(FSpKHorzAusr));
+    Writer.WriteInteger(int32_t(FSpKVertAusr));
+    Writer.WriteInteger(int32_t(FSpKGroesse));
+    Writer.WriteFloat(FSpKRelativ);
+    Writer.WriteFloat(FSpKFest);
+    FSpKFuellung->Write(Writer);
+    Writer.WriteBoolean(FZeigeJahr);
+    Writer.WriteInteger(int32_t(FJahrHorzAusr));
+    Writer.WriteInteger(int32_t(FJahrVertAusr));
+    Writer.WriteBoolean(FHTLVwDicke);
+    Writer.WriteFloat(FHTLDicke);
+    Writer.WriteBoolean(FHTLVwFarbe);
+    Writer.WriteInteger(uint32_t(FHTLFarbe));
+    Writer.WriteBoolean(FVTLVwDicke);
+    Writer.WriteFloat(FVTLDicke);
+    Writer.WriteBoolean(FVTLVwFarbe);
+    Writer.WriteInteger(uint32_t(FVTLFarbe));
+    Writer.WriteInteger(Count());
+    for (const auto& spalte : FSpalten)
+        spalte->Write(Writer);
+}

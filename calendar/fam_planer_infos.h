@@ -1,0 +1,268 @@
+#pragma once
+
+// The settings of the family planner: one column per family member, each
+// showing the vacations of a group in places of its own inside the day
+// cell, with the sizes of the date column, the month name and the header
+// row, and the separators between months and after the date column.
+
+#include "platform/gdiplus/gp_image_types.h"
+#include "platform/gdiplus/gp_string_format.h"
+#include "platform/gdiplus/gp_types.h"
+#include "platform/vcl/geometry_types.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TFillInfo;
+class TFontInfo;
+class TReader;
+class TStringList;
+class TTerminGruppe;
+class TWriter;
+class TZellFuellung;
+
+// A header row, header column, month band or date row sized like the
+// others, as a percentage, or fixed in page units.
+enum TSpZeGroesse : uint8_t { szgGleich, szgRelativ, szgFest };
+constexpr int32_t SpZeGroesseCount = szgFest + 1;
+
+// The kinds of information of a family member's column; the ordinal is
+// also the category of a vacation.
+enum TFamPlaInfoTyp : uint8_t {
+    fpitFerien1,
+    fpitFerien2,
+    fpitUrlaub1,
+    fpitUrlaub2,
+    fpitUrlaub3,
+    fpitUrlaub4,
+    fpitSonst1,
+    fpitSonst2,
+    fpitSonst3,
+    fpitSonst4,
+};
+constexpr int32_t FamPlaInfoTypCount = fpitSonst4 + 1;
+
+enum TFamPlaZeigeMonat : uint8_t { fpzmNein, fpzmZeile, fpzmSpalte };
+constexpr int32_t FamPlaZeigeMonatCount = fpzmSpalte + 1;
+
+// Adds the display names of the kinds in order, each with its ordinal as
+// the line's number.
+void FillFamPlaInfoTypen(TStringList& Strings);
+
+// What the planners share in their records: an alignment, stored from
+// layout version 22 as a StringAlignment and before that as an older code
+// (horizontal 0, 1, 2: near, far, centre; vertical: near, centre, far);
+// a size mode; a length in page units or a percentage; a separator
+// thickness; the number of columns or rows, at least one.
+StringAlignment ReadPlanerAusrichtung(TReader& Reader, bool Horizontal);
+TSpZeGroesse ReadSpZeGroesse(TReader& Reader);
+float ReadPlanerLaenge(TReader& Reader);
+float ReadPlanerDicke(TReader& Reader);
+int32_t ReadPlanerAnzahl(TReader& Reader);
+// The months a planner shows: 1 to 12.
+int32_t ReadPlanerMonate(TReader& Reader);
+
+// The place of one kind inside a column's day cell, in the column's units.
+class TFamPlaZellInfo {
+public:
+    void Assign(const TFamPlaZellInfo& Source);
+    // Boolean shown, Integers Left, Top, Right, Bottom.
+    void Read(TReader& Reader);
+    void Write(TWriter& Writer) const;
+
+    bool Anzeigen() const { return FAnzeigen; }
+    void SetAnzeigen(bool Value) { FAnzeigen = Value; }
+    const TRect& Zelle() const { return FZelle; }
+    void SetZelle(const TRect& Value) { FZelle = Value; }
+
+private:
+    bool FAnzeigen = false;
+    TRect FZelle{6, 0, 6, 6};
+};
+
+// One family member's column.
+class TFamPlaSpalte {
+public:
+    TFamPlaSpalte();
+    explicit TFamPlaSpalte(const TFamPlaSpalte& Source);
+    explicit TFamPlaSpalte(TReader& Reader);
+    ~TFamPlaSpalte();
+    TFamPlaSpalte& operator=(const TFamPlaSpalte&) = delete;
+
+    void Assign(const TFamPlaSpalte& Source);
+    void UpdateUsedResources();
+    void Read(TReader& Reader);
+    void Write(TWriter& Writer) const;
+
+    TFamPlaZellInfo& GetZellInfo(TFamPlaInfoTyp Index) const { return *FZellInfos[Index]; }
+
+    const QString& UebText() const { return FUebText; }
+    void SetUebText(const QString& Value) { FUebText = Value; }
+    TFontInfo& UebFont() const { return *FUebFont; }
+    TFillInfo& UebFuellung() const { return *FUebFuellung; }
+    TFontInfo& ZellFont() const { return *FZellFont; }
+    bool VerwGruppe() const { return FVerwGruppe; }
+    void SetVerwGruppe(bool Value) { FVerwGruppe = Value; }
+    // The group is kept by its id and looked up when asked: a group the
+    // data dialogs deleted gives the standard group. Null while the
+    // program has no group list.
+    TTerminGruppe* Gruppe() const;
+    void SetGruppe(const TTerminGruppe* Value);
+    int32_t GruppeID() const { return FGruppeID; }
+    int32_t HorzEinheiten() const { return FHorzEinheiten; }
+    void SetHorzEinheiten(int32_t Value) { FHorzEinheiten = Value; }
+    int32_t VertEinheiten() const { return FVertEinheiten; }
+    void SetVertEinheiten(int32_t Value) { FVertEinheiten = Value; }
+    // The size of one unit, set when the planner is laid out.
+    float EinhBreite() const { return FEinhBreite; }
+    void SetEinhBreite(float Value) { FEinhBreite = Value; }
+    float EinhHoehe() const { return FEinhHoehe; }
+    void SetEinhHoehe(float Value) { FEinhHoehe = Value; }
+
+private:
+    QString FUebText;
+    std::unique_ptr<TFontInfo> FUebFont;
+    std::unique_ptr<TFillInfo> FUebFuellung;
+    std::unique_ptr<TFontInfo> FZellFont;
+    bool FVerwGruppe = false;
+    int32_t FGruppeID = 0;
+    std::array<std::unique_ptr<TFamPlaZellInfo>, FamPlaInfoTypCount> FZellInfos;
+    int32_t FHorzEinheiten = 7;
+    int32_t FVertEinheiten = 3;
+    float FEinhBreite = 0;
+    float FEinhHoehe = 0;
+};
+
+// The settings of the family planner.
+class TFamPlanerInfos {
+public:
+    // Four default columns.
+    TFamPlanerInfos();
+    ~TFamPlanerInfos();
+    TFamPlanerInfos(const TFamPlanerInfos&) = delete;
+    TFamPlanerInfos& operator=(const TFamPlanerInfos&) = delete;
+
+    // Copies of Source's columns and all its settings; the working sizes
+    // stay.
+    void Assign(const TFamPlanerInfos& Source);
+    void UpdateUsedResources();
+    // The columns present are replaced by the stored ones.
+    void Read(TReader& Reader);
+    void Write(TWriter& Writer) const;
+
+    int32_t Count() const { return int32_t(FSpalten.size()); }
+    // Deletes columns from the end or appends default ones.
+    void SetCount(int32_t Value);
+    TFamPlaSpalte& Spalte(int32_t Index) const { return *FSpalten[size_t(Index)]; }
+    TFamPlaSpalte& InsertSpalte(int32_t Index);
+    void RemoveSpalte(int32_t Index);
+
+    int32_t Monate() const { return FMonate; }
+    void SetMonate(int32_t Value) { FMonate = Value; }
+    TFamPlaZeigeMonat ZeigeMonat() const { return FZeigeMonat; }
+    void SetZeigeMonat(TFamPlaZeigeMonat Value) { FZeigeMonat = Value; }
+    TSpZeGroesse MonGroesse() const { return FMonGroesse; }
+    void SetMonGroesse(TSpZeGroesse Value) { FMonGroesse = Value; }
+    float MonRelativ() const { return FMonRelativ; }
+    void SetMonRelativ(float Value) { FMonRelativ = Value; }
+    float MonFest() const { return FMonFest; }
+    void SetMonFest(float Value) { FMonFest = Value; }
+    TFillInfo& MonFuellung() const { return *FMonFuellung; }
+    TSpZeGroesse DatGroesse() const { return FDatGroesse; }
+    void SetDatGroesse(TSpZeGroesse Value) { FDatGroesse = Value; }
+    float DatRelativ() const { return FDatRelativ; }
+    void SetDatRelativ(float Value) { FDatRelativ = Value; }
+    float DatFest() const { return FDatFest; }
+    void SetDatFest(float Value) { FDatFest = Value; }
+    bool ZeiFuellen() const { return FZeiFuellen; }
+    void SetZeiFuellen(bool Value) { FZeiFuellen = Value; }
+    TZellFuellung& ZeiFuellung() const { return *FZeiFuellung; }
+    TFontInfo& SpKopfFont() const { return *FSpKopfFont; }
+    StringAlignment SpKHorzAusr() const { return FSpKHorzAusr; }
+    void SetSpKHorzAusr(StringAlignment Value) { FSpKHorzAusr = Value; }
+    StringAlignment SpKVertAusr() const { return FSpKVertAusr; }
+    void SetSpKVertAusr(StringAlignment Value) { FSpKVertAusr = Value; }
+    TSpZeGroesse SpKGroesse() const { return FSpKGroesse; }
+    void SetSpKGroesse(TSpZeGroesse Value) { FSpKGroesse = Value; }
+    float SpKRelativ() const { return FSpKRelativ; }
+    void SetSpKRelativ(float Value) { FSpKRelativ = Value; }
+    float SpKFest() const { return FSpKFest; }
+    void SetSpKFest(float Value) { FSpKFest = Value; }
+    TFillInfo& SpKFuellung() const { return *FSpKFuellung; }
+    bool ZeigeJahr() const { return FZeigeJahr; }
+    void SetZeigeJahr(bool Value) { FZeigeJahr = Value; }
+    StringAlignment JahrHorzAusr() const { return FJahrHorzAusr; }
+    void SetJahrHorzAusr(StringAlignment Value) { FJahrHorzAusr = Value; }
+    StringAlignment JahrVertAusr() const { return FJahrVertAusr; }
+    void SetJahrVertAusr(StringAlignment Value) { FJahrVertAusr = Value; }
+    bool HTLVwDicke() const { return FHTLVwDicke; }
+    void SetHTLVwDicke(bool Value) { FHTLVwDicke = Value; }
+    float HTLDicke() const { return FHTLDicke; }
+    void SetHTLDicke(float Value) { FHTLDicke = Value; }
+    bool HTLVwFarbe() const { return FHTLVwFarbe; }
+    void SetHTLVwFarbe(bool Value) { FHTLVwFarbe = Value; }
+    ARGB HTLFarbe() const { return FHTLFarbe; }
+    void SetHTLFarbe(ARGB Value) { FHTLFarbe = Value; }
+    bool VTLVwDicke() const { return FVTLVwDicke; }
+    void SetVTLVwDicke(bool Value) { FVTLVwDicke = Value; }
+    float VTLDicke() const { return FVTLDicke; }
+    void SetVTLDicke(float Value) { FVTLDicke = Value; }
+    bool VTLVwFarbe() const { return FVTLVwFarbe; }
+    void SetVTLVwFarbe(bool Value) { FVTLVwFarbe = Value; }
+    ARGB VTLFarbe() const { return FVTLFarbe; }
+    void SetVTLFarbe(ARGB Value) { FVTLFarbe = Value; }
+
+    // The working sizes of the layout.
+    float AktHTLSize() const { return FAktHTLSize; }
+    float AktVTLSize() const { return FAktVTLSize; }
+    float AktDatWidth() const { return FAktDatWidth; }
+    float AktMonWidth() const { return FAktMonWidth; }
+    float AktSpaWidth() const { return FAktSpaWidth; }
+    float AktSpKHeight() const { return FAktSpKHeight; }
+    float AktMonHeight() const { return FAktMonHeight; }
+    float AktZeiHeight() const { return FAktZeiHeight; }
+
+private:
+    float FAktHTLSize = 0;
+    float FAktVTLSize = 0;
+    float FAktDatWidth = 0;
+    float FAktMonWidth = 0;
+    float FAktSpaWidth = 0;
+    float FAktSpKHeight = 0;
+    float FAktMonHeight = 0;
+    float FAktZeiHeight = 0;
+    int32_t FMonate = 1;
+    std::vector<std::unique_ptr<TFamPlaSpalte>> FSpalten;
+    TFamPlaZeigeMonat FZeigeMonat = fpzmNein;
+    TSpZeGroesse FMonGroesse = szgGleich;
+    float FMonRelativ = 10;
+    float FMonFest = 50;
+    std::unique_ptr<TFillInfo> FMonFuellung;
+    TSpZeGroesse FDatGroesse = szgGleich;
+    float FDatRelativ = 10;
+    float FDatFest = 300;
+    bool FZeiFuellen = false;
+    std::unique_ptr<TZellFuellung> FZeiFuellung;
+    std::unique_ptr<TFontInfo> FSpKopfFont;
+    StringAlignment FSpKHorzAusr = StringAlignmentCenter;
+    StringAlignment FSpKVertAusr = StringAlignmentCenter;
+    TSpZeGroesse FSpKGroesse = szgGleich;
+    float FSpKRelativ = 5;
+    float FSpKFest = 100;
+    std::unique_ptr<TFillInfo> FSpKFuellung;
+    bool FZeigeJahr = false;
+    StringAlignment FJahrHorzAusr = StringAlignmentCenter;
+    StringAlignment FJahrVertAusr = StringAlignmentCenter;
+    bool FHTLVwDicke = false;
+    float FHTLDicke = 6;
+    bool FHTLVwFarbe = false;
+    ARGB FHTLFarbe = 0xFF000000;
+    bool FVTLVwDicke = false;
+    float FVTLDicke = 6;
+    bool FVTLVwFarbe = false;
+    ARGB FVTLFarbe = 0xFF000000;
+};

@@ -1,0 +1,54 @@
+#include "calendar/feld_kal_basis.h"
+
+#include "calendar/zell_infos.h"
+#include "document/layout_basis.h"
+#include "text/font_info.h"
+
+TFeldKalBasis::TFeldKalBasis(TLayoutBereich* Bereich, TPreviewBase* Preview, float PosX, float PosY,
+                             TFeldType Kind)
+    : TFeldFlaeche(Bereich, Preview, PosX, PosY, Kind)
+{
+    CreateBasisObjekte();
+    if (Bereich)
+        FFontInfo->Assign(Bereich->GetCurrentFontInfo());
+}
+
+TFeldKalBasis::TFeldKalBasis(const TFeldBasis& Source, bool Copy, float OffsetX, float OffsetY)
+    : TFeldFlaeche(Source, Copy, OffsetX, OffsetY)
+{
+    CreateBasisObjekte();
+}
+
+TFeldKalBasis::~TFeldKalBasis() = default;
+
+void TFeldKalBasis::CreateBasisObjekte()
+{
+    FFontInfo = std::make_unique<TFontInfo>();
+    FInfoTrenner = std::make_unique<TInfoTrenner>();
+    FHGitter = std::make_unique<TLinienInfo>(true);
+    FVGitter = std::make_unique<TLinienInfo>(true);
+    FZellInfos = std::make_unique<TZellInfos>();
+}
+
+void TFeldKalBasis::AssignKalBasis(const TFeldKalBasis& Source)
+{
+    FFontInfo->Assign(*Source.FFontInfo);
+    FUseParentFont = Source.FUseParentFont;
+    FHGitter->Assign(*Source.FHGitter);
+    FVGitter->Assign(*Source.FVGitter);
+    FInfoTrenner->Assign(*Source.FInfoTrenner);
+    FSpAbstand = Source.FSpAbstand;
+    FZeAbstand = Source.FZeAbstand;
+}
+
+TFontInfo& TFeldKalBasis::TextFontInfo() const
+{
+    return FUseParentFont ? ParentFontInfo() : *FFontInfo;
+}
+
+void TFeldKalBasis::SetTextFontInfo(const TFontInfo& Value) { FFontInfo->Assign(Value); }
+
+TFontInfo& TFeldKalBasis::ParentFontInfo() const
+{
+    return Bereich() ? Bereich()->GetCurrentFontInfo() : *FFontInfo;
+}

@@ -1,0 +1,266 @@
+#include "calendar/kal_planer_infos.h"
+
+#include "base/filer.h"
+#include "calendar/zell_infos.h"
+#include "calendar_data/ferien_urlaub.h"
+#include "calendar_data/personen.h"
+#include "calendar_data/ressourcen.h"
+#include "decoration/fill_info.h"
+#include "text/font_info.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t BundeslandCount = DE_TH + 1;
+
+}  // namespace
+
+// -------------------------------------------------------------------- row
+
+TKalPlaZeile::TKalPlaZeile()
+    : FZekFont(std::make_unique<TFontInfo>()),
+      FZekFuellung(std::make_unique<TFillInfo>(ARGB(0xFFB0E0E6), false, frtReadFirst)),
+      FZellFont(std::make_unique<TFontInfo>()),
+      FBundesland(AktBundesland)
+{
+}
+
+TKalPlaZeile::TKalPlaZeile(const TKalPlaZeile& Source) : TKalPlaZeile() { Assign(Source); }
+
+TKalPlaZeile::TKalPlaZeile(TReader& Reader) : TKalPlaZeile() { Read(Reader); }
+
+TKalPlaZeile::~TKalPlaZeile() = default;
+
+void TKalPlaZeile::Assign(const TKalPlaZeile& Source)
+{
+    if (&Source == this)
+        return;
+    FZekText = Source.FZekText;
+    FZekFont->Assign(*Source.FZekFont);
+    FZekFuellung->Copy(Source.FZekFuellung.get());
+    FFuellen = Source.FFuellen;
+    FFuellFarbe = Source.FFuellFarbe;
+    FZellFont->Assign(*Source.FZellFont);
+    FHatInhalt = Source.FHatInhalt;
+    FPersonID = Source.FPersonID;
+    FRessourceID = Source.FRessourceID;
+    FBundesland = Source.FBundesland;
+}
+
+TPersonInfo* TKalPlaZeile::PersonInfo() const
+{
+    return Personen ? Personen->GetPerson(FPersonID) : StandardPerson.get();
+}
+
+void TKalPlaZeile::SetPersonInfo(const TPersonInfo* Value) { FPersonID = Value ? Value->IntID() : 0; }
+
+TRessource* TKalPlaZeile::Ressource() const
+{
+    return Ressourcen ? Ressourcen->GetInfo(FRessourceID) : StandardRessource.get();
+}
+
+void TKalPlaZeile::SetRessource(const TRessource* Value) { FRessourceID = Value ? Value->IntID() : 0; }
+
+void TKalPlaZeile::UpdateUsedResources() { FZekFuellung->UpdateUsedStruktur(); }
+
+void TKalPlaZeile::Read(TReader& Reader)
+{
+    FZekText = Reader.ReadString();
+    FZekFont->Read(Reader);
+    FZekFuellung->Read(Reader);
+    FFuellen = Reader.ReadBoolean();
+    FFuellFarbe = ARGB(uint32_t(Reader.ReadInt64()));
+    FZellFont->Read(Reader);
+    FHatInhalt = Reader.ReadBoolean();
+    FPersonID = Reader.ReadInteger();
+    FRessourceID = Reader.ReadInteger();
+    FBundesland = TDE_Bundesland(ReadOrdinal(Reader, BundeslandCount));
+}
+
+void TKalPlaZeile::Write(TWriter& Writer) const
+{
+    Writer.WriteString(FZekText);
+    FZekFont->Write(Writer);
+    FZekFuellung->Write(Writer);
+    Writer.WriteBoolean(FFuellen);
+    Writer.WriteInteger(uint32_t(FFuellFarbe));
+    FZellFont->Write(Writer);
+    Writer.WriteBoolean(FHatInhalt);
+    Writer.WriteInteger(FPersonID);
+    Writer.WriteInteger(FRessourceID);
+    Writer.WriteInteger(int32_t(FBundesland));
+}
+
+// ---------------------------------------------------------------- planner
+
+TKalPlanerInfos::TKalPlanerInfos()
+    : FMonFuellung(std::make_unique<TFillInfo>(ARGB(0xFF90EE90), false, frtReadFirst)),
+      FZeKopfFont(std::make_unique<TFontInfo>()),
+      FZeKFuellung(std::make_unique<TFillInfo>(ARGB(0xFFD8BFD8), false, frtReadFirst)),
+      FDaKFuellung(std::make_unique<TFillInfo>(ARGB(0xFFD8BFD8), false, frtReadFirst)),
+      FSpaFuellung(std::make_unique<TZellFuellung>())
+{
+    SetCount(4);
+}
+
+TKalPlanerInfos::~TKalPlanerInfos() = default;
+
+void TKalPlanerInfos::Assign(const TKalPlanerInfos& Source)
+{
+    if (&Source == this)
+        return;
+    FZeilen.clear();
+    for (const auto& zeile : Source.FZeilen)
+        FZeilen.push_back(std::make_unique<TKalPlaZeile>(*zeile));
+    FKalPlanerInh = Source.FKalPlanerInh;
+    FMonate = Source.FMonate;
+    FMonateVert = Source.FMonateVert;
+    FZeigeMonat = Source.FZeigeMonat;
+    FMonGroesse = Source.FMonGroesse;
+    FMonRelativ = Source.FMonRelativ;
+    FMonFest = Source.FMonFest;
+    FMonFuellung->Copy(Source.FMonFuellung.get());
+    FDatGroesse = Source.FDatGroesse;
+    FDatRelativ = Source.FDatRelativ;
+    FDatFest = Source.FDatFest;
+    FZeigeKuerzel = Source.FZeigeKuerzel;
+    FZeKopfFont->Assign(*Source.FZeKopfFont);
+    FZeKHorzAusr = Source.FZeKHorzAusr;
+    FZeKVertAusr = Source.FZeKVertAusr;
+    FZeKGroesse = Source.FZeKGroesse;
+    FZeKRelativ = Source.FZeKRelativ;
+    FZeKFest = Source.FZeKFest;
+    FZeKFuellung->Copy(Source.FZeKFuellung.get());
+    FDaKMonat = Source.FDaKMonat;
+    FDaKJahr = Source.FDaKJahr;
+    FDaKHorzAusr = Source.FDaKHorzAusr;
+    FDaKVertAusr = Source.FDaKVertAusr;
+    FDaKFuellung->Copy(Source.FDaKFuellung.get());
+    FSpaFuellen = Source.FSpaFuellen;
+    FSpaFuellung->Assign(*Source.FSpaFuellung);
+    FHTLVwDicke = Source.FHTLVwDicke;
+    FHTLDicke = Source.FHTLDicke;
+    FHTLVwFarbe = Source.FHTLVwFarbe;
+    FHTLFarbe = Source.FHTLFarbe;
+    FVTLVwDicke = Source.FVTLVwDicke;
+    FVTLDicke = Source.FVTLDicke;
+    FVTLVwFarbe = Source.FVTLVwFarbe;
+    FVTLFarbe = Source.FVTLFarbe;
+}
+
+void TKalPlanerInfos::SetCount(int32_t Value)
+{
+    const size_t anzahl = size_t(std::max(Value, 0));
+    if (FZeilen.size() > anzahl)
+        FZeilen.resize(anzahl);
+    while (FZeilen.size() < anzahl)
+        FZeilen.push_back(std::make_unique<TKalPlaZeile>());
+}
+
+TKalPlaZeile& TKalPlanerInfos::InsertZeile(int32_t Index)
+{
+    const auto pos = FZeilen.begin() + std::clamp<ptrdiff_t>(Index, 0, ptrdiff_t(FZeilen.size()));
+    return **FZeilen.insert(pos, std::make_unique<TKalPlaZeile>());
+}
+
+void TKalPlanerInfos::RemoveZeile(int32_t Index)
+{
+    if (Index >= 0 && size_t(Index) < FZeilen.size())
+        FZeilen.erase(FZeilen.begin() + Index);
+}
+
+void TKalPlanerInfos::UpdateUsedResources()
+{
+    for (const auto& zeile : FZeilen)
+        zeile->UpdateUsedResources();
+    FMonFuellung->UpdateUsedStruktur();
+    FZeKFuellung->UpdateUsedStruktur();
+    FDaKFuellung->UpdateUsedStruktur();
+    if (FSpaFuellen)
+        FSpaFuellung->UpdateUsedResources();
+}
+
+void TKalPlanerInfos::Read(TReader& Reader)
+{
+    FKalPlanerInh = TKalPlanerInh(ReadOrdinal(Reader, KalPlanerInhCount));
+    FMonate = ReadPlanerMonate(Reader);
+    FMonateVert = Reader.ReadBoolean();
+    FZeigeMonat = Reader.ReadBoolean();
+    FMonGroesse = ReadSpZeGroesse(Reader);
+    FMonRelativ = ReadPlanerLaenge(Reader);
+    FMonFest = ReadPlanerLaenge(Reader);
+    FMonFuellung->Read(Reader);
+    FDatGroesse = ReadSpZeGroesse(Reader);
+    FDatRelativ = ReadPlanerLaenge(Reader);
+    FDatFest = ReadPlanerLaenge(Reader);
+    FZeigeKuerzel = Reader.ReadBoolean();
+    FZeKopfFont->Read(Reader);
+    FZeKHorzAusr = ReadPlanerAusrichtung(Reader, true);
+    FZeKVertAusr = ReadPlanerAusrichtung(Reader, false);
+    FZeKGroesse = ReadSpZeGroesse(Reader);
+    FZeKRelativ = ReadPlanerLaenge(Reader);
+    FZeKFest = ReadPlanerLaenge(Reader);
+    FZeKFuellung->Read(Reader);
+    FDaKMonat = Reader.ReadBoolean();
+    FDaKJahr = Reader.ReadBoolean();
+    FDaKHorzAusr = ReadPlanerAusrichtung(Reader, true);
+    FDaKVertAusr = ReadPlanerAusrichtung(Reader, false);
+    FDaKFuellung->Read(Reader);
+    FSpaFuellen = Reader.ReadBoolean();
+    FSpaFuellung->Read(Reader);
+    FHTLVwDicke = Reader.ReadBoolean();
+    FHTLDicke = ReadPlanerDicke(Reader);
+    FHTLVwFarbe = Reader.ReadBoolean();
+    FHTLFarbe = ARGB(uint32_t(Reader.ReadInt64()));
+    FVTLVwDicke = Reader.ReadBoolean();
+    FVTLDicke = ReadPlanerDicke(Reader);
+    FVTLVwFarbe = Reader.ReadBoolean();
+    FVTLFarbe = ARGB(uint32_t(Reader.ReadInt64()));
+    const int32_t anzahl = ReadPlanerAnzahl(Reader);
+    std::vector<std::unique_ptr<TKalPlaZeile>> zeilen;
+    for (int32_t i = 0; i < anzahl; ++i)
+        zeilen.push_back(std::make_unique<TKalPlaZeile>(Reader));
+    FZeilen = std::move(zeilen);
+}
+
+void TKalPlanerInfos::Write(TWriter& Writer) const
+{
+    Writer.WriteInteger(int32_t(FKalPlanerInh));
+    Writer.WriteInteger(FMonate);
+    Writer.WriteBoolean(FMonateVert);
+    Writer.WriteBoolean(FZeigeMonat);
+    Writer.WriteInteger(int32_t(FMonGroesse));
+    Writer.WriteFloat(FMonRelativ);
+    Writer.WriteFloat(FMonFest);
+    FMonFuellung->Write(Writer);
+    Writer.WriteInteger(int32_t(FDatGroesse));
+    Writer.WriteFloat(FDatRelativ);
+    Writer.WriteFloat(FDatFest);
+    Writer.WriteBoolean(FZeigeKuerzel);
+    FZeKopfFont->Write(Writer);
+    Writer.WriteInteger(int32_t(FZeKHorzAusr));
+    Writer.WriteInteger(int32_t(FZeKVertAusr));
+    Writer.WriteInteger(int32_t(FZeKGroesse));
+    Writer.WriteFloat(FZeKRelativ);
+    Writer.WriteFloat(FZeKFest);
+    FZeKFuellung->Write(Writer);
+    Writer.WriteBoolean(FDaKMonat);
+    Writer.WriteBoolean(FDaKJahr);
+    Writer.WriteInteger(int32_t(FDaKHorzAusr));
+    Writer.WriteInteger(int32_t(FDaKVertAusr));
+    FDaKFuellung->Write(Writer);
+    Writer.WriteBoolean(FSpaFuellen);
+    FSpaFuellung->Write(Writer);
+    Writer.WriteBoolean(FHTLVwDicke);
+    Writer.WriteFloat(FHTLDicke);
+    Writer.WriteBoolean(FHTLVwFarbe);
+    Writer.WriteInteger(uint32_t(FHTLFarbe));
+    Writer.WriteBoolean(FVTLVwDicke);
+    Writer.WriteFloat(FVTLDicke);
+    Writer.WriteBoolean(FVTLVwFarbe);
+    Writer.WriteInteger(uint32_t(FVTLFarbe));
+    Writer.WriteInteger(Count());
+    for (const auto& zeile : FZeilen)
+        zeile->Write(Writer);
+}

@@ -1,0 +1,212 @@
+#pragma once
+
+// The settings of the month, staff, booking and school-holiday planners:
+// one row per person, resource or German state, what all rows show, the
+// month band, the date row and the header column with their sizes and
+// fills, and the separators between months.
+
+#include "calendar/fam_planer_infos.h"
+#include "calendar_data/staaten.h"
+
+#include <memory>
+#include <vector>
+
+class TPersonInfo;
+class TRessource;
+
+// What the planner's rows show: nothing, a person's schedule, a person's
+// resource bookings, the bookings of a resource, the school holidays of a
+// German state.
+enum TKalPlanerInh : uint8_t { kpiLeer, kpiPersZeitplan, kpiPersResBeleg, kpiResBelgung, kpiSchulfereien };
+constexpr int32_t KalPlanerInhCount = kpiSchulfereien + 1;
+
+// One planner row.
+class TKalPlaZeile {
+public:
+    TKalPlaZeile();
+    explicit TKalPlaZeile(const TKalPlaZeile& Source);
+    explicit TKalPlaZeile(TReader& Reader);
+    ~TKalPlaZeile();
+    TKalPlaZeile& operator=(const TKalPlaZeile&) = delete;
+
+    void Assign(const TKalPlaZeile& Source);
+    void UpdateUsedResources();
+    void Read(TReader& Reader);
+    void Write(TWriter& Writer) const;
+
+    const QString& ZekText() const { return FZekText; }
+    void SetZekText(const QString& Value) { FZekText = Value; }
+    TFontInfo& ZekFont() const { return *FZekFont; }
+    TFillInfo& ZekFuellung() const { return *FZekFuellung; }
+    bool Fuellen() const { return FFuellen; }
+    void SetFuellen(bool Value) { FFuellen = Value; }
+    ARGB FuellFarbe() const { return FFuellFarbe; }
+    void SetFuellFarbe(ARGB Value) { FFuellFarbe = Value; }
+    TFontInfo& ZellFont() const { return *FZellFont; }
+    bool HatInhalt() const { return FHatInhalt; }
+    void SetHatInhalt(bool Value) { FHatInhalt = Value; }
+    // Person and resource are kept by their ids and looked up when asked:
+    // one the data dialogs deleted gives the shared default person or
+    // resource. Null while the program has no such list.
+    TPersonInfo* PersonInfo() const;
+    void SetPersonInfo(const TPersonInfo* Value);
+    int32_t PersonID() const { return FPersonID; }
+    TRessource* Ressource() const;
+    void SetRessource(const TRessource* Value);
+    int32_t RessourceID() const { return FRessourceID; }
+    TDE_Bundesland Bundesland() const { return FBundesland; }
+    void SetBundesland(TDE_Bundesland Value) { FBundesland = Value; }
+
+private:
+    QString FZekText;
+    std::unique_ptr<TFontInfo> FZekFont;
+    std::unique_ptr<TFillInfo> FZekFuellung;
+    bool FFuellen = false;
+    ARGB FFuellFarbe = 0;
+    std::unique_ptr<TFontInfo> FZellFont;
+    bool FHatInhalt = true;
+    int32_t FPersonID = 0;
+    int32_t FRessourceID = 0;
+    TDE_Bundesland FBundesland;
+};
+
+// The settings of the five planners.
+class TKalPlanerInfos {
+public:
+    // Four default rows.
+    TKalPlanerInfos();
+    ~TKalPlanerInfos();
+    TKalPlanerInfos(const TKalPlanerInfos&) = delete;
+    TKalPlanerInfos& operator=(const TKalPlanerInfos&) = delete;
+
+    // Copies of Source's rows and all its settings; the working sizes stay.
+    void Assign(const TKalPlanerInfos& Source);
+    void UpdateUsedResources();
+    // The rows present are replaced by the stored ones.
+    void Read(TReader& Reader);
+    void Write(TWriter& Writer) const;
+
+    int32_t Count() const { return int32_t(FZeilen.size()); }
+    // Deletes rows from the end or appends default ones.
+    void SetCount(int32_t Value);
+    TKalPlaZeile& Zeile(int32_t Index) const { return *FZeilen[size_t(Index)]; }
+    TKalPlaZeile& InsertZeile(int32_t Index);
+    void RemoveZeile(int32_t Index);
+
+    TKalPlanerInh KalPlanerInh() const { return FKalPlanerInh; }
+    void SetKalPlanerInh(TKalPlanerInh Value) { FKalPlanerInh = Value; }
+    int32_t Monate() const { return FMonate; }
+    void SetMonate(int32_t Value) { FMonate = Value; }
+    bool MonateVert() const { return FMonateVert; }
+    void SetMonateVert(bool Value) { FMonateVert = Value; }
+    bool ZeigeMonat() const { return FZeigeMonat; }
+    void SetZeigeMonat(bool Value) { FZeigeMonat = Value; }
+    TSpZeGroesse MonGroesse() const { return FMonGroesse; }
+    void SetMonGroesse(TSpZeGroesse Value) { FMonGroesse = Value; }
+    float MonRelativ() const { return FMonRelativ; }
+    void SetMonRelativ(float Value) { FMonRelativ = Value; }
+    float MonFest() const { return FMonFest; }
+    void SetMonFest(float Value) { FMonFest = Value; }
+    TFillInfo& MonFuellung() const { return *FMonFuellung; }
+    TSpZeGroesse DatGroesse() const { return FDatGroesse; }
+    void SetDatGroesse(TSpZeGroesse Value) { FDatGroesse = Value; }
+    float DatRelativ() const { return FDatRelativ; }
+    void SetDatRelativ(float Value) { FDatRelativ = Value; }
+    float DatFest() const { return FDatFest; }
+    void SetDatFest(float Value) { FDatFest = Value; }
+    bool ZeigeKuerzel() const { return FZeigeKuerzel; }
+    void SetZeigeKuerzel(bool Value) { FZeigeKuerzel = Value; }
+    TFontInfo& ZeKopfFont() const { return *FZeKopfFont; }
+    StringAlignment ZeKHorzAusr() const { return FZeKHorzAusr; }
+    void SetZeKHorzAusr(StringAlignment Value) { FZeKHorzAusr = Value; }
+    StringAlignment ZeKVertAusr() const { return FZeKVertAusr; }
+    void SetZeKVertAusr(StringAlignment Value) { FZeKVertAusr = Value; }
+    TSpZeGroesse ZeKGroesse() const { return FZeKGroesse; }
+    void SetZeKGroesse(TSpZeGroesse Value) { FZeKGroesse = Value; }
+    float ZeKRelativ() const { return FZeKRelativ; }
+    void SetZeKRelativ(float Value) { FZeKRelativ = Value; }
+    float ZeKFest() const { return FZeKFest; }
+    void SetZeKFest(float Value) { FZeKFest = Value; }
+    TFillInfo& ZeKFuellung() const { return *FZeKFuellung; }
+    bool DaKMonat() const { return FDaKMonat; }
+    void SetDaKMonat(bool Value) { FDaKMonat = Value; }
+    bool DaKJahr() const { return FDaKJahr; }
+    void SetDaKJahr(bool Value) { FDaKJahr = Value; }
+    StringAlignment DaKHorzAusr() const { return FDaKHorzAusr; }
+    void SetDaKHorzAusr(StringAlignment Value) { FDaKHorzAusr = Value; }
+    StringAlignment DaKVertAusr() const { return FDaKVertAusr; }
+    void SetDaKVertAusr(StringAlignment Value) { FDaKVertAusr = Value; }
+    TFillInfo& DaKFuellung() const { return *FDaKFuellung; }
+    bool SpaFuellen() const { return FSpaFuellen; }
+    void SetSpaFuellen(bool Value) { FSpaFuellen = Value; }
+    TZellFuellung& SpaFuellung() const { return *FSpaFuellung; }
+    bool HTLVwDicke() const { return FHTLVwDicke; }
+    void SetHTLVwDicke(bool Value) { FHTLVwDicke = Value; }
+    float HTLDicke() const { return FHTLDicke; }
+    void SetHTLDicke(float Value) { FHTLDicke = Value; }
+    bool HTLVwFarbe() const { return FHTLVwFarbe; }
+    void SetHTLVwFarbe(bool Value) { FHTLVwFarbe = Value; }
+    ARGB HTLFarbe() const { return FHTLFarbe; }
+    void SetHTLFarbe(ARGB Value) { FHTLFarbe = Value; }
+    bool VTLVwDicke() const { return FVTLVwDicke; }
+    void SetVTLVwDicke(bool Value) { FVTLVwDicke = Value; }
+    float VTLDicke() const { return FVTLDicke; }
+    void SetVTLDicke(float Value) { FVTLDicke = Value; }
+    bool VTLVwFarbe() const { return FVTLVwFarbe; }
+    void SetVTLVwFarbe(bool Value) { FVTLVwFarbe = Value; }
+    ARGB VTLFarbe() const { return FVTLFarbe; }
+    void SetVTLFarbe(ARGB Value) { FVTLFarbe = Value; }
+
+    // The working sizes of the layout.
+    float AktHTLSize() const { return FAktHTLSize; }
+    float AktVTLSize() const { return FAktVTLSize; }
+    float AktZeKWidth() const { return FAktZeKWidth; }
+    float AktSpaWidth() const { return FAktSpaWidth; }
+    float AktDatHeight() const { return FAktDatHeight; }
+    float AktMonHeight() const { return FAktMonHeight; }
+    float AktZeiHeight() const { return FAktZeiHeight; }
+
+private:
+    TKalPlanerInh FKalPlanerInh = kpiLeer;
+    int32_t FMonate = 1;
+    bool FMonateVert = false;
+    std::vector<std::unique_ptr<TKalPlaZeile>> FZeilen;
+    bool FZeigeMonat = false;
+    TSpZeGroesse FMonGroesse = szgGleich;
+    float FMonRelativ = 5;
+    float FMonFest = 100;
+    std::unique_ptr<TFillInfo> FMonFuellung;
+    TSpZeGroesse FDatGroesse = szgGleich;
+    float FDatRelativ = 5;
+    float FDatFest = 100;
+    bool FZeigeKuerzel = false;
+    std::unique_ptr<TFontInfo> FZeKopfFont;
+    StringAlignment FZeKHorzAusr = StringAlignmentCenter;
+    StringAlignment FZeKVertAusr = StringAlignmentCenter;
+    TSpZeGroesse FZeKGroesse = szgFest;
+    float FZeKRelativ = 5;
+    float FZeKFest = 300;
+    std::unique_ptr<TFillInfo> FZeKFuellung;
+    bool FDaKMonat = false;
+    bool FDaKJahr = false;
+    StringAlignment FDaKHorzAusr = StringAlignmentCenter;
+    StringAlignment FDaKVertAusr = StringAlignmentCenter;
+    std::unique_ptr<TFillInfo> FDaKFuellung;
+    bool FSpaFuellen = false;
+    std::unique_ptr<TZellFuellung> FSpaFuellung;
+    bool FHTLVwDicke = false;
+    float FHTLDicke = 6;
+    bool FHTLVwFarbe = false;
+    ARGB FHTLFarbe = 0xFF000000;
+    bool FVTLVwDicke = false;
+    float FVTLDicke = 6;
+    bool FVTLVwFarbe = false;
+    ARGB FVTLFarbe = 0xFF000000;
+    float FAktHTLSize = 0;
+    float FAktVTLSize = 0;
+    float FAktZeKWidth = 0;
+    float FAktSpaWidth = 0;
+    float FAktDatHeight = 0;
+    float FAktMonHeight = 0;
+    float FAktZeiHeight = 0;
+};
