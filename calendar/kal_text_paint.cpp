@@ -127,7 +127,12 @@ QString TFeldText::FeiertagsText(TMyGraphics& Graphics) const
 
 // -------------------------------------------------------------- painting
 
-void TFeldText::ClearKalTextPath() { FKalTextPath->Reset(); }
+// The glyph paths go with the outline they were laid out into.
+void TFeldText::ClearKalTextPath()
+{
+    FKalTextPath->Reset();
+    FKalChars.reset();
+}
 
 TGPRectF TFeldText::ListenRect()
 {

@@ -5,6 +5,7 @@
 #include "calendar/tests/kalender_test_hilfen.h"
 #include "decoration/fill_info.h"
 #include "decoration/tests/stream_fixture.h"
+#include "document/tests/test_document.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/string_list.h"
@@ -515,4 +516,95 @@ TEST(KalTextTest, HolidayListsAndLegend)
     ASSERT_EQ(legende.Count(), 1);
     EXPECT_EQ(legende[0], QStringLiteral("BY = Bayern"));
     EXPECT_EQ(legende.Objects(0), nullptr);
+}
+
+namespace {
+
+bool Bemalt(const TGPBitmap& Bild)
+{
+    for (uint32_t y = 0; y < Bild.GetHeight(); ++y)
+        for (uint32_t x = 0; x < Bild.GetWidth(); ++x) {
+            ARGB c = 0;
+            Bild.GetPixel(int(x), int(y), c);
+            if (c >> 24)
+                return true;
+        }
+    return false;
+}
+
+TGPRectF Umriss(const TFeldText& Feld)
+{
+    TGPRectF r;
+    Feld.KalTextPath().GetBounds(r);
+    return r;
+}
+
+}  // namespace
+
+TEST(KalTextTest, PlainAndMonthTextsPaint)
+{
+    const TAktDatum datum(2024, 3);
+    TTestArea area;
+    auto feld = std::make_unique<TFeldText>(area.Bereich, nullptr, 0.0f, 0.0f);
+    feld->SetWidth(300);
+    feld->SetHeight(100);
+    feld->UpdateRects();
+    feld->UpdateRelRect();
+    // Paints the text into a bitmap with the object's centre in its middle.
+    auto male = [&] {
+        auto bild = std::make_unique<TGPBitmap>(300, 100);
+        TMyGraphics g(bild.get());
+        g.TranslateTransform(150, 50);
+        TGPRectF inner = feld->RelRect();
+        feld->AdjustInnerRect(inner);
+        feld->PaintText(g, feld->RelRect(), inner);
+        return bild;
+    };
+    feld->SetText(QStringLiteral("Hallo"));
+    EXPECT_TRUE(Bemalt(*male()));
+    EXPECT_EQ(feld->OutText(), QStringLiteral("Hallo"));
+    EXPECT_GT(feld->KalTextPath().GetPointCount(), 0);
+
+    // A list kind without entries draws nothing and clears the outline.
+    feld->SetTextType(ttVar);
+    feld->SetVarText(vtZTermine);
+    EXPECT_FALSE(Bemalt(*male()));
+    EXPECT_EQ(feld->KalTextPath().GetPointCount(), 0);
+
+    // The month's own text; a month without one draws nothing.
+    feld->SetTextType(ttMon);
+    feld->SetMonatsText(2, MonatsText(QStringLiteral("März")));
+    EXPECT_TRUE(Bemalt(*male()));
+    EXPECT_EQ(feld->OutText(), QStringLiteral("März"));
+    feld->SetMonOffset(1);
+    EXPECT_FALSE(Bemalt(*male()));
+}
+
+TEST(KalTextTest, LegendReservesTheSampleBlock)
+{
+    TFeiertagUmgebung umgebung(2024);
+    const TAktDatum datum(2024, 5);
+    auto feld = NeuerText();
+    feld->SetTextType(ttVar);
+    feld->SetVarText(vtLandName);
+    feld->MoveLeft(true);
+    const TGPRectF rect{20, 10, 500, 100};
+    for (bool fuellung : {true, false}) {
+        feld->SetLNFuellung(fuellung);
+        TGPBitmap bild(600, 150);
+        float block = 0;
+        {
+            TMyGraphics g(&bild);
+            const auto font = feld->TextFont().CreateFont(g);
+            const float H = g.TextSize(QStringLiteral("Xy"), font.get()).Height;
+            block = H * 0.8f + H / 4;
+            feld->PaintText(g, rect, rect);
+        }
+        EXPECT_TRUE(Bemalt(bild));
+        const TGPRectF umriss = Umriss(*feld);
+        if (fuellung)
+            EXPECT_NEAR(umriss.X, rect.X, 0.01f) << "the sample";
+        else
+            EXPECT_GE(umriss.X, rect.X + block - 0.01f) << "the text behind the empty block";
+    }
 }
