@@ -14,6 +14,9 @@ namespace {
 // allows them.
 constexpr int32_t MaxAnzahl = 12;
 constexpr int32_t MaxKWoOffset = 53;
+// Month offsets beyond the dialog's range still name a month; a century
+// either way keeps every date of the lists a real date.
+constexpr int32_t MaxMonOffset = 1200;
 // A fill sample at most a hundred line heights wide, its border at most
 // ten centimetres.
 constexpr float MaxFuellBreite = 100.0f;
@@ -166,8 +169,11 @@ void TFeldText::_Read(TReader& Reader)
         FKWoText = Reader.ReadString();
         FKWoTextVorKW = Reader.ReadBoolean();
     }
-    // Any offset names a month: the month is normalised when it is used.
+    // The month is normalised when it is used, so offsets outside the
+    // dialog's range name a month too.
     FMonOffset = Reader.ReadInteger();
+    if (FMonOffset < -MaxMonOffset || FMonOffset > MaxMonOffset)
+        RaiseReadError();
     FMonatName = TMonatName(ReadOrdinal(Reader, mnKurz1 + 1));
     FMonatFormat = TMonatFormat(ReadOrdinal(Reader, mfRoemP + 1));
     if (V > 12)

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 // Sets the program's current date for the page being painted.
@@ -482,6 +484,19 @@ TEST(KalTextTest, DamagedRecordsEndInTheReadError)
     ASSERT_EQ(uint8_t(kaputt[kaputt.size() - 3]), 0x02);
     kaputt[kaputt.size() - 2] = char(9);
     EXPECT_THROW(Gelesen(kaputt, NewestDateiVersion), EReadError);
+
+    // Month offsets far outside the dialog's range still read, up to a
+    // century; the week offset keeps the dialog's range.
+    for (const auto& [monate, wochen, gut] : std::vector<std::tuple<int32_t, int32_t, bool>>{
+             {-30, 0, true}, {1200, 53, true}, {1201, 0, false}, {0, 54, false}, {0, -54, false}}) {
+        feld->SetMonOffset(monate);
+        feld->SetKWoOffset(wochen);
+        const QByteArray record = Record(*feld).mid(6);
+        if (gut)
+            EXPECT_EQ(Gelesen(record, NewestDateiVersion)->MonOffset(), monate);
+        else
+            EXPECT_THROW(Gelesen(record, NewestDateiVersion), EReadError) << monate << " " << wochen;
+    }
 }
 
 TEST(KalTextTest, HolidayListsAndLegend)
