@@ -362,6 +362,8 @@ void TFeldKalBilder::PaintKalBilder(TMyGraphics& Graphics, const TGPRectF& OutRe
 void TFeldKalBilder::Paint(TMyGraphics& Graphics)
 {
     TStateGuard guard(Graphics, BeginPaint(Graphics));
+    // The drop shadow, or the sketch view's box.
+    PaintBackdrop(Graphics);
     if (FelderEntwurf)
         return;
     const int monat = BildMonat();

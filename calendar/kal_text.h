@@ -116,7 +116,7 @@ public:
     // "m." or "mm.".
     QString ListenDatum(TDateTime Datum) const;
 
-    // --- the texts of the kinds (Part of painting, also for the dialog)
+    // --- the texts the kinds paint, also for the dialog and its preview
     QString MonatText() const;
     QString JahrText(int Jahr) const;
     QString KWocheText() const;

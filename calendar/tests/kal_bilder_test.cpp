@@ -138,6 +138,17 @@ TEST_F(KalBilderTest, MonthsAreSwappedMovedAndFollowTheOffset)
         EXPECT_EQ(feld.BildMonat(), 6);
         feld.SetMonOffset(0);
     }
+    auto* erstes = dynamic_cast<TFeldBild*>(feld.Bilder(0));
+    ASSERT_NE(erstes, nullptr);
+    erstes->SetHAlign(raFar);
+    erstes->SetAlignPic(false);
+    feld.UpdateAlleBilder(0);
+    auto* letztes = dynamic_cast<TFeldBild*>(feld.Bilder(11));
+    ASSERT_NE(letztes, nullptr);
+    EXPECT_EQ(letztes->HAlign(), raFar);
+    EXPECT_FALSE(letztes->AlignPic());
+    feld.UpdateAlleBilder(5);
+
     feld.ExchangeBilder(0, 11);
     EXPECT_EQ(feld.Bilder(11), januar);
     feld.MoveBilder(11, 0);
@@ -217,6 +228,10 @@ TEST_F(KalBilderTest, EmptyMonthPlaceholderOnScreenOnly)
     EXPECT_COLOUR(PixelAt(*bild, w / 2, h / 2), 0xFF808080, 40);
     EXPECT_COLOUR(PixelAt(*bild, w / 4, h / 4), 0xFF808080, 40) << "on the diagonal";
     EXPECT_EQ(AlphaAt(*bild, w / 2, h / 4), 0) << "off the diagonals";
+    // Five wide: about 2.8 pixels above and below the line of slope 1/2.
+    EXPECT_COLOUR(PixelAt(*bild, 3 * w / 4, 3 * h / 4 + 2), 0xFF808080, 60);
+    EXPECT_COLOUR(PixelAt(*bild, 3 * w / 4, 3 * h / 4 - 2), 0xFF808080, 60);
+    EXPECT_EQ(AlphaAt(*bild, 3 * w / 4, 3 * h / 4 + 5), 0);
     int rot = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
