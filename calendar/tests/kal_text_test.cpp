@@ -3,6 +3,8 @@
 #include "base/program_identity.h"
 #include "calendar/tests/feiertag_umgebung.h"
 #include "calendar/tests/kalender_test_hilfen.h"
+#include "calendar_data/termin_gruppen.h"
+#include "calendar_data/ztermine.h"
 #include "decoration/fill_info.h"
 #include "decoration/tests/stream_fixture.h"
 #include "document/tests/test_document.h"
@@ -622,4 +624,58 @@ TEST(KalTextTest, LegendReservesTheSampleBlock)
         else
             EXPECT_GE(umriss.X, rect.X + block - 0.01f) << "the text behind the empty block";
     }
+}
+
+TEST(KalTextTest, CyclicAppointmentsDayByDayWithMarks)
+{
+    InitZTermine();
+    TTerminGruppe* gruppe = TerminGruppen->Standard();
+    auto info = std::make_unique<TZTerminInfo>(gruppe);
+    info->SetText(QStringLiteral("Tonne"));
+    info->SetArt(wtaAlleXTage);
+    info->SetXValue(10);
+    info->SetStartDatum(EncodeDate(2024, 5, 1));
+    info->SetAltZeitraum(false);
+    info->SetAusgFT(false);
+    info->SetFarbe(0xFFFF0000);
+    info->SetMuster(uint8_t(HatchStyleTotal));
+    ZTermine->AddInfo(std::move(info));
+    ZTermine->BerechneTermine(st_DE, OE_XY, gruppe, 2024, 2024);
+
+    const TAktDatum datum(2024, 5);
+    TTestArea area;
+    auto feld = std::make_unique<TFeldText>(area.Bereich, nullptr, 0.0f, 0.0f);
+    feld->SetWidth(1000);
+    feld->SetHeight(300);
+    feld->UpdateRects();
+    feld->UpdateRelRect();
+    feld->SetTextType(ttVar);
+    feld->SetVarText(vtZTermine);
+    int rotMitTagen = 0;
+    for (bool einzeln : {true, false}) {
+        feld->SetZTermEinzeln(einzeln);
+        TGPBitmap bild(1000, 300);
+        {
+            TMyGraphics g(&bild);
+            g.TranslateTransform(500, 150);
+            TGPRectF inner = feld->RelRect();
+            feld->AdjustInnerRect(inner);
+            feld->PaintText(g, feld->RelRect(), inner);
+        }
+        int rot = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 1000; ++x) {
+                ARGB c = 0;
+                bild.GetPixel(x, y, c);
+                if (c == 0xFFFF0000)
+                    ++rot;
+            }
+        EXPECT_GT(rot, 0) << "the appointment's colour marks";
+        EXPECT_GT(feld->KalTextPath().GetPointCount(), 0);
+        if (einzeln)
+            rotMitTagen = rot;
+        else
+            EXPECT_LT(rot, rotMitTagen) << "one entry for the appointment against one mark per day";
+    }
+    DoneZTermine();
 }
