@@ -347,7 +347,7 @@ void TFeldKalBilder::PaintMonatsBild(TMyGraphics& Graphics, const TGPRectF& OutR
         const std::unique_ptr<TGPFont> font = Graphics.CreateFont(TGPFontFamily::GenericSansSerif(), 12, 0);
         const TGPSolidBrush brush(PlatzhalterRot);
         const QString text = QStringLiteral("Hier fehlt Ihr Bild f\u00fcr den ") + MonatsnameDeutsch(Monat, false) +
-                             QStringLiteral("!\n\r[Einf\u00fcgen mit Doppelklick]");
+                             QStringLiteral("!\r\n[Einf\u00fcgen mit Doppelklick]");
         Graphics.DrawString(text, -1, font.get(), rect, nullptr, &brush);
     }
     UpdatePicRects();
