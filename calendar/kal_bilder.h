@@ -1,0 +1,124 @@
+#pragma once
+
+// The picture object of a calendar: twelve pictures, one per month, of
+// which each page shows the picture of its month. A month holds a picture,
+// a vector graphic or an embedded object, owned by this object and in no
+// area or layer. Alignment commands align the visible picture instead of
+// the frame when the picture asks for it.
+
+#include "document/feld_flaeche.h"
+#include "document/feld_kinds_registry.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class TFeldBild;
+class TStringList;
+
+class TFeldKalBilder : public TFeldFlaeche {
+public:
+    TFeldKalBilder(TLayoutBereich* Bereich, TPreviewBase* Preview, float PosX, float PosY);
+    // Files named by month number ("01-Januar.jpg") go to their month, else
+    // the first twelve files to January, February and so on.
+    TFeldKalBilder(const TStringList& Files, TLayoutBereich* Bereich, TPreviewBase* Preview, float PosX, float PosY);
+    ~TFeldKalBilder() override;
+
+    static std::unique_ptr<TFeldBasis> CreateClone(const TFeldBasis& Source);
+    static std::unique_ptr<TFeldBasis> CreateCopy(const TFeldBasis& Source, float OffsetX, float OffsetY);
+
+    void CreateShowBitmap(TMyGraphics& Graphics) override;
+    float GetAlignBottom() const override;
+    float GetAlignCenterH() const override;
+    float GetAlignCenterV() const override;
+    float GetAlignHeight() const override;
+    float GetAlignLeft() const override;
+    float GetAlignRight() const override;
+    float GetAlignTop() const override;
+    float GetAlignWidth() const override;
+    QString GetFeldTypeName() const override;
+    bool HasImage() const override;
+    void PaintSchatten(TMyGraphics& Graphics) override;
+    void SetAlignBottom(float Value) override;
+    void SetAlignCenterH(float Value) override;
+    void SetAlignCenterV(float Value) override;
+    void SetAlignHeight(float Value) override;
+    void SetAlignLeft(float Value) override;
+    void SetAlignRight(float Value) override;
+    void SetAlignTop(float Value) override;
+    void SetAlignWidth(float Value) override;
+    void _Read(TReader& Reader) override;
+    void _Write(TWriter& Writer) const override;
+    void ChangeWinRect(float NewX, float NewY, float NewW, float NewH) override;
+    void CopyValues(const TFeldBasis& Source) override;
+    void FreeMoveBitmap() override;
+    QString GetText(int32_t AufnNr, bool Edit) const override;
+    void ChangePos(float DeltaX, float DeltaY, bool CanFlip) override;
+    void ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool CanFlip) override;
+    void DrawFocusRect(bool Scaling) override;
+    void FreeImages(TLayoutBasisSeite* AktSeite) override;
+    void MoveLeft(bool Shift) override;
+    void MoveHCenter(bool Shift) override;
+    void MoveRight(bool Shift) override;
+    void MoveTop(bool Shift) override;
+    void MoveVCenter(bool Shift) override;
+    void MoveBottom(bool Shift) override;
+    void Paint(TMyGraphics& Graphics) override;
+    void PaintOnBitmap(TMyGraphics& Graphics) override;
+    bool UseOLEObjects() const override;
+
+    // The month's object (Index 0 = January); null outside 0..11. Setting
+    // frees the old object; outside 0..11 it is ignored.
+    TFeldBasis* Bilder(int Index) const;
+    void SetBilder(int Index, std::unique_ptr<TFeldBasis> Value);
+    int AnzBilder() const { return 12; }
+    bool Empty() const;
+    // Unused gets the index of every empty month; true when there is one.
+    bool GetUnusedMonths(std::vector<int>& Unused) const;
+    // The 1-based numbers of the months not in Unused, joined by ", ".
+    QString ShowUsed(const std::vector<int>& Unused) const;
+    void ExchangeBilder(int Source, int Target);
+    void MoveBilder(int Source, int Target);
+    // Every other month's picture takes the picture settings of month From.
+    void UpdateAlleBilder(int From);
+    static bool IsIndexed(const QString& FileName);
+    // Files whose names begin with a month number replace that month.
+    void LoadFromFiles(const TStringList& Files);
+    // Files in list order into the months of Unused, else from January on.
+    void LoadFromFiles(const TStringList& Files, const std::vector<int>& Unused);
+    // Surface and the month's picture into OutRect.
+    void PaintKalBilder(TMyGraphics& Graphics, const TGPRectF& OutRect, int Monat);
+
+    // The month shown on the current page, 1..12.
+    int BildMonat() const;
+    int32_t MonOffset() const { return FMonOffset; }
+    void SetMonOffset(int32_t Value) { FMonOffset = Value; }
+    int BmpMonat() const { return FBmpMonat; }
+    bool AlleBilder() const { return FAlleBilder; }
+    void SetAlleBilder(bool Value) { FAlleBilder = Value; }
+    // The picture object of the picture month, set by the alignments.
+    TFeldBild* AktBildFeld() const { return FAktBildFeld; }
+
+private:
+    TFeldKalBilder(const TFeldBasis& Source, bool Copy, float OffsetX, float OffsetY);
+    void AssignKalBilder(const TFeldKalBilder& Source);
+    // The picture month's picture object when it aligns its picture.
+    TFeldBild* AlignBild() const;
+    void UpdatePicRects();
+    void AfterMove(bool Shift, bool Horizontal, int Align);
+    void PaintMonatsBild(TMyGraphics& Graphics, const TGPRectF& OutRect, int Monat);
+    // A picture or vector-graphic object of the file; null for files of
+    // other kinds.
+    std::unique_ptr<TFeldBasis> BildAusDatei(const QString& FileName) const;
+
+    int32_t FMonOffset = 0;
+    std::array<std::unique_ptr<TFeldBasis>, 12> FBilder;
+    mutable TFeldBild* FAktBildFeld = nullptr;
+    int FBmpMonat = 0;
+    bool FAlleBilder = false;
+};
+
+// The factories the calendar object list registers for the kind.
+TFeldKindEntry FeldKalBilderKindEntry();
