@@ -28,10 +28,10 @@ QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
     return label;
 }
 
-TFloatInput* Input(QWidget* Parent, TExtDialog* Message, int X, int Y, int Precision)
+TFloatInput* Input(QWidget* Parent, TExtDialog* Message, int Precision)
 {
     auto* input = new TFloatInput(Parent);
-    input->setGeometry(X, Y, 70, 22);
+    input->resize(70, 22);
     input->SetPrecision(Precision);
     input->SetIncrement(Precision == 0 ? 1.0 : 0.1);
     input->OnRangeError = RangeErrorHandler(Message);
@@ -39,11 +39,11 @@ TFloatInput* Input(QWidget* Parent, TExtDialog* Message, int X, int Y, int Preci
 }
 
 // Two inputs, horizontal and vertical, after a caption.
-void Row(QWidget* Parent, const QString& Caption, int Y, TFloatInput* X, TFloatInput* Yin)
+void Row(QWidget* Parent, const QString& Caption, int Left, int Top, TFloatInput* Horz, TFloatInput* Vert)
 {
-    Label(Parent, Caption, 12, Y + 3);
-    X->move(100, Y);
-    Yin->move(190, Y);
+    Label(Parent, Caption, 12, Top + 3);
+    Horz->move(Left, Top);
+    Vert->move(Left + 90, Top);
 }
 
 }  // namespace
@@ -70,31 +70,29 @@ TDlgGitterlinien::TDlgGitterlinien(QWidget* Parent) : TForm(Parent)
     gitter->setGeometry(8, 8, 284, 216);
     Label(gitter, QStringLiteral("horizontal"), 100, 22);
     Label(gitter, QStringLiteral("vertikal"), 190, 22);
-    FIGitterX = Input(gitter, message, 0, 0, 0);
-    FIGitterY = Input(gitter, message, 0, 0, 0);
-    Row(gitter, QStringLiteral("Abstand:"), 40, FIGitterX, FIGitterY);
-    FIGVersatzX = Input(gitter, message, 0, 0, 1);
-    FIGVersatzY = Input(gitter, message, 0, 0, 1);
-    Row(gitter, QStringLiteral("Versatz:"), 68, FIGVersatzX, FIGVersatzY);
+    FIGitterX = Input(gitter, message, 0);
+    FIGitterY = Input(gitter, message, 0);
+    Row(gitter, QStringLiteral("Abstand:"), 100, 40, FIGitterX, FIGitterY);
+    FIGVersatzX = Input(gitter, message, 1);
+    FIGVersatzY = Input(gitter, message, 1);
+    Row(gitter, QStringLiteral("Versatz:"), 100, 68, FIGVersatzX, FIGVersatzY);
     CBSichtbar = new QCheckBox(QStringLiteral("Anzeigen"), gitter);
     CBSichtbar->setGeometry(12, 98, 200, 20);
     CPEinfangen = new QGroupBox(QStringLiteral("Objekte \"einfangen\":"), gitter);
     CPEinfangen->setCheckable(true);
     CPEinfangen->setGeometry(8, 124, 268, 80);
-    FIFangDeltaX = Input(CPEinfangen, message, 0, 0, 1);
-    FIFangDeltaY = Input(CPEinfangen, message, 0, 0, 1);
-    Row(CPEinfangen, QStringLiteral("Abstand:"), 32, FIFangDeltaX, FIFangDeltaY);
-    FIFangDeltaX->move(92, 32);
-    FIFangDeltaY->move(182, 32);
+    FIFangDeltaX = Input(CPEinfangen, message, 1);
+    FIFangDeltaY = Input(CPEinfangen, message, 1);
+    Row(CPEinfangen, QStringLiteral("Abstand:"), 92, 32, FIFangDeltaX, FIFangDeltaY);
 
     auto* raster = new QGroupBox(QStringLiteral("Raster:"), this);
     raster->setGeometry(8, 232, 284, 136);
-    FIRasterX = Input(raster, message, 0, 0, 1);
-    FIRasterY = Input(raster, message, 0, 0, 1);
-    Row(raster, QStringLiteral("Abstand:"), 24, FIRasterX, FIRasterY);
-    FIRVersatzX = Input(raster, message, 0, 0, 1);
-    FIRVersatzY = Input(raster, message, 0, 0, 1);
-    Row(raster, QStringLiteral("Versatz:"), 52, FIRVersatzX, FIRVersatzY);
+    FIRasterX = Input(raster, message, 1);
+    FIRasterY = Input(raster, message, 1);
+    Row(raster, QStringLiteral("Abstand:"), 100, 24, FIRasterX, FIRasterY);
+    FIRVersatzX = Input(raster, message, 1);
+    FIRVersatzY = Input(raster, message, 1);
+    Row(raster, QStringLiteral("Versatz:"), 100, 52, FIRVersatzX, FIRVersatzY);
     CBeinrasten = new QCheckBox(QStringLiteral("Objekte rasten beim Verschieben mit der Maus ein."), raster);
     CBeinrasten->setGeometry(12, 84, 268, 40);
 
