@@ -83,7 +83,7 @@ TEST_F(SelectDirectoryTest, TypedExistingFolderIsReturnedWithDelimiter)
     EXPECT_EQ(newPath, other + QStringLiteral("/"));
 }
 
-TEST_F(SelectDirectoryTest, MissingTypedFolderAsksWhatToDo)
+TEST_F(SelectDirectoryTest, MissingTypedFolderAsksTheUser)
 {
     struct Case {
         const char* Name;
