@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/progress_reports.h"
+#include "app/dialogs/main_dialogs.h"
 
 #include "base/basics_folders.h"
 #include "base/environment.h"
@@ -175,5 +176,6 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ZKW_ResBelegungen", InitResBelegungen, DoneResBelegungen},
         {"LayoutKalender", InitLayoutKalender, DoneLayoutKalender},
         {"FeierBilder", InitFeierBilder, DoneFeierBilder},
+        {"MainDialogs", nullptr, DoneMainDialogs},
     };
 }
