@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/layout_datei.h"
 #include "app/progress_reports.h"
 
 #include "base/basics_folders.h"
@@ -17,6 +18,7 @@
 #include "controls/texte.h"
 #include "calendar/feier_bilder.h"
 #include "calendar/layout_kalender.h"
+#include "calendar/zkw_felder_kinds.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/etermine.h"
 #include "calendar_data/feiertage.h"
@@ -153,6 +155,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
              OnGraphicFontMissing = nullptr;
              DoneObjectKinds();
          }},
+        {"KalenderFeldKinds", InitKalenderFeldKinds, DoneKalenderFeldKinds},
         {"PassepartoutFormen", InitPassepartoutFormen, DonePassepartoutFormen},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
@@ -175,5 +178,6 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ZKW_ResBelegungen", InitResBelegungen, DoneResBelegungen},
         {"LayoutKalender", InitLayoutKalender, DoneLayoutKalender},
         {"FeierBilder", InitFeierBilder, DoneFeierBilder},
+        {"LayoutDatei", InitLayoutDatei, DoneLayoutDatei},
     };
 }
