@@ -171,6 +171,8 @@ bool TLayoutDatei::LayoutOeffnen(const QString& Name)
 
 bool TLayoutDatei::LayoutLaden(const QString& FileName, bool AlsVorlage)
 {
+    if (!GetLayoutKalender() || !GetZKWFelder())
+        return false;
     // The file is opened before anything is emptied: a layout that cannot
     // be read from leaves the open one as it is.
     std::unique_ptr<TFileStream> stream;
@@ -304,6 +306,8 @@ bool TLayoutDatei::Lesen(const QString& FileName, TStream& Stream)
 
 bool TLayoutDatei::LayoutSpeichern(bool SpeichernUnter)
 {
+    if (!GetLayoutKalender() || !GetZKWFelder())
+        return false;
     const QString alteDatei = AktLayoutFile + QStringLiteral(".zkl");
     if (!SpeichernUnter && !AktLayoutName.isEmpty() && LayoutDateiVersion < NewestDateiVersion) {
         const int32_t antwort = FForm->DlgLayoutDatei(alteDatei);
@@ -320,7 +324,8 @@ bool TLayoutDatei::LayoutSpeichern(bool SpeichernUnter)
                                                        : OldLayoutPath + AktLayoutName + QStringLiteral(".zkl"));
             if (datei.isEmpty())
                 return false;
-            if (LayoutDateiVersion >= NewestDateiVersion || QFileInfo(datei) != QFileInfo(alteDatei))
+            if (LayoutDateiVersion >= NewestDateiVersion ||
+                QFileInfo(datei).absoluteFilePath() != QFileInfo(alteDatei).absoluteFilePath())
                 break;
             const int32_t antwort = FForm->DlgLayoutDatei(alteDatei);
             if (antwort == 1)
