@@ -30,8 +30,6 @@
 #include <cstdio>
 #include <limits>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -89,29 +87,46 @@ QString Ordner(const QString& FileName)
 
 void ProcessPending() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-// Writes Daten into a new file Pfad and brings it onto the disk; false
-// with the reason when anything fails.
-bool SchreibeVollstaendig(const QString& Pfad, const TMemoryStream& Daten, QString& Grund)
-{
-    QFile datei(Pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Grund = datei.errorString();
-        return false;
+// The new layout file, written straight through to the file; Fertig
+// hands the last bytes to the system and reports whether every write
+// succeeded.
+class TNeueDatei : public TStream {
+public:
+    explicit TNeueDatei(const QString& Pfad) : FDatei(Pfad)
+    {
+        if (!FDatei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EFCreateError(QString::fromUtf8(vcl_messages::SFCreateError).arg(Pfad));
     }
-    const char* bytes = Daten.Memory();
-    const int64_t anzahl = const_cast<TMemoryStream&>(Daten).Size();
-    if (datei.write(bytes, anzahl) != anzahl || !datei.flush() || ::fsync(datei.handle()) != 0) {
-        Grund = datei.errorString();
-        datei.close();
-        return false;
+    int64_t Read(void*, int64_t) override { return 0; }
+    int64_t Write(const void* Buffer, int64_t Count) override
+    {
+        const qint64 n = Count > 0 ? FDatei.write(static_cast<const char*>(Buffer), Count) : 0;
+        return n < 0 ? 0 : n;
     }
-    datei.close();
-    if (datei.error() != QFileDevice::NoError) {
-        Grund = datei.errorString();
-        return false;
+    int64_t Seek(int64_t Offset, TSeekOrigin Origin) override
+    {
+        int64_t ziel = Offset;
+        if (Origin == TSeekOrigin::soCurrent)
+            ziel += FDatei.pos();
+        else if (Origin == TSeekOrigin::soEnd)
+            ziel += FDatei.size();
+        FDatei.seek(std::max<int64_t>(ziel, 0));
+        return FDatei.pos();
     }
-    return true;
-}
+    void SetSize(int64_t NewSize) override { FDatei.resize(std::max<int64_t>(NewSize, 0)); }
+    int64_t Size() override { return FDatei.size(); }
+
+    void Fertig()
+    {
+        const bool ok = FDatei.flush() && FDatei.error() == QFileDevice::NoError;
+        FDatei.close();
+        if (!ok || FDatei.error() != QFileDevice::NoError)
+            throw EWriteError(QString::fromUtf8(vcl_messages::SWriteError));
+    }
+
+private:
+    QFile FDatei;
+};
 
 // Renames Von onto Nach, replacing it in one step.
 bool Ersetze(const QString& Von, const QString& Nach)
@@ -360,18 +375,14 @@ bool TLayoutDatei::Schreiben(const QString& Pfad)
     const QString temp = Pfad + QStringLiteral(".~zkl");
     const QString datei = Pfad + QStringLiteral(".zkl");
     const QString sicherung = Pfad + QStringLiteral(".zkbak");
-    QString grund;
     try {
-        TMemoryStream daten;
+        TNeueDatei daten(temp);
         {
             TWriter writer(daten, 4096);
             SchreibeLayoutDatei(writer);
         }
         felder->_WriteExtended(daten);
-        if (!SchreibeVollstaendig(temp, daten, grund)) {
-            FForm->MsgSchreibFehler(grund);
-            return false;
-        }
+        daten.Fertig();
     } catch (const std::exception& e) {
         const auto* fehler = dynamic_cast<const Exception*>(&e);
         FForm->MsgSchreibFehler(fehler ? fehler->Message() : QString::fromLocal8Bit(e.what()));
