@@ -183,10 +183,14 @@ TEST_F(LayoutTest, OldFilesReadTheSectionsOfTheirVersion)
 
     // File version 16: preview and textures, then all holidays and no
     // holiday pictures.
+    TFeiertagInfo* feiertag = Feiertage->AddInfo(std::make_unique<TFeiertagInfo>(st_DE, false));
+    feiertag->SetVerwenden(false);
     Schreibe(Pfad(QStringLiteral("v16.zkl")),
              Kopf(16, 16) + Leer() + Leer() + Marke() + AlteObjekte(1, 0, 0, false, QString()));
     ASSERT_TRUE(Datei.LayoutLaden(Pfad(QStringLiteral("v16.zkl")), false)) << Form.Meldungen.back().toStdString();
     EXPECT_EQ(Kalender->GeleseneVersionen, std::make_pair(16, 16));
+    EXPECT_TRUE(feiertag->Verwenden());
+    Feiertage->DeleteInfo(feiertag);
     EXPECT_EQ(FeierBilder->Count(), 0);
     EXPECT_EQ(UsedColors, std::vector<ARGB>{0xFF123456});
 
