@@ -1,7 +1,8 @@
 #include "app/startup.h"
 
-#include "app/progress_reports.h"
 #include "app/dialogs/main_dialogs.h"
+#include "app/layout_datei.h"
+#include "app/progress_reports.h"
 
 #include "base/basics_folders.h"
 #include "base/environment.h"
@@ -18,6 +19,7 @@
 #include "controls/texte.h"
 #include "calendar/feier_bilder.h"
 #include "calendar/layout_kalender.h"
+#include "calendar/zkw_felder_kinds.h"
 #include "calendar_data/datum.h"
 #include "calendar_data/etermine.h"
 #include "calendar_data/feiertage.h"
@@ -154,6 +156,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
              OnGraphicFontMissing = nullptr;
              DoneObjectKinds();
          }},
+        {"KalenderFeldKinds", InitKalenderFeldKinds, DoneKalenderFeldKinds},
         {"PassepartoutFormen", InitPassepartoutFormen, DonePassepartoutFormen},
         {"KalenderStuff", LeseErstenWochentag, nullptr},
         {"TerminGruppen", InitTerminGruppen, DoneTerminGruppen},
@@ -176,6 +179,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ZKW_ResBelegungen", InitResBelegungen, DoneResBelegungen},
         {"LayoutKalender", InitLayoutKalender, DoneLayoutKalender},
         {"FeierBilder", InitFeierBilder, DoneFeierBilder},
+        {"LayoutDatei", InitLayoutDatei, DoneLayoutDatei},
         {"MainDialogs", nullptr, DoneMainDialogs},
     };
 }

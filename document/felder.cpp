@@ -492,3 +492,14 @@ void RemoveInspektorNode(TFeldBasis* Feld)
 }
 
 void ClearInspektorTypeNodes() { InspektorTypeNodes.fill(nullptr); }
+
+QStandardItem* InspektorTypeNode(TFeldType Kind)
+{
+    return Kind < FeldTypeCount ? InspektorTypeNodes[Kind] : nullptr;
+}
+
+void SetInspektorTypeNode(TFeldType Kind, QStandardItem* Node)
+{
+    if (Kind < FeldTypeCount)
+        InspektorTypeNodes[Kind] = Node;
+}

@@ -134,5 +134,9 @@ std::unique_ptr<TFeldBasis> CopyBildFeld(const TFeldBasis* Feld);
 // those with the same key), the object's node taken out with a root left
 // empty, and every kind's root forgotten.
 QStandardItem* AddInspektorTypeNode(const QString& Caption, int32_t SortKey, int32_t ImageIndex);
+// The kind's cached root (null when none). Lists that add kinds keep their
+// roots here, so that removing a root's last object forgets it.
+QStandardItem* InspektorTypeNode(TFeldType Kind);
+void SetInspektorTypeNode(TFeldType Kind, QStandardItem* Node);
 void RemoveInspektorNode(TFeldBasis* Feld);
 void ClearInspektorTypeNodes();

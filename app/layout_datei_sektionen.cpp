@@ -1,0 +1,193 @@
+#include "app/layout_datei.h"
+
+#include "base/basics_system.h"
+#include "base/filer.h"
+#include "base/layout_version.h"
+#include "base/options.h"
+#include "base/program_identity.h"
+#include "calendar/feier_bilder.h"
+#include "calendar/kalender_seite.h"
+#include "calendar/layout_kalender.h"
+#include "calendar/zkw_felder.h"
+#include "calendar_data/feiertage.h"
+#include "controls/used_colors.h"
+#include "document/document_state.h"
+#include "document/layers.h"
+#include "document/layout_progress.h"
+#include "drawing/gp_pictures.h"
+#include "drawing/my_graphics.h"
+#include "drawing/structure_patterns.h"
+#include "drawing/texture_library.h"
+#include "pictures/image_cache.h"
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/vcl/streams.h"
+
+#include <QImage>
+
+int32_t LayoutDateiVersion = 0;
+TEigenschaftenZustand EigenschaftenZustand;
+
+// ------------------------------------------------ properties-panel state
+
+void TEigenschaftenZustand::Clear()
+{
+    for (auto& liste : FListen)
+        liste.clear();
+}
+
+void TEigenschaftenZustand::Read(TReader& Reader)
+{
+    Clear();
+    for (int32_t i = 0; i < ListenAnzahl; ++i) {
+        // Files up to layout version 36 have no passepartout list.
+        if (i == PassepartoutListe && LayoutVersion <= 36)
+            continue;
+        while (Reader.ReadBoolean()) {
+            QString name = Reader.ReadString();
+            const bool offen = Reader.ReadBoolean();
+            FListen[i].emplace_back(std::move(name), offen);
+        }
+    }
+}
+
+void TEigenschaftenZustand::Write(TWriter& Writer) const
+{
+    for (const auto& liste : FListen) {
+        for (const TGruppe& gruppe : liste) {
+            Writer.WriteBoolean(true);
+            Writer.WriteString(gruppe.first);
+            Writer.WriteBoolean(gruppe.second);
+        }
+        Writer.WriteBoolean(false);
+    }
+}
+
+// ---------------------------------------------------------------- writing
+
+namespace {
+
+// The current week, month and year and the output flag for as long as
+// the preview is painted.
+class TVorschauZustand {
+public:
+    TVorschauZustand() : FWoche(AktWoche), FMonat(AktMonat), FJahr(AktJahr), FDruck(DruckAktiv) {}
+    ~TVorschauZustand()
+    {
+        AktWoche = FWoche;
+        AktMonat = FMonat;
+        AktJahr = FJahr;
+        DruckAktiv = FDruck;
+    }
+    TVorschauZustand(const TVorschauZustand&) = delete;
+    TVorschauZustand& operator=(const TVorschauZustand&) = delete;
+
+private:
+    uint16_t FWoche;
+    uint16_t FMonat;
+    uint16_t FJahr;
+    bool FDruck;
+};
+
+}  // namespace
+
+void PaintVorschauBild(TMyGraphics& Graphics)
+{
+    TLayoutKalender* kalender = GetLayoutKalender();
+    TKalenderSeite* seite = kalender ? kalender->GetKalenderSeite(0) : nullptr;
+    if (!seite)
+        return;
+    const TVorschauZustand zustand;
+    AktWoche = kalender->StartWoche();
+    AktMonat = kalender->StartMonat();
+    AktJahr = kalender->StartJahr();
+    DruckAktiv = true;
+    if (GetFreeMemoryMB() < 128)
+        if (TZKWFelder* felder = GetZKWFelder())
+            felder->FreeImages(seite);
+    kalender->RestoreAllRects();
+    seite->PaintHintergrund(Graphics);
+    if (TLayers* layers = seite->Layers()) {
+        layers->Paint(Graphics, seite->Bereich1());
+        layers->Paint(Graphics, seite->Bereich2());
+    }
+}
+
+void SchreibeLayoutDatei(TWriter& Writer)
+{
+    TLayoutKalender* kalender = GetLayoutKalender();
+    TZKWFelder* felder = GetZKWFelder();
+    Writer.WriteString(QString::fromLatin1(LayoutDateiMagic));
+    Writer.WriteInteger(NewestDateiVersion);
+    Writer.WriteInteger(NewestLayoutVersion);
+    kalender->SchreibeVorschau(
+        Writer, [](void*, TMyGraphics& Graphics) { PaintVorschauBild(Graphics); }, nullptr);
+    StatusSchritt();
+    WriteUsedColors(Writer);
+    StatusSchritt();
+    EigenschaftenZustand.Write(Writer);
+    StatusSchritt();
+    GPTextures->Write(Writer);
+    StatusSchritt();
+    GPStrukturen->Write(Writer);
+    StatusSchritt();
+    ImageCache->Write(Writer);
+    Feiertage->WriteLayout(Writer);
+    StatusSchritt();
+    FeierBilder->Write(Writer);
+    StatusSchritt();
+    kalender->_Write(Writer);
+    StatusSchritt();
+    felder->_WriteLayout(Writer);
+    kalender->WriteLayer(Writer);
+}
+
+// ---------------------------------------------------------------- preview
+
+namespace {
+
+// The preview picture of an open layout file, read with versions of its
+// own: nothing program-wide is touched.
+std::unique_ptr<TGPImage> VorschauLesen(const QString& FileName)
+{
+    TFileStream stream(FileName, fmOpenRead);
+    TReader reader(stream, 4096);
+    if (reader.ReadString() != QString::fromLatin1(LayoutDateiMagic))
+        return nullptr;
+    const int32_t dateiVersion = reader.ReadInteger();
+    if (dateiVersion < 13)
+        return nullptr;
+    if (dateiVersion > 16)
+        reader.ReadInteger();
+    if (!reader.ReadBoolean())
+        return nullptr;
+    return ReadGPImage(reader);
+}
+
+}  // namespace
+
+std::unique_ptr<TGPImage> LayoutVorschauLesen(const QString& FileName)
+{
+    std::unique_ptr<TGPImage> bild = VorschauLesen(FileName);
+    return bild ? bild->Clone() : nullptr;
+}
+
+void LayoutMiniaturLesen(TImageFileInfo& Entry)
+{
+    std::unique_ptr<TGPImage> bild;
+    try {
+        bild = VorschauLesen(Entry.Fullname());
+    } catch (const std::exception&) {
+        bild.reset();
+    }
+    if (!bild) {
+        Entry.SetImageState(bfisNoImage);
+        return;
+    }
+    const QImage klein = bild->NativeImage().scaled(150, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    Entry.SetImage(std::make_unique<TGPBitmap>(klein));
+    Entry.SetImageState(bfisCreated);
+}
+
+void InitLayoutDatei() { OnLayoutImage = LayoutMiniaturLesen; }
+
+void DoneLayoutDatei() { OnLayoutImage = nullptr; }

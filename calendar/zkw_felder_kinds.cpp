@@ -1,0 +1,53 @@
+#include "calendar/zkw_felder_kinds.h"
+
+#include "objects/feld_strichcode.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+std::array<std::optional<TFeldKindEntry>, FeldTypeCount>& Registry()
+{
+    static std::array<std::optional<TFeldKindEntry>, FeldTypeCount> registry;
+    return registry;
+}
+
+}  // namespace
+
+TFeldTypes KalenderFeldKinds() { return {ftText, ftKalender, ftKalBilder, ftStrichCode, ftWochenKal}; }
+
+bool RegisterKalenderFeldKind(TFeldType Kind, TFeldKindEntry Entry)
+{
+    if (Kind >= FeldTypeCount || !KalenderFeldKinds().Contains(Kind) || !Entry.Create || !Entry.Clone ||
+        !Entry.Copy)
+        return false;
+    Registry()[Kind] = std::move(Entry);
+    return true;
+}
+
+void UnregisterKalenderFeldKind(TFeldType Kind)
+{
+    if (Kind < FeldTypeCount)
+        Registry()[Kind].reset();
+}
+
+const TFeldKindEntry* FindKalenderFeldKind(TFeldType Kind)
+{
+    if (Kind >= FeldTypeCount || !Registry()[Kind])
+        return nullptr;
+    return &*Registry()[Kind];
+}
+
+void InitKalenderFeldKinds()
+{
+    TFeldKindEntry strichcode;
+    strichcode.Create = [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> {
+        return std::make_unique<TFeldStrichcode>(nullptr, Preview, 0.0f, 0.0f);
+    };
+    strichcode.Clone = &TFeldStrichcode::CreateClone;
+    strichcode.Copy = &TFeldStrichcode::CreateCopy;
+    RegisterKalenderFeldKind(ftStrichCode, std::move(strichcode));
+}
+
+void DoneKalenderFeldKinds() { UnregisterKalenderFeldKind(ftStrichCode); }
