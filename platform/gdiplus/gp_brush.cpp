@@ -906,6 +906,32 @@ void LinesWhereBothHold(const TPixelPlane& g, const TPixelPlane& h, int width, i
     last = int(std::clamp(std::ceil(bottom) + 1, -1.0, double(height - 1)));
 }
 
+// How far a brush unit stretches at most on the device, for the device to
+// brush map; 0 where the map is not affine.
+double DeviceScale(const QTransform& deviceToBrush)
+{
+    if (!deviceToBrush.isAffine())
+        return 0;
+    const QTransform toDevice = deviceToBrush.inverted();
+    return std::sqrt(std::max(toDevice.m11() * toDevice.m11() + toDevice.m12() * toDevice.m12(),
+                              toDevice.m21() * toDevice.m21() + toDevice.m22() * toDevice.m22()));
+}
+
+// Into how many lines a cubic curve is cut, so that none strays from the
+// curve by more than a twentieth of a device pixel (with deviceScale device
+// pixels per unit; 0: unknown, the most pieces); a small curve needs few.
+int CurvePieces(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double deviceScale)
+{
+    constexpr int kMostPieces = 24;
+    constexpr double kTolerance = 0.05;
+    const QPointF a = p0 - 2 * p1 + p2, b = p1 - 2 * p2 + p3;
+    const double bend = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y())) * deviceScale;
+    if (!(deviceScale > 0) || !std::isfinite(bend))
+        return kMostPieces;
+    // A cubic strays from its chords by at most 6 * bend / (8 * pieces^2).
+    return int(std::clamp(std::ceil(std::sqrt(0.75 * bend / kTolerance)), 1.0, double(kMostPieces)));
+}
+
 }  // namespace
 
 QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
@@ -918,6 +944,7 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     // ends; curves are cut into short lines whose colours run from the
     // curve's start point to its end point.
     const QPointF c(FCenter.X, FCenter.Y);
+    const double deviceScale = DeviceScale(map);
     std::vector<TGradientEdge> edges;
     auto addEdge = [&](QPointF a, QPointF b, ARGB ca, ARGB cb) {
         a -= c;
@@ -945,12 +972,12 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
             // Between equal colours every mix gives the same colour.
             const ARGB same = Mix(c0, c3, 0, FGamma);
             auto along = [&](double f) { return c0 == c3 ? same : Mix(c0, c3, f, FGamma); };
-            constexpr int kPieces = 24;
+            const int pieces = CurvePieces(p0, p1, p2, p3, deviceScale);
             QPointF prev = p0;
-            for (int k = 1; k <= kPieces; ++k) {
-                const double t = double(k) / kPieces, u = 1 - t;
+            for (int k = 1; k <= pieces; ++k) {
+                const double t = double(k) / pieces, u = 1 - t;
                 const QPointF p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-                addEdge(prev, p, along(double(k - 1) / kPieces), along(t));
+                addEdge(prev, p, along(double(k - 1) / pieces), along(t));
                 prev = p;
             }
             i += 3;
