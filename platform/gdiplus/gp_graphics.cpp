@@ -863,7 +863,19 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         // The painter fills rectangles by spans, far faster than as a path.
         FPainter->fillRect(rect, QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor()));
     } else if (brush.GetType() == BrushTypeSolidColor) {
-        FPainter->fillPath(area, QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+        const ARGB color = static_cast<const TGPSolidBrush&>(brush).GetColor();
+        // The painter blends a translucent colour over many spans in its
+        // threads; an opaque one it copies in the calling thread.
+        if (color >> 24 != 0xFF && CanFillMasked(*FPainter)) {
+            FillMasked(*FPainter, area, clipped ? &clip : nullptr, clipSmoothed, Antialiased(), bounds.toAlignedRect(),
+                       [color](const QRect& strip) {
+                           QImage pixels(strip.size(), QImage::Format_ARGB32_Premultiplied);
+                           pixels.fill(qPremultiply(color));
+                           return pixels;
+                       });
+        } else {
+            FPainter->fillPath(area, QColor::fromRgba(color));
+        }
     } else {
         TGPBrushTarget target;
         target.DeviceRect = bounds.toAlignedRect();

@@ -1,10 +1,15 @@
 #include "platform/gdiplus/gp_masked_fill.h"
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_graphics.h"
+#include "platform/gdiplus/gp_path.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -25,12 +30,18 @@ QImage Page()
     return page;
 }
 
-int Differing(const QImage& a, const QImage& b)
+// The pixels where a channel of a and b differs by more than tolerance.
+int Differing(const QImage& a, const QImage& b, int tolerance = 0)
 {
     int count = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            bool apart = false;
+            for (const int shift : {24, 16, 8, 0})
+                apart = apart || std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > tolerance;
+            count += apart;
+        }
     return count;
 }
 
@@ -90,4 +101,45 @@ TEST(MaskedFillTest, OnlyForRasterPicturesBlendingOver)
     QImage straight(10, 10, QImage::Format_ARGB32);
     QPainter q(&straight);
     EXPECT_FALSE(CanFillMasked(q));
+}
+
+// Through the graphics: a translucent solid colour and a linear gradient
+// fill a curved area with the very pixels the painter's own fill gives.
+TEST(MaskedFillTest, GraphicsFillsAsThePainterDoes)
+{
+    TGPGraphicsPath path;
+    path.AddEllipse(3.3f, 4.6f, 41.2f, 37.9f);
+    path.AddBezier(10.0f, 45.0f, 30.0f, 20.0f, 50.0f, 60.0f, 58.0f, 30.0f);
+    const TGPSolidBrush solid(0x80336699);
+    const TGPLinearGradientBrush linear(TGPPointF{0, 0}, TGPPointF{40, 30}, 0xC0FF0000, 0x400000FF);
+    // The gradient as the painter's own brush on the device; the painter
+    // steps through a gradient from where each span starts, which can round
+    // a colour one step apart.
+    TGPBrushTarget target;
+    target.DeviceRect = QRect(0, 0, 60, 50);
+    target.WorldToDevice = QTransform::fromTranslate(0.5, 0.5);
+    QBrush gradient;
+    ASSERT_TRUE(linear.EngineBrush(target, gradient));
+    const std::pair<const TGPBrush*, QBrush> cases[] = {{&solid, QBrush(QColor::fromRgba(0x80336699))},
+                                                        {&linear, gradient}};
+    for (const auto& [brush, expectedBrush] : cases) {
+        TGPBitmap bitmap(60, 50);
+        {
+            TGPGraphics g(&bitmap);
+            g.Clear(0x8C1EC878);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            ASSERT_EQ(g.FillPath(brush, &path), Ok);
+        }
+        QImage expected(60, 50, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(qPremultiply(0x8C1EC878));
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            // Smoothed geometry lies half a pixel further on than Qt's.
+            p.fillPath(path.ToQPainterPath().translated(0.5, 0.5), expectedBrush);
+        }
+        const QImage ours = bitmap.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(Differing(ours, expected, brush == &solid ? 0 : 1), 0) << brush->GetType();
+        EXPECT_NE(ours.pixel(24, 24), qPremultiply(0x8C1EC878));
+    }
 }
