@@ -869,15 +869,18 @@ struct TPixelPlane {
     }
 
     // Narrows [lo, hi] to about the pixels i of line j where f >= -Slack,
-    // two pixels to spare each side.
+    // a sixteenth of a pixel to spare each side: the slack already holds
+    // every pixel the exact test can let through, and each pixel more is
+    // visited by every piece of the boundary on every line.
     void Narrow(int j, double& lo, double& hi) const
     {
+        constexpr double kSpare = 1.0 / 16;
         const double f0 = F[0] + j * F[2];
         const double bound = (-Slack - f0) * InverseStep;
         if (F[1] > 0)
-            lo = std::max(lo, bound - 2);
+            lo = std::max(lo, bound - kSpare);
         else if (F[1] < 0)
-            hi = std::min(hi, bound + 2);
+            hi = std::min(hi, bound + kSpare);
         else if (f0 < -Slack)
             hi = lo - 1;
     }
