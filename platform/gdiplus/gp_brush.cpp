@@ -783,6 +783,39 @@ struct TGradientEdge {
     double Mu(double x, double y) const { return (Ax * y - Ay * x) / Den; }
 };
 
+// What a blend is made of, to tell blends apart.
+struct TBlendKey {
+    std::vector<float> Factors, Positions;
+    std::vector<ARGB> Presets;
+    std::vector<float> PresetPositions;
+
+    explicit TBlendKey(const TGPGradientBlend& blend)
+        : Factors(size_t(blend.GetBlendCount())), Positions(Factors.size()),
+          Presets(size_t(blend.GetInterpolationColorCount())), PresetPositions(Presets.size())
+    {
+        blend.GetBlend(Factors.data(), Positions.data(), int(Factors.size()));
+        blend.GetInterpolationColors(Presets.data(), PresetPositions.data(), int(Presets.size()));
+    }
+    bool operator==(const TBlendKey&) const = default;
+};
+
+// A path gradient's colours from its boundary to its centre as a table of
+// steps, each worked out when first needed, for one blend and colours.
+struct TRampCache {
+    TBlendKey Blend{TGPGradientBlend()};
+    ARGB EdgeColor = 0;
+    ARGB CenterColor = 0;
+    bool Gamma = false;
+    std::vector<quint32> Ramp;
+    std::vector<bool> Known;
+
+    bool Holds(const TBlendKey& blend, ARGB edgeColor, ARGB centerColor, bool gamma) const
+    {
+        return !Ramp.empty() && EdgeColor == edgeColor && CenterColor == centerColor && Gamma == gamma
+            && Blend == blend;
+    }
+};
+
 // How many bands InBands cuts lines into, for work units of work in all:
 // one thread per band where the machine has cores for them, but only where
 // every band has enough work to outweigh starting a thread; small motifs
@@ -1008,17 +1041,24 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
         oneEdgeColor = oneEdgeColor && e.ColorA == edges[0].ColorA && e.ColorB == edges[0].ColorA;
     // A small motif uses few of its steps, so a step is worked out when
     // first needed; bands side by side get the whole table first.
-    constexpr int kRampSteps = 1024;
-    std::vector<quint32> ramp;
-    std::vector<bool> rampKnown;
+    // The motifs of a pattern are brushes of their own with the same blend
+    // and colours, so the table outlives the brush, one per thread.
+    constexpr size_t kRampSteps = 1024;
     const ARGB rampEdgeColor = edges.empty() ? 0 : edges[0].ColorA;
     auto rampStep = [&](size_t k) {
         return qPremultiply(FBlend.ColorAt(double(k) / kRampSteps, rampEdgeColor, FCenterColor, FGamma));
     };
-    if (oneEdgeColor || FBlend.HasPresetColors()) {
-        ramp.resize(kRampSteps + 1);
-        rampKnown.assign(kRampSteps + 1, false);
+    thread_local TRampCache lastRamp;
+    TRampCache noRamp;
+    const bool useRamp = oneEdgeColor || FBlend.HasPresetColors();
+    if (useRamp) {
+        TBlendKey key(FBlend);
+        if (!lastRamp.Holds(key, rampEdgeColor, FCenterColor, FGamma))
+            lastRamp = {std::move(key), rampEdgeColor, FCenterColor, FGamma, std::vector<quint32>(kRampSteps + 1),
+                        std::vector<bool>(kRampSteps + 1, false)};
     }
+    std::vector<quint32>& ramp = useRamp ? lastRamp.Ramp : noRamp.Ramp;
+    std::vector<bool>& rampKnown = useRamp ? lastRamp.Known : noRamp.Known;
     const bool focused = FFocusX != 0 || FFocusY != 0;
 
     // The colour of relative point (vx, vy) whose nearest boundary crossing

@@ -236,6 +236,32 @@ TEST(PathGradientTest, CurvedBoundaryHeldAtEverySize)
     }
 }
 
+// Brushes painted one after the other each keep their own colours and
+// blend, also where everything but one of them is alike.
+TEST(PathGradientTest, EachBrushItsOwnColours)
+{
+    TGPGraphicsPath circle;
+    circle.AddEllipse(0.0f, 0.0f, 40.0f, 40.0f);
+    const ARGB red = kRed;
+    const float positions[] = {0, 1};
+    const ARGB whiteToBlue[] = {kBlue, kWhite};
+    struct TCase {
+        ARGB Centre;
+        const ARGB* Presets;
+        ARGB Expected;
+    };
+    for (const TCase& c : {TCase{kWhite, nullptr, kWhite}, TCase{kBlue, nullptr, kBlue},
+                           TCase{kBlue, whiteToBlue, kWhite}, TCase{kWhite, nullptr, kWhite}}) {
+        TGPPathGradientBrush brush(&circle);
+        int count = 1;
+        brush.SetSurroundColors(&red, count);
+        brush.SetCenterColor(c.Centre);
+        if (c.Presets)
+            brush.SetInterpolationColors(c.Presets, positions, 2);
+        ExpectNear(Filled(brush, 40, 40).At(20, 20), c.Expected, 16);
+    }
+}
+
 TEST(PathGradientTest, TilingRepeatsTheBoundsOutsideThem)
 {
     const TGPPointF square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
