@@ -783,6 +783,39 @@ struct TGradientEdge {
     double Mu(double x, double y) const { return (Ax * y - Ay * x) / Den; }
 };
 
+// What a blend is made of, to tell blends apart.
+struct TBlendKey {
+    std::vector<float> Factors, Positions;
+    std::vector<ARGB> Presets;
+    std::vector<float> PresetPositions;
+
+    explicit TBlendKey(const TGPGradientBlend& blend)
+        : Factors(size_t(blend.GetBlendCount())), Positions(Factors.size()),
+          Presets(size_t(blend.GetInterpolationColorCount())), PresetPositions(Presets.size())
+    {
+        blend.GetBlend(Factors.data(), Positions.data(), int(Factors.size()));
+        blend.GetInterpolationColors(Presets.data(), PresetPositions.data(), int(Presets.size()));
+    }
+    bool operator==(const TBlendKey&) const = default;
+};
+
+// A path gradient's colours from its boundary to its centre as a table of
+// steps, each worked out when first needed, for one blend and colours.
+struct TRampCache {
+    TBlendKey Blend{TGPGradientBlend()};
+    ARGB EdgeColor = 0;
+    ARGB CenterColor = 0;
+    bool Gamma = false;
+    std::vector<quint32> Ramp;
+    std::vector<bool> Known;
+
+    bool Holds(const TBlendKey& blend, ARGB edgeColor, ARGB centerColor, bool gamma) const
+    {
+        return !Ramp.empty() && EdgeColor == edgeColor && CenterColor == centerColor && Gamma == gamma
+            && Blend == blend;
+    }
+};
+
 // How many bands InBands cuts lines into, for work units of work in all:
 // one thread per band where the machine has cores for them, but only where
 // every band has enough work to outweigh starting a thread; small motifs
@@ -869,15 +902,18 @@ struct TPixelPlane {
     }
 
     // Narrows [lo, hi] to about the pixels i of line j where f >= -Slack,
-    // two pixels to spare each side.
+    // a sixteenth of a pixel to spare each side: the slack already holds
+    // every pixel the exact test can let through, and each pixel more is
+    // visited by every piece of the boundary on every line.
     void Narrow(int j, double& lo, double& hi) const
     {
+        constexpr double kSpare = 1.0 / 16;
         const double f0 = F[0] + j * F[2];
         const double bound = (-Slack - f0) * InverseStep;
         if (F[1] > 0)
-            lo = std::max(lo, bound - 2);
+            lo = std::max(lo, bound - kSpare);
         else if (F[1] < 0)
-            hi = std::min(hi, bound + 2);
+            hi = std::min(hi, bound + kSpare);
         else if (f0 < -Slack)
             hi = lo - 1;
     }
@@ -906,6 +942,32 @@ void LinesWhereBothHold(const TPixelPlane& g, const TPixelPlane& h, int width, i
     last = int(std::clamp(std::ceil(bottom) + 1, -1.0, double(height - 1)));
 }
 
+// How far a brush unit stretches at most on the device, for the device to
+// brush map; 0 where the map is not affine.
+double DeviceScale(const QTransform& deviceToBrush)
+{
+    if (!deviceToBrush.isAffine())
+        return 0;
+    const QTransform toDevice = deviceToBrush.inverted();
+    return std::sqrt(std::max(toDevice.m11() * toDevice.m11() + toDevice.m12() * toDevice.m12(),
+                              toDevice.m21() * toDevice.m21() + toDevice.m22() * toDevice.m22()));
+}
+
+// Into how many lines a cubic curve is cut, so that none strays from the
+// curve by more than a twentieth of a device pixel (with deviceScale device
+// pixels per unit; 0: unknown, the most pieces); a small curve needs few.
+int CurvePieces(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double deviceScale)
+{
+    constexpr int kMostPieces = 24;
+    constexpr double kTolerance = 0.05;
+    const QPointF a = p0 - 2 * p1 + p2, b = p1 - 2 * p2 + p3;
+    const double bend = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y())) * deviceScale;
+    if (!(deviceScale > 0) || !std::isfinite(bend))
+        return kMostPieces;
+    // A cubic strays from its chords by at most 6 * bend / (8 * pieces^2).
+    return int(std::clamp(std::ceil(std::sqrt(0.75 * bend / kTolerance)), 1.0, double(kMostPieces)));
+}
+
 }  // namespace
 
 QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
@@ -918,6 +980,7 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     // ends; curves are cut into short lines whose colours run from the
     // curve's start point to its end point.
     const QPointF c(FCenter.X, FCenter.Y);
+    const double deviceScale = DeviceScale(map);
     std::vector<TGradientEdge> edges;
     auto addEdge = [&](QPointF a, QPointF b, ARGB ca, ARGB cb) {
         a -= c;
@@ -945,12 +1008,12 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
             // Between equal colours every mix gives the same colour.
             const ARGB same = Mix(c0, c3, 0, FGamma);
             auto along = [&](double f) { return c0 == c3 ? same : Mix(c0, c3, f, FGamma); };
-            constexpr int kPieces = 24;
+            const int pieces = CurvePieces(p0, p1, p2, p3, deviceScale);
             QPointF prev = p0;
-            for (int k = 1; k <= kPieces; ++k) {
-                const double t = double(k) / kPieces, u = 1 - t;
+            for (int k = 1; k <= pieces; ++k) {
+                const double t = double(k) / pieces, u = 1 - t;
                 const QPointF p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-                addEdge(prev, p, along(double(k - 1) / kPieces), along(t));
+                addEdge(prev, p, along(double(k - 1) / pieces), along(t));
                 prev = p;
             }
             i += 3;
@@ -978,17 +1041,24 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
         oneEdgeColor = oneEdgeColor && e.ColorA == edges[0].ColorA && e.ColorB == edges[0].ColorA;
     // A small motif uses few of its steps, so a step is worked out when
     // first needed; bands side by side get the whole table first.
-    constexpr int kRampSteps = 1024;
-    std::vector<quint32> ramp;
-    std::vector<bool> rampKnown;
+    // The motifs of a pattern are brushes of their own with the same blend
+    // and colours, so the table outlives the brush, one per thread.
+    constexpr size_t kRampSteps = 1024;
     const ARGB rampEdgeColor = edges.empty() ? 0 : edges[0].ColorA;
     auto rampStep = [&](size_t k) {
         return qPremultiply(FBlend.ColorAt(double(k) / kRampSteps, rampEdgeColor, FCenterColor, FGamma));
     };
-    if (oneEdgeColor || FBlend.HasPresetColors()) {
-        ramp.resize(kRampSteps + 1);
-        rampKnown.assign(kRampSteps + 1, false);
+    thread_local TRampCache lastRamp;
+    TRampCache noRamp;
+    const bool useRamp = oneEdgeColor || FBlend.HasPresetColors();
+    if (useRamp) {
+        TBlendKey key(FBlend);
+        if (!lastRamp.Holds(key, rampEdgeColor, FCenterColor, FGamma))
+            lastRamp = {std::move(key), rampEdgeColor, FCenterColor, FGamma, std::vector<quint32>(kRampSteps + 1),
+                        std::vector<bool>(kRampSteps + 1, false)};
     }
+    std::vector<quint32>& ramp = useRamp ? lastRamp.Ramp : noRamp.Ramp;
+    std::vector<bool>& rampKnown = useRamp ? lastRamp.Known : noRamp.Known;
     const bool focused = FFocusX != 0 || FFocusY != 0;
 
     // The colour of relative point (vx, vy) whose nearest boundary crossing

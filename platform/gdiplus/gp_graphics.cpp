@@ -5,6 +5,7 @@
 
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_masked_fill.h"
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_region.h"
@@ -132,6 +133,25 @@ bool TiledTextureBrush(const TGPBrush& brush, const TGPBrushTarget& target, QBru
     out = QBrush(texture.Texture());
     out.setTransform(toDevice);
     return true;
+}
+
+// The colours a brush of the painter's own gives the pixels of rect, as a
+// premultiplied picture. They are painted a few lines at a time: the
+// painter hands larger batches to its threads, which costs more than small
+// pictures take.
+QImage EngineColours(const QBrush& brush, const QRect& rect)
+{
+    QImage pixels(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull())
+        return pixels;
+    QBrush moved = brush;
+    moved.setTransform(brush.transform() * QTransform::fromTranslate(-rect.x(), -rect.y()));
+    QPainter painter(&pixels);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    constexpr int kBatchLines = 64;
+    for (int top = 0; top < rect.height(); top += kBatchLines)
+        painter.fillRect(QRect(0, top, rect.width(), std::min(kBatchLines, rect.height() - top)), moved);
+    return pixels;
 }
 
 bool IsAxisAlignedRect(const QPainterPath& path, QRectF& rect)
@@ -820,6 +840,9 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
     if (clipped)
         BoundClip(clip, bounds);
 
+    // The painter rasterizes a clip with the smoothing it has when the clip
+    // is set, which is the one of the previous operation.
+    const bool clipSmoothed = FPainter->testRenderHint(QPainter::Antialiasing);
     PreparePainter(clipped ? &clip : nullptr);
     FPainter->setPen(Qt::NoPen);
     QRectF rect;
@@ -840,7 +863,19 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         // The painter fills rectangles by spans, far faster than as a path.
         FPainter->fillRect(rect, QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor()));
     } else if (brush.GetType() == BrushTypeSolidColor) {
-        FPainter->fillPath(area, QColor::fromRgba(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+        const ARGB color = static_cast<const TGPSolidBrush&>(brush).GetColor();
+        // The painter blends a translucent colour over many spans in its
+        // threads; an opaque one it copies in the calling thread.
+        if (color >> 24 != 0xFF && CanFillMasked(*FPainter)) {
+            FillMasked(*FPainter, area, clipped ? &clip : nullptr, clipSmoothed, Antialiased(), bounds.toAlignedRect(),
+                       [color](const QRect& strip) {
+                           QImage pixels(strip.size(), QImage::Format_ARGB32_Premultiplied);
+                           pixels.fill(qPremultiply(color));
+                           return pixels;
+                       });
+        } else {
+            FPainter->fillPath(area, QColor::fromRgba(color));
+        }
     } else {
         TGPBrushTarget target;
         target.DeviceRect = bounds.toAlignedRect();
@@ -863,7 +898,21 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
             FinishPainter();
             return Ok;
         }
-        if (brush.EngineBrush(target, engineBrush)) {
+        const bool engine = brush.EngineBrush(target, engineBrush);
+        if (!turned && CanFillMasked(*FPainter)) {
+            const TGPBrushTarget whole = target;
+            FillMasked(*FPainter, area, clipped ? &clip : nullptr, clipSmoothed, Antialiased(), target.DeviceRect,
+                       [&](const QRect& strip) {
+                           if (engine)
+                               return EngineColours(engineBrush, strip);
+                           TGPBrushTarget part = whole;
+                           part.DeviceRect = strip;
+                           return brush.Render(part);
+                       });
+            FinishPainter();
+            return Ok;
+        }
+        if (engine) {
             if (turned)
                 fillTurned(engineBrush);
             else

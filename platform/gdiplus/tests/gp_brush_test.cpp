@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -211,6 +212,54 @@ TEST(PathGradientTest, CircleRunsFromWhiteCentreToRedEdge)
     focus.SetSurroundColors(&red, count);
     EXPECT_EQ(focus.SetFocusScales(0.5f, 0.5f), Ok);
     ExpectNear(Filled(focus, 100, 100).At(70, 50), kWhite, 2);
+}
+
+// The curved boundary is followed closely at every size: near the rim on
+// a diagonal, where straight cuts through the curve would leave the pixel
+// outside or shift its colour, it has the colour of its distance.
+TEST(PathGradientTest, CurvedBoundaryHeldAtEverySize)
+{
+    for (const int size : {24, 240, 600}) {
+        TGPGraphicsPath circle;
+        circle.AddEllipse(0.0f, 0.0f, float(size), float(size));
+        TGPPathGradientBrush brush(&circle);
+        brush.SetCenterColor(kWhite);
+        int count = 1;
+        const ARGB red = kRed;
+        brush.SetSurroundColors(&red, count);
+        const Filled f(brush, size, size);
+        const double r = size / 2.0;
+        const int i = int(r + 0.92 * r / std::sqrt(2.0));
+        const double t = std::hypot(i + 0.5 - r, i + 0.5 - r) / r;
+        const int light = int(std::lround(255 * (1 - t)));
+        ExpectNear(f.At(i, i), 0xFFFF0000 | ARGB(light) << 8 | ARGB(light), 3);
+    }
+}
+
+// Brushes painted one after the other each keep their own colours and
+// blend, also where everything but one of them is alike.
+TEST(PathGradientTest, EachBrushItsOwnColours)
+{
+    TGPGraphicsPath circle;
+    circle.AddEllipse(0.0f, 0.0f, 40.0f, 40.0f);
+    const ARGB red = kRed;
+    const float positions[] = {0, 1};
+    const ARGB whiteToBlue[] = {kBlue, kWhite};
+    struct TCase {
+        ARGB Centre;
+        const ARGB* Presets;
+        ARGB Expected;
+    };
+    for (const TCase& c : {TCase{kWhite, nullptr, kWhite}, TCase{kBlue, nullptr, kBlue},
+                           TCase{kBlue, whiteToBlue, kWhite}, TCase{kWhite, nullptr, kWhite}}) {
+        TGPPathGradientBrush brush(&circle);
+        int count = 1;
+        brush.SetSurroundColors(&red, count);
+        brush.SetCenterColor(c.Centre);
+        if (c.Presets)
+            brush.SetInterpolationColors(c.Presets, positions, 2);
+        ExpectNear(Filled(brush, 40, 40).At(20, 20), c.Expected, 16);
+    }
 }
 
 TEST(PathGradientTest, TilingRepeatsTheBoundsOutsideThem)

@@ -1,0 +1,31 @@
+#pragma once
+
+// Fills a device area with colours worked out per pixel, for pictures in
+// memory. Qt fills an area with a picture or gradient brush by handing
+// batches of its edge spans to a pool of threads and waiting for them; for
+// the many small motifs of a pattern that hand-over costs far more than the
+// colours. Here the area's coverage comes from a solid fill into a mask of
+// its own (where spans stay in the calling thread), the colours are
+// weighted by it as the painter weighs a brush by coverage, and the result
+// is laid over the device in one picture: the same pixels, rim included.
+
+#include <QImage>
+#include <QRect>
+
+#include <functional>
+
+class QPainter;
+class QPainterPath;
+
+// Whether FillMasked can paint for painter: a raster painter on a
+// premultiplied picture, blending over it.
+bool CanFillMasked(const QPainter& painter);
+
+// Paints area (device pixels) over the pixels of rect, in strips of lines;
+// colours(strip) gives the premultiplied colours of a strip of rect (a null
+// picture: nothing there). The clip (device pixels, or null) is applied as
+// the painter applies it, set while smoothing was clipSmoothed; the area is
+// filled with smoothing as smoothed says. The painter is left without a
+// clip.
+void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
+                bool smoothed, const QRect& rect, const std::function<QImage(const QRect&)>& colours);

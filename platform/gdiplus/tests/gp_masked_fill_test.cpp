@@ -1,0 +1,145 @@
+#include "platform/gdiplus/gp_masked_fill.h"
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_graphics.h"
+#include "platform/gdiplus/gp_path.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Colours with every alpha, so that rounding differences would show.
+QImage Colours(const QRect& rect)
+{
+    QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qPremultiply(qRgba((x * 7) & 255, (y * 5) & 255, 90, (x * 3 + y * 11) & 255)));
+    return image;
+}
+
+QImage Page()
+{
+    QImage page(60, 50, QImage::Format_ARGB32_Premultiplied);
+    page.fill(qPremultiply(qRgba(30, 200, 120, 140)));
+    return page;
+}
+
+// The pixels where a channel of a and b differs by more than tolerance.
+int Differing(const QImage& a, const QImage& b, int tolerance = 0)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            bool apart = false;
+            for (const int shift : {24, 16, 8, 0})
+                apart = apart || std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > tolerance;
+            count += apart;
+        }
+    return count;
+}
+
+}  // namespace
+
+// The masked fill gives every pixel, the partly covered rim included, the
+// value the painter gives it when it fills the area with the same colours as
+// a brush, with and without smoothing and a clip.
+TEST(MaskedFillTest, SamePixelsAsThePaintersBrushFill)
+{
+    QPainterPath area;
+    area.addEllipse(QRectF(3.3, 4.6, 41.2, 37.9));
+    QPainterPath clip;
+    clip.addEllipse(QRectF(20.25, 10.5, 35, 33));
+    const QRect rect = area.boundingRect().toAlignedRect();
+    struct TCase {
+        bool Smoothed, Clipped, ClipSmoothed;
+    };
+    for (const TCase& c : {TCase{true, false, false}, TCase{false, false, false}, TCase{true, true, true},
+                           TCase{true, true, false}, TCase{false, true, true}}) {
+        QImage expected = Page();
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing, c.ClipSmoothed);
+            if (c.Clipped)
+                p.setClipPath(clip);
+            p.setRenderHint(QPainter::Antialiasing, c.Smoothed);
+            QBrush brush(Colours(rect));
+            brush.setTransform(QTransform::fromTranslate(rect.x(), rect.y()));
+            p.fillPath(area, brush);
+        }
+        QImage masked = Page();
+        {
+            QPainter p(&masked);
+            ASSERT_TRUE(CanFillMasked(p));
+            FillMasked(p, area, c.Clipped ? &clip : nullptr, c.ClipSmoothed, c.Smoothed, rect,
+                       [](const QRect& strip) { return Colours(strip); });
+        }
+        EXPECT_EQ(Differing(masked, expected), 0) << c.Smoothed << c.Clipped << c.ClipSmoothed;
+        // The fill reaches the rim and leaves the outside alone.
+        EXPECT_NE(masked.pixel(24, 24), Page().pixel(24, 24));
+        EXPECT_EQ(masked.pixel(1, 1), Page().pixel(1, 1));
+    }
+}
+
+TEST(MaskedFillTest, OnlyForRasterPicturesBlendingOver)
+{
+    QImage page = Page();
+    QPainter p(&page);
+    EXPECT_TRUE(CanFillMasked(p));
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    EXPECT_FALSE(CanFillMasked(p));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setOpacity(0.5);
+    EXPECT_FALSE(CanFillMasked(p));
+    p.end();
+    QImage straight(10, 10, QImage::Format_ARGB32);
+    QPainter q(&straight);
+    EXPECT_FALSE(CanFillMasked(q));
+}
+
+// Through the graphics: a translucent solid colour and a linear gradient
+// fill a curved area with the very pixels the painter's own fill gives.
+TEST(MaskedFillTest, GraphicsFillsAsThePainterDoes)
+{
+    TGPGraphicsPath path;
+    path.AddEllipse(3.3f, 4.6f, 41.2f, 37.9f);
+    path.AddBezier(10.0f, 45.0f, 30.0f, 20.0f, 50.0f, 60.0f, 58.0f, 30.0f);
+    const TGPSolidBrush solid(0x80336699);
+    const TGPLinearGradientBrush linear(TGPPointF{0, 0}, TGPPointF{40, 30}, 0xC0FF0000, 0x400000FF);
+    // The gradient as the painter's own brush on the device; the painter
+    // steps through a gradient from where each span starts, which can round
+    // a colour one step apart.
+    TGPBrushTarget target;
+    target.DeviceRect = QRect(0, 0, 60, 50);
+    target.WorldToDevice = QTransform::fromTranslate(0.5, 0.5);
+    QBrush gradient;
+    ASSERT_TRUE(linear.EngineBrush(target, gradient));
+    const std::pair<const TGPBrush*, QBrush> cases[] = {{&solid, QBrush(QColor::fromRgba(0x80336699))},
+                                                        {&linear, gradient}};
+    for (const auto& [brush, expectedBrush] : cases) {
+        TGPBitmap bitmap(60, 50);
+        {
+            TGPGraphics g(&bitmap);
+            g.Clear(0x8C1EC878);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            ASSERT_EQ(g.FillPath(brush, &path), Ok);
+        }
+        QImage expected(60, 50, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(qPremultiply(0x8C1EC878));
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            // Smoothed geometry lies half a pixel further on than Qt's.
+            p.fillPath(path.ToQPainterPath().translated(0.5, 0.5), expectedBrush);
+        }
+        const QImage ours = bitmap.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(Differing(ours, expected, brush == &solid ? 0 : 1), 0) << brush->GetType();
+        EXPECT_NE(ours.pixel(24, 24), qPremultiply(0x8C1EC878));
+    }
+}
