@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
+#include "app/dm_zentral.h"
 #include "app/progress_reports.h"
 
 #include "base/basics_folders.h"
+#include "base/color_names.h"
 #include "base/environment.h"
 #include "base/layout_fonts.h"
 #include "base/options.h"
@@ -175,5 +177,12 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ZKW_ResBelegungen", InitResBelegungen, DoneResBelegungen},
         {"LayoutKalender", InitLayoutKalender, DoneLayoutKalender},
         {"FeierBilder", InitFeierBilder, DoneFeierBilder},
+        {"ZentralDM", InitZentralDM, nullptr},
+        {"ZKW_Main",
+         [] {
+             CreateColorNames();
+             CreateGermanColorNames();
+         },
+         FreeColorNames},
     };
 }

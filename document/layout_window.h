@@ -7,6 +7,7 @@
 // coordinates measured from a movable origin (millimetres).
 
 #include "controls/control_events.h"
+#include "controls/lum_panel.h"
 #include "controls/scroll_bar95.h"
 #include "document/preview.h"
 
@@ -14,8 +15,6 @@
 
 #include <cstdint>
 #include <limits>
-
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
 class TLayoutWindow : public QWidget, public TObject {
 public:
