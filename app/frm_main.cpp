@@ -24,7 +24,6 @@
 #include "platform/vcl/messages.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
@@ -646,9 +645,4 @@ void TFrmMain::RunIdle()
     FIdle = nullptr;
     if (step)
         (this->*step)();
-}
-
-void TFrmMain::closeEvent(QCloseEvent* Event)
-{
-    Event->accept();
 }

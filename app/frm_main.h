@@ -288,7 +288,6 @@ public:
 
 protected:
     bool event(QEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
 
 private:
     // The form's creation and destruction, in the designed order.

@@ -1,5 +1,7 @@
 #include "app/tests/frm_main_fixture.h"
 
+#include "base/cursors.h"
+#include "base/environment.h"
 #include "calendar/kalender_seite.h"
 #include "calendar/layout_kalender.h"
 #include "document/document_state.h"
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QToolBar>
 #include <QUrl>
@@ -415,4 +418,79 @@ TEST_F(FrmMainCheckTest, TheObjectPopupShowsTheEntriesOfTheKind)
     EXPECT_TRUE(Form->PMNotizBearbeiten->isVisible());
     EXPECT_FALSE(Form->PMNotizBearbeiten->isEnabled());
     EXPECT_FALSE(Form->PMNotizLoeschen->isVisible());
+}
+
+TEST_F(FrmMainCheckTest, TheCursorFollowsTheHitAreaAndTheObjectsTurn)
+{
+    struct TFall {
+        THitArea Bereich;
+        int32_t Gerade;
+        int32_t Gedreht;
+    };
+    const std::vector<TFall> faelle = {
+        {haTLeft, crSizeNWSE, crHand}, {haBRight, crSizeNWSE, crHand}, {haTop, crSizeNS, crHand},
+        {haBottom, crSizeNS, crHand},  {haTRight, crSizeNESW, crHand}, {haBLeft, crSizeNESW, crHand},
+        {haLeft, crSizeWE, crHand},    {haRight, crSizeWE, crHand},    {haCenter, crSizeAll, crSizeAll},
+        {haRotate, crRotate, crRotate},
+    };
+    TFeldBasis* feld = Lege(100, 100);
+    AktFeld = feld;
+    for (const bool gedreht : {false, true}) {
+        feld->SetRotate(gedreht ? 0.5 : 0);
+        ASSERT_EQ(feld->Rotated(), gedreht);
+        for (const TFall& fall : faelle) {
+            Form->SetHitArea(fall.Bereich);
+            Form->UpdateHitCursor(false);
+            EXPECT_EQ(ScreenCursorNumber(), gedreht ? fall.Gedreht : fall.Gerade) << fall.Bereich << gedreht;
+        }
+    }
+    // A pressed button on a turned object's handle closes the hand; the
+    // fixed area leaves an unturned object's cursor as it is.
+    Form->SetHitArea(haLeft);
+    Form->UpdateHitCursor(true);
+    EXPECT_EQ(ScreenCursorNumber(), crHandZu);
+    feld->SetRotate(0);
+    Form->SetHitArea(haFixed);
+    Form->UpdateHitCursor(false);
+    EXPECT_EQ(ScreenCursorNumber(), crHandZu);
+    // No hit: the default cursor, unless the view is being dragged.
+    SetScreenCursorNumber(crDrag);
+    Form->SetHitArea(haNoHit);
+    Form->UpdateHitCursor(false);
+    EXPECT_EQ(ScreenCursorNumber(), crDrag);
+    Form->SetFeldCursor(crSizeAll);
+    Form->UpdateHitCursor(false);
+    EXPECT_EQ(ScreenCursorNumber(), crDefault);
+    Form->SetFeldCursor(crDefault);
+}
+
+TEST_F(FrmMainCheckTest, SelectHitFeldMakesTheHitObjectTheOnlyOne)
+{
+    TFeldBasis* a = Lege(100, 100);
+    TFeldBasis* b = Lege(1000, 100, 500, 300);
+    Waehle(a);
+    Form->SelectHitFeld(b, 1250, 250);
+    EXPECT_EQ(AktFeld, b);
+    EXPECT_EQ(EditHelper->SelCount(), 1);
+    EXPECT_FALSE(a->Selected());
+    EXPECT_TRUE(b->Selected());
+    EXPECT_EQ(Form->HitArea(), b->HitArea(1250, 250));
+    Form->SetFeldCursor(crDefault);
+}
+
+TEST_F(FrmMainCheckTest, HintsOverTheMainWindowGoToTheStatusLine)
+{
+    TFeldBasis* a = Lege(100, 100);
+    Waehle(a);
+    QStatusTipEvent tip(QStringLiteral("Erste Zeile\nzweite Zeile"));
+    QCoreApplication::sendEvent(Form->TBLayout, &tip);
+    EXPECT_EQ(StatusText, QStringLiteral("Erste Zeile zweite Zeile"));
+    QStatusTipEvent leer{QString()};
+    QCoreApplication::sendEvent(Form->TBLayout, &leer);
+    EXPECT_NE(StatusText, QStringLiteral("Erste Zeile zweite Zeile"));
+    // Hints of other windows are not the main window's.
+    QWidget fremd;
+    QStatusTipEvent anderswo(QStringLiteral("Fremd"));
+    QCoreApplication::sendEvent(&fremd, &anderswo);
+    EXPECT_NE(StatusText, QStringLiteral("Fremd"));
 }
