@@ -274,7 +274,6 @@ void TFrmMain::CreateMenus()
     PMLayoutBereich1 = PMBlatt->addAction(AcLayoutBereich1->text());
     PMLayoutBereich2 = PMBlatt->addAction(AcLayoutBereich2->text());
     PMBlatt->addActions({AcEditPaste, AcLayoutKalender});
-    PMFelder = new QMenu(this);
 }
 
 void TFrmMain::CreateControls()

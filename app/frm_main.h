@@ -96,7 +96,6 @@ public:
     // --- popups
     void PMFeldPopup();
     void PMBlattPopup();
-    void PMFelderPopup() {}
 
     // --- pages
     // Fills the page tabs from the calendar document, each tab's data its
@@ -185,7 +184,6 @@ public:
     QMenu* PMBlatt;
     QAction* PMLayoutBereich1;
     QAction* PMLayoutBereich2;
-    QMenu* PMFelder;
 
     // Menu entries shown or checked by the start-up.
     QAction* MIDateiDruckdatei;
@@ -304,7 +302,8 @@ private:
     void Kommandozeile();
     void ZeigeHinweise();
     void TextAusrichten(int32_t Ausrichtung);
-    // Action enabled by the rule and by an installed hook.
+    // The "&Eigenschaften" submenu: its first entry, then one entry per
+    // page of the kind's property dialog.
     void FillEigenschaftenMenu(const TFeldBasis& Feld);
 
     std::unique_ptr<TLayoutKalender> FLayoutKalender;
