@@ -8,6 +8,7 @@
 #include "calendar_data/termin_gruppen.h"
 #include "output/printer/lum_printers.h"
 
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
@@ -248,4 +249,53 @@ TEST_F(FrmMainTest, TheLayoutDialogFallsBackToLandscapeOnlyDuringTheCommandLine)
     EXPECT_TRUE(form->KalenderLayoutBearbeiten());
     EXPECT_EQ(aktualisiert, 1);
     EXPECT_EQ(datum, 1);
+}
+
+TEST_F(FrmMainTest, NewFoldersGetTheProgramsFilesAndLaterOnlyNewerTexts)
+{
+    const QString installiert = QDir::tempPath() + QStringLiteral("/zk-installiert/");
+    QDir(installiert).removeRecursively();
+    QDir().mkpath(installiert);
+    const auto schreibe = [](const QString& Name, const QByteArray& Inhalt, const QDateTime& Zeit) {
+        QFile datei(Name);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(Inhalt);
+        datei.flush();
+        datei.setFileTime(Zeit, QFileDevice::FileModificationTime);
+    };
+    const auto inhalt = [](const QString& Name) {
+        QFile datei(Name);
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    };
+    const QDateTime frueher = QDateTime::currentDateTime().addDays(-2);
+    schreibe(installiert + QStringLiteral("Liste.txt"), "alt", frueher);
+    schreibe(installiert + QStringLiteral("Jahr.zkl"), "layout", frueher);
+    InstallDataPath = installiert;
+
+    // The chosen root folder replaces the default one.
+    const QString wahl = QDir::tempPath() + QStringLiteral("/zk-wurzel/");
+    QDir(wahl).removeRecursively();
+    int gefragt = 0;
+    MainHooks().DatenVerzeichnisWaehlen = [&](QString& Root) {
+        ++gefragt;
+        EXPECT_EQ(Root, Wurzel());
+        Root = wahl;
+    };
+    Starte().reset();
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(RootPath, wahl);
+    EXPECT_EQ(inhalt(wahl + QStringLiteral("Daten/Liste.txt")), QByteArray("alt"));
+    EXPECT_EQ(inhalt(wahl + QStringLiteral("Layouts/Jahr.zkl")), QByteArray("layout"));
+    EXPECT_TRUE(QDir(wahl + QStringLiteral("Exports")).exists());
+
+    // The next start finds the folders: only newer texts are copied.
+    schreibe(installiert + QStringLiteral("Liste.txt"), "neu", QDateTime::currentDateTime().addDays(1));
+    schreibe(installiert + QStringLiteral("Jahr.zkl"), "anders", QDateTime::currentDateTime().addDays(1));
+    QFile::remove(wahl + QStringLiteral("Layouts/Jahr.zkl"));
+    Starte().reset();
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(inhalt(wahl + QStringLiteral("Daten/Liste.txt")), QByteArray("neu"));
+    EXPECT_FALSE(QFile::exists(wahl + QStringLiteral("Layouts/Jahr.zkl")));
+    QDir(wahl).removeRecursively();
+    QDir(installiert).removeRecursively();
 }
