@@ -299,3 +299,54 @@ TEST_F(FrmMainTest, NewFoldersGetTheProgramsFilesAndLaterOnlyNewerTexts)
     QDir(wahl).removeRecursively();
     QDir(installiert).removeRecursively();
 }
+
+TEST_F(FrmMainTest, TheUpdateSearchFollowsTheIntervalAndAStartedUpdateEndsTheStart)
+{
+    int gefragt = 0;
+    int gesucht = 0;
+    bool gestartet = false;
+    MainHooks().UpdateIntervallFragen = [&] {
+        ++gefragt;
+        Optionen()->SetUpdIntervall(uiNie);
+    };
+    MainHooks().NeueVersionSuchen = [&](int32_t Major, int32_t Minor) {
+        EXPECT_EQ(Major, VersionMajor);
+        EXPECT_EQ(Minor, VersionMinor);
+        ++gesucht;
+        return true;
+    };
+    MainHooks().UpdateStarten = [&] { return gestartet; };
+    // Unknown interval: asked; the answer "never" searches nothing.
+    EXPECT_TRUE(Starte()->WasVisible());
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(gesucht, 0);
+
+    struct TFall {
+        TUpdIntervall Intervall;
+        TDateTime Letzte;
+        bool Suche;
+    };
+    const TDateTime heute = Date();
+    for (const TFall& fall : {TFall{uiImmer, heute, true}, TFall{uiTaeglich, heute, false},
+                              TFall{uiTaeglich, heute - 1, true}, TFall{uiWoechtlich, heute - 8, true},
+                              TFall{uiWoechtlich, heute - 400, true}, TFall{uiNie, 0, false}}) {
+        gesucht = 0;
+        auto form = std::make_unique<TFrmMain>();
+        Optionen()->SetUpdIntervall(fall.Intervall);
+        Optionen()->SetUpdLastSearch(fall.Letzte);
+        Optionen()->WriteOptUpdate();
+        for (int i = 0; i < 1000 && !form->WasVisible(); ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(gesucht, fall.Suche ? 1 : 0) << fall.Intervall << ' ' << fall.Letzte;
+    }
+
+    // A started update ends the start before the window is shown.
+    gestartet = true;
+    auto form = std::make_unique<TFrmMain>();
+    Optionen()->SetUpdIntervall(uiImmer);
+    Optionen()->WriteOptUpdate();
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(form->WasVisible());
+    EXPECT_FALSE(form->isVisible());
+}
