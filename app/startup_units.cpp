@@ -1,10 +1,12 @@
 #include "app/startup.h"
 
 #include "app/dialogs/main_dialogs.h"
+#include "app/dm_zentral.h"
 #include "app/layout_datei.h"
 #include "app/progress_reports.h"
 
 #include "base/basics_folders.h"
+#include "base/color_names.h"
 #include "base/environment.h"
 #include "base/layout_fonts.h"
 #include "base/options.h"
@@ -180,6 +182,13 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"LayoutKalender", InitLayoutKalender, DoneLayoutKalender},
         {"FeierBilder", InitFeierBilder, DoneFeierBilder},
         {"LayoutDatei", InitLayoutDatei, DoneLayoutDatei},
+        {"ZentralDM", InitZentralDM, nullptr},
+        {"ZKW_Main",
+         [] {
+             CreateColorNames();
+             CreateGermanColorNames();
+         },
+         FreeColorNames},
         {"MainDialogs", nullptr, DoneMainDialogs},
     };
 }

@@ -212,6 +212,24 @@ void SetScreenCursor(int32_t number, const QCursor& cursor)
 
 QCursor ScreenCursor(int32_t number)
 {
+    switch (number) {
+    case crSizeNESW:
+        return QCursor(Qt::SizeBDiagCursor);
+    case crSizeNS:
+        return QCursor(Qt::SizeVerCursor);
+    case crSizeNWSE:
+        return QCursor(Qt::SizeFDiagCursor);
+    case crSizeWE:
+        return QCursor(Qt::SizeHorCursor);
+    case crHourGlass:
+        return QCursor(Qt::WaitCursor);
+    case crDrag:
+        return QCursor(Qt::DragMoveCursor);
+    case crSizeAll:
+        return QCursor(Qt::SizeAllCursor);
+    default:
+        break;
+    }
     const auto it = CursorTable().find(number);
     return it == CursorTable().end() ? QCursor(Qt::ArrowCursor) : it->second;
 }

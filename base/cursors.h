@@ -55,6 +55,16 @@ enum : int32_t {
 
 // The class library's default cursor number: no program-wide cursor.
 constexpr int32_t crDefault = 0;
+// The class library's standard cursors, by their (negative) numbers.
+enum : int32_t {
+    crSizeNESW = -6,   // diagonal north-east/south-west sizing
+    crSizeNS = -7,     // vertical sizing
+    crSizeNWSE = -8,   // diagonal north-west/south-east sizing
+    crSizeWE = -9,     // horizontal sizing
+    crHourGlass = -11, // busy
+    crDrag = -12,      // dragging
+    crSizeAll = -22,   // moving
+};
 
 // Registers the eighteen cursors (needs the GUI application).
 void RegisterCustomCursors();
@@ -63,7 +73,8 @@ void RegisterCustomCursors();
 void RegisterObjectCursors();
 // Registers a cursor under a number, replacing one registered before.
 void SetScreenCursor(int32_t number, const QCursor& cursor);
-// The cursor of that number; the arrow for a number nothing is registered under.
+// The cursor of that number: a standard cursor by its shape; the arrow for
+// a number nothing is registered under.
 QCursor ScreenCursor(int32_t number);
 
 // The program-wide screen cursor by number: anything but crDefault is shown

@@ -63,6 +63,8 @@ TTerminGruppe* TTerminGruppen::GetGruppe(int32_t IntID) const
     return gruppe ? gruppe : FStandard.get();
 }
 
+TTerminGruppe* AktTerminGruppe = nullptr;
+
 void InitTerminGruppen()
 {
     TerminGruppen = std::make_unique<TTerminGruppen>();
@@ -71,6 +73,7 @@ void InitTerminGruppen()
 
 void DoneTerminGruppen()
 {
+    AktTerminGruppe = nullptr;
     KeineGruppe.reset();
     TerminGruppen.reset();
 }

@@ -63,6 +63,9 @@ private:
 // which only FillStrings offers.
 extern std::unique_ptr<TTerminGruppen> TerminGruppen;
 extern std::unique_ptr<TTerminGruppe> KeineGruppe;
+// The program's current group, chosen by the user; null before the
+// calendar data are loaded and after DoneTerminGruppen.
+extern TTerminGruppe* AktTerminGruppe;
 
 // Creates the empty list with its standard group, then KeineGruppe;
 // DoneTerminGruppen frees them in the opposite order.

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 void WriteFile(const QString& name, const QByteArray& bytes)
@@ -162,4 +165,14 @@ TEST(CursorsTest, TheTenCustomCursorsAreRegistered)
         EXPECT_EQ(cursor.hotSpot(), QPoint(2, 2)) << number;
     }
     EXPECT_EQ(ScreenCursor(97).shape(), Qt::ArrowCursor);
+}
+
+TEST(CursorsTest, TheStandardCursorsAreKnownByTheirNegativeNumbers)
+{
+    const std::vector<std::pair<int32_t, Qt::CursorShape>> table = {
+        {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor},  {crSizeNWSE, Qt::SizeFDiagCursor},
+        {crSizeWE, Qt::SizeHorCursor},     {crHourGlass, Qt::WaitCursor}, {crDrag, Qt::DragMoveCursor},
+        {crSizeAll, Qt::SizeAllCursor},    {-1, Qt::ArrowCursor}};
+    for (const auto& [number, shape] : table)
+        EXPECT_EQ(ScreenCursor(number).shape(), shape) << number;
 }

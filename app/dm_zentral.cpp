@@ -1,0 +1,191 @@
+#include "app/dm_zentral.h"
+
+#include "app/frm_main.h"
+#include "base/environment.h"
+#include "controls/ext_dlg.h"
+#include "document/document_state.h"
+#include "document/edit_helper.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStatusTipEvent>
+#include <QToolTip>
+
+TDMZentral* DMZentral = nullptr;
+std::function<int32_t(TExtDialog& Dialog)> OnDialogAusfuehren;
+
+namespace {
+
+constexpr int BildGroesse = 16;
+
+// A page outline with a dashed line across it: vertical for the fold of a
+// book, horizontal for the sheet border of a booklet.
+QIcon SeiteMitLinie(bool Senkrecht)
+{
+    QPixmap bild(BildGroesse, BildGroesse);
+    bild.fill(Qt::transparent);
+    QPainter painter(&bild);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(1, 2, 13, 11);
+    painter.setPen(QPen(QColor(0x00, 0x40, 0xE0), 1, Qt::DashLine));
+    if (Senkrecht)
+        painter.drawLine(8, 0, 8, 15);
+    else
+        painter.drawLine(0, 8, 15, 8);
+    painter.end();
+    return QIcon(bild);
+}
+
+}  // namespace
+
+QIcon ImageListIcon(TImageList List, int32_t Index)
+{
+    if (List != TImageList::ILMenue)
+        return QIcon();
+    switch (Index) {
+    case ImgKnicklinie:
+        return SeiteMitLinie(true);
+    case ImgBlattgrenze:
+        return SeiteMitLinie(false);
+    default:
+        return QIcon();
+    }
+}
+
+int32_t DialogAusfuehren(TExtDialog& Dialog)
+{
+    return OnDialogAusfuehren ? OnDialogAusfuehren(Dialog) : Dialog.Execute();
+}
+
+TDMZentral::TDMZentral()
+{
+    const auto dialog = [](const QString& Title, TMsgDlgType Type) {
+        auto d = std::make_unique<TExtDialog>();
+        d->Title = Title;
+        d->DialogType = Type;
+        return d;
+    };
+    DlgVorlagenInternet = dialog(QStringLiteral("Vorlage auswählen ..."), mtConfirmation);
+    MsgNoConnect = dialog(QStringLiteral("Keine Verbindung!"), mtWarning);
+    DlgGalerieInternet = dialog(QStringLiteral("Bild auswählen ..."), mtConfirmation);
+    MsgRFXReadError = dialog(QStringLiteral("Fehler!"), mtError);
+    MsgRFXWrongVers = dialog(QStringLiteral("Fehler!"), mtError);
+    MsgRangeError = dialog(QStringLiteral("Fehlerhafter Wert!"), mtError);
+    DMZentral = this;
+    qApp->installEventFilter(this);
+}
+
+TDMZentral::~TDMZentral()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    if (DMZentral == this)
+        DMZentral = nullptr;
+}
+
+bool TDMZentral::eventFilter(QObject* Watched, QEvent* Event)
+{
+    switch (Event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (FrmMain && QApplication::activeWindow() == FrmMain)
+            return ApplicationEvents1Message(*static_cast<QKeyEvent*>(Event), Event->type() == QEvent::KeyPress);
+        break;
+    case QEvent::StatusTip:
+        if (auto* widget = qobject_cast<QWidget*>(Watched))
+            ApplicationEvents1Hint(widget, static_cast<QStatusTipEvent*>(Event)->tip());
+        break;
+    case QEvent::ToolTip:
+        if (auto* widget = qobject_cast<QWidget*>(Watched); widget && FrmMain && widget->window() == FrmMain) {
+            QString hint = widget->toolTip();
+            if (hint.isEmpty())
+                break;
+            FrmMain->DoShowHint(hint);
+            QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), hint, widget);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+bool TDMZentral::ApplicationEvents1Message(const QKeyEvent& Event, bool Pressed)
+{
+    if (!EditHelper || EditHelper->SelCount() == 0)
+        return false;
+    const int key = Event.key();
+    int32_t dx = 0;
+    int32_t dy = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    default:
+        break;
+    }
+    const bool pfeil = dx != 0 || dy != 0;
+    const Qt::KeyboardModifiers mods = Event.modifiers();
+    const bool shift = mods.testFlag(Qt::ShiftModifier);
+    const bool ctrl = mods.testFlag(Qt::ControlModifier);
+    if (Pressed) {
+        if (!pfeil || (!shift && !ctrl))
+            return false;
+        if (shift) {
+            EditHelper->ChangeSize(dx, dy);
+            FKeySizeChange = true;
+        } else {
+            EditHelper->ChangePos(dx, dy);
+            FKeyPosChange = true;
+        }
+        if (FrmMain) {
+            FrmMain->ShowFeldInfos();
+            FrmMain->CheckItems();
+        }
+        FPreviewUpdate = true;
+        return true;
+    }
+    if (key == Qt::Key_Shift) {
+        if (FKeySizeChange)
+            SizeUndoDone = false;
+        FKeySizeChange = false;
+        return false;
+    }
+    if (key == Qt::Key_Control) {
+        if (FKeyPosChange)
+            MoveUndoDone = false;
+        FKeyPosChange = false;
+        return false;
+    }
+    return pfeil && (shift || ctrl);
+}
+
+void TDMZentral::ApplicationEvents1Hint(QWidget* Control, const QString& Hint)
+{
+    if (!FrmMain || !Control || Control->window() != FrmMain)
+        return;
+    if (!Hint.isEmpty())
+        SetStatusText(QString(Hint).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    else if (EditHelper)
+        EditHelper->UpdateStatus();
+}
+
+void InitZentralDM()
+{
+    MoveSizeStep = 10;
+}

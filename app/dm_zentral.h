@@ -1,0 +1,77 @@
+#pragma once
+
+// The central data module: the shared image lists of the main window and
+// its dialogs, the message dialogs other parts use, and the application-
+// wide hooks that move or resize the selection by the keyboard while the
+// main window is active and pass hints to the status bar.
+
+#include <QIcon>
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QKeyEvent;
+class TExtDialog;
+
+// The program's image lists: one picture per image number, drawn by the
+// program. A number without a picture gives a null icon.
+enum class TImageList : uint8_t {
+    ILMenue,
+    IMNavIconsN,
+    IMNavIconsD,
+    ILButtons,
+    IKButtons16,
+    ILMeTxtButtons,
+    ILMenue22,
+    ILTabImages22,
+    ILImages16,
+    ILSchatten22,
+};
+QIcon ImageListIcon(TImageList List, int32_t Index);
+
+// Images of the menu list used by the main window's captions.
+constexpr int32_t ImgKnicklinie = 238;
+constexpr int32_t ImgBlattgrenze = 306;
+
+// Shows a message dialog modally and returns its result. Every dialog of the
+// main window goes through here; a test sets OnDialogAusfuehren to answer
+// in place of the user.
+int32_t DialogAusfuehren(TExtDialog& Dialog);
+extern std::function<int32_t(TExtDialog& Dialog)> OnDialogAusfuehren;
+
+class TDMZentral : public QObject {
+public:
+    TDMZentral();
+    ~TDMZentral() override;
+
+    std::unique_ptr<TExtDialog> DlgVorlagenInternet;
+    std::unique_ptr<TExtDialog> MsgNoConnect;
+    std::unique_ptr<TExtDialog> DlgGalerieInternet;
+    std::unique_ptr<TExtDialog> MsgRFXReadError;
+    std::unique_ptr<TExtDialog> MsgRFXWrongVers;
+    std::unique_ptr<TExtDialog> MsgRangeError;
+
+    // Keyboard handling while the main window is active; true when the key
+    // was handled.
+    bool ApplicationEvents1Message(const QKeyEvent& Event, bool Pressed);
+    // The hint of the control under the mouse pointer.
+    void ApplicationEvents1Hint(QWidget* Control, const QString& Hint);
+
+    bool KeyPosChange() const { return FKeyPosChange; }
+    bool KeySizeChange() const { return FKeySizeChange; }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    bool FKeyPosChange = false;
+    bool FKeySizeChange = false;
+};
+
+// The one data module, while it exists.
+extern TDMZentral* DMZentral;
+
+// The unit's start-up: the keyboard step of 10 tenths of a millimetre.
+void InitZentralDM();

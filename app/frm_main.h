@@ -1,0 +1,351 @@
+#pragma once
+
+// The main window: it starts the program in two steps on the event loop,
+// holds the calendar document for the whole run, and keeps its commands,
+// status area, popup menus and page tabs in step with the selection, the
+// clipboard and the current page.
+
+#include "base/basics_rects.h"
+#include "document/feld_types.h"
+#include "platform/vcl/date_time.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QSpinBox;
+class QStackedWidget;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class QPushButton;
+class Exception;
+class TExtDialog;
+class TFeldBasis;
+class TLayoutBereich;
+class TLayoutKalender;
+class TLayoutSeite;
+class TLayoutWindow;
+class TNotizInfo;
+class TZoomTrackBar;
+
+// The private messages through which other parts ask the main window for
+// deferred work: Qt events of these types (TMessageEvent, platform/vcl).
+enum : int {
+    WM_FELDEIGENSCHAFTEN = 34769,
+    WM_FELDLOESCHEN = 34770,
+    WM_CHECKITEMS = 34771,
+    WM_SEITENEBENEN = 34772,
+    WM_SEITEZEIGEN = 34773,
+    WM_CHECKTEXTRECT = 34775,
+    WM_CHECKTEXTPATH = 34776,
+};
+
+// 0 until the start-up opened something, 2 when it opened a file named on
+// the command line or ran the diagnostic start.
+extern int32_t Startzustand;
+// Set when a print file replaced the calendar data lists; cleared when
+// they are loaded again before a layout is read.
+extern bool DatenNeuLaden;
+// The inner marks of the pages are shown.
+extern bool ZeigeInnere;
+
+class TFrmMain : public QMainWindow {
+public:
+    explicit TFrmMain(QWidget* Parent = nullptr);
+    ~TFrmMain() override;
+
+    // --- start-up and life cycle
+    void StartVorbereiten();
+    void StartAbschliessen();
+    void VerzeichnisseEinrichten();
+    void FillHistoryMenu();
+    void DatenLaden();
+    bool KalenderLayoutBearbeiten();
+
+    // --- command state and status
+    void CheckItems();
+    void CheckFormatItems();
+    void CheckBereichItems();
+    void CheckClipboardItems();
+    void ChangeFeld(TFeldBasis* NewFeld, bool ClearSelBuffer, bool DoMark, bool DoEdit);
+    void SelectFeld(TFeldBasis* NewFeld, bool ClearSelBuffer, bool DoEdit)
+    {
+        ChangeFeld(NewFeld, ClearSelBuffer, true, DoEdit);
+    }
+    void NextFeld();
+    void PrevFeld();
+    void SelectHitFeld(TFeldBasis* Feld, int32_t X, int32_t Y);
+    void SetFeldCursor(int32_t Cursor);
+    void UpdateHitCursor(bool LeftButton);
+    void ShowFeldInfos();
+    void DoShowHint(QString& HintStr) const;
+    void UpdateCaptions();
+    void DoEigenschaften(int32_t PageIndex);
+    void ShowSpeicher();
+    void AppException(const Exception& E);
+
+    // --- popups
+    void PMFeldPopup();
+    void PMBlattPopup();
+
+    // --- pages
+    // Fills the page tabs from the calendar document, each tab's data its
+    // page index, and selects the tab of the page shown.
+    void UpdateSeitenTabs();
+    bool TCPreviewChanging() const;
+    void TCPreviewChange();
+    void SelectSeite(int32_t Index);
+    void SetAktSeite(TLayoutSeite* Seite);
+    void ShowSeite(int32_t Index);
+
+    // --- state other parts read
+    TLayoutKalender* LayoutKalender() const { return FLayoutKalender.get(); }
+    TLayoutWindow* Preview() const { return LWPreview; }
+    THitArea HitArea() const { return FHitArea; }
+    void SetHitArea(THitArea Value) { FHitArea = Value; }
+    TLayoutBereich* AktBereich1() const { return FAktBereich1; }
+    TLayoutBereich* AktBereich2() const { return FAktBereich2; }
+    int32_t AktSeitenIdx() const { return FAktSeitenIdx; }
+    bool SeiteHatFuellung() const { return FSeiteHatFuellung; }
+    bool PrinterFound() const { return FPrinterFound; }
+    bool AutoNew() const { return FAutoNew; }
+    bool WasVisible() const { return FWasVisible; }
+    void SetLastMouse(int32_t X, int32_t Y)
+    {
+        FLastMouseX = X;
+        FLastMouseY = Y;
+    }
+    TDateTime ClickedCellDate() const { return FClickedCellDate; }
+    TNotizInfo* ClickedNotiz() const { return FClickedNotiz; }
+    TFeldType NeuesFeld() const { return FNeuesFeld; }
+    int32_t Kopien() const { return FKopien; }
+    bool Sortiert() const { return FSortiert; }
+
+    // --- controls
+    TLayoutWindow* LWPreview;
+    QTabBar* TCPreview;
+    QWidget* PnStatus;
+    QWidget* PnEigenschaften;
+    QWidget* PnFeldInspektor;
+    QStackedWidget* NBAuswahl;
+    QLabel* LbFeldArt;
+    QLabel* LbFeldBereich;
+    QLabel* LbFeldPosition;
+    QLabel* LbFeldGroesse;
+    QLabel* TxtFeldArt;
+    QLabel* TxtFeldBereich;
+    QLabel* TxtFeldPosition;
+    QLabel* TxtFeldGroesse;
+    QGroupBox* GBAktAuswahl;
+    QListWidget* LBAktAuswahl;
+    QGroupBox* GBSpeicher;
+    QLabel* TxtMemPhys;
+    QLabel* TxtMemPage;
+    QLabel* TxtMemVirtual;
+    QLabel* TxtAktOrt;
+    QGroupBox* GBAktMonat;
+    QComboBox* CBAktMonat;
+    QSpinBox* UDAktMonat;
+    QSpinBox* IIAktJahr;
+    QGroupBox* GBAktWoche;
+    QSpinBox* IIAktWoche;
+    QPushButton* BtnMonHeute;
+    TZoomTrackBar* ZTBZoom;
+    QToolBar* TBDatei;
+    QToolBar* TBPosSeite;
+    QToolBar* TBLayout;
+    QToolButton* TBDateiOeffnen;
+    QMenu* PMHistory;
+    QMenu* PMDrucker;
+
+    // Object popup and its entries.
+    QMenu* PMFeld;
+    QAction* PMTextLinks;
+    QAction* PMTextZentriert;
+    QAction* PMTextRechts;
+    QAction* PMTextTrenner;
+    QMenu* PMEigenschaften;
+    QAction* PMEigenschaftenZuletzt;
+    QAction* PMBildEigenschaften;
+    QAction* PMEinzeltermin;
+    QAction* PMNotizNeu;
+    QAction* PMNotizBearbeiten;
+    QAction* PMNotizLoeschen;
+    // Sheet popup and its entries.
+    QMenu* PMBlatt;
+    QAction* PMLayoutBereich1;
+    QAction* PMLayoutBereich2;
+
+    // Menu entries shown or checked by the start-up.
+    QAction* MIDateiDruckdatei;
+    QAction* MIDateiSchriften;
+    QAction* MIDateiShopBilder;
+    QAction* MIDateiWebBilder;
+    QAction* MIDateiExportJPEG;
+    QAction* MIDateiKomplSeite;
+    QAction* MIGrundAutoUpdate;
+    QAction* MIHilfeDruckerInfo;
+
+    // Actions.
+    QAction* AcDateiNeu;
+    QAction* AcDateiOeffnen;
+    QAction* AcDateiSpeichern;
+    QAction* AcDateiSpeichernUnter;
+    QAction* AcDateiDrucken;
+    QAction* AcDateiMengenDruck;
+    QAction* AcDruckerEinrichten;
+    QAction* AcEditUndo;
+    QAction* AcEditRedo;
+    QAction* AcEditCut;
+    QAction* AcEditCopy;
+    QAction* AcEditPaste;
+    QAction* AcEditDelete;
+    QAction* AcEditDuplicate;
+    QAction* AcEditClone;
+    QAction* AcEditClipCopy;
+    QAction* AcEditClipPaste;
+    QAction* AcEditPasteBild;
+    QAction* AcEditPasteBilder;
+    QAction* AcEditTextPath;
+    QAction* AcEditTextRect;
+    QAction* AcFelderEigenschaft;
+    QAction* AcFelderText;
+    QAction* AcFelderRahmen;
+    QAction* AcFelderPassepartout;
+    QAction* AcFelderBild;
+    QAction* AcFelderGrafik;
+    QAction* AcFelderFlaeche;
+    QAction* AcFelderForm;
+    QAction* AcFelderLinie;
+    QAction* AcFelderObjekt;
+    QAction* AcFelderKalender;
+    QAction* AcFelderKalBilder;
+    QAction* AcFelderMengentext;
+    QAction* AcFelderGrafikText;
+    QAction* AcFelderShape;
+    QAction* AcFelderPfeil;
+    QAction* AcFelderWochenKal;
+    QAction* AcFelderStrichcode;
+    QAction* AcGruppeHLeft;
+    QAction* AcGruppeHCenter;
+    QAction* AcGruppeHCentered;
+    QAction* AcGruppeHSame;
+    QAction* AcGruppeHRight;
+    QAction* AcGruppeVTop;
+    QAction* AcGruppeVCenter;
+    QAction* AcGruppeVCentered;
+    QAction* AcGruppeVSame;
+    QAction* AcGruppeVBottom;
+    QAction* ACGruppeBreite;
+    QAction* AcGruppeHoehe;
+    QAction* AcGruppeGruppiert;
+    QAction* AcPosBereichLeft;
+    QAction* AcPosBereichHCenter;
+    QAction* AcPosBereichRight;
+    QAction* AcPosBereichTop;
+    QAction* AcPosBereichVCenter;
+    QAction* AcPosBereichBottom;
+    QAction* AcPosAutomBreite;
+    QAction* AcPosAutomHoehe;
+    QAction* AcPosBlattBreite;
+    QAction* AcPosBlattHoehe;
+    QAction* AcPosBereich1;
+    QAction* AcPosBereich2;
+    QAction* AcAnzeigeFeld;
+    QAction* AcAnordnenVorne;
+    QAction* AcAnordnenHinten;
+    QAction* AcAnordnen1Vorne;
+    QAction* AcAnordnen1Hinten;
+    QAction* AcLayoutBereich1;
+    QAction* AcLayoutBereich2;
+    QAction* AcLayoutKalender;
+    QAction* AcAnzeigeVorschau;
+    QAction* AcAnzeigeEntwurf;
+    QAction* AcAnzeigeMarkB;
+    QAction* AcAnzeigeMarkT;
+    QAction* AcAnzeigeMarkI;
+    QAction* AcAnzeigeAnschnitte;
+    QAction* AcAnzeigeHeftung;
+
+    // Message dialogs.
+    std::unique_ptr<TExtDialog> MsgKeinDrucker;
+    std::unique_ptr<TExtDialog> DlgNewFunc3;
+    std::unique_ptr<TExtDialog> DlgNewFunc4;
+    std::unique_ptr<TExtDialog> MsgDataReadError;
+    std::unique_ptr<TExtDialog> MsgPrinterException;
+    std::unique_ptr<TExtDialog> MsgException;
+
+protected:
+    bool event(QEvent* Event) override;
+
+private:
+    // The form's creation and destruction, in the designed order.
+    void FormCreate();
+    void FormDestroy();
+    void CreateActions();
+    void CreateMenus();
+    void CreateControls();
+    void CreateDialogs();
+    void ConnectSignals();
+    // Runs the idle step installed, after removing it.
+    void RunIdle();
+    void InstallIdle(void (TFrmMain::*Step)());
+    void Kommandozeile();
+    void ZeigeHinweise();
+    void TextAusrichten(int32_t Ausrichtung);
+    // The "&Eigenschaften" submenu: its first entry, then one entry per
+    // page of the kind's property dialog.
+    void FillEigenschaftenMenu(const TFeldBasis& Feld);
+
+    std::unique_ptr<TLayoutKalender> FLayoutKalender;
+    void (TFrmMain::*FIdle)() = nullptr;
+
+    THitArea FHitArea = haNoHit;
+    TFeldBasis* FHitFeld = nullptr;
+    bool FMouseDown = false;
+    int32_t FLastMouseX = 0;
+    int32_t FLastMouseY = 0;
+    int32_t FSelStartX = 0;
+    int32_t FSelStartY = 0;
+    double FKorrWinkel = 0;
+    bool FGroupSelect = false;
+    bool FIsOldHit = false;
+    bool FPosOrSizeChanged = false;
+    bool FRotateChanged = false;
+    bool FOnlyHMove = false;
+    bool FOnlyVMove = false;
+    TLayoutBereich* FAktBereich1 = nullptr;
+    TLayoutBereich* FAktBereich2 = nullptr;
+    int32_t FAktSeitenIdx = -1;
+    bool FSeiteHatFuellung = true;
+    bool FPrinterFound = false;
+    bool FLoading = false;
+    bool FAutoNew = false;
+    TDateTime FClickedCellDate = 0;
+    TNotizInfo* FClickedNotiz = nullptr;
+    bool FWasVisible = false;
+    bool FCtrlDown = false;
+    bool FShiftDown = false;
+    bool FStwReload = false;
+    bool FPersReload = false;
+    TFeldType FNeuesFeld = ftKeins;
+    bool FMengenDruck = false;
+    int32_t FKopien = 1;
+    bool FSortiert = false;
+    // The page tab shown before the current change; a refused change
+    // goes back to it.
+    int32_t FOldTab = -1;
+    bool FTabsFilling = false;
+};
+
+// The main window, while it exists.
+extern TFrmMain* FrmMain;

@@ -1,0 +1,7 @@
+#include "app/main_hooks.h"
+
+TMainHooks& MainHooks()
+{
+    static TMainHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// The main window's test setting: the program's start-up units, a fresh
+// user (no options file, no root folder), the object list that the page
+// painter's unit makes in the program, and the message dialogs answered
+// in place of the user: each shown dialog is recorded by its title and
+// lines, and its check box is left as the test says.
+
+#include "app/dm_zentral.h"
+#include "app/frm_main.h"
+#include "app/main_hooks.h"
+#include "app/startup.h"
+#include "base/basics_folders.h"
+#include "base/program_identity.h"
+#include "controls/ext_dlg.h"
+#include "document/felder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+struct FrmMainTest : ::testing::Test {
+    struct TGezeigt {
+        QString Titel;
+        QStringList Zeilen;
+    };
+
+    std::unique_ptr<TStartupSequence> Start;
+    std::unique_ptr<TFelder> Felder;
+    std::unique_ptr<TDMZentral> Zentral;
+    std::vector<TGezeigt> Dialoge;
+    // The check box state each dialog title is closed with; unlisted
+    // dialogs keep theirs.
+    std::map<QString, bool> Haken;
+
+    void SetUp() override
+    {
+        // The installed data folder of the build: the shipped switch texts
+        // and data files.
+        qputenv("ZEITKORB_DATA_DIR", QByteArrayLiteral(ZK_TEST_SHARE_DIR));
+        SetProgramArguments({});
+        Start = std::make_unique<TStartupSequence>(ProgramStartupUnits());
+        QFile::remove(OptFileName);
+        QDir(Wurzel()).removeRecursively();
+        Felder = std::make_unique<TFelder>(nullptr);
+        SetFelder(Felder.get());
+        Zentral = std::make_unique<TDMZentral>();
+        OnDialogAusfuehren = [this](TExtDialog& Dialog) {
+            Dialoge.push_back({Dialog.Title, Dialog.Info.ToQStringList()});
+            if (const auto it = Haken.find(Dialog.Title); it != Haken.end())
+                Dialog.CheckBoxChecked = it->second;
+            return 1;
+        };
+    }
+    void TearDown() override
+    {
+        OnDialogAusfuehren = nullptr;
+        MainHooks() = TMainHooks();
+        Zentral.reset();
+        SetFelder(nullptr);
+        Felder.reset();
+        Start.reset();
+        SetProgramArguments({});
+        qunsetenv("ZEITKORB_DATA_DIR");
+    }
+
+    static QString Wurzel() { return GetPersonalFolder() + QStringLiteral("Zeitkorb/"); }
+
+    // A main window after both start steps.
+    std::unique_ptr<TFrmMain> Starte()
+    {
+        auto form = std::make_unique<TFrmMain>();
+        for (int i = 0; i < 1000 && !form->WasVisible(); ++i)
+            QCoreApplication::processEvents();
+        return form;
+    }
+
+    int Anzahl(const QString& Titel) const
+    {
+        int n = 0;
+        for (const TGezeigt& d : Dialoge)
+            n += d.Titel == Titel;
+        return n;
+    }
+};

@@ -1,0 +1,352 @@
+#include "app/tests/frm_main_fixture.h"
+
+#include "base/environment.h"
+#include "base/zkw_options.h"
+#include "calendar_data/feiertage.h"
+#include "calendar_data/kalender_dateien.h"
+#include "calendar_data/namenstage.h"
+#include "calendar_data/termin_gruppen.h"
+#include "output/printer/lum_printers.h"
+
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QMenu>
+#include <QToolButton>
+
+#include <vector>
+
+namespace {
+
+const QString KeinDrucker = QStringLiteral("Kein Drucker gefunden!");
+const QString Hinweis = QStringLiteral("Wichtiger Hinweis!");
+
+bool OhneDrucker()
+{
+    return Printer().Printers().Count() == 0;
+}
+
+}  // namespace
+
+TEST_F(FrmMainTest, AFreshStartShowsTheEmptyLandscapeCalendarAndTheUsersFolders)
+{
+    if (!OhneDrucker())
+        GTEST_SKIP() << "this machine has a printer";
+    int geoeffnet = 0;
+    MainHooks().LayoutOeffnen = [&](TFrmMain&, const QString&) { return ++geoeffnet > 0; };
+    {
+        std::unique_ptr<TFrmMain> form = Starte();
+        ASSERT_TRUE(form->WasVisible());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->windowTitle(), ProgTitleVersion + QStringLiteral(" - DIN A4 Querformat: <Ohne Namen>"));
+        for (const char* ordner : {"Daten", "Bilder", "Grafik", "Layouts", "Exports"})
+            EXPECT_TRUE(QDir(Wurzel() + QLatin1String(ordner)).exists()) << ordner;
+        EXPECT_EQ(DatenVerzeichnis, Wurzel() + QStringLiteral("Daten/"));
+        EXPECT_FALSE(form->AcDateiDrucken->isEnabled());
+        EXPECT_FALSE(form->AcDruckerEinrichten->isEnabled());
+        // Each start step ran once: one printer warning, each notice once,
+        // nothing opened, and the history is empty.
+        EXPECT_EQ(Anzahl(KeinDrucker), 1);
+        EXPECT_EQ(Anzahl(Hinweis), 2);
+        EXPECT_EQ(geoeffnet, 0);
+        EXPECT_EQ(Startzustand, 0);
+        EXPECT_EQ(form->TBDateiOeffnen->menu(), nullptr);
+        // The page of the current month is shown with its areas.
+        EXPECT_NE(form->AktBereich1(), nullptr);
+        EXPECT_GT(form->TCPreview->count(), 0);
+    }
+    // The printer warning was left ticked: the next start keeps quiet.
+    Dialoge.clear();
+    std::unique_ptr<TFrmMain> zweiter = Starte();
+    EXPECT_EQ(Anzahl(KeinDrucker), 0);
+}
+
+TEST_F(FrmMainTest, APrinterWarningUntickedComesBackAtTheNextStart)
+{
+    if (!OhneDrucker())
+        GTEST_SKIP() << "this machine has a printer";
+    Haken[KeinDrucker] = false;
+    Starte().reset();
+    Starte().reset();
+    EXPECT_EQ(Anzahl(KeinDrucker), 2);
+}
+
+TEST_F(FrmMainTest, TheNoticesFollowTheStoredNumberAndTheTickedBoxes)
+{
+    struct TFall {
+        int32_t Gespeichert;
+        bool Haken3;
+        bool Haken4;
+        int Gezeigt;
+        int32_t Danach;
+    };
+    const std::vector<TFall> faelle = {
+        {0, false, false, 2, 0}, {0, true, false, 2, 3}, {0, true, true, 2, 4},
+        {0, false, true, 2, 4},  {3, false, false, 1, 3}, {3, false, true, 1, 4},
+        {4, true, true, 0, 4},
+    };
+    for (const TFall& fall : faelle) {
+        Dialoge.clear();
+        std::unique_ptr<TFrmMain> form = std::make_unique<TFrmMain>();
+        Optionen()->WriteNewFunc(fall.Gespeichert);
+        int haken = 0;
+        OnDialogAusfuehren = [&](TExtDialog& Dialog) {
+            if (Dialog.Title == Hinweis) {
+                Dialoge.push_back({Dialog.Title, Dialog.Info.ToQStringList()});
+                Dialog.CheckBoxChecked = haken++ == 0 && fall.Gespeichert < 3 ? fall.Haken3 : fall.Haken4;
+            }
+            return 1;
+        };
+        for (int i = 0; i < 1000 && !form->WasVisible(); ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(Anzahl(Hinweis), fall.Gezeigt) << fall.Gespeichert << fall.Haken3 << fall.Haken4;
+        EXPECT_EQ(Optionen()->ReadNewFunc(), fall.Danach) << fall.Gespeichert << fall.Haken3 << fall.Haken4;
+        if (fall.Gespeichert == 0) {
+            ASSERT_FALSE(Dialoge.empty());
+            EXPECT_EQ(Dialoge.front().Zeilen.value(1), QStringLiteral("Änderungen bei den ausgedruckten Kalendern ergeben."));
+        }
+    }
+}
+
+TEST_F(FrmMainTest, TheCommandLineOpensTheFirstArgumentThatIsNoSwitch)
+{
+    struct TFall {
+        QStringList Argumente;
+        QString Geoeffnet;
+        int32_t Zustand;
+    };
+    const std::vector<TFall> faelle = {
+        {{QStringLiteral("Jahr.zkl")}, QStringLiteral("Jahr.zkl"), 2},
+        {{QStringLiteral("-Debug"), QStringLiteral("Jahr.zkl")}, QStringLiteral("Jahr.zkl"), 2},
+        {{QStringLiteral("-a"), QStringLiteral("-b")}, QString(), 0},
+        {{QStringLiteral("Erst.zkl"), QStringLiteral("-zv"), QStringLiteral("Jahr.zkl")}, QStringLiteral("Jahr.zkl"), 2},
+        {{QStringLiteral("Erst.zkl"), QStringLiteral("-zv")}, QString(), 0},
+        {{QStringLiteral("Erst.zkl"), QStringLiteral("-b"), QStringLiteral("Jahr.zkl")}, QStringLiteral("Erst.zkl"), 2},
+    };
+    for (const TFall& fall : faelle) {
+        QStringList geoeffnet;
+        MainHooks().LayoutOeffnen = [&](TFrmMain& Form, const QString& Datei) {
+            EXPECT_TRUE(Form.AutoNew());
+            geoeffnet << Datei;
+            return true;
+        };
+        SetProgramArguments(fall.Argumente);
+        std::unique_ptr<TFrmMain> form = Starte();
+        EXPECT_TRUE(form->WasVisible()) << fall.Argumente.join(u' ').toStdString();
+        EXPECT_EQ(geoeffnet, fall.Geoeffnet.isEmpty() ? QStringList() : QStringList{fall.Geoeffnet})
+            << fall.Argumente.join(u' ').toStdString();
+        EXPECT_EQ(Startzustand, fall.Zustand) << fall.Argumente.join(u' ').toStdString();
+        EXPECT_FALSE(form->AutoNew());
+        EXPECT_TRUE(form->GBSpeicher->isHidden());
+    }
+}
+
+TEST_F(FrmMainTest, TheDiagnosticStartShowsTheMemoryAndOpensNothing)
+{
+    bool geoeffnet = false;
+    MainHooks().LayoutOeffnen = [&](TFrmMain&, const QString&) { return geoeffnet = true; };
+    SetProgramArguments({QStringLiteral("-zkd"), QStringLiteral("Jahr.zkl")});
+    std::unique_ptr<TFrmMain> form = Starte();
+    EXPECT_FALSE(geoeffnet);
+    EXPECT_EQ(Startzustand, 2);
+    EXPECT_FALSE(form->GBSpeicher->isHidden());
+    form->ShowSpeicher();
+    EXPECT_TRUE(form->TxtMemPhys->text().endsWith(u'%'));
+}
+
+TEST_F(FrmMainTest, AFailedOpenLeavesTheStartToTheHistory)
+{
+    MainHooks().LayoutOeffnen = [](TFrmMain&, const QString&) { return false; };
+    QString ordner;
+    MainHooks().DateiOeffnenStart = [&](const QString& Folder, QString&) {
+        ordner = Folder;
+        return 7;
+    };
+    int neu = 0;
+    SetProgramArguments({QStringLiteral("Jahr.zkl")});
+    auto form = std::make_unique<TFrmMain>();
+    QObject::connect(form->AcDateiNeu, &QAction::triggered, [&] { ++neu; });
+    Optionen()->HistoryAdd(QDir::tempPath() + QStringLiteral("/Alt.zkl"));
+    for (int i = 0; i < 1000 && !form->WasVisible(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Startzustand, 0);
+    // With a history the open-file dialog followed; its "Neues Layout ..."
+    // ran the new-layout command.
+    EXPECT_EQ(ordner, VorlagenPath);
+    EXPECT_EQ(neu, 1);
+}
+
+TEST_F(FrmMainTest, AnUnreadableGroupsFileGivesOneWarningAndTheOtherListsLoad)
+{
+    const QString daten = Wurzel() + QStringLiteral("Daten/");
+    QDir().mkpath(daten);
+    QDir().mkpath(Wurzel() + QStringLiteral("Layouts"));
+    QFile datei(daten + QString::fromUtf8(KalenderDatei(TKalenderListeArt::TerminGruppen).Datei));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray("\x06\x05kaputt und nicht lesbar", 24));
+    datei.close();
+    // The name days come from an installed list that this build has not:
+    // the user has a list of them already.
+    DatenVerzeichnis = daten;
+    Namenstage->Write();
+
+    std::unique_ptr<TFrmMain> form = Starte();
+    std::vector<TGezeigt> warnungen;
+    QString gezeigt;
+    for (const TGezeigt& d : Dialoge) {
+        if (d.Titel == QStringLiteral("Warnung!"))
+            warnungen.push_back(d);
+        gezeigt += d.Zeilen.join(u'|') + u'\n';
+    }
+    ASSERT_EQ(warnungen.size(), 1u) << gezeigt.toStdString();
+    EXPECT_EQ(warnungen.front().Zeilen,
+              QStringList({QStringLiteral("Beim Lesen der Termingruppen"), QStringLiteral("trat ein Fehler auf."),
+                           QString(), QStringLiteral("Es wurden keine Termingruppen geladen!")}));
+    EXPECT_GT(Feiertage->Count(), 0);
+    // The stored group is unknown: the standard group is current and the
+    // calendar takes it.
+    EXPECT_EQ(AktTerminGruppe, TerminGruppen->Standard());
+}
+
+TEST_F(FrmMainTest, TheHistoryTurnsTheOpenButtonIntoAMenuButton)
+{
+    std::unique_ptr<TFrmMain> form = Starte();
+    EXPECT_EQ(form->TBDateiOeffnen->menu(), nullptr);
+    QFile datei(QDir::tempPath() + QStringLiteral("/Historie.zkl"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    Optionen()->HistoryAdd(datei.fileName());
+    form->FillHistoryMenu();
+    EXPECT_EQ(form->TBDateiOeffnen->menu(), form->PMHistory);
+    EXPECT_EQ(form->TBDateiOeffnen->popupMode(), QToolButton::MenuButtonPopup);
+    ASSERT_EQ(form->PMHistory->actions().size(), 1);
+    // Without the history command its entries cannot be chosen.
+    EXPECT_FALSE(form->PMHistory->actions().front()->isEnabled());
+    datei.remove();
+}
+
+TEST_F(FrmMainTest, TheLayoutDialogFallsBackToLandscapeOnlyDuringTheCommandLine)
+{
+    std::unique_ptr<TFrmMain> form = Starte();
+    // Without the dialog the command is off and does nothing.
+    EXPECT_FALSE(form->AcLayoutKalender->isEnabled());
+    EXPECT_FALSE(form->KalenderLayoutBearbeiten());
+    int aktualisiert = 0;
+    MainHooks().UpdateLayout = [&](TFrmMain&) { ++aktualisiert; };
+    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool& Zeitraum) {
+        Zeitraum = false;
+        return false;
+    };
+    EXPECT_FALSE(form->KalenderLayoutBearbeiten());
+    EXPECT_EQ(aktualisiert, 0);
+    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool& Zeitraum) {
+        Zeitraum = true;
+        return true;
+    };
+    int datum = 0;
+    MainHooks().InitAktDatum = [&](TFrmMain&) { ++datum; };
+    EXPECT_TRUE(form->KalenderLayoutBearbeiten());
+    EXPECT_EQ(aktualisiert, 1);
+    EXPECT_EQ(datum, 1);
+}
+
+TEST_F(FrmMainTest, NewFoldersGetTheProgramsFilesAndLaterOnlyNewerTexts)
+{
+    const QString installiert = QDir::tempPath() + QStringLiteral("/zk-installiert/");
+    QDir(installiert).removeRecursively();
+    QDir().mkpath(installiert);
+    const auto schreibe = [](const QString& Name, const QByteArray& Inhalt, const QDateTime& Zeit) {
+        QFile datei(Name);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(Inhalt);
+        datei.flush();
+        datei.setFileTime(Zeit, QFileDevice::FileModificationTime);
+    };
+    const auto inhalt = [](const QString& Name) {
+        QFile datei(Name);
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    };
+    const QDateTime frueher = QDateTime::currentDateTime().addDays(-2);
+    schreibe(installiert + QStringLiteral("Liste.txt"), "alt", frueher);
+    schreibe(installiert + QStringLiteral("Jahr.zkl"), "layout", frueher);
+    InstallDataPath = installiert;
+
+    // The chosen root folder replaces the default one.
+    const QString wahl = QDir::tempPath() + QStringLiteral("/zk-wurzel/");
+    QDir(wahl).removeRecursively();
+    int gefragt = 0;
+    MainHooks().DatenVerzeichnisWaehlen = [&](QString& Root) {
+        ++gefragt;
+        EXPECT_EQ(Root, Wurzel());
+        Root = wahl;
+    };
+    Starte().reset();
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(RootPath, wahl);
+    EXPECT_EQ(inhalt(wahl + QStringLiteral("Daten/Liste.txt")), QByteArray("alt"));
+    EXPECT_EQ(inhalt(wahl + QStringLiteral("Layouts/Jahr.zkl")), QByteArray("layout"));
+    EXPECT_TRUE(QDir(wahl + QStringLiteral("Exports")).exists());
+
+    // The next start finds the folders: only newer texts are copied.
+    schreibe(installiert + QStringLiteral("Liste.txt"), "neu", QDateTime::currentDateTime().addDays(1));
+    schreibe(installiert + QStringLiteral("Jahr.zkl"), "anders", QDateTime::currentDateTime().addDays(1));
+    QFile::remove(wahl + QStringLiteral("Layouts/Jahr.zkl"));
+    Starte().reset();
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(inhalt(wahl + QStringLiteral("Daten/Liste.txt")), QByteArray("neu"));
+    EXPECT_FALSE(QFile::exists(wahl + QStringLiteral("Layouts/Jahr.zkl")));
+    QDir(wahl).removeRecursively();
+    QDir(installiert).removeRecursively();
+}
+
+TEST_F(FrmMainTest, TheUpdateSearchFollowsTheIntervalAndAStartedUpdateEndsTheStart)
+{
+    int gefragt = 0;
+    int gesucht = 0;
+    bool gestartet = false;
+    MainHooks().UpdateIntervallFragen = [&] {
+        ++gefragt;
+        Optionen()->SetUpdIntervall(uiNie);
+    };
+    MainHooks().NeueVersionSuchen = [&](int32_t Major, int32_t Minor) {
+        EXPECT_EQ(Major, VersionMajor);
+        EXPECT_EQ(Minor, VersionMinor);
+        ++gesucht;
+        return true;
+    };
+    MainHooks().UpdateStarten = [&] { return gestartet; };
+    // Unknown interval: asked; the answer "never" searches nothing.
+    EXPECT_TRUE(Starte()->WasVisible());
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(gesucht, 0);
+
+    struct TFall {
+        TUpdIntervall Intervall;
+        TDateTime Letzte;
+        bool Suche;
+    };
+    const TDateTime heute = Date();
+    for (const TFall& fall : {TFall{uiImmer, heute, true}, TFall{uiTaeglich, heute, false},
+                              TFall{uiTaeglich, heute - 1, true}, TFall{uiWoechtlich, heute - 8, true},
+                              TFall{uiWoechtlich, heute - 400, true}, TFall{uiNie, 0, false}}) {
+        gesucht = 0;
+        auto form = std::make_unique<TFrmMain>();
+        Optionen()->SetUpdIntervall(fall.Intervall);
+        Optionen()->SetUpdLastSearch(fall.Letzte);
+        Optionen()->WriteOptUpdate();
+        for (int i = 0; i < 1000 && !form->WasVisible(); ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(gesucht, fall.Suche ? 1 : 0) << fall.Intervall << ' ' << fall.Letzte;
+    }
+
+    // A started update ends the start before the window is shown.
+    gestartet = true;
+    auto form = std::make_unique<TFrmMain>();
+    Optionen()->SetUpdIntervall(uiImmer);
+    Optionen()->WriteOptUpdate();
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(form->WasVisible());
+    EXPECT_FALSE(form->isVisible());
+}
