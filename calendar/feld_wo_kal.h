@@ -301,12 +301,13 @@ public:
 
 protected:
     TFeldWochenKal(const TFeldBasis& Source, bool Copy, float OffsetX, float OffsetY);
+    // Items 3 to 22 of the record, behind the filled object's part.
+    void ReadWochenKal(TReader& Reader);
 
 private:
     void CreateUnterobjekte();
     void StandardHorz();
     void StandardVert();
-    void ReadWochenKal(TReader& Reader);
 
     // Days side by side.
     void PaintWocheHorz(TMyGraphics& Graphics);
