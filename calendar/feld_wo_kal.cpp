@@ -39,7 +39,7 @@ void GetWoKalTypeListe(TStringList& Strings)
 {
     Strings.Clear();
     for (int32_t i = 0; i < WoKalTypeCount; ++i)
-        Strings.AddObject(QString::fromUtf8(WoKalTypeNamen[size_t(i)]), reinterpret_cast<TObject*>(intptr_t(i)));
+        Strings.SetNumber(Strings.Add(QString::fromUtf8(WoKalTypeNamen[size_t(i)])), i);
 }
 
 // ------------------------------------------------------------ construction

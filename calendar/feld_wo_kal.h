@@ -52,7 +52,7 @@ enum TUZFormat : uint8_t {
 constexpr int32_t UZFormatCount = uzfSt0MinK + 1;
 
 // Clears Strings and adds the names of the four arrangements in their
-// order, each with its ordinal as object.
+// order, each with its ordinal as number.
 void GetWoKalTypeListe(TStringList& Strings);
 
 // The hour and minute texts of a time label in a format.

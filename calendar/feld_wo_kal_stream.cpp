@@ -270,7 +270,7 @@ void TFeldWochenKal::ReadWochenKal(TReader& Reader)
         FDatOInhalte->SetNTArten(TNTArten(ReadOrdinal(Reader, ntaWeibliche + 1)));
         FDatOInhalte->SetNTReihenfolge(TNTReihenfolge(ReadOrdinal(Reader, ntrMdannW + 1)));
         FDatOInhalte->SetNTAlphabetisch(Reader.ReadBoolean());
-        FDatOInhalte->SetNTDieErsten(LiesZahl(Reader, -1000, 1000));
+        FDatOInhalte->SetNTDieErsten(LiesZahl(Reader, -MaxNTDieErsten, MaxNTDieErsten));
         for (TZellInhalte* inhalte : {FDatUInhalte.get(), FDatLInhalte.get(), FDatRInhalte.get()})
             inhalte->CopyNTInfos(*FDatOInhalte);
     }

@@ -28,8 +28,6 @@ namespace {
 
 // Unit counts of a date area as the property pages allow them.
 constexpr int32_t MaxEinheiten = 35;
-// At most this many name-day names; more than any day has.
-constexpr int32_t MaxNamen = 1000;
 
 int32_t LiesZahl(TReader& Reader, int32_t Min, int32_t Max)
 {
@@ -371,7 +369,7 @@ void TZellInhalte::Read(TReader& Reader)
         FNTArten = TNTArten(ReadOrdinal(Reader, ntaWeibliche + 1));
         FNTReihenfolge = TNTReihenfolge(ReadOrdinal(Reader, ntrMdannW + 1));
         FNTAlphabetisch = Reader.ReadBoolean();
-        FNTDieErsten = LiesZahl(Reader, -MaxNamen, MaxNamen);
+        FNTDieErsten = LiesZahl(Reader, -MaxNTDieErsten, MaxNTDieErsten);
     }
 }
 

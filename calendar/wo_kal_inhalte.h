@@ -28,6 +28,9 @@ class TTagGitterLinien;
 class TWriter;
 struct TMondphase;
 
+// At most this many name-day names per day; more than any day has.
+constexpr int32_t MaxNTDieErsten = 1000;
+
 // The frame lines SetInhaltInfo switches on, by bit.
 constexpr int32_t WKLinieLinks = 1;
 constexpr int32_t WKLinieOben = 2;

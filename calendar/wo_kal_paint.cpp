@@ -14,6 +14,7 @@
 #include "calendar_data/feiertage_helper.h"
 #include "calendar_data/layout_feiertage.h"
 #include "calendar_data/tages_termine.h"
+#include "calendar_data/urlaub.h"
 #include "drawing/gp_shared.h"
 #include "drawing/gp_text_measure.h"
 #include "drawing/my_graphics.h"
@@ -220,7 +221,7 @@ void TFeldWochenKal::PaintDatumsfeld(TMyGraphics& Graphics, const TGPRectF& Cell
         inhalt(wkiFuellungFe);
         inhalt(wkiZTermine);
         Inhalte.PaintFerien(Graphics, Cell, Tag, Monat, Jahr);
-        for (int32_t kategorie = 0; kategorie < 10; ++kategorie)
+        for (int32_t kategorie = 0; kategorie < UKategorieAnzahl; ++kategorie)
             Inhalte.PaintUrlaub(Graphics, kategorie, Cell, Tag, Monat, Jahr);
         for (int32_t i = wkiDatum; i <= wkiSAufUnter; ++i)
             inhalt(TWKInhalt(i));

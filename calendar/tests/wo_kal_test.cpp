@@ -1,3 +1,5 @@
+#include "base/font_lists.h"
+#include "base/layout_fonts.h"
 #include "base/program_identity.h"
 #include "calendar/feld_wo_kal.h"
 #include "calendar/tag_gitter.h"
@@ -13,6 +15,9 @@
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/string_list.h"
 #include "text/font_info.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -336,7 +341,7 @@ TEST(WoKalObjekt, NamesAndDateColumns)
     for (int32_t i = 0; i < 4; ++i) {
         k->SetKalenderType(TWoKalType(i));
         EXPECT_EQ(k->GetText(0, false), liste[i]);
-        EXPECT_EQ(intptr_t(liste.Objects(i)), i);
+        EXPECT_EQ(liste.Numbers(i), i);
     }
     EXPECT_EQ(liste[3], QString::fromUtf8("½ Woche: Tage untereinander"));
 
@@ -357,6 +362,36 @@ TEST(WoKalObjekt, NamesAndDateColumns)
     k->AdjustInnerRect(r);
     EXPECT_FLOAT_EQ(r.X, 2);
     EXPECT_FLOAT_EQ(r.Width, 96);
+}
+
+TEST(WoKalObjekt, UsedFontsOfTheObjectAndItsContents)
+{
+    InitFontLists();
+    QImage bild(4, 4, QImage::Format_ARGB32);
+    QPainter canvas(&bild);
+    auto k = NeuesFeld();
+    for (TZellInhalte* z : {&k->DatOInhalte(), &k->DatUInhalte(), &k->DatLInhalte(), &k->DatRInhalte()})
+        for (int32_t i = 0; i < WKInhaltCount; ++i)
+            z->InhaltInfos().Items(TWKInhalt(i)).SetAnzeigen(false);
+    const auto anzahl = [&] {
+        UsedFonts.Clear();
+        k->GetUsedFonts(canvas);
+        return UsedFonts.Count();
+    };
+    // The object font and the italic font of the recurring appointments.
+    const int basis = anzahl();
+    EXPECT_EQ(basis, 2);
+    k->TagUZFontInfo().SetName(QStringLiteral("Courier New"));
+    k->TagUZFontInfo().SetUseName(true);
+    const int mitUhrzeit = anzahl();
+    EXPECT_GT(mitUhrzeit, basis);
+    TTagInhaltInfo& monat = k->DatRInhalte().InhaltInfos().Items(wkiMonat);
+    monat.SetSStyleEigen(ftNormal, true);
+    monat.SetSStyle(ftNormal, TFontStyles(fsBold) + TFontStyles(fsItalic));
+    EXPECT_EQ(anzahl(), mitUhrzeit);
+    monat.SetAnzeigen(true);
+    EXPECT_GT(anzahl(), mitUhrzeit);
+    DoneFontLists();
 }
 
 // ----------------------------------------------------------- week shown
