@@ -544,4 +544,53 @@ TEST(WoKalPixel, HalfWeekRowsAndMirroring)
     EXPECT_EQ(montag(495, 100), 0xFF0000FFu);
 }
 
+TEST(WoKalPixel, SharedWeekendColumnCountsRows)
+{
+    TFeiertagUmgebung umgebung{2025};
+    auto k = NeuesFeld();
+    k->SetSaSoZusammen(true);
+    k->SetTagUhrzeiten(false);
+    k->SetTagZeilenMitte(6);
+    k->VGitter().SetDicke(2);
+    k->TagLinien().SetFarbe(0xFFFF0000);
+    k->TagLinien().SetDicke(2);
+    // Six columns of 400; eight rows of 100: two for the upper date row.
+    TBild bild(2414, 804, [&](TMyGraphics& g) { k->PaintKalender(g, {0, 0, 2414, 804}); });
+    EXPECT_FLOAT_EQ(k->ZellenBreite(), 400);
+    EXPECT_FLOAT_EQ(k->DatOZeile().AktHoehe(), 200);
+    const auto linie = [&](int X, int Y) { return bild(X, 2 + Y - 1) == 0xFFFF0000u && bild(X, 2 + Y) == 0xFFFF0000u; };
+    for (const int y : {300, 400, 500, 600, 700})
+        EXPECT_TRUE(linie(300, y)) << y;
+    // Saturday: its date row, two rows; Sunday the same below.
+    for (const int y : {300, 400, 700})
+        EXPECT_TRUE(linie(2405, y)) << y;
+    EXPECT_FALSE(linie(2405, 500));
+    EXPECT_FALSE(linie(2405, 600));
+}
+
+TEST(WoKalPixel, EmptyFieldLinesOnlyWhenAsked)
+{
+    TFeiertagUmgebung umgebung{2025};
+    auto k = NeuesFeld();
+    k->SetKalenderType(wktHWocheVert);
+    k->SetVertHalbeWo(whwFrSo);
+    k->SetNurDatumsfeld(false);
+    k->SetTagUhrzeiten(false);
+    k->SetTagZeilenMitte(4);
+    k->HGitter().SetDicke(2);
+    k->TagLinien().SetFarbe(0xFFFF0000);
+    k->TagLinien().SetDicke(2);
+    // Friday to Sunday and the empty field below, rows of 400.
+    const auto malen = [&] {
+        return TBild(504, 1610, [&](TMyGraphics& g) { k->PaintKalender(g, {0, 0, 504, 1610}); });
+    };
+    auto ohne = malen();
+    EXPECT_EQ(ohne(50, 2 + 1306), Weiss);
+    EXPECT_EQ(ohne(50, 2 + 100), 0xFFFF0000u);
+    k->SetTagHLLeerFeld(true);
+    auto mit = malen();
+    EXPECT_EQ(mit(50, 2 + 1306), 0xFFFF0000u);
+    EXPECT_EQ(mit(50, 2 + 1406), 0xFFFF0000u);
+}
+
 }  // namespace
