@@ -5,16 +5,13 @@
 #include "calendar/feld_kalender.h"
 
 #include "calendar/layout_kalender.h"
+#include "calendar/zell_text.h"
 #include "calendar_data/datum.h"
 #include "drawing/my_graphics.h"
-#include "platform/gdiplus/gp_brush.h"
 #include "text/font_info.h"
-#include "text/line_layout.h"
 #include "text/text_info.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -66,32 +63,7 @@ TGPSizeF TFeldKalender::PaintZellTextAusr(TMyGraphics& Graphics, const TFontInfo
                                           const TGPRectF& R, StringAlignment HorzAlignment,
                                           StringAlignment VertAlignment, float Angle) const
 {
-    const auto font = FontInfo.CreateFont(Graphics);
-    const TGPSolidBrush brush(FontInfo.Color());
-    TGPRectF r = R;
-    const GraphicsState state = Graphics.Save();
-    try {
-        if (Angle != 0) {
-            // Laid out in the bounds of the turned rectangle, around its
-            // centre.
-            const double w = std::numbers::pi * Angle / 180;
-            const float c = float(std::abs(std::cos(w)));
-            const float s = float(std::abs(std::sin(w)));
-            const float breite = R.Width * c + R.Height * s;
-            const float hoehe = R.Width * s + R.Height * c;
-            r = {-breite / 2, -hoehe / 2, breite, hoehe};
-            Graphics.TranslateTransform(R.X + R.Width / 2, R.Y + R.Height / 2);
-            Graphics.RotateTransform(-Angle);
-        }
-        TDTLineInfos zeilen(Text);
-        const TGPRectF gezeichnet = zeilen.DrawOneLine(Graphics, font.get(), r, &brush, HorzAlignment, VertAlignment,
-                                                        false, StringTrimmingWord);
-        Graphics.Restore(state);
-        return {gezeichnet.Width, gezeichnet.Height};
-    } catch (...) {
-        Graphics.Restore(state);
-        throw;
-    }
+    return ZeichneZellTextAusr(Graphics, FontInfo, Text, R, HorzAlignment, VertAlignment, Angle);
 }
 
 void TFeldKalender::PaintWoTagName(TMyGraphics& Graphics, const TGPRectF& R, int32_t Monat, int32_t Spalte) const
