@@ -80,7 +80,7 @@ constexpr uint16_t FeldTypeTag(TFeldType Kind) { return uint16_t(0xFEFF + Kind);
 // The kind of a type tag; false for a tag outside the kinds.
 constexpr bool FeldTypeOfTag(int32_t Tag, TFeldType& Kind)
 {
-    const int32_t ordinal = Tag - int32_t(FeldTypeTag(ftKeins));
+    const int64_t ordinal = int64_t(Tag) - FeldTypeTag(ftKeins);
     if (ordinal < 0 || ordinal >= FeldTypeCount)
         return false;
     Kind = TFeldType(ordinal);

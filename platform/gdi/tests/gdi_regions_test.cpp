@@ -22,7 +22,8 @@ std::vector<TRect> RectsOf(HRGN Region)
     EXPECT_EQ(Header.dwSize, 32u);
     EXPECT_EQ(Header.iType, RDH_RECTANGLES);
     std::vector<TRect> Rects(Header.nCount);
-    std::memcpy(Rects.data(), Buffer.data() + 32, Header.nCount * sizeof(TRect));
+    if (!Rects.empty())
+        std::memcpy(Rects.data(), Buffer.data() + 32, Header.nCount * sizeof(TRect));
     return Rects;
 }
 

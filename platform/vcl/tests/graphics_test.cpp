@@ -54,7 +54,7 @@ TEST(ClassLibraryBitmap, BmpStreamsKeepSizeAndPixels)
 
 namespace {
 
-void Le(QByteArray& b, uint32_t v, int n)
+void Le(QByteArray& b, uint64_t v, int n)
 {
     for (int i = 0; i < n; ++i)
         b += static_cast<char>((v >> (8 * i)) & 0xFF);
