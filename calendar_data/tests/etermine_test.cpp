@@ -150,8 +150,9 @@ TEST_F(ETermineTest, RecordsAndTheOlderExchangeFile)
     t->SetEndeOffen(true);
     t->SetSelected(false);
     ETermine->Write();
+    const double beginn = t->Beginn();
     const QByteArray erwartet = Str("@ZKD_ETERMINE@") + Int8(1) + Int8(1) + Int8(char(FGruppe->IntID()))
-        + Str("Konzert") + Dbl(17, t->Beginn()) + Dbl(17, t->Ende()) + Bool(false) + Bool(true)
+        + Str("Konzert") + Dbl(17, beginn) + Dbl(17, t->Ende()) + Bool(false) + Bool(true)
         + Int64(0xFFFF0000) + Int8(HatchStyleCross) + Bool(true) + Bool(true) + Bool(false);
     EXPECT_EQ(LeseDatei(ETermine->DateiPfad()), erwartet);
     ETermine->Clear();
@@ -162,7 +163,7 @@ TEST_F(ETermineTest, RecordsAndTheOlderExchangeFile)
 
     // A begin that is no date is damage.
     QByteArray kaputt = erwartet;
-    kaputt.replace(Dbl(17, t->Beginn()), Dbl(17, std::nan("")));
+    kaputt.replace(Dbl(17, beginn), Dbl(17, std::nan("")));
     SchreibeDatei(ETermine->DateiPfad(), kaputt);
     EXPECT_FALSE(ETermine->Read());
 
