@@ -1,6 +1,8 @@
 #include "platform/gdiplus/gp_font.h"
 
 #include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
 #include <QtEndian>
 
 #include <fontconfig/fontconfig.h>
@@ -97,11 +99,24 @@ TGPFontFamily::TGPFontFamily(const QString& name, const TGPFontCollection* fontC
     FStatus = FName.isEmpty() ? FontFamilyNotFound : Ok;
 }
 
-QString TGPFontFamily::ResolveFamilyName(const QString& name)
+namespace {
+
+// The answers of ResolveFamilyName: asking fontconfig for the aliases of a
+// name costs far more than drawing the text set in it. Emptied whenever
+// the program adds or removes fonts.
+struct TResolvedNames {
+    QMutex Lock;
+    QHash<QString, QString> Names;
+};
+
+TResolvedNames& ResolvedNames()
 {
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return {};
+    static TResolvedNames names;
+    return names;
+}
+
+QString ResolveUncached(const QString& trimmed)
+{
     QString found = InstalledFamily(trimmed);
     if (!found.isEmpty())
         return found;
@@ -114,6 +129,33 @@ QString TGPFontFamily::ResolveFamilyName(const QString& name)
         if (trimmed.compare(QLatin1String(s.Face), Qt::CaseInsensitive) == 0)
             return InstalledFamily(QLatin1String(s.Substitute));
     return {};
+}
+
+}  // namespace
+
+QString TGPFontFamily::ResolveFamilyName(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    TResolvedNames& cache = ResolvedNames();
+    {
+        const QMutexLocker lock(&cache.Lock);
+        const auto it = cache.Names.constFind(trimmed);
+        if (it != cache.Names.constEnd())
+            return *it;
+    }
+    const QString found = ResolveUncached(trimmed);
+    const QMutexLocker lock(&cache.Lock);
+    cache.Names.insert(trimmed, found);
+    return found;
+}
+
+void TGPFontFamily::ForgetResolvedNames()
+{
+    TResolvedNames& cache = ResolvedNames();
+    const QMutexLocker lock(&cache.Lock);
+    cache.Names.clear();
 }
 
 namespace {
@@ -333,6 +375,8 @@ TGPPrivateFontCollection::~TGPPrivateFontCollection()
 {
     for (int id : FFontIds)
         QFontDatabase::removeApplicationFont(id);
+    if (!FFontIds.empty())
+        TGPFontFamily::ForgetResolvedNames();
 }
 
 Status TGPPrivateFontCollection::Register(int id)
@@ -344,6 +388,7 @@ Status TGPPrivateFontCollection::Register(int id)
         return NotTrueTypeFont;
     }
     FFontIds.push_back(id);
+    TGPFontFamily::ForgetResolvedNames();
     return Ok;
 }
 
