@@ -101,12 +101,14 @@ TGPFontFamily::TGPFontFamily(const QString& name, const TGPFontCollection* fontC
 
 namespace {
 
-// The answers of ResolveFamilyName: asking fontconfig for the aliases of a
-// name costs far more than drawing the text set in it. Emptied whenever
-// the program adds or removes fonts.
+// The answers of ResolveFamilyName and IsStyleAvailable: asking fontconfig
+// and the font database costs far more than drawing the text set in the
+// font. Emptied whenever the program adds or removes fonts.
 struct TResolvedNames {
     QMutex Lock;
     QHash<QString, QString> Names;
+    // Whether a family has a face of the bold and italic bits (0 .. 3).
+    QHash<QString, std::array<int8_t, 4>> Styles;
 };
 
 TResolvedNames& ResolvedNames()
@@ -156,6 +158,7 @@ void TGPFontFamily::ForgetResolvedNames()
     TResolvedNames& cache = ResolvedNames();
     const QMutexLocker lock(&cache.Lock);
     cache.Names.clear();
+    cache.Styles.clear();
 }
 
 namespace {
@@ -201,13 +204,29 @@ bool TGPFontFamily::IsStyleAvailable(int style) const
         return false;
     const bool bold = style & FontStyleBold;
     const bool italic = style & FontStyleItalic;
+    const size_t face = (bold ? 1 : 0) + (italic ? 2 : 0);
+    TResolvedNames& cache = ResolvedNames();
+    {
+        const QMutexLocker lock(&cache.Lock);
+        const auto it = cache.Styles.constFind(FName);
+        if (it != cache.Styles.constEnd() && (*it)[face] >= 0)
+            return (*it)[face] != 0;
+    }
+    bool found = false;
     for (const QString& s : QFontDatabase::styles(FName)) {
         const bool faceBold = QFontDatabase::weight(FName, s) >= QFont::DemiBold;
         const bool faceItalic = QFontDatabase::italic(FName, s);
-        if (faceBold == bold && faceItalic == italic)
-            return true;
+        if (faceBold == bold && faceItalic == italic) {
+            found = true;
+            break;
+        }
     }
-    return false;
+    const QMutexLocker lock(&cache.Lock);
+    auto it = cache.Styles.find(FName);
+    if (it == cache.Styles.end())
+        it = cache.Styles.insert(FName, {-1, -1, -1, -1});
+    (*it)[face] = found ? 1 : 0;
+    return found;
 }
 
 QFont TGPFontFamily::MakeQFont(int style, qreal pixelSize) const
