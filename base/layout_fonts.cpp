@@ -102,6 +102,7 @@ bool InstallFontFile(const QString& Target, const QByteArray& Bytes)
         QFile::remove(Target);
         return false;
     }
+    TGPFontFamily::ForgetResolvedNames();
     return true;
 }
 

@@ -32,6 +32,7 @@ class TGPStringFormat;
 class THandLine;
 class TKopfInfo;
 class TKopfZeile;
+struct TMondphase;
 class TNotizen;
 class TTagBilder;
 class TTagFerienInfo;
@@ -161,6 +162,74 @@ public:
                         int32_t WoTag) const;
     void FillEckZelle(TMyGraphics& Graphics) const;
 
+    // --- day cells and their contents
+    // A complete day cell; ZusTag is a second day of the month shown in
+    // the same cell, 0 for none.
+    void PaintTagesZelle(TMyGraphics& Graphics, const TGPRectF& CellRect, TDateTime Datum, uint16_t Tag,
+                         uint16_t Monat, uint16_t Jahr, uint16_t ZusTag);
+    // The reduced cell of the week columns: fills, school-holiday and
+    // vacation bands, the date.
+    void PaintTagesZelleKurz(TMyGraphics& Graphics, const TGPRectF& CellRect, TDateTime Datum, uint16_t Tag,
+                             uint16_t Monat, uint16_t Jahr);
+    // One content of a day; Farbe, when not 0, replaces the text colour.
+    // False when nothing was painted.
+    bool PaintTagInhalt(TMyGraphics& Graphics, TTagInhalt Inhalt, const TGPRectF& CellRect, TDateTime Datum,
+                        uint16_t Tag, uint16_t Monat, uint16_t Jahr, ARGB Farbe, uint16_t ZusTag);
+    QString GetInhaltText(TTagInhalt Inhalt, uint16_t Tag, uint16_t Monat, uint16_t Jahr, uint16_t ZusTag,
+                          bool KeinTerminText, bool& HatTermine) const;
+    // The day number, or both numbers of a cell holding two days, the
+    // smaller first.
+    QString GetDatumText(uint16_t Tag, uint16_t ZusTag) const;
+    QString GetNamenstagText(uint16_t Tag, uint16_t Monat) const;
+    void PaintSchulferien(TMyGraphics& Graphics, const TGPRectF& CellRect, uint16_t Tag, uint16_t Monat,
+                          uint16_t Jahr) const;
+    void PaintUrlaub(TMyGraphics& Graphics, int32_t Kategorie, const TGPRectF& CellRect, uint16_t Tag,
+                     uint16_t Monat, uint16_t Jahr) const;
+    void PaintPersonen(TMyGraphics& Graphics, const TGPRectF& CellRect, uint16_t Tag, uint16_t Monat,
+                       uint16_t Jahr) const;
+    void PaintRessourcen(TMyGraphics& Graphics, const TGPRectF& CellRect, uint16_t Tag, uint16_t Monat,
+                         uint16_t Jahr) const;
+    // One line of runs: each phase's symbol in the symbol font, a blank
+    // and its time "h:mm" in the text font, " / " between two phases.
+    void PaintMondphasenZeit(TMyGraphics& Graphics, const TFontInfo& TextFont, const TFontInfo& SymbolFont,
+                             const TMondphase* Phase1, const TMondphase* Phase2, const TGPRectF& Rect,
+                             StringAlignment HorzAlignment, StringAlignment VertAlignment) const;
+
+    // --- month building blocks
+    // A month as one column (or row) of day cells in Rect; R is the cells'
+    // rectangle.
+    void PaintMonatSpalte(TGPRectF& R, TMyGraphics& Graphics, const TGPRectF& Rect, int32_t Monat, int32_t Jahr,
+                          bool SpKopf, bool ZeKopf, bool Immer31, bool Dyn, bool Linien);
+    void PaintMonatZeile(TGPRectF& R, TMyGraphics& Graphics, const TGPRectF& Rect, int32_t Monat, int32_t Jahr,
+                         bool ZeKopf, bool Immer31, bool Dyn, bool Linien);
+    // A month with its weeks as Spalten columns and its weekdays as rows.
+    void PaintMonatWochenSpalten(TMyGraphics& Graphics, const TGPRectF& Rect, int32_t Monat, int32_t Jahr,
+                                 int32_t ErsteSpalte, int32_t Wochen, int32_t Spalten);
+    // The week numbers under a month's name.
+    void PaintMB1KWZeile(TMyGraphics& Graphics, const TGPRectF& Rect, TDateTime Datum, int32_t Wochen,
+                         int32_t Spalten);
+    void PaintMB1KWListe(TMyGraphics& Graphics, const TGPRectF& Rect, const int32_t* Nummern, int32_t Hoechster);
+    // The height of a weekday row of a year-overview block of height H;
+    // also stored as the cell height.
+    float CalcMB1ZellenHoehe(float H);
+
+    // --- arrangements
+    void PaintMonatBlock1(TMyGraphics& Graphics);
+    void PaintMonatBlock2(TMyGraphics& Graphics);
+    void PaintMonatSpalte1(TMyGraphics& Graphics);
+    void PaintMonatSpalte2(TMyGraphics& Graphics);
+    void PaintMonatZeile1(TMyGraphics& Graphics);
+    void PaintMonatZeile2(TMyGraphics& Graphics);
+    void PaintMonatZeile3(TMyGraphics& Graphics);
+    void PaintMonateHorz1(TMyGraphics& Graphics);
+    void PaintMonateHorz2(TMyGraphics& Graphics);
+    void PaintMonateVert1(TMyGraphics& Graphics);
+    void PaintMonateVert2(TMyGraphics& Graphics);
+    void PaintMonateBlock(TMyGraphics& Graphics);
+    void PaintMonateBlock1(TMyGraphics& Graphics);
+    void PaintMonateBlock1Ueberlappend(TMyGraphics& Graphics);
+    void PaintHalberMonat(TMyGraphics& Graphics);
+
     // --- separators, grid and frame
     void PaintSpKopfTrennlinie(TMyGraphics& Graphics, float Xs, float XsKurz, float Xe, float Y) const;
     void PaintSpKopfTrennlinieRect(TMyGraphics& Graphics, const TGPRectF& OuterRect, const TGPRectF& CellsRect) const;
@@ -180,6 +249,8 @@ public:
                            TTextInfo& TextInfo, ARGB Color) const;
     TGPRectF PaintKopfText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& R,
                            TTextInfo& TextInfo, int32_t Monat) const;
+    // The text aligned in R, turned by Angle around R's centre; the result
+    // is the text's width (at most R's) and the height of its lines.
     TGPSizeF PaintZellTextAusr(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text,
                                const TGPRectF& R, StringAlignment HorzAlignment, StringAlignment VertAlignment,
                                float Angle) const;
@@ -438,6 +509,48 @@ private:
     void WriteKalender(TWriter& Writer) const;
     void ReadGitterV12(TReader& Reader);
     void ReadDesign(TReader& Reader);
+    // The cursor of the month block with weekdays in columns: the current
+    // cell, its column, the completed week rows and the week numbers of
+    // the row header (entry 0 unused).
+    struct TMB1Cursor {
+        TGPRectF Zelle;
+        int32_t Spalte = 0;
+        int32_t Zeile = 0;
+        std::array<int32_t, 8> Wochen{-1, -1, -1, -1, -1, -1, -1, -1};
+        int32_t NaechsteWoche = 1;
+    };
+    void PaintMB1Tag(TMyGraphics& Graphics, TMB1Cursor& Cursor, uint16_t Tag, uint16_t ZusTag);
+    void PaintMB1LeereVorn(TMyGraphics& Graphics, const TGPRectF& ErsteZelle, int32_t Anzahl);
+    void PaintMB1LeereHinten(TMyGraphics& Graphics, TMB1Cursor& Cursor);
+    // Frame lines of a painted content along R's edges.
+    void PaintInhaltLinien(TMyGraphics& Graphics, const TTagInhaltInfo& Info, const TGPRectF& R) const;
+    // The text of a text content with its font and colour rules.
+    void PaintInhaltText(TMyGraphics& Graphics, TTagInhalt Inhalt, const TTagInhaltInfo& Info, const TGPRectF& R,
+                         const QString& Text, int32_t NormWoTag, uint16_t Tag, uint16_t Monat, uint16_t Jahr,
+                         ARGB Farbe) const;
+    bool PaintSternzeichen(TMyGraphics& Graphics, const TTagInhaltInfo& Info, const TGPRectF& Rect, uint16_t Tag,
+                           uint16_t Monat) const;
+    bool PaintMondphasenInhalt(TMyGraphics& Graphics, const TTagInhaltInfo& Info, const TGPRectF& R,
+                               int32_t NormWoTag, TDateTime Datum, uint16_t Tag, uint16_t Monat, uint16_t Jahr,
+                               ARGB Farbe, uint16_t ZusTag) const;
+    // The shared steps of the arrangements.
+    void FillKopfZelle(TMyGraphics& Graphics, const TGPRectF& R, const TKopfInfo& Kopf, int32_t WoTag, int32_t Monat,
+                       bool NurWennGesetzt) const;
+    void FillLeereZelle(TMyGraphics& Graphics, const TGPRectF& R, int32_t Monat, int32_t Tag, int32_t Jahr) const;
+    bool LeereZellenFuellen(int32_t Monat) const;
+    // The month's name in the month-name font; Farbe 0 keeps the font's
+    // own colour.
+    void PaintMonatsName(TMyGraphics& Graphics, const TGPRectF& R, int32_t Monat, ARGB Farbe = 0) const;
+    void PaintTagesZahl(TMyGraphics& Graphics, const TGPRectF& R, int32_t Tag) const;
+    void PaintKWText(TMyGraphics& Graphics, const TGPRectF& R, int32_t Woche) const;
+    // The next month; a new year's holidays are resolved.
+    static void NaechsterMonat(int32_t& Monat, int32_t& Jahr);
+    // The day cell (c, r) of a block.
+    TGPRectF BlockZelle(const TGPRectF& Block, int32_t Spalte, int32_t Zeile) const;
+    void PaintMH2Monat(TMyGraphics& Graphics, const TGPRectF& Zeile, int32_t Monat, int32_t Jahr, int32_t Spalten);
+    void PaintMV2Monat(TMyGraphics& Graphics, const TGPRectF& Spalte, int32_t Monat, int32_t Jahr, int32_t Zeilen);
+    void PaintMonateKoepfe(TMyGraphics& Graphics, const TGPRectF& Block, bool Vertikal);
+
     // The document's colour scheme when the object uses it, else null.
     Farbschema::TColorScheme* Schema() const;
 

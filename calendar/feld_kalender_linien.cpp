@@ -6,7 +6,11 @@
 
 #include "calendar/layout_kalender.h"
 #include "calendar/zell_infos.h"
+#include "calendar/tag_notizen.h"
 #include "calendar_data/datum.h"
+#include "calendar_data/etermine.h"
+#include "calendar_data/wtermine.h"
+#include "calendar_data/ztermine.h"
 #include "calendar_data/feiertage_helper.h"
 #include "calendar_data/festtage.h"
 #include "decoration/fill_info.h"
@@ -20,13 +24,42 @@ void TFeldKalender::FillInhaltRect(TMyGraphics& Graphics, const TGPRectF& Rect, 
                                    uint16_t Tag, uint16_t Monat, uint16_t Jahr, TTagInhalt Inhalt,
                                    bool NurNormal) const
 {
-    if (NormWoTag < 0)
-        return;
-    TFillInfo* fill = FTagInhaltInfos->GetFillInfo(NormWoTag, Tag, Monat, Jahr, Inhalt, NurNormal);
-    if (!fill && Inhalt == tiKomplett)
-        fill = SchemaFillTagesZelle(Datum, NormWoTag, Tag, Monat, Jahr);
-    if (fill)
-        fill->Fill(Graphics, Rect, false);
+    if (NormWoTag >= 0) {
+        TFillInfo* fill = FTagInhaltInfos->GetFillInfo(NormWoTag, Tag, Monat, Jahr, Inhalt, NurNormal);
+        if (!fill && Inhalt == tiKomplett)
+            fill = SchemaFillTagesZelle(Datum, NormWoTag, Tag, Monat, Jahr);
+        if (fill)
+            fill->Fill(Graphics, Rect, false);
+    }
+    switch (Inhalt) {
+    case tiFeiertag:
+        if (FTHFeiertage)
+            FTHFeiertage->FillFeiertag(Graphics, Rect, Tag, Monat);
+        break;
+    case tiSondertag:
+        if (FTHFeiertage)
+            FTHFeiertage->FillSondertag(Graphics, Rect, Tag, Monat);
+        break;
+    case tiWTermin:
+        if (WTermine)
+            WTermine->PaintZeitraum(Graphics, Rect, IstVertikal(), Datum);
+        break;
+    case tiETermin:
+        if (ETermine) {
+            TLayoutKalender* kalender = GetLayoutKalender();
+            ETermine->PaintZeitraum(Graphics, Rect, IstVertikal(), Datum, kalender ? kalender->TerminGruppe() : nullptr);
+        }
+        break;
+    case tiNotiz:
+        FNotizen->FillCellPart(Graphics, Rect, Datum);
+        break;
+    case tiZTermin:
+        if (ZTermine)
+            ZTermine->FillCellPart(Graphics, Rect, Datum);
+        break;
+    default:
+        break;
+    }
 }
 
 void TFeldKalender::FillZelleWoTag(TMyGraphics& Graphics, const TGPRectF& Rect, const TZellFuellung& Fuellung,

@@ -15,7 +15,13 @@ using TArrangementPainter = void (TFeldKalender::*)(TMyGraphics&);
 
 // The painters of the arrangements by ordinal; an arrangement without a
 // painter here paints nothing.
-constexpr std::array<TArrangementPainter, KalenderTypeCount> ArrangementPainter{};
+constexpr std::array<TArrangementPainter, KalenderTypeCount> ArrangementPainter{
+    &TFeldKalender::PaintMonatBlock1,  &TFeldKalender::PaintMonatBlock2, &TFeldKalender::PaintMonatSpalte1,
+    &TFeldKalender::PaintMonatSpalte2, &TFeldKalender::PaintMonatZeile1, &TFeldKalender::PaintMonatZeile2,
+    &TFeldKalender::PaintMonatZeile3,  &TFeldKalender::PaintMonateHorz1, &TFeldKalender::PaintMonateHorz2,
+    &TFeldKalender::PaintMonateVert1,  &TFeldKalender::PaintMonateVert2, &TFeldKalender::PaintMonateBlock,
+    &TFeldKalender::PaintHalberMonat,
+};
 
 // The arrangements that run their days downwards.
 constexpr std::array<bool, KalenderTypeCount> Vertikal = {

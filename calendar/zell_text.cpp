@@ -5,6 +5,7 @@
 #include "text/font_info.h"
 #include "text/line_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,7 +33,10 @@ TGPSizeF ZeichneZellTextAusr(TMyGraphics& Graphics, const TFontInfo& FontInfo, c
         const TGPRectF gezeichnet = zeilen.DrawOneLine(Graphics, font.get(), r, &brush, HorzAlignment, VertAlignment,
                                                         false, StringTrimmingWord);
         Graphics.Restore(state);
-        return {gezeichnet.Width, gezeichnet.Height};
+        // The text's own width: a text drawn after this one starts there.
+        TGPRectF text;
+        Graphics.MeasureString(Text, -1, font.get(), TGPPointF{0, 0}, &text);
+        return {std::min(text.Width, r.Width), gezeichnet.Height};
     } catch (...) {
         Graphics.Restore(state);
         throw;

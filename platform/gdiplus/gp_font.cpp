@@ -1,6 +1,8 @@
 #include "platform/gdiplus/gp_font.h"
 
 #include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
 #include <QtEndian>
 
 #include <fontconfig/fontconfig.h>
@@ -97,11 +99,26 @@ TGPFontFamily::TGPFontFamily(const QString& name, const TGPFontCollection* fontC
     FStatus = FName.isEmpty() ? FontFamilyNotFound : Ok;
 }
 
-QString TGPFontFamily::ResolveFamilyName(const QString& name)
+namespace {
+
+// The answers of ResolveFamilyName and IsStyleAvailable: asking fontconfig
+// and the font database costs far more than drawing the text set in the
+// font. Emptied whenever the program adds or removes fonts.
+struct TResolvedNames {
+    QMutex Lock;
+    QHash<QString, QString> Names;
+    // Whether a family has a face of the bold and italic bits (0 .. 3).
+    QHash<QString, std::array<int8_t, 4>> Styles;
+};
+
+TResolvedNames& ResolvedNames()
 {
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return {};
+    static TResolvedNames names;
+    return names;
+}
+
+QString ResolveUncached(const QString& trimmed)
+{
     QString found = InstalledFamily(trimmed);
     if (!found.isEmpty())
         return found;
@@ -114,6 +131,34 @@ QString TGPFontFamily::ResolveFamilyName(const QString& name)
         if (trimmed.compare(QLatin1String(s.Face), Qt::CaseInsensitive) == 0)
             return InstalledFamily(QLatin1String(s.Substitute));
     return {};
+}
+
+}  // namespace
+
+QString TGPFontFamily::ResolveFamilyName(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    TResolvedNames& cache = ResolvedNames();
+    {
+        const QMutexLocker lock(&cache.Lock);
+        const auto it = cache.Names.constFind(trimmed);
+        if (it != cache.Names.constEnd())
+            return *it;
+    }
+    const QString found = ResolveUncached(trimmed);
+    const QMutexLocker lock(&cache.Lock);
+    cache.Names.insert(trimmed, found);
+    return found;
+}
+
+void TGPFontFamily::ForgetResolvedNames()
+{
+    TResolvedNames& cache = ResolvedNames();
+    const QMutexLocker lock(&cache.Lock);
+    cache.Names.clear();
+    cache.Styles.clear();
 }
 
 namespace {
@@ -159,13 +204,29 @@ bool TGPFontFamily::IsStyleAvailable(int style) const
         return false;
     const bool bold = style & FontStyleBold;
     const bool italic = style & FontStyleItalic;
+    const size_t face = (bold ? 1 : 0) + (italic ? 2 : 0);
+    TResolvedNames& cache = ResolvedNames();
+    {
+        const QMutexLocker lock(&cache.Lock);
+        const auto it = cache.Styles.constFind(FName);
+        if (it != cache.Styles.constEnd() && (*it)[face] >= 0)
+            return (*it)[face] != 0;
+    }
+    bool found = false;
     for (const QString& s : QFontDatabase::styles(FName)) {
         const bool faceBold = QFontDatabase::weight(FName, s) >= QFont::DemiBold;
         const bool faceItalic = QFontDatabase::italic(FName, s);
-        if (faceBold == bold && faceItalic == italic)
-            return true;
+        if (faceBold == bold && faceItalic == italic) {
+            found = true;
+            break;
+        }
     }
-    return false;
+    const QMutexLocker lock(&cache.Lock);
+    auto it = cache.Styles.find(FName);
+    if (it == cache.Styles.end())
+        it = cache.Styles.insert(FName, {-1, -1, -1, -1});
+    (*it)[face] = found ? 1 : 0;
+    return found;
 }
 
 QFont TGPFontFamily::MakeQFont(int style, qreal pixelSize) const
@@ -333,6 +394,8 @@ TGPPrivateFontCollection::~TGPPrivateFontCollection()
 {
     for (int id : FFontIds)
         QFontDatabase::removeApplicationFont(id);
+    if (!FFontIds.empty())
+        TGPFontFamily::ForgetResolvedNames();
 }
 
 Status TGPPrivateFontCollection::Register(int id)
@@ -344,6 +407,7 @@ Status TGPPrivateFontCollection::Register(int id)
         return NotTrueTypeFont;
     }
     FFontIds.push_back(id);
+    TGPFontFamily::ForgetResolvedNames();
     return Ok;
 }
 

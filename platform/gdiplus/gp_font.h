@@ -74,8 +74,12 @@ public:
 
     Status GetLastStatus() const { return FStatus; }
 
-    // The installed family for a (Windows) face name, empty when none.
+    // The installed family for a (Windows) face name, empty when none;
+    // answers are kept until ForgetResolvedNames.
     static QString ResolveFamilyName(const QString& name);
+    // To be called whenever fonts are added to or removed from the
+    // program.
+    static void ForgetResolvedNames();
 
 private:
     TGPFontDesignMetrics ReadDesignMetrics(int style) const;

@@ -140,3 +140,16 @@ TEST(GpFontCollectionTest, PrivateFontsFromFileAndMemoryAreUsableUntilFreed)
         EXPECT_EQ(fromMemory.GetFamilyCount(), 1);
     }
 }
+
+TEST(GpFontFamilyTest, KeptAnswersFollowAddedFonts)
+{
+    // Kept answers are the same as fresh ones, for spaced names too, and an
+    // unknown name stays unknown.
+    const QString name = QStringLiteral("DejaVu Sans Mono");
+    const QString resolved = TGPFontFamily::ResolveFamilyName(name);
+    EXPECT_EQ(TGPFontFamily::ResolveFamilyName(QStringLiteral("  ") + name), resolved);
+    EXPECT_TRUE(TGPFontFamily::ResolveFamilyName(QStringLiteral("No Such Face 4711")).isEmpty());
+    TGPFontFamily::ForgetResolvedNames();
+    EXPECT_EQ(TGPFontFamily::ResolveFamilyName(name), resolved);
+    EXPECT_TRUE(TGPFontFamily::ResolveFamilyName(QStringLiteral("No Such Face 4711")).isEmpty());
+}
