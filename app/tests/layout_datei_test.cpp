@@ -159,7 +159,7 @@ TEST_F(LayoutTest, WrittenReadAndWrittenAgainGivesTheSameBytes)
     ASSERT_EQ(Felder.Count(), 3);
     EXPECT_EQ(Kalender->GetKalenderSeite(0)->Layers()->Count(), 2);
     EXPECT_EQ(Felder.Items(0)->FeldType(), ftKalender);
-    EXPECT_EQ(static_cast<TTestKalFeld*>(Felder.Items(0))->Text, QStringLiteral("Monate"));
+    EXPECT_EQ(TestDaten(Felder.Items(0)).Text, QStringLiteral("Monate"));
     EXPECT_EQ(AktLayoutName, QStringLiteral("Jahr"));
 
     Form.SpeichernDatei = Pfad(QStringLiteral("Zwei.zkl"));
@@ -178,7 +178,7 @@ TEST_F(LayoutTest, OldFilesReadTheSectionsOfTheirVersion)
     EXPECT_EQ(Kalender->GeleseneVersionen, std::make_pair(12, 12));
     EXPECT_EQ(LayoutDateiVersion, 12);
     ASSERT_EQ(Felder.Count(), 1);
-    EXPECT_EQ(static_cast<TTestKalFeld*>(Felder.Items(0))->Text, QStringLiteral("alt"));
+    EXPECT_EQ(TestDaten(Felder.Items(0)).Text, QStringLiteral("alt"));
     EXPECT_EQ(UsedColors, std::vector<ARGB>{0xFF123456});
 
     // File version 16: preview and textures, then all holidays and no
@@ -273,13 +273,13 @@ TEST_F(LayoutTest, OpeningByNameOrPathAndMissingFiles)
              Kopf(12, 12) + Marke() + AlteObjekte(1, 0, 0, false, QStringLiteral("Jahr")));
 
     ASSERT_TRUE(Datei.LayoutOeffnen(QStringLiteral("Kalender")));
-    EXPECT_EQ(static_cast<TTestKalFeld*>(Felder.Items(0))->Text, QStringLiteral("Kalender"));
+    EXPECT_EQ(TestDaten(Felder.Items(0)).Text, QStringLiteral("Kalender"));
     EXPECT_EQ(Form.Historie.back(), Pfad(QStringLiteral("Kalender.zkl")));
 
     // A backup's name opens the layout beside it; its folder becomes the
     // last layout folder.
     ASSERT_TRUE(Datei.LayoutOeffnen(Pfad(QStringLiteral("Jahre/Jahr.zkbak"))));
-    EXPECT_EQ(static_cast<TTestKalFeld*>(Felder.Items(0))->Text, QStringLiteral("Jahr"));
+    EXPECT_EQ(TestDaten(Felder.Items(0)).Text, QStringLiteral("Jahr"));
     EXPECT_EQ(AktLayoutName, QStringLiteral("Jahr"));
     EXPECT_EQ(AktLayoutFile, Pfad(QStringLiteral("Jahre/Jahr")));
     EXPECT_EQ(OldLayoutPath, Pfad(QStringLiteral("Jahre/")));
