@@ -4,6 +4,7 @@
 #include "base/options.h"
 #include "base/zkw_options.h"
 #include "calendar/feier_bilder.h"
+#include "calendar/feld_kalender.h"
 #include "calendar_data/feiertage.h"
 #include "controls/used_colors.h"
 #include "decoration/tests/stream_fixture.h"
@@ -96,13 +97,14 @@ QByteArray AlterBilderteil()
 
 TEST_F(LayoutTest, WrittenReadAndWrittenAgainGivesTheSameBytes)
 {
+    // The real calendar object, not the stand-in.
+    RegisterKalenderFeldKind(ftKalender, FeldKalenderKindEntry());
     TKalenderSeite* seite = Kalender->GetKalenderSeite(0);
-    auto kalender = std::make_unique<TTestKalFeld>(ftKalender, nullptr);
-    kalender->SetBereich(seite->Bereich1());
-    kalender->SetPosX(100);
+    auto kalender = std::make_unique<TFeldKalender>(seite->Bereich1(), nullptr, 100.0f, 0.0f);
     kalender->SetWidth(800);
     kalender->SetHeight(500);
-    kalender->Text = QStringLiteral("Monate");
+    kalender->SetKalenderType(ktMonateHorz1);
+    kalender->SetAnzMonate(3);
     GetAktLayer()->AddFeld(std::move(kalender), nullptr);
     auto text = std::make_unique<TFeldMengenText>(seite->Bereich2(), nullptr, 200.0f, 100.0f);
     text->SetWidth(600);
@@ -158,8 +160,14 @@ TEST_F(LayoutTest, WrittenReadAndWrittenAgainGivesTheSameBytes)
     EXPECT_EQ(Kalender->KalenderFormat(), kfDIN_A4_Querformat);
     ASSERT_EQ(Felder.Count(), 3);
     EXPECT_EQ(Kalender->GetKalenderSeite(0)->Layers()->Count(), 2);
-    EXPECT_EQ(Felder.Items(0)->FeldType(), ftKalender);
-    EXPECT_EQ(TestDaten(Felder.Items(0)).Text, QStringLiteral("Monate"));
+    const auto* kalenderGelesen = dynamic_cast<TFeldKalender*>(Felder.Items(0));
+    ASSERT_TRUE(kalenderGelesen);
+    EXPECT_EQ(kalenderGelesen->KalenderType(), ktMonateHorz1);
+    EXPECT_EQ(kalenderGelesen->AnzMonate(), 3);
+    EXPECT_FLOAT_EQ(kalenderGelesen->PosX(), 100);
+    EXPECT_EQ(kalenderGelesen->Layer(), Kalender->GetKalenderSeite(0)->Layers()->GetLayer(0));
+    EXPECT_TRUE(dynamic_cast<TFeldBild*>(Felder.Items(2)));
+    EXPECT_EQ(Felder.Items(2)->Layer(), Kalender->GetKalenderSeite(0)->Layers()->GetLayer(1));
     EXPECT_EQ(AktLayoutName, QStringLiteral("Jahr"));
 
     Form.SpeichernDatei = Pfad(QStringLiteral("Zwei.zkl"));
