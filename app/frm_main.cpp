@@ -2,7 +2,9 @@
 
 #include "app/application.h"
 #include "app/dm_zentral.h"
+#include "app/dialogs/qdv_viewer.h"
 #include "app/main_hooks.h"
+#include "app/zkw_painter.h"
 #include "base/basics_forms.h"
 #include "base/cursors.h"
 #include "base/environment.h"
@@ -10,6 +12,7 @@
 #include "base/zkw_options.h"
 #include "calendar/kalender_seite.h"
 #include "calendar/layout_kalender.h"
+#include "calendar/zkw_felder.h"
 #include "calendar_data/kalender_dateien.h"
 #include "calendar_data/ortslage.h"
 #include "controls/ext_dlg.h"
@@ -18,6 +21,7 @@
 #include "document/edit_helper.h"
 #include "document/layers.h"
 #include "document/layout_window.h"
+#include "document/preview.h"
 #include "document/undo_redo.h"
 #include "document/zkw_edit_helper.h"
 #include "output/printer/lum_printers.h"
@@ -35,6 +39,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -519,8 +524,7 @@ void TFrmMain::FormCreate()
         // A printer that cannot be set up is only a missing printer here.
     }
 
-    if (MainHooks().HilfeViewerErzeugen)
-        MainHooks().HilfeViewerErzeugen();
+    QDV_Viewer = std::make_unique<TQDV_Viewer>(ProgName);
 
     LWPreview->SetPrintScale(10);
     TxtAktOrt->setText(OrtName);
@@ -528,15 +532,24 @@ void TFrmMain::FormCreate()
     FLayoutKalender = std::make_unique<TLayoutKalender>(LWPreview, kfDIN_A4_Querformat);
     if (TKalenderSeite* seite = FLayoutKalender->GetKalenderSeite(0))
         SetAktLayers(seite->Layers());
-    if (MainHooks().MalerErzeugen)
-        MainHooks().MalerErzeugen(*this);
+    FFelder = std::make_unique<TZKWFelder>(LWPreview->Preview());
+    SetFelder(FFelder.get());
+    FPainter = std::make_unique<TZKWPainter>(LWPreview);
+    LayoutPainter = FPainter.get();
+    FFensterEreignisse = std::make_unique<TLayoutFensterEreignisse>(*FPainter);
+    FFensterEreignisse->BereicheBekannt = [this] { return FAktBereich1 && FAktBereich2; };
     // The memory display follows every paint of the page.
-    LWPreview->OnPaint = [this, vorher = LWPreview->OnPaint](TObject* Sender) {
-        if (vorher)
-            vorher(Sender);
+    FFensterEreignisse->ShowSpeicher = [this] {
         if (!GBSpeicher->isHidden())
             ShowSpeicher();
     };
+    FFensterEreignisse->ZoomPosition = [this] { return ZTBZoom->Position(); };
+    FFensterEreignisse->SetZoomPosition = [this](int32_t Position) { ZTBZoom->SetPosition(Position); };
+    FFensterEreignisse->UpdateScrollBars = [this] {
+        if (MainHooks().UpdateScrollBars)
+            MainHooks().UpdateScrollBars(*this);
+    };
+    FFensterEreignisse->Verbinde(*LWPreview);
 
     AcAnordnenVorne->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageUp));
     AcAnordnenHinten->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageDown));
@@ -621,8 +634,18 @@ void TFrmMain::FormDestroy()
     FAktBereich1 = nullptr;
     FAktBereich2 = nullptr;
     FLayoutKalender.reset();
-    if (MainHooks().MalerFreigeben)
-        MainHooks().MalerFreigeben();
+    LWPreview->OnPaint = nullptr;
+    LWPreview->OnHorzScroll = nullptr;
+    LWPreview->OnVertScroll = nullptr;
+    LWPreview->OnAcceptFiles = nullptr;
+    FFensterEreignisse.reset();
+    if (LayoutPainter == FPainter.get())
+        LayoutPainter = nullptr;
+    FPainter.reset();
+    if (GetFelder() == FFelder.get())
+        SetFelder(nullptr);
+    FFelder.reset();
+    QDV_Viewer.reset();
     if (FWasVisible && Optionen()) {
         Optionen()->WriteFormState(*this);
         Optionen()->UpdateFile();
@@ -630,6 +653,13 @@ void TFrmMain::FormDestroy()
     SetFeldCursor(crDefault);
     if (StatusPanel == PnStatus)
         StatusPanel = nullptr;
+}
+
+void TFrmMain::resizeEvent(QResizeEvent* Event)
+{
+    QMainWindow::resizeEvent(Event);
+    if (FFensterEreignisse)
+        FFensterEreignisse->Resize();
 }
 
 void TFrmMain::InstallIdle(void (TFrmMain::*Step)())

@@ -27,7 +27,11 @@ class QTabBar;
 class QToolBar;
 class QToolButton;
 class QPushButton;
+class QResizeEvent;
 class Exception;
+class TLayoutFensterEreignisse;
+class TZKWFelder;
+class TZKWPainter;
 class TExtDialog;
 class TFeldBasis;
 class TLayoutBereich;
@@ -286,6 +290,7 @@ public:
 
 protected:
     bool event(QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     // The form's creation and destruction, in the designed order.
@@ -307,6 +312,12 @@ private:
     void FillEigenschaftenMenu(const TFeldBasis& Feld);
 
     std::unique_ptr<TLayoutKalender> FLayoutKalender;
+    // The calendar object list and the page painter on the layout window,
+    // with the window's events; freed after the calendar document, whose
+    // layers still list the objects while they go.
+    std::unique_ptr<TZKWFelder> FFelder;
+    std::unique_ptr<TZKWPainter> FPainter;
+    std::unique_ptr<TLayoutFensterEreignisse> FFensterEreignisse;
     void (TFrmMain::*FIdle)() = nullptr;
 
     THitArea FHitArea = haNoHit;
