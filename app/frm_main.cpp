@@ -19,6 +19,8 @@
 #include "controls/zoom_track_bar.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
+#include "document/feld_basis.h"
+#include "document/felder.h"
 #include "document/layers.h"
 #include "document/layout_window.h"
 #include "document/preview.h"
@@ -41,6 +43,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -532,6 +535,7 @@ void TFrmMain::FormCreate()
     FLayoutKalender = std::make_unique<TLayoutKalender>(LWPreview, kfDIN_A4_Querformat);
     if (TKalenderSeite* seite = FLayoutKalender->GetKalenderSeite(0))
         SetAktLayers(seite->Layers());
+    FLayoutDatei = std::make_unique<TLayoutDatei>(this);
     FFelder = std::make_unique<TZKWFelder>(LWPreview->Preview());
     SetFelder(FFelder.get());
     FPainter = std::make_unique<TZKWPainter>(LWPreview);
@@ -653,6 +657,50 @@ void TFrmMain::FormDestroy()
     SetFeldCursor(crDefault);
     if (StatusPanel == PnStatus)
         StatusPanel = nullptr;
+}
+
+void TFrmMain::SetFormEnabled(bool Enabled) { setEnabled(Enabled); }
+
+void TFrmMain::DatenNachladen()
+{
+    if (!DatenNeuLaden)
+        return;
+    DatenNeuLaden = false;
+    DatenLaden();
+}
+
+void TFrmMain::ClearInspektor()
+{
+    if (QStandardItemModel* model = InspektorModel())
+        model->clear();
+    ClearInspektorTypeNodes();
+}
+
+void TFrmMain::EigenschaftenEinklappen()
+{
+    if (MainHooks().EigenschaftenEinklappen)
+        MainHooks().EigenschaftenEinklappen();
+}
+
+void TFrmMain::NachLesen()
+{
+    CheckFormatItems();
+    FAktSeitenIdx = -1;
+    TCPreviewChange();
+}
+
+void TFrmMain::InitNachLaden(bool)
+{
+    UpdateCaptions();
+    CheckItems();
+}
+
+void TFrmMain::AddToHistory(const QString& FileName)
+{
+    if (!Optionen())
+        return;
+    Optionen()->HistoryAdd(FileName);
+    FillHistoryMenu();
 }
 
 void TFrmMain::resizeEvent(QResizeEvent* Event)

@@ -198,8 +198,7 @@ void TFrmMain::StartAbschliessen()
                 return;
             }
             if (ergebnis == 6) {
-                if (hooks.LayoutOeffnen)
-                    hooks.LayoutOeffnen(*this, datei);
+                FLayoutDatei->LayoutOeffnen(datei);
             } else {
                 AcDateiNeu->trigger();
             }
@@ -239,7 +238,7 @@ void TFrmMain::Kommandozeile()
         qsizetype index = !versatz.isEmpty() && ParamSwitchExists(versatz) ? 2 : 1;
         while (index <= args.size() && args[index - 1].startsWith(QLatin1Char('-')))
             ++index;
-        if (index <= args.size() && hooks.LayoutOeffnen && hooks.LayoutOeffnen(*this, args[index - 1]))
+        if (index <= args.size() && FLayoutDatei->LayoutOeffnen(args[index - 1]))
             Startzustand = 2;
     }
     FAutoNew = false;

@@ -41,8 +41,6 @@ struct TMainHooks {
     std::function<void(QString& Root)> DatenVerzeichnisWaehlen;
 
     // --- layout file, object list and page painter
-    // Opens a layout file; true when it was read.
-    std::function<bool(TFrmMain& Form, const QString& FileName)> LayoutOeffnen;
 
     // --- open-file dialog and object overview
     // The open-file dialog in its start mode on the templates folder: 2 the
