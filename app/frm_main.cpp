@@ -2,7 +2,9 @@
 
 #include "app/application.h"
 #include "app/dm_zentral.h"
+#include "app/dialogs/qdv_viewer.h"
 #include "app/main_hooks.h"
+#include "app/zkw_painter.h"
 #include "base/basics_forms.h"
 #include "base/cursors.h"
 #include "base/environment.h"
@@ -10,14 +12,18 @@
 #include "base/zkw_options.h"
 #include "calendar/kalender_seite.h"
 #include "calendar/layout_kalender.h"
+#include "calendar/zkw_felder.h"
 #include "calendar_data/kalender_dateien.h"
 #include "calendar_data/ortslage.h"
 #include "controls/ext_dlg.h"
 #include "controls/zoom_track_bar.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
+#include "document/feld_basis.h"
+#include "document/felder.h"
 #include "document/layers.h"
 #include "document/layout_window.h"
+#include "document/preview.h"
 #include "document/undo_redo.h"
 #include "document/zkw_edit_helper.h"
 #include "output/printer/lum_printers.h"
@@ -35,7 +41,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -519,8 +527,7 @@ void TFrmMain::FormCreate()
         // A printer that cannot be set up is only a missing printer here.
     }
 
-    if (MainHooks().HilfeViewerErzeugen)
-        MainHooks().HilfeViewerErzeugen();
+    QDV_Viewer = std::make_unique<TQDV_Viewer>(ProgName);
 
     LWPreview->SetPrintScale(10);
     TxtAktOrt->setText(OrtName);
@@ -528,15 +535,25 @@ void TFrmMain::FormCreate()
     FLayoutKalender = std::make_unique<TLayoutKalender>(LWPreview, kfDIN_A4_Querformat);
     if (TKalenderSeite* seite = FLayoutKalender->GetKalenderSeite(0))
         SetAktLayers(seite->Layers());
-    if (MainHooks().MalerErzeugen)
-        MainHooks().MalerErzeugen(*this);
+    FLayoutDatei = std::make_unique<TLayoutDatei>(this);
+    FFelder = std::make_unique<TZKWFelder>(LWPreview->Preview());
+    SetFelder(FFelder.get());
+    FPainter = std::make_unique<TZKWPainter>(LWPreview);
+    LayoutPainter = FPainter.get();
+    FFensterEreignisse = std::make_unique<TLayoutFensterEreignisse>(*FPainter);
+    FFensterEreignisse->BereicheBekannt = [this] { return FAktBereich1 && FAktBereich2; };
     // The memory display follows every paint of the page.
-    LWPreview->OnPaint = [this, vorher = LWPreview->OnPaint](TObject* Sender) {
-        if (vorher)
-            vorher(Sender);
+    FFensterEreignisse->ShowSpeicher = [this] {
         if (!GBSpeicher->isHidden())
             ShowSpeicher();
     };
+    FFensterEreignisse->ZoomPosition = [this] { return ZTBZoom->Position(); };
+    FFensterEreignisse->SetZoomPosition = [this](int32_t Position) { ZTBZoom->SetPosition(Position); };
+    FFensterEreignisse->UpdateScrollBars = [this] {
+        if (MainHooks().UpdateScrollBars)
+            MainHooks().UpdateScrollBars(*this);
+    };
+    FFensterEreignisse->Verbinde(*LWPreview);
 
     AcAnordnenVorne->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageUp));
     AcAnordnenHinten->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageDown));
@@ -621,8 +638,18 @@ void TFrmMain::FormDestroy()
     FAktBereich1 = nullptr;
     FAktBereich2 = nullptr;
     FLayoutKalender.reset();
-    if (MainHooks().MalerFreigeben)
-        MainHooks().MalerFreigeben();
+    LWPreview->OnPaint = nullptr;
+    LWPreview->OnHorzScroll = nullptr;
+    LWPreview->OnVertScroll = nullptr;
+    LWPreview->OnAcceptFiles = nullptr;
+    FFensterEreignisse.reset();
+    if (LayoutPainter == FPainter.get())
+        LayoutPainter = nullptr;
+    FPainter.reset();
+    if (GetFelder() == FFelder.get())
+        SetFelder(nullptr);
+    FFelder.reset();
+    QDV_Viewer.reset();
     if (FWasVisible && Optionen()) {
         Optionen()->WriteFormState(*this);
         Optionen()->UpdateFile();
@@ -630,6 +657,57 @@ void TFrmMain::FormDestroy()
     SetFeldCursor(crDefault);
     if (StatusPanel == PnStatus)
         StatusPanel = nullptr;
+}
+
+void TFrmMain::SetFormEnabled(bool Enabled) { setEnabled(Enabled); }
+
+void TFrmMain::DatenNachladen()
+{
+    if (!DatenNeuLaden)
+        return;
+    DatenNeuLaden = false;
+    DatenLaden();
+}
+
+void TFrmMain::ClearInspektor()
+{
+    if (QStandardItemModel* model = InspektorModel())
+        model->clear();
+    ClearInspektorTypeNodes();
+}
+
+void TFrmMain::EigenschaftenEinklappen()
+{
+    if (MainHooks().EigenschaftenEinklappen)
+        MainHooks().EigenschaftenEinklappen();
+}
+
+void TFrmMain::NachLesen()
+{
+    CheckFormatItems();
+    FAktSeitenIdx = -1;
+    TCPreviewChange();
+}
+
+void TFrmMain::InitNachLaden(bool)
+{
+    UpdateCaptions();
+    CheckItems();
+}
+
+void TFrmMain::AddToHistory(const QString& FileName)
+{
+    if (!Optionen())
+        return;
+    Optionen()->HistoryAdd(FileName);
+    FillHistoryMenu();
+}
+
+void TFrmMain::resizeEvent(QResizeEvent* Event)
+{
+    QMainWindow::resizeEvent(Event);
+    if (FFensterEreignisse)
+        FFensterEreignisse->Resize();
 }
 
 void TFrmMain::InstallIdle(void (TFrmMain::*Step)())

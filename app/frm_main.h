@@ -5,6 +5,7 @@
 // status area, popup menus and page tabs in step with the selection, the
 // clipboard and the current page.
 
+#include "app/layout_datei.h"
 #include "base/basics_rects.h"
 #include "document/feld_types.h"
 #include "platform/vcl/date_time.h"
@@ -27,7 +28,11 @@ class QTabBar;
 class QToolBar;
 class QToolButton;
 class QPushButton;
+class QResizeEvent;
 class Exception;
+class TLayoutFensterEreignisse;
+class TZKWFelder;
+class TZKWPainter;
 class TExtDialog;
 class TFeldBasis;
 class TLayoutBereich;
@@ -58,10 +63,20 @@ extern bool DatenNeuLaden;
 // The inner marks of the pages are shown.
 extern bool ZeigeInnere;
 
-class TFrmMain : public QMainWindow {
+class TFrmMain : public QMainWindow, public TLayoutDateiForm {
 public:
     explicit TFrmMain(QWidget* Parent = nullptr);
     ~TFrmMain() override;
+
+    // --- the window's side of the layout file
+    TLayoutDatei& LayoutDatei() { return *FLayoutDatei; }
+    void SetFormEnabled(bool Enabled) override;
+    void DatenNachladen() override;
+    void ClearInspektor() override;
+    void EigenschaftenEinklappen() override;
+    void NachLesen() override;
+    void InitNachLaden(bool AlsVorlage) override;
+    void AddToHistory(const QString& FileName) override;
 
     // --- start-up and life cycle
     void StartVorbereiten();
@@ -88,7 +103,7 @@ public:
     void UpdateHitCursor(bool LeftButton);
     void ShowFeldInfos();
     void DoShowHint(QString& HintStr) const;
-    void UpdateCaptions();
+    void UpdateCaptions() override;
     void DoEigenschaften(int32_t PageIndex);
     void ShowSpeicher();
     void AppException(const Exception& E);
@@ -286,6 +301,7 @@ public:
 
 protected:
     bool event(QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     // The form's creation and destruction, in the designed order.
@@ -307,6 +323,13 @@ private:
     void FillEigenschaftenMenu(const TFeldBasis& Feld);
 
     std::unique_ptr<TLayoutKalender> FLayoutKalender;
+    // The calendar object list and the page painter on the layout window,
+    // with the window's events; freed after the calendar document, whose
+    // layers still list the objects while they go.
+    std::unique_ptr<TZKWFelder> FFelder;
+    std::unique_ptr<TLayoutDatei> FLayoutDatei;
+    std::unique_ptr<TZKWPainter> FPainter;
+    std::unique_ptr<TLayoutFensterEreignisse> FFensterEreignisse;
     void (TFrmMain::*FIdle)() = nullptr;
 
     THitArea FHitArea = haNoHit;

@@ -1,6 +1,7 @@
 // The main window's start-up: the two steps on the event loop, the user's
 // folders, the file history, the calendar data and the notices.
 
+#include "app/dialogs/frm_willkommen.h"
 #include "app/dm_zentral.h"
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
@@ -19,6 +20,7 @@
 #include "controls/ext_dlg.h"
 #include "controls/zoom_track_bar.h"
 #include "document/document_state.h"
+#include "document/felder.h"
 #include "document/layers.h"
 #include "document/layout_window.h"
 #include "output/printer/lum_printers.h"
@@ -98,8 +100,6 @@ void TFrmMain::StartVorbereiten()
     TMainHooks& hooks = MainHooks();
     if (hooks.FeldInspektorAndocken)
         hooks.FeldInspektorAndocken(*this, PnFeldInspektor);
-    if (hooks.LayoutLeserAnmelden)
-        hooks.LayoutLeserAnmelden();
 
     if (Optionen()) {
         Optionen()->ReadOptUpdate();
@@ -132,8 +132,8 @@ void TFrmMain::StartVorbereiten()
     AktLayoutName.clear();
     AktLayoutFile.clear();
     AktFeld = nullptr;
-    if (hooks.FelderLeeren)
-        hooks.FelderLeeren();
+    if (TFelder* felder = GetFelder())
+        felder->ClearList();
     DatenLaden();
     if (Feiertage)
         Feiertage->AlleVerwenden();
@@ -185,8 +185,7 @@ void TFrmMain::StartAbschliessen()
         Kommandozeile();
 
     if (Startzustand != 0) {
-        if (hooks.SplashVerbergen)
-            hooks.SplashVerbergen();
+        HideFrmWillkommen();
     } else {
         const QString letzte = Optionen() ? Optionen()->HistoryLastFile() : QString();
         if (!letzte.isEmpty() && hooks.DateiOeffnenStart) {
@@ -194,19 +193,17 @@ void TFrmMain::StartAbschliessen()
             const int32_t ergebnis = hooks.DateiOeffnenStart(VorlagenPath, datei);
             if (ergebnis == 2) {
                 SetAktLayers(nullptr);
-                if (hooks.SplashVerbergen)
-                    hooks.SplashVerbergen();
+                HideFrmWillkommen();
                 QCoreApplication::quit();
                 return;
             }
             if (ergebnis == 6) {
-                if (hooks.LayoutOeffnen)
-                    hooks.LayoutOeffnen(*this, datei);
+                FLayoutDatei->LayoutOeffnen(datei);
             } else {
                 AcDateiNeu->trigger();
             }
-        } else if (hooks.SplashVerbergen) {
-            hooks.SplashVerbergen();
+        } else {
+            HideFrmWillkommen();
         }
     }
 
@@ -241,7 +238,7 @@ void TFrmMain::Kommandozeile()
         qsizetype index = !versatz.isEmpty() && ParamSwitchExists(versatz) ? 2 : 1;
         while (index <= args.size() && args[index - 1].startsWith(QLatin1Char('-')))
             ++index;
-        if (index <= args.size() && hooks.LayoutOeffnen && hooks.LayoutOeffnen(*this, args[index - 1]))
+        if (index <= args.size() && FLayoutDatei->LayoutOeffnen(args[index - 1]))
             Startzustand = 2;
     }
     FAutoNew = false;

@@ -36,26 +36,11 @@ struct TFeldDialogHooks {
 };
 
 struct TMainHooks {
-    // --- splash form, data-folder dialog and help viewer
-    std::function<void()> SplashZeigen;
-    std::function<void()> SplashVerbergen;
+    // --- data-folder dialog
     // Shows the data-folder dialog on Root; Root is the chosen folder after.
     std::function<void(QString& Root)> DatenVerzeichnisWaehlen;
-    // Makes the help-viewer link for the program's help file.
-    std::function<void()> HilfeViewerErzeugen;
 
     // --- layout file, object list and page painter
-    // Opens a layout file; true when it was read.
-    std::function<bool(TFrmMain& Form, const QString& FileName)> LayoutOeffnen;
-    // Registers the thumbnail and zoomed-preview readers of layout files.
-    std::function<void()> LayoutLeserAnmelden;
-    // Makes the calendar object list and the page painter on the layout
-    // window; frees them (after the calendar document, whose layers still
-    // list the objects while they go).
-    std::function<void(TFrmMain& Form)> MalerErzeugen;
-    std::function<void()> MalerFreigeben;
-    // Empties the calendar object list.
-    std::function<void()> FelderLeeren;
 
     // --- open-file dialog and object overview
     // The open-file dialog in its start mode on the templates folder: 2 the

@@ -1,6 +1,7 @@
 #include "app/program_entry.h"
 
 #include "app/application.h"
+#include "app/dialogs/frm_willkommen.h"
 #include "app/dm_zentral.h"
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
@@ -10,10 +11,8 @@
 int RunProgram()
 {
     TMainHooks& hooks = MainHooks();
-    if (hooks.SplashZeigen) {
-        hooks.SplashZeigen();
-        QCoreApplication::processEvents();
-    }
+    ShowFrmWillkommen();
+    QCoreApplication::processEvents();
     TApplication::setApplicationDisplayName(ProgTitle);
 
     // The main form shows itself at the end of its start-up.

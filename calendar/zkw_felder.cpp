@@ -4,13 +4,14 @@
 #include "base/font_lists.h"
 #include "base/layout_fonts.h"
 #include "base/layout_version.h"
+#include "calendar/feld_kalender.h"
+#include "calendar/kal_text.h"
 #include "calendar/layout_kalender.h"
 #include "calendar/zkw_felder_kinds.h"
 #include "calendar_data/sternzeichen.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
 #include "document/feld_basis.h"
-#include "document/feld_flaeche.h"
 #include "document/layer.h"
 #include "document/layers.h"
 #include "document/layout_progress.h"
@@ -18,6 +19,7 @@
 #include "pictures/ext_clipboard.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
+#include "text/text_info.h"
 
 #include <QFont>
 #include <QImage>
@@ -26,9 +28,6 @@
 #include <algorithm>
 #include <array>
 #include <vector>
-
-std::function<bool(const TFeldBasis& Feld, QString& Text, StringAlignment& AlignmentV)> OnAlterMengenText;
-std::function<int32_t(const TFeldBasis& Feld)> OnKalenderMonate;
 
 namespace {
 
@@ -116,14 +115,13 @@ void TZKWFelder::AddToLayer(TFeldBasis* Feld)
 
 void TZKWFelder::ConvertOldText(std::unique_ptr<TFeldBasis>& Feld)
 {
-    if (!Feld || Feld->FeldType() != ftText || !OnAlterMengenText)
+    // Old calendar texts could hold rich text; that is the rich-text
+    // object's job now.
+    const auto* alt = Feld ? dynamic_cast<const TFeldText*>(Feld.get()) : nullptr;
+    if (!alt || alt->TextType() != ttMenge)
         return;
-    const auto* flaeche = dynamic_cast<const TFeldFlaeche*>(Feld.get());
-    QString text;
-    StringAlignment alignmentV = StringAlignmentNear;
-    if (!flaeche || !OnAlterMengenText(*Feld, text, alignmentV))
-        return;
-    std::unique_ptr<TFeldBasis> mengenText = std::make_unique<TFeldMengenText>(*flaeche, text, alignmentV);
+    std::unique_ptr<TFeldBasis> mengenText =
+        std::make_unique<TFeldMengenText>(*alt, alt->MengenText(), alt->TextInfo().AlignmentV());
     mengenText->SetID(Feld->ID());
     Feld = std::move(mengenText);
 }
@@ -252,11 +250,21 @@ bool TZKWFelder::HasFieldsIn(const TLayoutBereich* Bereich1, const TLayoutBereic
 int32_t TZKWFelder::MinMonate() const
 {
     int32_t monate = 0;
-    if (!OnKalenderMonate)
-        return monate;
-    for (int32_t i = 0; i < Count(); ++i)
-        if (Items(i)->FeldType() == ftKalender)
-            monate = std::max(monate, OnKalenderMonate(*Items(i)));
+    for (int32_t i = 0; i < Count(); ++i) {
+        const auto* kalender = dynamic_cast<const TFeldKalender*>(Items(i));
+        if (!kalender)
+            continue;
+        switch (kalender->KalenderType()) {
+        case ktMonateHorz1:
+        case ktMonateHorz2:
+        case ktMonateVert1:
+        case ktMonateVert2:
+            monate = std::max(monate, kalender->AnzMonate());
+            break;
+        default:
+            break;
+        }
+    }
     return monate;
 }
 

@@ -7,30 +7,18 @@
 // its kinds and a few questions over all objects.
 
 #include "document/felder.h"
-#include "platform/gdiplus/gp_string_format.h"
-
-#include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class TLayoutBereich;
-
-// What the old-text conversion needs of a calendar text: true when the
-// text is an old one that held rich text, with that text and its vertical
-// alignment. Set by the calendar text's unit; unset, no text is converted.
-extern std::function<bool(const TFeldBasis& Feld, QString& Text, StringAlignment& AlignmentV)> OnAlterMengenText;
-
-// The month count of a calendar object whose arrangement shows several
-// months side by side or one below the other, 0 for any other object. Set
-// by the calendar object's unit; unset, every object counts 0.
-extern std::function<int32_t(const TFeldBasis& Feld)> OnKalenderMonate;
 
 class TZKWFelder : public TFelder {
 public:
     explicit TZKWFelder(TPreviewBase* Preview);
     ~TZKWFelder() override;
 
+    // A calendar text of the rich-text type becomes a rich-text object
+    // with that text and the text's vertical alignment, under its ID.
     void ConvertOldText(std::unique_ptr<TFeldBasis>& Feld) override;
     // On top of the layer the calendar document gives for the object's area.
     void AddToLayer(TFeldBasis* Feld) override;
@@ -56,8 +44,8 @@ public:
     void GetUsedFonts();
     bool HatWoKalFelder() const;
     bool HasFieldsIn(const TLayoutBereich* Bereich1, const TLayoutBereich* Bereich2) const;
-    // The largest month count of the multi-month calendar objects; 0 when
-    // there is none.
+    // The largest month count of the calendar objects that show several
+    // months side by side or one below the other; 0 when there is none.
     int32_t MinMonate() const;
     bool UseOLEObjects() const;
 };

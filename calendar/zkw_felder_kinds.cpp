@@ -1,5 +1,9 @@
 #include "calendar/zkw_felder_kinds.h"
 
+#include "calendar/feld_kalender.h"
+#include "calendar/feld_wo_kal.h"
+#include "calendar/kal_bilder.h"
+#include "calendar/kal_text.h"
 #include "objects/feld_strichcode.h"
 
 #include <array>
@@ -48,6 +52,14 @@ void InitKalenderFeldKinds()
     strichcode.Clone = &TFeldStrichcode::CreateClone;
     strichcode.Copy = &TFeldStrichcode::CreateCopy;
     RegisterKalenderFeldKind(ftStrichCode, std::move(strichcode));
+    RegisterKalenderFeldKind(ftKalender, FeldKalenderKindEntry());
+    RegisterKalenderFeldKind(ftText, FeldTextKindEntry());
+    RegisterKalenderFeldKind(ftKalBilder, FeldKalBilderKindEntry());
+    RegisterKalenderFeldKind(ftWochenKal, FeldWochenKalKindEntry());
 }
 
-void DoneKalenderFeldKinds() { UnregisterKalenderFeldKind(ftStrichCode); }
+void DoneKalenderFeldKinds()
+{
+    for (const TFeldType kind : {ftStrichCode, ftKalender, ftText, ftKalBilder, ftWochenKal})
+        UnregisterKalenderFeldKind(kind);
+}

@@ -17,7 +17,8 @@ void UnregisterKalenderFeldKind(TFeldType Kind);
 // The kind's entry, null when none is registered.
 const TFeldKindEntry* FindKalenderFeldKind(TFeldType Kind);
 
-// Registers the kinds built outside the calendar folder that the calendar
-// list makes (the barcode), and takes them back.
+// Registers every kind the calendar list makes (the calendar text, the
+// calendar, the calendar pictures, the barcode and the week calendar), and
+// takes them back.
 void InitKalenderFeldKinds();
 void DoneKalenderFeldKinds();

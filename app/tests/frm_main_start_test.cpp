@@ -9,9 +9,11 @@
 #include "output/printer/lum_printers.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QToolButton>
 
@@ -33,8 +35,6 @@ TEST_F(FrmMainTest, AFreshStartShowsTheEmptyLandscapeCalendarAndTheUsersFolders)
 {
     if (!OhneDrucker())
         GTEST_SKIP() << "this machine has a printer";
-    int geoeffnet = 0;
-    MainHooks().LayoutOeffnen = [&](TFrmMain&, const QString&) { return ++geoeffnet > 0; };
     {
         std::unique_ptr<TFrmMain> form = Starte();
         ASSERT_TRUE(form->WasVisible());
@@ -49,7 +49,7 @@ TEST_F(FrmMainTest, AFreshStartShowsTheEmptyLandscapeCalendarAndTheUsersFolders)
         // nothing opened, and the history is empty.
         EXPECT_EQ(Anzahl(KeinDrucker), 1);
         EXPECT_EQ(Anzahl(Hinweis), 2);
-        EXPECT_EQ(geoeffnet, 0);
+        EXPECT_TRUE(AktLayoutName.isEmpty());
         EXPECT_EQ(Startzustand, 0);
         EXPECT_EQ(form->TBDateiOeffnen->menu(), nullptr);
         // The page of the current month is shown with its areas.
@@ -116,39 +116,46 @@ TEST_F(FrmMainTest, TheCommandLineOpensTheFirstArgumentThatIsNoSwitch)
         QString Geoeffnet;
         int32_t Zustand;
     };
+    // Names with a folder, so the files of the current folder are opened.
     const std::vector<TFall> faelle = {
-        {{QStringLiteral("Jahr.zkl")}, QStringLiteral("Jahr.zkl"), 2},
-        {{QStringLiteral("-Debug"), QStringLiteral("Jahr.zkl")}, QStringLiteral("Jahr.zkl"), 2},
+        {{QStringLiteral("./Jahr.zkl")}, QStringLiteral("./Jahr.zkl"), 2},
+        {{QStringLiteral("-Debug"), QStringLiteral("./Jahr.zkl")}, QStringLiteral("./Jahr.zkl"), 2},
         {{QStringLiteral("-a"), QStringLiteral("-b")}, QString(), 0},
-        {{QStringLiteral("Erst.zkl"), QStringLiteral("-zv"), QStringLiteral("Jahr.zkl")}, QStringLiteral("Jahr.zkl"), 2},
-        {{QStringLiteral("Erst.zkl"), QStringLiteral("-zv")}, QString(), 0},
-        {{QStringLiteral("Erst.zkl"), QStringLiteral("-b"), QStringLiteral("Jahr.zkl")}, QStringLiteral("Erst.zkl"), 2},
+        {{QStringLiteral("./Erst.zkl"), QStringLiteral("-zv"), QStringLiteral("./Jahr.zkl")}, QStringLiteral("./Jahr.zkl"), 2},
+        {{QStringLiteral("./Erst.zkl"), QStringLiteral("-zv")}, QString(), 0},
+        {{QStringLiteral("./Erst.zkl"), QStringLiteral("-b"), QStringLiteral("./Jahr.zkl")}, QStringLiteral("./Erst.zkl"), 2},
     };
+    // Both layouts exist in the current folder, as written by the program.
+    QTemporaryDir ordner;
+    {
+        std::unique_ptr<TFrmMain> form = Starte();
+        for (const QString& name : {QStringLiteral("Erst"), QStringLiteral("Jahr")}) {
+            AktLayoutName = name;
+            AktLayoutFile = ordner.path() + QLatin1Char('/') + name;
+            LayoutDateiVersion = 24;
+            ASSERT_TRUE(form->LayoutDatei().LayoutSpeichern(false));
+        }
+    }
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(ordner.path());
     for (const TFall& fall : faelle) {
-        QStringList geoeffnet;
-        MainHooks().LayoutOeffnen = [&](TFrmMain& Form, const QString& Datei) {
-            EXPECT_TRUE(Form.AutoNew());
-            geoeffnet << Datei;
-            return true;
-        };
         SetProgramArguments(fall.Argumente);
         std::unique_ptr<TFrmMain> form = Starte();
         EXPECT_TRUE(form->WasVisible()) << fall.Argumente.join(u' ').toStdString();
-        EXPECT_EQ(geoeffnet, fall.Geoeffnet.isEmpty() ? QStringList() : QStringList{fall.Geoeffnet})
+        EXPECT_EQ(AktLayoutName, QFileInfo(fall.Geoeffnet).completeBaseName())
             << fall.Argumente.join(u' ').toStdString();
         EXPECT_EQ(Startzustand, fall.Zustand) << fall.Argumente.join(u' ').toStdString();
         EXPECT_FALSE(form->AutoNew());
         EXPECT_TRUE(form->GBSpeicher->isHidden());
     }
+    QDir::setCurrent(vorher);
 }
 
 TEST_F(FrmMainTest, TheDiagnosticStartShowsTheMemoryAndOpensNothing)
 {
-    bool geoeffnet = false;
-    MainHooks().LayoutOeffnen = [&](TFrmMain&, const QString&) { return geoeffnet = true; };
     SetProgramArguments({QStringLiteral("-zkd"), QStringLiteral("Jahr.zkl")});
     std::unique_ptr<TFrmMain> form = Starte();
-    EXPECT_FALSE(geoeffnet);
+    EXPECT_TRUE(AktLayoutName.isEmpty());
     EXPECT_EQ(Startzustand, 2);
     EXPECT_FALSE(form->GBSpeicher->isHidden());
     form->ShowSpeicher();
@@ -157,7 +164,6 @@ TEST_F(FrmMainTest, TheDiagnosticStartShowsTheMemoryAndOpensNothing)
 
 TEST_F(FrmMainTest, AFailedOpenLeavesTheStartToTheHistory)
 {
-    MainHooks().LayoutOeffnen = [](TFrmMain&, const QString&) { return false; };
     QString ordner;
     MainHooks().DateiOeffnenStart = [&](const QString& Folder, QString&) {
         ordner = Folder;

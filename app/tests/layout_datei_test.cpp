@@ -4,6 +4,7 @@
 #include "base/options.h"
 #include "base/zkw_options.h"
 #include "calendar/feier_bilder.h"
+#include "calendar/feld_kalender.h"
 #include "calendar_data/feiertage.h"
 #include "controls/used_colors.h"
 #include "decoration/tests/stream_fixture.h"
@@ -96,13 +97,14 @@ QByteArray AlterBilderteil()
 
 TEST_F(LayoutTest, WrittenReadAndWrittenAgainGivesTheSameBytes)
 {
+    // The real calendar object, not the stand-in.
+    RegisterKalenderFeldKind(ftKalender, FeldKalenderKindEntry());
     TKalenderSeite* seite = Kalender->GetKalenderSeite(0);
-    auto kalender = std::make_unique<TTestKalFeld>(ftKalender, nullptr);
-    kalender->SetBereich(seite->Bereich1());
-    kalender->SetPosX(100);
+    auto kalender = std::make_unique<TFeldKalender>(seite->Bereich1(), nullptr, 100.0f, 0.0f);
     kalender->SetWidth(800);
     kalender->SetHeight(500);
-    kalender->Text = QStringLiteral("Monate");
+    kalender->SetKalenderType(ktMonateHorz1);
+    kalender->SetAnzMonate(3);
     GetAktLayer()->AddFeld(std::move(kalender), nullptr);
     auto text = std::make_unique<TFeldMengenText>(seite->Bereich2(), nullptr, 200.0f, 100.0f);
     text->SetWidth(600);
@@ -158,8 +160,14 @@ TEST_F(LayoutTest, WrittenReadAndWrittenAgainGivesTheSameBytes)
     EXPECT_EQ(Kalender->KalenderFormat(), kfDIN_A4_Querformat);
     ASSERT_EQ(Felder.Count(), 3);
     EXPECT_EQ(Kalender->GetKalenderSeite(0)->Layers()->Count(), 2);
-    EXPECT_EQ(Felder.Items(0)->FeldType(), ftKalender);
-    EXPECT_EQ(static_cast<TTestKalFeld*>(Felder.Items(0))->Text, QStringLiteral("Monate"));
+    const auto* kalenderGelesen = dynamic_cast<TFeldKalender*>(Felder.Items(0));
+    ASSERT_TRUE(kalenderGelesen);
+    EXPECT_EQ(kalenderGelesen->KalenderType(), ktMonateHorz1);
+    EXPECT_EQ(kalenderGelesen->AnzMonate(), 3);
+    EXPECT_FLOAT_EQ(kalenderGelesen->PosX(), 100);
+    EXPECT_EQ(kalenderGelesen->Layer(), Kalender->GetKalenderSeite(0)->Layers()->GetLayer(0));
+    EXPECT_TRUE(dynamic_cast<TFeldBild*>(Felder.Items(2)));
+    EXPECT_EQ(Felder.Items(2)->Layer(), Kalender->GetKalenderSeite(0)->Layers()->GetLayer(1));
     EXPECT_EQ(AktLayoutName, QStringLiteral("Jahr"));
 
     Form.SpeichernDatei = Pfad(QStringLiteral("Zwei.zkl"));
@@ -178,7 +186,7 @@ TEST_F(LayoutTest, OldFilesReadTheSectionsOfTheirVersion)
     EXPECT_EQ(Kalender->GeleseneVersionen, std::make_pair(12, 12));
     EXPECT_EQ(LayoutDateiVersion, 12);
     ASSERT_EQ(Felder.Count(), 1);
-    EXPECT_EQ(static_cast<TTestKalFeld*>(Felder.Items(0))->Text, QStringLiteral("alt"));
+    EXPECT_EQ(TestDaten(Felder.Items(0)).Text, QStringLiteral("alt"));
     EXPECT_EQ(UsedColors, std::vector<ARGB>{0xFF123456});
 
     // File version 16: preview and textures, then all holidays and no
@@ -273,13 +281,13 @@ TEST_F(LayoutTest, OpeningByNameOrPathAndMissingFiles)
              Kopf(12, 12) + Marke() + AlteObjekte(1, 0, 0, false, QStringLiteral("Jahr")));
 
     ASSERT_TRUE(Datei.LayoutOeffnen(QStringLiteral("Kalender")));
-    EXPECT_EQ(static_cast<TTestKalFeld*>(Felder.Items(0))->Text, QStringLiteral("Kalender"));
+    EXPECT_EQ(TestDaten(Felder.Items(0)).Text, QStringLiteral("Kalender"));
     EXPECT_EQ(Form.Historie.back(), Pfad(QStringLiteral("Kalender.zkl")));
 
     // A backup's name opens the layout beside it; its folder becomes the
     // last layout folder.
     ASSERT_TRUE(Datei.LayoutOeffnen(Pfad(QStringLiteral("Jahre/Jahr.zkbak"))));
-    EXPECT_EQ(static_cast<TTestKalFeld*>(Felder.Items(0))->Text, QStringLiteral("Jahr"));
+    EXPECT_EQ(TestDaten(Felder.Items(0)).Text, QStringLiteral("Jahr"));
     EXPECT_EQ(AktLayoutName, QStringLiteral("Jahr"));
     EXPECT_EQ(AktLayoutFile, Pfad(QStringLiteral("Jahre/Jahr")));
     EXPECT_EQ(OldLayoutPath, Pfad(QStringLiteral("Jahre/")));

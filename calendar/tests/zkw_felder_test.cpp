@@ -1,6 +1,10 @@
 #include "calendar/zkw_felder.h"
 
 #include "base/font_lists.h"
+#include "calendar/feld_kalender.h"
+#include "calendar/feld_wo_kal.h"
+#include "calendar/kal_bilder.h"
+#include "calendar/kal_text.h"
 #include "calendar/kalender_seite.h"
 #include "calendar/tests/kalender_test_hilfen.h"
 #include "calendar/tests/zkw_test_felder.h"
@@ -20,6 +24,8 @@
 
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -66,11 +72,12 @@ public:
 };
 
 // A calendar document with the page's layers current, the calendar list
-// registered with the object kinds, the stand-ins and the barcode.
+// registered with the object kinds, its own kinds and the stand-ins for
+// calendar text and calendar object.
 struct ZKWFelderTest : ::testing::Test {
     std::unique_ptr<TLayoutKalender> Kalender = NeuerKalender();
     TZKWFelder Felder{nullptr};
-    TTestKalFeldKinds Stellvertreter;
+    std::optional<TTestKalFeldKinds> Stellvertreter;
     TListEditHelper Helper;
     TUndoTexte Undo;
 
@@ -78,6 +85,7 @@ struct ZKWFelderTest : ::testing::Test {
     {
         InitObjectKinds();
         InitKalenderFeldKinds();
+        Stellvertreter.emplace();
         SetFelder(&Felder);
         SetAktLayers(Seite()->Layers());
         EditHelper = &Helper;
@@ -91,6 +99,7 @@ struct ZKWFelderTest : ::testing::Test {
         Felder.ClearList();
         SetAktLayers(nullptr);
         SetFelder(nullptr);
+        Stellvertreter.reset();
         DoneKalenderFeldKinds();
         DoneObjectKinds();
         ExtClipboard().Clear();
@@ -98,17 +107,24 @@ struct ZKWFelderTest : ::testing::Test {
 
     TKalenderSeite* Seite() const { return Kalender->GetKalenderSeite(0); }
 
-    // A stand-in of the kind on the current layer of page 0's first area.
-    TTestKalFeld* Neu(TFeldType Kind, float X, const QString& Text = QString())
+    // An object of the kind's registered entry on the current layer of
+    // page 0's first area.
+    TFeldBasis* Neu(TFeldType Kind, float X)
     {
-        auto feld = std::make_unique<TTestKalFeld>(Kind, nullptr);
+        std::unique_ptr<TFeldBasis> feld = FindKalenderFeldKind(Kind)->Create(nullptr);
         feld->SetBereich(Seite()->Bereich1());
         feld->SetPosX(X);
         feld->SetPosY(50);
         feld->SetWidth(100);
         feld->SetHeight(40);
-        feld->Text = Text;
-        return static_cast<TTestKalFeld*>(GetAktLayer()->AddFeld(std::move(feld), nullptr));
+        return GetAktLayer()->AddFeld(std::move(feld), nullptr);
+    }
+    // A stand-in of the kind with its text.
+    TFeldBasis* Neu(TFeldType Kind, float X, const QString& Text)
+    {
+        TFeldBasis* feld = Neu(Kind, X);
+        TestDaten(feld).Text = Text;
+        return feld;
     }
 
     // The objects as the clipboard holds them: records, then False.
@@ -164,11 +180,11 @@ TEST_F(ZKWFelderTest, CloneAndCopyByKind)
     EXPECT_EQ(Felder.CloneFeld(nullptr), nullptr);
     EXPECT_EQ(Felder.CopyFeld(nullptr, 5, 5), nullptr);
 
-    TTestKalFeld* text = Neu(ftText, 100, QStringLiteral("Januar"));
+    TFeldBasis* text = Neu(ftText, 100, QStringLiteral("Januar"));
     const auto clone = Felder.CloneFeld(text);
     ASSERT_TRUE(clone);
     EXPECT_EQ(clone->ID(), text->ID());
-    EXPECT_EQ(static_cast<TTestKalFeld&>(*clone).Text, QStringLiteral("Januar"));
+    EXPECT_EQ(TestDaten(clone.get()).Text, QStringLiteral("Januar"));
     const auto copy = Felder.CopyFeld(text, 20, 30);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->ID(), 0);
@@ -185,10 +201,25 @@ TEST_F(ZKWFelderTest, CloneAndCopyByKind)
     EXPECT_FLOAT_EQ(notizCopy->PosY(), 5);
 
     // A calendar kind without factories gives nothing.
-    TTestKalFeld* kalender = Neu(ftKalender, 300);
+    TFeldBasis* kalender = Neu(ftKalender, 300);
     UnregisterKalenderFeldKind(ftKalender);
     EXPECT_EQ(Felder.CloneFeld(kalender), nullptr);
     EXPECT_EQ(Felder.CopyFeld(kalender, 1, 1), nullptr);
+}
+
+TEST_F(ZKWFelderTest, StartUpRegistersTheRealKinds)
+{
+    Stellvertreter.reset();
+    InitKalenderFeldKinds();
+    const auto art = [&](TFeldType Kind) { return Felder.CreateFeld(FeldTypeTag(Kind)); };
+    EXPECT_TRUE(dynamic_cast<TFeldText*>(art(ftText).get()));
+    EXPECT_TRUE(dynamic_cast<TFeldKalender*>(art(ftKalender).get()));
+    EXPECT_TRUE(dynamic_cast<TFeldKalBilder*>(art(ftKalBilder).get()));
+    EXPECT_TRUE(dynamic_cast<TFeldWochenKal*>(art(ftWochenKal).get()));
+    EXPECT_TRUE(dynamic_cast<TFeldStrichcode*>(art(ftStrichCode).get()));
+    DoneKalenderFeldKinds();
+    for (const TFeldType kind : {ftText, ftKalender, ftKalBilder, ftWochenKal, ftStrichCode})
+        EXPECT_EQ(FindKalenderFeldKind(kind), nullptr) << int(kind);
 }
 
 TEST_F(ZKWFelderTest, RegistryTakesOnlyItsKindsWithAllFactories)
@@ -196,11 +227,13 @@ TEST_F(ZKWFelderTest, RegistryTakesOnlyItsKindsWithAllFactories)
     EXPECT_FALSE(RegisterKalenderFeldKind(ftFlaeche, TTestKalFeld::Entry(ftFlaeche)));
     TFeldKindEntry unvollstaendig = TTestKalFeld::Entry(ftWochenKal);
     unvollstaendig.Copy = nullptr;
+    UnregisterKalenderFeldKind(ftWochenKal);
     EXPECT_FALSE(RegisterKalenderFeldKind(ftWochenKal, unvollstaendig));
     EXPECT_EQ(FindKalenderFeldKind(ftWochenKal), nullptr);
     EXPECT_TRUE(RegisterKalenderFeldKind(ftWochenKal, TTestKalFeld::Entry(ftWochenKal)));
-    EXPECT_EQ(Felder.CreateFeld(0xFF0F)->FeldType(), ftWochenKal);
-    UnregisterKalenderFeldKind(ftWochenKal);
+    const auto feld = Felder.CreateFeld(0xFF0F);
+    EXPECT_EQ(feld->FeldType(), ftWochenKal);
+    EXPECT_TRUE(dynamic_cast<TTestKalFeld*>(feld.get()));
 }
 
 TEST_F(ZKWFelderTest, ZodiacFontIsAlwaysUsed)
@@ -221,22 +254,32 @@ TEST_F(ZKWFelderTest, QueriesOverAllObjects)
     EXPECT_FALSE(Felder.HatWoKalFelder());
     EXPECT_FALSE(Felder.HasFieldsIn(Seite()->Bereich1(), Seite()->Bereich2()));
     EXPECT_EQ(Felder.MinMonate(), 0);
-    TTestKalFeld* kal1 = Neu(ftKalender, 10);
-    TTestKalFeld* kal2 = Neu(ftKalender, 20);
+    Neu(ftKalender, 10);
     Neu(ftText, 30);
     EXPECT_TRUE(Felder.HasFieldsIn(nullptr, Seite()->Bereich1()));
     EXPECT_FALSE(Felder.HasFieldsIn(Seite()->Bereich2(), nullptr));
     EXPECT_FALSE(Felder.HasFieldsIn(nullptr, nullptr));
 
-    // Month blocks and planners count 0; the widest multi-month one wins.
-    OnKalenderMonate = [&](const TFeldBasis& Feld) { return &Feld == kal1 ? 0 : &Feld == kal2 ? 4 : 99; };
-    EXPECT_EQ(Felder.MinMonate(), 4);
-    OnKalenderMonate = nullptr;
+    // Only calendars that show months side by side or one below the other
+    // count; the widest of them wins.
+    struct Fall {
+        TKalenderType Typ;
+        int32_t Monate;
+        int32_t Erwartet;
+    };
+    for (const Fall fall : {Fall{ktMonatBlock1, 24, 0}, Fall{ktMonateBlock1, 24, 0}, Fall{ktFamPlaner, 24, 0},
+                            Fall{ktMonateHorz1, 3, 3}, Fall{ktMonateVert2, 2, 3}, Fall{ktMonateHorz2, 6, 6},
+                            Fall{ktMonateVert1, 4, 6}}) {
+        SCOPED_TRACE(int(fall.Typ));
+        auto kalender = std::make_unique<TFeldKalender>(Seite()->Bereich1(), nullptr, 0.0f, 0.0f);
+        kalender->SetKalenderType(fall.Typ);
+        kalender->SetAnzMonate(fall.Monate);
+        GetAktLayer()->AddFeld(std::move(kalender), nullptr);
+        EXPECT_EQ(Felder.MinMonate(), fall.Erwartet);
+    }
 
-    RegisterKalenderFeldKind(ftWochenKal, TTestKalFeld::Entry(ftWochenKal));
     Neu(ftWochenKal, 40);
     EXPECT_TRUE(Felder.HatWoKalFelder());
-    UnregisterKalenderFeldKind(ftWochenKal);
     EXPECT_FALSE(Felder.UseOLEObjects());
 }
 
@@ -265,16 +308,23 @@ TEST_F(ZKWFelderTest, OverviewRootsStandInOrderNumberOrder)
 
 TEST_F(ZKWFelderTest, OldRichTextBecomesRichTextInItsPlace)
 {
-    std::unique_ptr<TFeldBasis> feld = std::make_unique<TTestKalFeld>(ftText, nullptr);
-    auto* alt = static_cast<TTestKalFeld*>(feld.get());
+    std::unique_ptr<TFeldBasis> feld = std::make_unique<TFeldText>(nullptr, nullptr, 120.0f, 80.0f);
+    auto* alt = static_cast<TFeldText*>(feld.get());
     alt->SetID(7);
-    alt->SetPosX(120);
-    alt->SetPosY(80);
-    alt->Text = QStringLiteral("{\\rtf1 Hallo}");
-    Felder.ConvertOldText(feld);
-    EXPECT_EQ(feld.get(), alt);  // not an old rich text
+    alt->SetMengenText(QStringLiteral("{\\rtf1 Hallo}"));
+    alt->TextInfo().SetAlignmentV(StringAlignmentFar);
+    for (const TTextType typ : {ttFix, ttVar, ttMon}) {
+        alt->SetTextType(typ);
+        Felder.ConvertOldText(feld);
+        EXPECT_EQ(feld.get(), alt) << int(typ);  // not an old rich text
+    }
+    // Another kind is never converted.
+    std::unique_ptr<TFeldBasis> kalender = std::make_unique<TFeldKalender>(nullptr, nullptr, 0.0f, 0.0f);
+    const TFeldBasis* vorher = kalender.get();
+    Felder.ConvertOldText(kalender);
+    EXPECT_EQ(kalender.get(), vorher);
 
-    alt->AlterMengenText = true;
+    alt->SetTextType(ttMenge);
     Felder.ConvertOldText(feld);
     const auto* neu = dynamic_cast<TFeldMengenText*>(feld.get());
     ASSERT_TRUE(neu);
@@ -289,7 +339,7 @@ TEST_F(ZKWFelderTest, PrintRecordsKeepTheirIDs)
 {
     Neu(ftText, 10, QStringLiteral("eins"));
     Neu(ftKalender, 20);
-    TTestKalFeld* drittes = Neu(ftText, 30, QStringLiteral("drei"));
+    TFeldBasis* drittes = Neu(ftText, 30, QStringLiteral("drei"));
     drittes->SetID(40);
     TMemoryStream stream;
     {
@@ -304,7 +354,7 @@ TEST_F(ZKWFelderTest, PrintRecordsKeepTheirIDs)
     }
     ASSERT_EQ(gelesen.Count(), 3);
     EXPECT_EQ(gelesen.Items(2)->ID(), 40);
-    EXPECT_EQ(static_cast<TTestKalFeld*>(gelesen.Find(40))->Text, QStringLiteral("drei"));
+    EXPECT_EQ(TestDaten(gelesen.Find(40)).Text, QStringLiteral("drei"));
     EXPECT_EQ(gelesen.Items(1)->FeldType(), ftKalender);
 
     // A count beyond what the bytes can hold is a read error before any
@@ -322,10 +372,10 @@ TEST_F(ZKWFelderTest, PrintRecordsKeepTheirIDs)
 
 TEST_F(ZKWFelderTest, PasteReadsTheRightFormatUnderFreshIDs)
 {
-    TTestKalFeld* a = Neu(ftText, 10, QStringLiteral("RKT"));
-    TTestKalFeld* b = Neu(ftKalender, 20);
+    TFeldBasis* a = Neu(ftText, 10, QStringLiteral("RKT"));
+    TFeldBasis* b = Neu(ftKalender, 20);
     const TMemoryStream rkt = Ablage({a, b});
-    a->Text = QStringLiteral("ZKW");
+    TestDaten(a).Text = QStringLiteral("ZKW");
     const TMemoryStream zkw = Ablage({a});
     const int32_t vorher = Felder.Count();
 
@@ -337,7 +387,7 @@ TEST_F(ZKWFelderTest, PasteReadsTheRightFormatUnderFreshIDs)
     ExtClipboard().SetMemoryStream(ZkwFieldFormat(), zkw);
     ASSERT_TRUE(Felder.ClipboardPaste(Seite()->Bereich2()));
     ASSERT_EQ(Helper.SelCount(), 1);
-    EXPECT_EQ(static_cast<TTestKalFeld*>(Helper.GetSelItem(0))->Text, QStringLiteral("ZKW"));
+    EXPECT_EQ(TestDaten(Helper.GetSelItem(0)).Text, QStringLiteral("ZKW"));
     EXPECT_TRUE(LayoutGeaendert);
 
     // Both: the plain one wins.
@@ -346,7 +396,7 @@ TEST_F(ZKWFelderTest, PasteReadsTheRightFormatUnderFreshIDs)
     ExtClipboard().SetMemoryStream(RktFieldFormat(), rkt);
     ASSERT_TRUE(Felder.ClipboardPaste(Seite()->Bereich2()));
     ASSERT_EQ(Helper.SelCount(), 2);
-    EXPECT_EQ(static_cast<TTestKalFeld*>(Helper.GetSelItem(0))->Text, QStringLiteral("RKT"));
+    EXPECT_EQ(TestDaten(Helper.GetSelItem(0)).Text, QStringLiteral("RKT"));
     EXPECT_EQ(Felder.Count(), vorher + 3);
     for (TFeldBasis* neu : Helper.SelBuffer()) {
         EXPECT_NE(neu->ID(), a->ID());
@@ -361,9 +411,9 @@ TEST_F(ZKWFelderTest, PasteReadsTheRightFormatUnderFreshIDs)
 
 TEST_F(ZKWFelderTest, PasteOfDamagedDataChangesNothing)
 {
-    TTestKalFeld* a = Neu(ftText, 10);
-    TTestKalFeld* b = Neu(ftKalender, 20);
-    TTestKalFeld* c = Neu(ftText, 30);
+    TFeldBasis* a = Neu(ftText, 10);
+    TFeldBasis* b = Neu(ftKalender, 20);
+    TFeldBasis* c = Neu(ftText, 30);
     TMemoryStream ganz = Ablage({a, b, c});
     // Cut inside the third record, after the second.
     TMemoryStream zweiGanz = Ablage({a, b});
