@@ -173,8 +173,11 @@ bool TLayoutDatei::LayoutOeffnen(const QString& Name)
 {
     QString datei;
     if (!Name.isEmpty()) {
+        // A bare name that already carries the extension (as typed on a
+        // command line) does not get it twice.
+        const bool mitEndung = Name.endsWith(QStringLiteral(".zkl"), Qt::CaseInsensitive);
         datei = Name.contains(QLatin1Char('/')) ? OhneEndung(Name) + QStringLiteral(".zkl")
-                                                : OldLayoutPath + Name + QStringLiteral(".zkl");
+                                                : OldLayoutPath + (mitEndung ? Name : Name + QStringLiteral(".zkl"));
     } else {
         if (FForm->DlgOpenFile(AktLayoutName.isEmpty(), datei) != 6 || datei.isEmpty())
             return false;

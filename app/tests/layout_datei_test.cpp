@@ -283,6 +283,8 @@ TEST_F(LayoutTest, OpeningByNameOrPathAndMissingFiles)
     ASSERT_TRUE(Datei.LayoutOeffnen(QStringLiteral("Kalender")));
     EXPECT_EQ(TestDaten(Felder.Items(0)).Text, QStringLiteral("Kalender"));
     EXPECT_EQ(Form.Historie.back(), Pfad(QStringLiteral("Kalender.zkl")));
+    ASSERT_TRUE(Datei.LayoutOeffnen(QStringLiteral("Kalender.zkl"))) << "the extension is not added twice";
+    EXPECT_EQ(AktLayoutFile, Pfad(QStringLiteral("Kalender")));
 
     // A backup's name opens the layout beside it; its folder becomes the
     // last layout folder.
