@@ -19,12 +19,17 @@
 
 namespace {
 
-// The picture store lives while a test runs; the pictures are small PNG
-// files in a folder of their own.
+// Each test starts with an empty picture store, and leaves a fresh one for
+// the tests after it; the pictures are small PNG files in a folder of their
+// own.
 class KalBilderTest : public ::testing::Test {
 protected:
     void SetUp() override { InitImageCache(); }
-    void TearDown() override { DoneImageCache(); }
+    void TearDown() override
+    {
+        DoneImageCache();
+        InitImageCache();
+    }
 
     QString Datei(const QString& Name, int W = 4, int H = 2)
     {

@@ -6,6 +6,7 @@
 #include "calendar_data/termin_gruppen.h"
 #include "calendar_data/tests/kalender_test_hilfen.h"
 #include "pictures/bild_infos.h"
+#include "pictures/image_cache.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
@@ -117,6 +118,7 @@ class FesttageTest : public ::testing::Test {
 protected:
     FesttageTest() : FOrdner(QStringLiteral("festtage"))
     {
+        InitImageCache();
         InitTerminGruppen();
         InitFesttage();
         FGruppe = TerminGruppen->AddGruppe(QStringLiteral("Familie"));
@@ -125,6 +127,7 @@ protected:
     {
         DoneFesttage();
         DoneTerminGruppen();
+        DoneImageCache();
     }
 
     TFesttagInfo* Neu(const QString& Text, uint16_t Tag, uint16_t Monat, TTerminGruppe* Gruppe = nullptr)

@@ -92,11 +92,16 @@ QByteArray OldBase(int32_t V)
     });
 }
 
-// The picture store of the layout objects lives while a test runs.
+// Each test starts with an empty picture store in a folder of its own; a
+// fresh one is left for the tests after it.
 class FeldBildTest : public ::testing::Test {
 protected:
     void SetUp() override { InitImageCache(); }
-    void TearDown() override { DoneImageCache(); }
+    void TearDown() override
+    {
+        DoneImageCache();
+        InitImageCache();
+    }
 };
 
 }  // namespace
