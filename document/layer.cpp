@@ -68,11 +68,14 @@ TLayer::TLayer(TPreviewBase* Preview, TReader& Reader) : FPreview(Preview)
     FillListBox();
 }
 
-TLayer::~TLayer()
+TLayer::~TLayer() { ReleaseFelder(); }
+
+void TLayer::ReleaseFelder()
 {
     for (TFeldBasis* feld : FFelder)
         if (feld->Layer() == this)
             feld->SetLayer(nullptr);
+    FFelder.clear();
 }
 
 void TLayer::CreateFrame()
@@ -347,7 +350,7 @@ void TLayer::MoveFelder(TLayer& FromLayer, QStandardItemModel& Source, int32_t I
 
 void TLayer::UpdateFelder(const std::vector<int32_t>& Felder)
 {
-    FFelder.clear();
+    ReleaseFelder();
     for (const int32_t id : Felder) {
         TFeldBasis* feld = GetFelder() ? Store().Find(id) : nullptr;
         if (!feld)
@@ -367,7 +370,10 @@ void TLayer::UpdateFelderSort(const std::vector<int32_t>& FelderIDs)
     for (const int32_t id : FelderIDs)
         if (TFeldBasis* feld = GetFelder() ? Store().Find(id) : nullptr)
             felder.push_back(feld);
+    ReleaseFelder();
     FFelder.swap(felder);
+    for (TFeldBasis* feld : FFelder)
+        feld->SetLayer(this);
     FillListBox();
     Repaint();
 }

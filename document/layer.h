@@ -160,6 +160,9 @@ public:
 
 private:
     void CreateFrame();
+    // Empties the object list; the objects that named this layer name none,
+    // so none keeps a layer that may be freed before it.
+    void ReleaseFelder();
     void InsertLine(int32_t Line, TFeldBasis* Feld);
     int32_t FindLine(const TFeldBasis* Feld) const;
     void Repaint();

@@ -167,6 +167,10 @@ TEST(LayerTest, PlacingAndMovingBetweenLayers)
     EXPECT_EQ(LayerLineFeld(unten.ListBox(), 0), store.Feld(1));
     unten.UpdateFelder({2, 77, 1});
     EXPECT_EQ(IDs(unten), (std::vector<int32_t>{2, 1}));
+    // Objects that left the list name no layer: the layer may go first.
+    EXPECT_EQ(store.Feld(3)->Layer(), nullptr);
+    EXPECT_EQ(store.Feld(4)->Layer(), nullptr);
+    EXPECT_EQ(store.Feld(2)->Layer(), &unten);
 
     // Copies are new objects a unit up and left.
     TLayer kopie(nullptr, QStringLiteral("Kopie"));
