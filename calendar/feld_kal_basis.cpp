@@ -1,7 +1,11 @@
 #include "calendar/feld_kal_basis.h"
 
 #include "calendar/zell_infos.h"
+#include "document/feld_resources.h"
 #include "document/layout_basis.h"
+#include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_string_format.h"
 #include "text/font_info.h"
 
 TFeldKalBasis::TFeldKalBasis(TLayoutBereich* Bereich, TPreviewBase* Preview, float PosX, float PosY,
@@ -51,4 +55,32 @@ void TFeldKalBasis::SetTextFontInfo(const TFontInfo& Value) { FFontInfo->Assign(
 TFontInfo& TFeldKalBasis::ParentFontInfo() const
 {
     return Bereich() ? Bereich()->GetCurrentFontInfo() : *FFontInfo;
+}
+
+void TFeldKalBasis::Paint(TMyGraphics& Graphics)
+{
+    const GraphicsState state = BeginPaint(Graphics);
+    try {
+        PaintBackdrop(Graphics);
+        if (FelderEntwurf) {
+            if (EntwurfFont && EntwurfTextBrush && EntwurfFormat)
+                Graphics.DrawString(GetFeldName(), -1, EntwurfFont.get(), RelRect(), EntwurfFormat.get(),
+                                    EntwurfTextBrush.get());
+        } else {
+            PaintFlaeche(Graphics, RelRect(), Angle());
+            if (Angle() != 0)
+                Graphics.RotateTransform(-Angle());
+            PaintKalender(Graphics, RelRect());
+        }
+    } catch (...) {
+        Graphics.Restore(state);
+        throw;
+    }
+    Graphics.Restore(state);
+}
+
+void TFeldKalBasis::PaintOnBitmap(TMyGraphics& Graphics)
+{
+    TFeldFlaeche::PaintOnBitmap(Graphics);
+    PaintKalender(Graphics, RelRect());
 }

@@ -39,6 +39,13 @@ public:
     float ZeAbstand() const { return FZeAbstand; }
     void SetZeAbstand(float Value) { FZeAbstand = Value; }
 
+    // Both kinds paint alike: in draft mode the object's name, else the
+    // fill, then the calendar upright into the object's rectangle.
+    void Paint(TMyGraphics& Graphics) override;
+    void PaintOnBitmap(TMyGraphics& Graphics) override;
+    // Paints the calendar into OutRect.
+    virtual void PaintKalender(TMyGraphics& Graphics, const TGPRectF& OutRect) = 0;
+
     // The cell map and the working sizes of the last paint.
     TZellInfos& ZellInfos() const { return *FZellInfos; }
     const TGPRectF& InnerRect() const { return FInnerRect; }

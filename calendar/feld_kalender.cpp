@@ -80,17 +80,6 @@ std::unique_ptr<TFeldBasis> TFeldKalender::CreateCopy(const TFeldBasis& Source, 
     return std::unique_ptr<TFeldBasis>(new TFeldKalender(Source, true, OffsetX, OffsetY));
 }
 
-TFeldKindEntry FeldKalenderKindEntry()
-{
-    TFeldKindEntry entry;
-    entry.Create = [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> {
-        return std::make_unique<TFeldKalender>(nullptr, Preview, 0, 0);
-    };
-    entry.Clone = &TFeldKalender::CreateClone;
-    entry.Copy = &TFeldKalender::CreateCopy;
-    return entry;
-}
-
 void TFeldKalender::CreateUnterobjekte()
 {
     FSpKopfInfo = std::make_unique<TKopfInfo>(100);
@@ -502,30 +491,3 @@ void TFeldKalender::PaintKalender(TMyGraphics& Graphics, const TGPRectF& OutRect
     PaintKalenderType(Graphics, OutRect);
 }
 
-void TFeldKalender::Paint(TMyGraphics& Graphics)
-{
-    const GraphicsState state = BeginPaint(Graphics);
-    try {
-        PaintBackdrop(Graphics);
-        if (FelderEntwurf) {
-            if (EntwurfFont && EntwurfTextBrush && EntwurfFormat)
-                Graphics.DrawString(GetFeldName(), -1, EntwurfFont.get(), RelRect(), EntwurfFormat.get(),
-                                    EntwurfTextBrush.get());
-        } else {
-            PaintFlaeche(Graphics, RelRect(), Angle());
-            if (Angle() != 0)
-                Graphics.RotateTransform(-Angle());
-            PaintKalender(Graphics, RelRect());
-        }
-    } catch (...) {
-        Graphics.Restore(state);
-        throw;
-    }
-    Graphics.Restore(state);
-}
-
-void TFeldKalender::PaintOnBitmap(TMyGraphics& Graphics)
-{
-    TFeldFlaeche::PaintOnBitmap(Graphics);
-    PaintKalenderType(Graphics, RelRect());
-}

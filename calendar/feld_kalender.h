@@ -15,7 +15,6 @@
 #include "calendar_data/datum_texte.h"
 #include "calendar_data/namenstage.h"
 #include "calendar_data/sprachen.h"
-#include "document/feld_kinds_registry.h"
 #include "platform/gdiplus/gp_string_format.h"
 #include "platform/vcl/date_time.h"
 #include "platform/vcl/font_styles.h"
@@ -77,8 +76,6 @@ public:
     // "Kalender".
     QString GetText(int32_t AufnNr, bool Edit) const override;
     void GetUsedFonts(QPainter& Canvas) override;
-    void Paint(TMyGraphics& Graphics) override;
-    void PaintOnBitmap(TMyGraphics& Graphics) override;
     // The structures of the header fills, of the fill of cells without a
     // day, of the planners, the inner fill, the content and note fills and
     // the design fills: the layout file keeps only registered ones.
@@ -90,8 +87,7 @@ public:
     bool BitmapMitFlaeche() const;
 
     // --- public operations
-    // Paints the calendar into OutRect.
-    void PaintKalender(TMyGraphics& Graphics, const TGPRectF& OutRect);
+    void PaintKalender(TMyGraphics& Graphics, const TGPRectF& OutRect) override;
     // The date of the day cell under a point of the page view, 0 when none
     // was painted there.
     TDateTime GetCellDate(const TPoint& MousePos) const;
@@ -695,6 +691,3 @@ private:
     float FEinhHoehe = 0;
 };
 
-// The calendar object's kind entry for the calendar object list: creation,
-// clone and copy.
-TFeldKindEntry FeldKalenderKindEntry();

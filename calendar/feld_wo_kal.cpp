@@ -77,17 +77,6 @@ std::unique_ptr<TFeldBasis> TFeldWochenKal::CreateCopy(const TFeldBasis& Source,
     return std::unique_ptr<TFeldBasis>(new TFeldWochenKal(Source, true, OffsetX, OffsetY));
 }
 
-TFeldKindEntry FeldWochenKalKindEntry()
-{
-    TFeldKindEntry entry;
-    entry.Create = [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> {
-        return std::make_unique<TFeldWochenKal>(nullptr, Preview, 0, 0);
-    };
-    entry.Clone = &TFeldWochenKal::CreateClone;
-    entry.Copy = &TFeldWochenKal::CreateCopy;
-    return entry;
-}
-
 void TFeldWochenKal::CreateUnterobjekte()
 {
     FDatOZeile = std::make_unique<TZeilenInfo>(150);
@@ -378,30 +367,3 @@ void TFeldWochenKal::PaintKalender(TMyGraphics& Graphics, const TGPRectF& OutRec
     PaintWochenKal(Graphics, r);
 }
 
-void TFeldWochenKal::Paint(TMyGraphics& Graphics)
-{
-    const GraphicsState state = BeginPaint(Graphics);
-    try {
-        PaintBackdrop(Graphics);
-        if (FelderEntwurf) {
-            if (EntwurfFont && EntwurfTextBrush && EntwurfFormat)
-                Graphics.DrawString(GetFeldName(), -1, EntwurfFont.get(), RelRect(), EntwurfFormat.get(),
-                                    EntwurfTextBrush.get());
-        } else {
-            PaintFlaeche(Graphics, RelRect(), Angle());
-            if (Angle() != 0)
-                Graphics.RotateTransform(-Angle());
-            PaintKalender(Graphics, RelRect());
-        }
-    } catch (...) {
-        Graphics.Restore(state);
-        throw;
-    }
-    Graphics.Restore(state);
-}
-
-void TFeldWochenKal::PaintOnBitmap(TMyGraphics& Graphics)
-{
-    TFeldFlaeche::PaintOnBitmap(Graphics);
-    PaintWochenKal(Graphics, RelRect());
-}

@@ -8,7 +8,6 @@
 // and the layout and painting of its four arrangements.
 
 #include "calendar/feld_kal_basis.h"
-#include "document/feld_kinds_registry.h"
 #include "platform/gdiplus/gp_image_types.h"
 #include "platform/gdiplus/gp_string_format.h"
 #include "platform/vcl/date_time.h"
@@ -83,15 +82,13 @@ public:
     // The object font, the time-label font, both appointment fonts and the
     // fonts of the shown text contents of the four date areas.
     void GetUsedFonts(QPainter& Canvas) override;
-    void Paint(TMyGraphics& Graphics) override;
-    void PaintOnBitmap(TMyGraphics& Graphics) override;
     // The fills of the date rows and columns, the inner fill and the fills
     // of the four date areas' contents.
     void UpdateUsedResources() override;
 
     // --- public operations
     void AssignWochenKal(const TFeldWochenKal& Source);
-    void PaintKalender(TMyGraphics& Graphics, const TGPRectF& OutRect);
+    void PaintKalender(TMyGraphics& Graphics, const TGPRectF& OutRect) override;
     // The default settings of the current arrangement.
     void StandardWerte();
     // Always 0: the week calendar records no cells.
@@ -446,6 +443,3 @@ private:
     int32_t FAktJahr = 2000;
 };
 
-// The week calendar's kind entry for the calendar object list: creation,
-// clone and copy.
-TFeldKindEntry FeldWochenKalKindEntry();

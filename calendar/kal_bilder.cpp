@@ -96,17 +96,6 @@ std::unique_ptr<TFeldBasis> TFeldKalBilder::CreateCopy(const TFeldBasis& Source,
     return std::unique_ptr<TFeldBasis>(new TFeldKalBilder(Source, true, OffsetX, OffsetY));
 }
 
-TFeldKindEntry FeldKalBilderKindEntry()
-{
-    TFeldKindEntry entry;
-    entry.Create = [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> {
-        return std::make_unique<TFeldKalBilder>(nullptr, Preview, 0.0f, 0.0f);
-    };
-    entry.Clone = &TFeldKalBilder::CreateClone;
-    entry.Copy = &TFeldKalBilder::CreateCopy;
-    return entry;
-}
-
 void TFeldKalBilder::AssignKalBilder(const TFeldKalBilder& Source)
 {
     FMonOffset = Source.FMonOffset;

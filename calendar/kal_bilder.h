@@ -7,7 +7,6 @@
 // the frame when the picture asks for it.
 
 #include "document/feld_flaeche.h"
-#include "document/feld_kinds_registry.h"
 
 #include <QString>
 
@@ -120,5 +119,3 @@ private:
     bool FAlleBilder = false;
 };
 
-// The factories the calendar object list registers for the kind.
-TFeldKindEntry FeldKalBilderKindEntry();

@@ -80,17 +80,6 @@ std::unique_ptr<TFeldBasis> TFeldText::CreateCopy(const TFeldBasis& Source, floa
     return std::unique_ptr<TFeldBasis>(new TFeldText(Source, true, OffsetX, OffsetY));
 }
 
-TFeldKindEntry FeldTextKindEntry()
-{
-    TFeldKindEntry entry;
-    entry.Create = [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> {
-        return std::make_unique<TFeldText>(nullptr, Preview, 0.0f, 0.0f);
-    };
-    entry.Clone = &TFeldText::CreateClone;
-    entry.Copy = &TFeldText::CreateCopy;
-    return entry;
-}
-
 void TFeldText::AssignKalText(const TFeldText& Source)
 {
     FMengenText = Source.FMengenText;

@@ -9,7 +9,6 @@
 
 #include "calendar_data/datum_texte.h"
 #include "calendar_data/sprachen.h"
-#include "document/feld_kinds_registry.h"
 #include "document/feld_text_basis.h"
 #include "platform/gdiplus/gp_image_types.h"
 #include "platform/vcl/date_time.h"
@@ -344,8 +343,6 @@ private:
     TGPRectF FKalTextBounds;
 };
 
-// The factories the calendar object list registers for the kind.
-TFeldKindEntry FeldTextKindEntry();
 
 // The placeholder value: Nr 0..22 for the given week, month and year; an
 // empty text for any other number.

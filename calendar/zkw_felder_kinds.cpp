@@ -45,17 +45,11 @@ const TFeldKindEntry* FindKalenderFeldKind(TFeldType Kind)
 
 void InitKalenderFeldKinds()
 {
-    TFeldKindEntry strichcode;
-    strichcode.Create = [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> {
-        return std::make_unique<TFeldStrichcode>(nullptr, Preview, 0.0f, 0.0f);
-    };
-    strichcode.Clone = &TFeldStrichcode::CreateClone;
-    strichcode.Copy = &TFeldStrichcode::CreateCopy;
-    RegisterKalenderFeldKind(ftStrichCode, std::move(strichcode));
-    RegisterKalenderFeldKind(ftKalender, FeldKalenderKindEntry());
-    RegisterKalenderFeldKind(ftText, FeldTextKindEntry());
-    RegisterKalenderFeldKind(ftKalBilder, FeldKalBilderKindEntry());
-    RegisterKalenderFeldKind(ftWochenKal, FeldWochenKalKindEntry());
+    RegisterKalenderFeldKind(ftStrichCode, FeldKindEntryOf<TFeldStrichcode>());
+    RegisterKalenderFeldKind(ftKalender, FeldKindEntryOf<TFeldKalender>());
+    RegisterKalenderFeldKind(ftText, FeldKindEntryOf<TFeldText>());
+    RegisterKalenderFeldKind(ftKalBilder, FeldKindEntryOf<TFeldKalBilder>());
+    RegisterKalenderFeldKind(ftWochenKal, FeldKindEntryOf<TFeldWochenKal>());
 }
 
 void DoneKalenderFeldKinds()

@@ -39,6 +39,20 @@ struct TFeldKindEntry {
     std::function<void(const TFeldBasis& Feld, TStream& Stream)> WriteExtended;
 };
 
+// The three factories of a kind whose class has the usual constructor for
+// a new object and the static CreateClone and CreateCopy.
+template <typename TKind>
+TFeldKindEntry FeldKindEntryOf()
+{
+    TFeldKindEntry entry;
+    entry.Create = [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> {
+        return std::make_unique<TKind>(nullptr, Preview, 0.0f, 0.0f);
+    };
+    entry.Clone = &TKind::CreateClone;
+    entry.Copy = &TKind::CreateCopy;
+    return entry;
+}
+
 // The kinds the plain object list makes, clones and copies.
 TFeldTypes FelderKinds();
 

@@ -55,21 +55,9 @@ struct TKindFactory {
     TFeldKindEntry (*Entry)();
 };
 
-template <typename TKind>
-TFeldKindEntry KindEntry()
-{
-    TFeldKindEntry entry;
-    entry.Create = [](TPreviewBase* Preview) -> std::unique_ptr<TFeldBasis> {
-        return std::make_unique<TKind>(nullptr, Preview, 0.0f, 0.0f);
-    };
-    entry.Clone = &TKind::CreateClone;
-    entry.Copy = &TKind::CreateCopy;
-    return entry;
-}
-
 TFeldKindEntry GrafikEntry()
 {
-    TFeldKindEntry entry = KindEntry<TFeldGrafik>();
+    TFeldKindEntry entry = FeldKindEntryOf<TFeldGrafik>();
     entry.CopyBild = [](const TFeldBasis& Source) -> std::unique_ptr<TFeldBasis> {
         const auto* grafik = dynamic_cast<const TFeldGrafik*>(&Source);
         return grafik ? std::make_unique<TFeldGrafik>(*grafik) : nullptr;
@@ -87,7 +75,7 @@ TFeldKindEntry GrafikEntry()
 
 TFeldKindEntry BildEntry()
 {
-    TFeldKindEntry entry = KindEntry<TFeldBild>();
+    TFeldKindEntry entry = FeldKindEntryOf<TFeldBild>();
     entry.CopyBild = [](const TFeldBasis& Source) -> std::unique_ptr<TFeldBasis> {
         const auto* bild = dynamic_cast<const TFeldBild*>(&Source);
         return bild ? std::make_unique<TFeldBild>(*bild) : nullptr;
@@ -97,7 +85,7 @@ TFeldKindEntry BildEntry()
 
 TFeldKindEntry ObjektEntry()
 {
-    TFeldKindEntry entry = KindEntry<TFeldObjekt>();
+    TFeldKindEntry entry = FeldKindEntryOf<TFeldObjekt>();
     entry.CopyBild = [](const TFeldBasis& Source) -> std::unique_ptr<TFeldBasis> {
         const auto* objekt = dynamic_cast<const TFeldObjekt*>(&Source);
         return objekt ? std::make_unique<TFeldObjekt>(*objekt) : nullptr;
@@ -125,16 +113,16 @@ const std::vector<TKindFactory>& KindFactories()
 {
     static const std::vector<TKindFactory> factories = {
         {ftBild, &BildEntry},
-        {ftForm, &KindEntry<TFeldForm>},
+        {ftForm, &FeldKindEntryOf<TFeldForm>},
         {ftGrafik, &GrafikEntry},
-        {ftGrafikText, &KindEntry<TFeldGrafikText>},
-        {ftLinie, &KindEntry<TFeldLinie>},
-        {ftDynRahmen, &KindEntry<TFeldRahmen>},
-        {ftMengenText, &KindEntry<TFeldMengenText>},
-        {ftNotizen, &KindEntry<TFeldNotizen>},
+        {ftGrafikText, &FeldKindEntryOf<TFeldGrafikText>},
+        {ftLinie, &FeldKindEntryOf<TFeldLinie>},
+        {ftDynRahmen, &FeldKindEntryOf<TFeldRahmen>},
+        {ftMengenText, &FeldKindEntryOf<TFeldMengenText>},
+        {ftNotizen, &FeldKindEntryOf<TFeldNotizen>},
         {ftObjekt, &ObjektEntry},
-        {ftShape, &KindEntry<TFeldShape>},
-        {ftPassepartout, &KindEntry<TFeldPassepartout>},
+        {ftShape, &FeldKindEntryOf<TFeldShape>},
+        {ftPassepartout, &FeldKindEntryOf<TFeldPassepartout>},
     };
     return factories;
 }

@@ -5,6 +5,7 @@
 #include "base/zkw_options.h"
 #include "calendar/feier_bilder.h"
 #include "calendar/feld_kalender.h"
+#include "calendar/zkw_felder_kinds.h"
 #include "calendar_data/feiertage.h"
 #include "controls/used_colors.h"
 #include "decoration/tests/stream_fixture.h"
@@ -98,7 +99,7 @@ QByteArray AlterBilderteil()
 TEST_F(LayoutTest, WrittenReadAndWrittenAgainGivesTheSameBytes)
 {
     // The real calendar object, not the stand-in.
-    RegisterKalenderFeldKind(ftKalender, FeldKalenderKindEntry());
+    RegisterKalenderFeldKind(ftKalender, FeldKindEntryOf<TFeldKalender>());
     TKalenderSeite* seite = Kalender->GetKalenderSeite(0);
     auto kalender = std::make_unique<TFeldKalender>(seite->Bereich1(), nullptr, 100.0f, 0.0f);
     kalender->SetWidth(800);

@@ -8,6 +8,7 @@
 #include "calendar_data/ressourcen.h"
 #include "calendar_data/urlaub.h"
 #include "decoration/fill_info.h"
+#include "document/feld_kinds_registry.h"
 #include "decoration/hand_line.h"
 #include "decoration/tests/stream_fixture.h"
 #include "platform/vcl/exceptions.h"
@@ -445,7 +446,7 @@ TEST(FeldKalenderRecord, BeginsWithTheTypeTag)
 
 TEST(FeldKalenderRecord, KindEntryMakesClonesAndCopies)
 {
-    const TFeldKindEntry entry = FeldKalenderKindEntry();
+    const TFeldKindEntry entry = FeldKindEntryOf<TFeldKalender>();
     ASSERT_TRUE(entry.Create && entry.Clone && entry.Copy);
     const auto neu = entry.Create(nullptr);
     ASSERT_TRUE(dynamic_cast<TFeldKalender*>(neu.get()));

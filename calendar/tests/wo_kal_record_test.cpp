@@ -5,6 +5,7 @@
 #include "calendar_data/urlaub.h"
 #include "calendar_data/ferien_urlaub.h"
 #include "decoration/fill_info.h"
+#include "document/feld_kinds_registry.h"
 #include "decoration/hand_line.h"
 #include "decoration/tests/stream_fixture.h"
 #include "platform/vcl/exceptions.h"
@@ -386,7 +387,7 @@ TEST(WoKalObjekt, CopiesKeepEverySetting)
     auto ziel = NeuesFeld();
     ziel->CopyValues(*k);
     EXPECT_EQ(Datensatz(*ziel), satz);
-    const TFeldKindEntry eintrag = FeldWochenKalKindEntry();
+    const TFeldKindEntry eintrag = FeldKindEntryOf<TFeldWochenKal>();
     auto neu = eintrag.Create(nullptr);
     ASSERT_NE(dynamic_cast<TFeldWochenKal*>(neu.get()), nullptr);
     auto kopie = eintrag.Copy(*k, 10, 20);
