@@ -190,9 +190,7 @@ void TFamPlanerInfos::Assign(const TFamPlanerInfos& Source)
 {
     if (&Source == this)
         return;
-    FSpalten.clear();
-    for (const auto& spalte : Source.FSpalten)
-        FSpalten.push_back(std::make_unique<TFamPlaSpalte>(*spalte));
+    FSpalten.Assign(Source.FSpalten);
     FMonate = Source.FMonate;
     FZeigeMonat = Source.FZeigeMonat;
     FMonGroesse = Source.FMonGroesse;
@@ -222,27 +220,6 @@ void TFamPlanerInfos::Assign(const TFamPlanerInfos& Source)
     FVTLDicke = Source.FVTLDicke;
     FVTLVwFarbe = Source.FVTLVwFarbe;
     FVTLFarbe = Source.FVTLFarbe;
-}
-
-void TFamPlanerInfos::SetCount(int32_t Value)
-{
-    const size_t anzahl = size_t(std::max(Value, 0));
-    if (FSpalten.size() > anzahl)
-        FSpalten.resize(anzahl);
-    while (FSpalten.size() < anzahl)
-        FSpalten.push_back(std::make_unique<TFamPlaSpalte>());
-}
-
-TFamPlaSpalte& TFamPlanerInfos::InsertSpalte(int32_t Index)
-{
-    const auto pos = FSpalten.begin() + std::clamp<ptrdiff_t>(Index, 0, ptrdiff_t(FSpalten.size()));
-    return **FSpalten.insert(pos, std::make_unique<TFamPlaSpalte>());
-}
-
-void TFamPlanerInfos::RemoveSpalte(int32_t Index)
-{
-    if (Index >= 0 && size_t(Index) < FSpalten.size())
-        FSpalten.erase(FSpalten.begin() + Index);
 }
 
 void TFamPlanerInfos::UpdateUsedResources()
@@ -286,11 +263,7 @@ void TFamPlanerInfos::Read(TReader& Reader)
     FVTLDicke = ReadPlanerDicke(Reader);
     FVTLVwFarbe = Reader.ReadBoolean();
     FVTLFarbe = ARGB(uint32_t(Reader.ReadInt64()));
-    const int32_t anzahl = ReadPlanerAnzahl(Reader);
-    std::vector<std::unique_ptr<TFamPlaSpalte>> spalten;
-    for (int32_t i = 0; i < anzahl; ++i)
-        spalten.push_back(std::make_unique<TFamPlaSpalte>(Reader));
-    FSpalten = std::move(spalten);
+    FSpalten.Read(Reader);
 }
 
 void TFamPlanerInfos::Write(TWriter& Writer) const
@@ -324,7 +297,5 @@ void TFamPlanerInfos::Write(TWriter& Writer) const
     Writer.WriteFloat(FVTLDicke);
     Writer.WriteBoolean(FVTLVwFarbe);
     Writer.WriteInteger(uint32_t(FVTLFarbe));
-    Writer.WriteInteger(Count());
-    for (const auto& spalte : FSpalten)
-        spalte->Write(Writer);
+    FSpalten.Write(Writer);
 }

@@ -5,6 +5,7 @@
 // cell, with the sizes of the date column, the month name and the header
 // row, and the separators between months and after the date column.
 
+#include "calendar/planer_eintraege.h"
 #include "platform/gdiplus/gp_image_types.h"
 #include "platform/gdiplus/gp_string_format.h"
 #include "platform/gdiplus/gp_types.h"
@@ -57,12 +58,11 @@ void FillFamPlaInfoTypen(TStringList& Strings);
 // layout version 22 as a StringAlignment and before that as an older code
 // (horizontal 0, 1, 2: near, far, centre; vertical: near, centre, far);
 // a size mode; a length in page units or a percentage; a separator
-// thickness; the number of columns or rows, at least one.
+// thickness.
 StringAlignment ReadPlanerAusrichtung(TReader& Reader, bool Horizontal);
 TSpZeGroesse ReadSpZeGroesse(TReader& Reader);
 float ReadPlanerLaenge(TReader& Reader);
 float ReadPlanerDicke(TReader& Reader);
-int32_t ReadPlanerAnzahl(TReader& Reader);
 // The months a planner shows: 1 to 12.
 int32_t ReadPlanerMonate(TReader& Reader);
 
@@ -154,12 +154,12 @@ public:
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
-    int32_t Count() const { return int32_t(FSpalten.size()); }
+    int32_t Count() const { return FSpalten.Count(); }
     // Deletes columns from the end or appends default ones.
-    void SetCount(int32_t Value);
-    TFamPlaSpalte& Spalte(int32_t Index) const { return *FSpalten[size_t(Index)]; }
-    TFamPlaSpalte& InsertSpalte(int32_t Index);
-    void RemoveSpalte(int32_t Index);
+    void SetCount(int32_t Value) { FSpalten.SetCount(Value); }
+    TFamPlaSpalte& Spalte(int32_t Index) const { return FSpalten[Index]; }
+    TFamPlaSpalte& InsertSpalte(int32_t Index) { return FSpalten.Insert(Index); }
+    void RemoveSpalte(int32_t Index) { FSpalten.Remove(Index); }
 
     int32_t Monate() const { return FMonate; }
     void SetMonate(int32_t Value) { FMonate = Value; }
@@ -236,7 +236,7 @@ private:
     float FAktMonHeight = 0;
     float FAktZeiHeight = 0;
     int32_t FMonate = 1;
-    std::vector<std::unique_ptr<TFamPlaSpalte>> FSpalten;
+    TPlanerEintraege<TFamPlaSpalte> FSpalten;
     TFamPlaZeigeMonat FZeigeMonat = fpzmNein;
     TSpZeGroesse FMonGroesse = szgGleich;
     float FMonRelativ = 10;

@@ -110,9 +110,7 @@ void TKalPlanerInfos::Assign(const TKalPlanerInfos& Source)
 {
     if (&Source == this)
         return;
-    FZeilen.clear();
-    for (const auto& zeile : Source.FZeilen)
-        FZeilen.push_back(std::make_unique<TKalPlaZeile>(*zeile));
+    FZeilen.Assign(Source.FZeilen);
     FKalPlanerInh = Source.FKalPlanerInh;
     FMonate = Source.FMonate;
     FMonateVert = Source.FMonateVert;
@@ -147,27 +145,6 @@ void TKalPlanerInfos::Assign(const TKalPlanerInfos& Source)
     FVTLDicke = Source.FVTLDicke;
     FVTLVwFarbe = Source.FVTLVwFarbe;
     FVTLFarbe = Source.FVTLFarbe;
-}
-
-void TKalPlanerInfos::SetCount(int32_t Value)
-{
-    const size_t anzahl = size_t(std::max(Value, 0));
-    if (FZeilen.size() > anzahl)
-        FZeilen.resize(anzahl);
-    while (FZeilen.size() < anzahl)
-        FZeilen.push_back(std::make_unique<TKalPlaZeile>());
-}
-
-TKalPlaZeile& TKalPlanerInfos::InsertZeile(int32_t Index)
-{
-    const auto pos = FZeilen.begin() + std::clamp<ptrdiff_t>(Index, 0, ptrdiff_t(FZeilen.size()));
-    return **FZeilen.insert(pos, std::make_unique<TKalPlaZeile>());
-}
-
-void TKalPlanerInfos::RemoveZeile(int32_t Index)
-{
-    if (Index >= 0 && size_t(Index) < FZeilen.size())
-        FZeilen.erase(FZeilen.begin() + Index);
 }
 
 void TKalPlanerInfos::UpdateUsedResources()
@@ -217,11 +194,7 @@ void TKalPlanerInfos::Read(TReader& Reader)
     FVTLDicke = ReadPlanerDicke(Reader);
     FVTLVwFarbe = Reader.ReadBoolean();
     FVTLFarbe = ARGB(uint32_t(Reader.ReadInt64()));
-    const int32_t anzahl = ReadPlanerAnzahl(Reader);
-    std::vector<std::unique_ptr<TKalPlaZeile>> zeilen;
-    for (int32_t i = 0; i < anzahl; ++i)
-        zeilen.push_back(std::make_unique<TKalPlaZeile>(Reader));
-    FZeilen = std::move(zeilen);
+    FZeilen.Read(Reader);
 }
 
 void TKalPlanerInfos::Write(TWriter& Writer) const
@@ -260,7 +233,5 @@ void TKalPlanerInfos::Write(TWriter& Writer) const
     Writer.WriteFloat(FVTLDicke);
     Writer.WriteBoolean(FVTLVwFarbe);
     Writer.WriteInteger(uint32_t(FVTLFarbe));
-    Writer.WriteInteger(Count());
-    for (const auto& zeile : FZeilen)
-        zeile->Write(Writer);
+    FZeilen.Write(Writer);
 }

@@ -86,12 +86,12 @@ public:
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
-    int32_t Count() const { return int32_t(FZeilen.size()); }
+    int32_t Count() const { return FZeilen.Count(); }
     // Deletes rows from the end or appends default ones.
-    void SetCount(int32_t Value);
-    TKalPlaZeile& Zeile(int32_t Index) const { return *FZeilen[size_t(Index)]; }
-    TKalPlaZeile& InsertZeile(int32_t Index);
-    void RemoveZeile(int32_t Index);
+    void SetCount(int32_t Value) { FZeilen.SetCount(Value); }
+    TKalPlaZeile& Zeile(int32_t Index) const { return FZeilen[Index]; }
+    TKalPlaZeile& InsertZeile(int32_t Index) { return FZeilen.Insert(Index); }
+    void RemoveZeile(int32_t Index) { FZeilen.Remove(Index); }
 
     TKalPlanerInh KalPlanerInh() const { return FKalPlanerInh; }
     void SetKalPlanerInh(TKalPlanerInh Value) { FKalPlanerInh = Value; }
@@ -170,7 +170,7 @@ private:
     TKalPlanerInh FKalPlanerInh = kpiLeer;
     int32_t FMonate = 1;
     bool FMonateVert = false;
-    std::vector<std::unique_ptr<TKalPlaZeile>> FZeilen;
+    TPlanerEintraege<TKalPlaZeile> FZeilen;
     bool FZeigeMonat = false;
     TSpZeGroesse FMonGroesse = szgGleich;
     float FMonRelativ = 5;
