@@ -790,39 +790,34 @@ TLayoutSeite* ShownSeite(int32_t SeitenID)
 
 }  // namespace
 
-void TUndoRedo::GridStep(bool Undo)
+template <typename TStep, typename TZustand>
+void TUndoRedo::SeitenZustandStep(bool Undo, TZustand* (TLayoutSeite::*Zustand)() const,
+                                  const TZustand& (TStep::*Gespeichert)() const)
 {
     TList& list = Undo ? FUndoList : FRedoList;
-    auto* s = Top<TUndoGrid>(list);
+    auto* s = Top<TStep>(list);
     TLayoutSeite* seite = s ? ShownSeite(s->SeitenID()) : nullptr;
-    if (!seite || !seite->Gitter()) {
+    TZustand* zustand = seite ? (seite->*Zustand)() : nullptr;
+    if (!zustand) {
         Drop(list);
         return;
     }
-    Mirror(Undo, std::make_unique<TUndoGrid>(s->SeitenID(), seite->Gitter()->Clone()));
-    seite->Gitter()->Assign(s->Gitter());
+    Mirror(Undo, std::make_unique<TStep>(s->SeitenID(), zustand->Clone()));
+    zustand->Assign((s->*Gespeichert)());
     Drop(list);
 }
 
-void TUndoRedo::UndoGrid() { GridStep(true); }
-void TUndoRedo::RedoGrid() { GridStep(false); }
+void TUndoRedo::UndoGrid() { SeitenZustandStep(true, &TLayoutSeite::Gitter, &TUndoGrid::Gitter); }
+void TUndoRedo::RedoGrid() { SeitenZustandStep(false, &TLayoutSeite::Gitter, &TUndoGrid::Gitter); }
 
-void TUndoRedo::GuidelinesStep(bool Undo)
+void TUndoRedo::UndoGuidelines()
 {
-    TList& list = Undo ? FUndoList : FRedoList;
-    auto* s = Top<TUndoGuidelines>(list);
-    TLayoutSeite* seite = s ? ShownSeite(s->SeitenID()) : nullptr;
-    if (!seite || !seite->FLinien()) {
-        Drop(list);
-        return;
-    }
-    Mirror(Undo, std::make_unique<TUndoGuidelines>(s->SeitenID(), seite->FLinien()->Clone()));
-    seite->FLinien()->Assign(s->Linien());
-    Drop(list);
+    SeitenZustandStep(true, &TLayoutSeite::FLinien, &TUndoGuidelines::Linien);
 }
-
-void TUndoRedo::UndoGuidelines() { GuidelinesStep(true); }
-void TUndoRedo::RedoGuidelines() { GuidelinesStep(false); }
+void TUndoRedo::RedoGuidelines()
+{
+    SeitenZustandStep(false, &TLayoutSeite::FLinien, &TUndoGuidelines::Linien);
+}
 
 void TUndoRedo::GuidelineChanged(bool Undo)
 {

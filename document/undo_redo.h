@@ -27,6 +27,7 @@ class TLayer;
 class TLayers;
 class TLayoutBasis;
 class TLayoutBasisSeite;
+class TLayoutSeite;
 class TLayoutBereich;
 class TStringList;
 
@@ -524,8 +525,11 @@ private:
     void LayerMoved(bool Undo);
     void LayoutStep(bool Undo);
     void RegionStep(bool Undo);
-    void GridStep(bool Undo);
-    void GuidelinesStep(bool Undo);
+    // The grid or the guide lines of the step's page swapped with the
+    // step's copy, the page shown first.
+    template <typename TStep, typename TZustand>
+    void SeitenZustandStep(bool Undo, TZustand* (TLayoutSeite::*Zustand)() const,
+                           const TZustand& (TStep::*Gespeichert)() const);
     void GuidelineChanged(bool Undo);
     // Undo of a new line and redo of a deleted one take the line away;
     // the other two put it back.
