@@ -20,7 +20,9 @@ constexpr std::array<TArrangementPainter, KalenderTypeCount> ArrangementPainter{
     &TFeldKalender::PaintMonatSpalte2, &TFeldKalender::PaintMonatZeile1, &TFeldKalender::PaintMonatZeile2,
     &TFeldKalender::PaintMonatZeile3,  &TFeldKalender::PaintMonateHorz1, &TFeldKalender::PaintMonateHorz2,
     &TFeldKalender::PaintMonateVert1,  &TFeldKalender::PaintMonateVert2, &TFeldKalender::PaintMonateBlock,
-    &TFeldKalender::PaintHalberMonat,
+    &TFeldKalender::PaintHalberMonat,  nullptr,                          nullptr,
+    nullptr,                           nullptr,                          nullptr,
+    nullptr,                           &TFeldKalender::PaintDesign,
 };
 
 // The arrangements that run their days downwards.
