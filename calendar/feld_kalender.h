@@ -230,6 +230,7 @@ public:
     void PaintMonateBlock1(TMyGraphics& Graphics);
     void PaintMonateBlock1Ueberlappend(TMyGraphics& Graphics);
     void PaintHalberMonat(TMyGraphics& Graphics);
+    void PaintFamPlaner(TMyGraphics& Graphics);
 
     // --- design calendars: the twelve months of the year in a figure
     // The figure FDesignart names.

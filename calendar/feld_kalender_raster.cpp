@@ -20,7 +20,7 @@ constexpr std::array<TArrangementPainter, KalenderTypeCount> ArrangementPainter{
     &TFeldKalender::PaintMonatSpalte2, &TFeldKalender::PaintMonatZeile1, &TFeldKalender::PaintMonatZeile2,
     &TFeldKalender::PaintMonatZeile3,  &TFeldKalender::PaintMonateHorz1, &TFeldKalender::PaintMonateHorz2,
     &TFeldKalender::PaintMonateVert1,  &TFeldKalender::PaintMonateVert2, &TFeldKalender::PaintMonateBlock,
-    &TFeldKalender::PaintHalberMonat,  nullptr,                          nullptr,
+    &TFeldKalender::PaintHalberMonat,  &TFeldKalender::PaintFamPlaner,   nullptr,
     nullptr,                           nullptr,                          nullptr,
     nullptr,                           &TFeldKalender::PaintDesign,
 };
