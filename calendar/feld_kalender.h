@@ -231,6 +231,8 @@ public:
     void PaintMonateBlock1Ueberlappend(TMyGraphics& Graphics);
     void PaintHalberMonat(TMyGraphics& Graphics);
     void PaintFamPlaner(TMyGraphics& Graphics);
+    // The month, staff, booking and school-holiday planners.
+    void PaintKalPlaner(TMyGraphics& Graphics);
 
     // --- design calendars: the twelve months of the year in a figure
     // The figure FDesignart names.
