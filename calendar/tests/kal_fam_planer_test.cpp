@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr ARGB Weiss = 0xFFFFFFFF;
 constexpr ARGB Rot = 0xFFFF0000;
 constexpr ARGB Gruen = 0xFF00FF00;
 constexpr ARGB Blau = 0xFF0000FF;
+constexpr ARGB Gelb = 0xFFFFFF00;
 // The frame of the whole calendar keeps 2 units between the painted area
 // and the inner rectangle.
 constexpr int Rand = 2;
@@ -112,6 +115,33 @@ TEST(KalFamPlaner, SeparatorsInTheGridsLook)
     EXPECT_EQ(bild.Pixel(Rand + 2000, Rand + 300), Weiss);
 }
 
+TEST(KalFamPlaner, MonthColumnRunsUpwardsBesideTheMonth)
+{
+    TMalUmgebung umgebung(1, 2025);
+    auto k = Planer(ktFamPlaner, false);
+    TFamPlanerInfos& p = k->FamPlaInfos();
+    p.SetZeigeMonat(fpzmSpalte);
+    p.MonFuellung().Reset(Gelb, true);
+    const TGemalt bild(*k, 3600 + 2 * Rand, 3200 + 2 * Rand);
+    EXPECT_FLOAT_EQ(p.AktMonWidth(), 600);
+    // The fill spans the month's rows below the header, not the header.
+    EXPECT_EQ(bild.Pixel(Rand + 30, Rand + 120), Gelb);
+    EXPECT_EQ(bild.Pixel(Rand + 30, Rand + 3180), Gelb);
+    EXPECT_NE(bild.Pixel(Rand + 30, Rand + 50), Gelb);
+    // The name stands turned: its pixels reach further down than across.
+    int links = 600, rechts = 0, oben = 3200, unten = 0;
+    for (int y = 110; y < 3190; y += 2)
+        for (int x = 10; x < 590; x += 2)
+            if (bild.Pixel(Rand + x, Rand + y) != Gelb) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+    ASSERT_LT(links, rechts);
+    EXPECT_GT(unten - oben, 2 * (rechts - links));
+}
+
 TEST(KalFamPlaner, VacationsInTheirPlaceOfTheColumnsCells)
 {
     TMalUmgebung umgebung(1, 2025);
@@ -130,7 +160,15 @@ TEST(KalFamPlaner, VacationsInTheirPlaceOfTheColumnsCells)
             k->FamPlaInfos().Spalte(i).SetGruppe(anna);
             k->FamPlaInfos().Spalte(i).SetVerwGruppe(i == 0);
         }
+        // Saturdays get a background in every column, under the vacations.
+        k->FamPlaInfos().SetZeiFuellen(true);
+        k->FamPlaInfos().ZeiFuellung().SetFuellArt(zfaWieAngegeben);
+        k->FamPlaInfos().ZeiFuellung().FuellungSa().Reset(Rot, true);
         const TGemalt bild(*k, 3500 + 2 * Rand, 3200 + 2 * Rand);
+        EXPECT_EQ(bild.Pixel(Rand + 1450, Rand + 450), Rot);
+        EXPECT_EQ(bild.Pixel(Rand + 2150, Rand + 450), Rot);
+        EXPECT_EQ(bild.Pixel(Rand + 1250, Rand + 450), Rot);
+        EXPECT_NE(bild.Pixel(Rand + 2150, Rand + 650), Rot);
         for (const int y : {305, 450, 595})
             EXPECT_EQ(bild.Pixel(Rand + 1350, Rand + y), Blau) << y;
         // Not in the 6th's row, nor in the other unit columns, nor in a
