@@ -20,8 +20,11 @@
 
 class TFillInfo;
 class TFontInfo;
+class TLinienInfo;
+class TMyGraphics;
 class TReader;
 class TStringList;
+class TTagInhaltInfos;
 class TTerminGruppe;
 class TWriter;
 class TZellFuellung;
@@ -66,6 +69,11 @@ float ReadPlanerDicke(TReader& Reader);
 // The months a planner shows: 1 to 12.
 int32_t ReadPlanerMonate(TReader& Reader);
 
+// A planner's text in Rect less Dx left and right and Dy at top and
+// bottom, in the font's colour, turned by Angle degrees.
+void DrawPlanerText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& Rect,
+                    StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle, float Dx, float Dy);
+
 // The place of one kind inside a column's day cell, in the column's units.
 class TFamPlaZellInfo {
 public:
@@ -99,6 +107,13 @@ public:
     void Write(TWriter& Writer) const;
 
     TFamPlaZellInfo& GetZellInfo(TFamPlaInfoTyp Index) const { return *FZellInfos[Index]; }
+    // The part of a day cell a kind's unit rectangle gives, kept inside
+    // the column's grid.
+    void GetInfoRect(TGPRectF& R, const TGPRectF& OutRect, const TRect& Zelle) const;
+    // The text in Rect less a tenth of a unit (at least 2) on every side,
+    // turned by Angle.
+    void DrawZellText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& Rect,
+                      StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle) const;
 
     const QString& UebText() const { return FUebText; }
     void SetUebText(const QString& Value) { FUebText = Value; }
@@ -153,6 +168,33 @@ public:
     // The columns present are replaced by the stored ones.
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
+
+    // --- layout and painting. KalFont is the calendar object's text
+    // font, the month font and the alignments its month name's, the
+    // grids its grid lines; YPos runs down the planner.
+    // The working sizes for OutRect and the months from AktMonat.
+    void UpdateSizes(const TGPRectF& OutRect, int32_t AktMonat, int32_t AktJahr);
+    // The header row: corner with the year, the members' headers and
+    // the separators through it; YPos moves below it.
+    void PaintSpKopf(TMyGraphics& Graphics, const TGPRectF& OutRect, const TFontInfo& KalFont, int32_t AktJahr,
+                     const TLinienInfo& VGitter, float& YPos) const;
+    void PaintMonZeile(TMyGraphics& Graphics, const TGPRectF& OutRect, const TFontInfo& KalFont,
+                       const TFontInfo& MonFont, const QString& Monat, StringAlignment AlignmentH,
+                       StringAlignment AlignmentV, const TLinienInfo& HGitter, float& YPos) const;
+    // The month's name turned to run upwards.
+    void PaintMonSpalte(TMyGraphics& Graphics, const TGPRectF& MonRect, const TFontInfo& KalFont,
+                        const TFontInfo& MonFont, const QString& Monat, StringAlignment AlignmentH,
+                        StringAlignment AlignmentV, const TLinienInfo& VGitter) const;
+    // The members' cells of Tage days: background by kind of day and the
+    // vacations of each column's group.
+    void PaintZellen(TMyGraphics& Graphics, const TGPRectF& OutRect, const TTagInhaltInfos& TagInhaltInfos,
+                     int32_t Tage, int32_t Monat, int32_t Jahr, float& YPos) const;
+    // Separators and grid of one month.
+    void PaintGitter(TMyGraphics& Graphics, const TGPRectF& OutRect, const TLinienInfo& HGitter,
+                     const TLinienInfo& VGitter, int32_t Tage) const;
+    // The text in Rect less a hundredth (at least 2) on every side.
+    void DrawInfoText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& Rect,
+                      StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle) const;
 
     int32_t Count() const { return FSpalten.Count(); }
     // Deletes columns from the end or appends default ones.

@@ -27,6 +27,7 @@
 class TFamPlanerInfos;
 class TKalPlanerInfos;
 class TGPFont;
+class TGPFontFamily;
 class TGPStringFormat;
 class THandLine;
 class TKopfInfo;
@@ -225,6 +226,26 @@ public:
     void PaintMonateBlock1(TMyGraphics& Graphics);
     void PaintMonateBlock1Ueberlappend(TMyGraphics& Graphics);
     void PaintHalberMonat(TMyGraphics& Graphics);
+    void PaintFamPlaner(TMyGraphics& Graphics);
+    // The month, staff, booking and school-holiday planners.
+    void PaintKalPlaner(TMyGraphics& Graphics);
+
+    // --- design calendars: the twelve months of the year in a figure
+    // The figure FDesignart names.
+    void PaintDesign(TMyGraphics& Graphics);
+    void PaintDKAnordnung(TMyGraphics& Graphics, int32_t Zeilen, int32_t Spalten);
+    void PaintDKBlock4x4(TMyGraphics& Graphics);
+    void PaintDKBlock5x5(TMyGraphics& Graphics);
+    void PaintDKStreifen6u6(TMyGraphics& Graphics);
+    void PaintDKUhr(TMyGraphics& Graphics);
+    // One month square: the month fill (clipped to the inscribed circle
+    // when Rund), then the month picture inside the inner distance.
+    void PaintDKMonatsFeld(TMyGraphics& Graphics, const TGPRectF& Rect, int32_t Monat, int32_t Jahr, bool Rund);
+    // Name band and the 7 x 7 grid of weekday names and days.
+    void PaintDKMonat(TMyGraphics& Graphics, const TGPRectF& Rect, int32_t Monat, int32_t Jahr);
+    // Digit Index (1 to 4) of the year as a large figure.
+    void PaintDKJahrZiffer(TMyGraphics& Graphics, const TGPRectF& Rect, const TGPFontFamily& FontFamily, bool Rund,
+                           int32_t Index);
 
     // --- separators, grid and frame
     void PaintSpKopfTrennlinie(TMyGraphics& Graphics, float Xs, float XsKurz, float Xe, float Y) const;
@@ -546,6 +567,11 @@ private:
     void PaintMH2Monat(TMyGraphics& Graphics, const TGPRectF& Zeile, int32_t Monat, int32_t Jahr, int32_t Spalten);
     void PaintMV2Monat(TMyGraphics& Graphics, const TGPRectF& Spalte, int32_t Monat, int32_t Jahr, int32_t Zeilen);
     void PaintMonateKoepfe(TMyGraphics& Graphics, const TGPRectF& Block, bool Vertikal);
+    // The design calendars' outer distance and distance between squares,
+    // and the square of the 4 x 4 and 5 x 5 figures.
+    float DKAussenAbst() const;
+    float DKMonBlkAbst() const;
+    TGPRectF DKBlockQuadrat() const;
 
     // The document's colour scheme when the object uses it, else null.
     Farbschema::TColorScheme* Schema() const;

@@ -13,14 +13,15 @@ namespace {
 
 using TArrangementPainter = void (TFeldKalender::*)(TMyGraphics&);
 
-// The painters of the arrangements by ordinal; an arrangement without a
-// painter here paints nothing.
+// The painters of the arrangements by ordinal.
 constexpr std::array<TArrangementPainter, KalenderTypeCount> ArrangementPainter{
     &TFeldKalender::PaintMonatBlock1,  &TFeldKalender::PaintMonatBlock2, &TFeldKalender::PaintMonatSpalte1,
     &TFeldKalender::PaintMonatSpalte2, &TFeldKalender::PaintMonatZeile1, &TFeldKalender::PaintMonatZeile2,
     &TFeldKalender::PaintMonatZeile3,  &TFeldKalender::PaintMonateHorz1, &TFeldKalender::PaintMonateHorz2,
     &TFeldKalender::PaintMonateVert1,  &TFeldKalender::PaintMonateVert2, &TFeldKalender::PaintMonateBlock,
-    &TFeldKalender::PaintHalberMonat,
+    &TFeldKalender::PaintHalberMonat,  &TFeldKalender::PaintFamPlaner,   &TFeldKalender::PaintKalPlaner,
+    &TFeldKalender::PaintKalPlaner,    &TFeldKalender::PaintKalPlaner,   &TFeldKalender::PaintKalPlaner,
+    &TFeldKalender::PaintKalPlaner,    &TFeldKalender::PaintDesign,
 };
 
 // The arrangements that run their days downwards.
@@ -36,8 +37,7 @@ void TFeldKalender::PaintKalenderType(TMyGraphics& Graphics, const TGPRectF& Out
     FZellInfos->Clear();
     BerechneAktMonat();
     UpdateInnerRect(OutRect);
-    if (const TArrangementPainter painter = ArrangementPainter[FKalenderType])
-        (this->*painter)(Graphics);
+    (this->*ArrangementPainter[FKalenderType])(Graphics);
 }
 
 void TFeldKalender::UpdateInnerRect(const TGPRectF& OutRect)

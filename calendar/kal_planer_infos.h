@@ -57,6 +57,10 @@ public:
     TDE_Bundesland Bundesland() const { return FBundesland; }
     void SetBundesland(TDE_Bundesland Value) { FBundesland = Value; }
 
+    // The text in Rect without an inset, turned by Angle.
+    void DrawZellText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& Rect,
+                      StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle) const;
+
 private:
     QString FZekText;
     std::unique_ptr<TFontInfo> FZekFont;
@@ -85,6 +89,41 @@ public:
     // The rows present are replaced by the stored ones.
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
+
+    // --- layout and painting. KalFont is the calendar object's text
+    // font, the month font and the alignments its month name's, the
+    // grids its grid lines.
+    // The working sizes for OutRect and the months from AktMonat.
+    void UpdateSizes(const TGPRectF& OutRect, int32_t AktMonat, int32_t AktJahr);
+    // A block's width: 31 day columns when several months stand one below
+    // the other, else the month's days.
+    float MonBlkWidth(int32_t Monat, int32_t Jahr) const;
+    float MonBlkHeight() const;
+    // The header column beside a block whose top-left corner OutRect
+    // gives: the corner with month name and year, the row headers.
+    void PaintZeKopf(TMyGraphics& Graphics, const TGPRectF& OutRect, const TFontInfo& KalFont,
+                     const TFontInfo& MonFont, const QString& MonName, int32_t AktJahr,
+                     const TLinienInfo& HGitter) const;
+    // The month band at the top of the block OutRect.
+    void PaintMonZeile(TMyGraphics& Graphics, const TGPRectF& OutRect, const TFontInfo& KalFont,
+                       const TFontInfo& MonFont, const QString& Monat, StringAlignment AlignmentH,
+                       StringAlignment AlignmentV, const TLinienInfo& HGitter) const;
+    // The rows' cells of Tage days: background by kind of day and the
+    // subject's entries.
+    void PaintZellen(TMyGraphics& Graphics, const TGPRectF& OutRect, bool Vertikal,
+                     const TTagInhaltInfos& TagInhaltInfos, int32_t Tage, int32_t Monat, int32_t Jahr) const;
+    // Separators and grid of a block; HorzTrennLinie draws the separator
+    // above it.
+    void PaintGitter(TMyGraphics& Graphics, const TGPRectF& OutRect, const TLinienInfo& HGitter,
+                     const TLinienInfo& VGitter, int32_t Tage, bool HorzTrennLinie) const;
+    // The text in Rect less a hundredth (at least 2) on every side.
+    void DrawInfoText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& Rect,
+                      StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle) const;
+    // A row header's text: its own, else by the content the subject's
+    // abbreviation or name.
+    QString ZeKopfText(const TKalPlaZeile& Zeile) const;
+    // The corner's text: the month name and the year, as they are shown.
+    QString DaKText(const QString& MonName, int32_t Jahr) const;
 
     int32_t Count() const { return FZeilen.Count(); }
     // Deletes rows from the end or appends default ones.
