@@ -73,6 +73,44 @@ void AlteTeileLoeschen(const QString& Datei, int32_t Ab)
         QFile::remove(DruckDateiTeil(Datei, n));
 }
 
+// The new print file, written through to a temporary file that replaces
+// the target only when Fertig finds every write done.
+class TNeueDruckDatei : public TStream {
+public:
+    explicit TNeueDruckDatei(const QString& Pfad) : FDatei(Pfad)
+    {
+        if (!FDatei.open(QIODevice::WriteOnly))
+            throw EFCreateError(QString::fromUtf8(vcl_messages::SFCreateError).arg(Pfad));
+    }
+    int64_t Read(void*, int64_t) override { return 0; }
+    int64_t Write(const void* Buffer, int64_t Count) override
+    {
+        const qint64 n = Count > 0 ? FDatei.write(static_cast<const char*>(Buffer), Count) : 0;
+        return n < 0 ? 0 : n;
+    }
+    int64_t Seek(int64_t Offset, TSeekOrigin Origin) override
+    {
+        int64_t ziel = Offset;
+        if (Origin == TSeekOrigin::soCurrent)
+            ziel += FDatei.pos();
+        else if (Origin == TSeekOrigin::soEnd)
+            ziel += FDatei.size();
+        FDatei.seek(std::max<int64_t>(ziel, 0));
+        return FDatei.pos();
+    }
+    void SetSize(int64_t) override {}
+    int64_t Size() override { return FDatei.size(); }
+
+    void Fertig()
+    {
+        if (!FDatei.commit())
+            throw EWriteError(QString::fromUtf8(vcl_messages::SWriteError));
+    }
+
+private:
+    QSaveFile FDatei;
+};
+
 }  // namespace
 
 QString DruckDateiTeil(const QString& Datei, int32_t Nummer)
@@ -150,13 +188,9 @@ void TDruckDatei::Speichern(const QString& Datei)
 {
     {
         const TStatusScope status(QStringLiteral("Druck-Datei wird erzeugt ..."), 0);
-        TMemoryStream daten;
+        TNeueDruckDatei daten(Datei);
         Erzeugen(daten);
-        QSaveFile ziel(Datei);
-        if (!ziel.open(QIODevice::WriteOnly))
-            throw EFCreateError(QString::fromUtf8(vcl_messages::SFCreateError).arg(Datei));
-        if (ziel.write(daten.Bytes()) != daten.Bytes().size() || !ziel.commit())
-            throw EWriteError(QString::fromUtf8(vcl_messages::SWriteError));
+        daten.Fertig();
     }
     Teilen(Datei);
 }
@@ -291,7 +325,6 @@ bool TDruckDatei::Laden(const QString& Gewaehlt)
         OnHideStatusWindow();
     AktLayoutName = QFileInfo(datei).completeBaseName();
     AktLayoutFile = OhneEndung(datei);
-    OldLayoutPath = QFileInfo(datei).path() + QLatin1Char('/');
     LayoutGeaendert = false;
     FForm->NachLesen();
     kalender->FillInspektorTree();
