@@ -1,10 +1,12 @@
 #include "app/druck_datei.h"
 
+#include "app/dm_zentral.h"
 #include "app/frm_main.h"
 #include "app/tests/layout_test_env.h"
 #include "base/filer.h"
 #include "base/font_lists.h"
 #include "base/layout_fonts.h"
+#include "controls/ext_dlg.h"
 #include "calendar/feld_kalender.h"
 #include "document/layer.h"
 #include "objects/feld_bild.h"
@@ -305,6 +307,27 @@ TEST_F(DruckDateiTest, FontsOfAPrintFileAreInstalledAndListed)
     EXPECT_EQ(DForm.NeueSchriften, QStringList{QStringLiteral("Zeitkorb Neu")});
     const int id = QFontDatabase::addApplicationFont(FontsFolder() + QStringLiteral("x.ttf"));
     EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("DejaVu Sans")));
+}
+
+TEST(DruckDateiMeldungen, PlaceholdersAreFilledInOrder)
+{
+    std::vector<std::pair<QString, QStringList>> gezeigt;
+    OnDialogAusfuehren = [&](TExtDialog& Dialog) {
+        gezeigt.emplace_back(Dialog.Title, Dialog.Info.ToQStringList());
+        return 1;
+    };
+    TDruckDateiForm form;
+    form.MsgSplitFile(QStringLiteral("X%s.zkp"), QStringLiteral("X%s.zkp02"));
+    form.MsgPrintFileError(QStringLiteral("/tmp/a.zkp"), QStringLiteral("Die Datei ist keine Druckdatei!"));
+    OnDialogAusfuehren = nullptr;
+    ASSERT_EQ(gezeigt.size(), 2u);
+    EXPECT_EQ(gezeigt[0].first, QStringLiteral("Hinweis:"));
+    EXPECT_EQ(gezeigt[0].second.value(1), QStringLiteral("(X%s.zkp01 .. X%s.zkp02)"));
+    EXPECT_EQ(gezeigt[1].first, QStringLiteral("Lesen der Druck-Datei:"));
+    EXPECT_EQ(gezeigt[1].second, (QStringList{QStringLiteral("Beim Lesen der Druck-Datei"),
+                                              QStringLiteral("\"/tmp/a.zkp\""),
+                                              QStringLiteral("trat folgender Fehler auf:"),
+                                              QStringLiteral("Die Datei ist keine Druckdatei!")}));
 }
 
 }  // namespace
