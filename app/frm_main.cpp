@@ -90,6 +90,7 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     CreateControls();
     CreateDialogs();
     ConnectSignals();
+    DruckBefehleEinrichten();
     FormCreate();
 }
 

@@ -41,6 +41,8 @@ class TLayoutSeite;
 class TLayoutWindow;
 class TNotizInfo;
 class TZoomTrackBar;
+class TStream;
+struct TGPSize;
 
 // The private messages through which other parts ask the main window for
 // deferred work: Qt events of these types (TMessageEvent, platform/vcl).
@@ -299,6 +301,27 @@ public:
     std::unique_ptr<TExtDialog> MsgPrinterException;
     std::unique_ptr<TExtDialog> MsgException;
 
+    // --- print file, printing, picture export, pasted pictures, complete page and templates
+    // Writes the print file of the current layout into Stream.
+    void DruckDateiErzeugen(TStream& Stream);
+    void MIDateiDruckAufbereitenClick();
+    void MIDateiDruckdateiClick();
+    void KalenderDrucken();
+    // Every page as a picture of Groesse pixels into the export folder.
+    void BilderExportieren(const TGPSize& Groesse);
+    void DruckExport();
+    // VomBlatt: started from the sheet popup, at the last mouse position.
+    void AcEditPasteBildExecute(bool VomBlatt);
+    void AcEditPasteBilderExecute(bool VomBlatt);
+    void MIDateiKomplSeiteClick();
+    void ACDateiVorlagenExecute();
+    QAction* MIDateiDruckAufbereiten = nullptr;
+    QAction* ACDateiVorlagen = nullptr;
+    QAction* PMEditPasteBild = nullptr;
+    QAction* PMEditPasteBilder = nullptr;
+    std::unique_ptr<TExtDialog> DlgPasteBilder;
+    std::unique_ptr<TExtDialog> DlgAndererDrucker;
+
 protected:
     bool event(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -368,6 +391,16 @@ private:
     // goes back to it.
     int32_t FOldTab = -1;
     bool FTabsFilling = false;
+
+    // --- print file, printing, picture export, pasted pictures, complete page and templates
+    // Creates the actions, entries and messages of these commands and
+    // connects them.
+    void DruckBefehleEinrichten();
+    void DruckBefehleAktualisieren();
+    // The picture objects of the clipboard's files, laid out from the
+    // start position in rows across the area.
+    TFeldBasis* BilderEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y);
+    void NachEinfuegen(TFeldBasis* Feld);
 };
 
 // The main window, while it exists.

@@ -96,6 +96,16 @@ struct TMainHooks {
     std::function<void(TFrmMain& Form)> EinzelterminHinzufuegen;
     std::function<void(TFrmMain& Form)> NotizHinzufuegen;
     std::function<void(TFrmMain& Form)> NotizBearbeiten;
+    // --- printing, print file and picture export
+    std::function<void(TFrmMain& Form)> KalenderDrucken;
+    std::function<void(TFrmMain& Form, int32_t Groesse)> BilderExportieren;
+    std::function<void(TFrmMain& Form)> DruckExport;
+    // --- print file and templates: offering to save the open layout
+    // (false: the command stops) and the open-file dialog on the templates
+    // (not in its start mode: 6 and the chosen file when one was chosen;
+    // AlleDateien lists every file)
+    std::function<bool(TFrmMain& Form)> CheckSave;
+    std::function<int32_t(const QString& Folder, bool AlleDateien, QString& FileName)> VorlageWaehlen;
 };
 
 TMainHooks& MainHooks();

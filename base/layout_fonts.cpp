@@ -89,19 +89,25 @@ void ReadPast(TReader& Reader, int64_t Count)
     }
 }
 
-// Writes the file and lets Qt register it; a file Qt refuses goes again.
+// Registers the bytes with Qt and writes them into a new file; bytes Qt
+// refuses are never written, and an existing file is never replaced.
 bool InstallFontFile(const QString& Target, const QByteArray& Bytes)
 {
+    const int id = QFontDatabase::addApplicationFontFromData(Bytes);
+    if (id < 0)
+        return false;
     QFile file(Target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(Bytes) != Bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        QFontDatabase::removeApplicationFont(id);
+        return false;
+    }
+    if (file.write(Bytes) != Bytes.size() || !file.flush()) {
+        file.close();
         file.remove();
+        QFontDatabase::removeApplicationFont(id);
         return false;
     }
     file.close();
-    if (QFontDatabase::addApplicationFont(Target) < 0) {
-        QFile::remove(Target);
-        return false;
-    }
     TGPFontFamily::ForgetResolvedNames();
     return true;
 }

@@ -40,8 +40,8 @@ void ExportUsedFonts(const QString& Folder);
 void WritePrintFileFonts(TWriter& Writer);
 // Installs the block's fonts into the fonts folder: a plain font file name
 // (folders dropped) with a font extension, at most 64 MiB, neither present
-// there nor known by its full name; Qt registers each file written, and a
-// file it refuses is removed again. UsedFonts names the fonts installed.
+// there nor known by its full name; Qt registers the bytes first, and
+// bytes it refuses are never written. UsedFonts names the fonts installed.
 void ReadPrintFileFonts(TReader& Reader);
 
 // The display names of the styles 0..3 the family offers, each with its

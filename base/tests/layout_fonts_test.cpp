@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 
@@ -124,6 +125,45 @@ TEST_F(LayoutFontsTest, RefusedEntriesAreReadPast)
                            false);
     EXPECT_THROW(ReadBlock(cut), EReadError);
     EXPECT_FALSE(QFile::exists(FontsFolder() + "Kurz.ttf"));
+}
+
+TEST_F(LayoutFontsTest, OversizedEntriesAndTakenNamesLeaveTheFilesAlone)
+{
+    // A file of that name stands already: its bytes stay.
+    QDir().mkpath(FontsFolder());
+    {
+        QFile taken(FontsFolder() + "Belegt.ttf");
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+        taken.write("alt");
+    }
+    const QString home = QDir::homePath();
+    const auto dateienAusserhalb = [&] {
+        QStringList liste;
+        QDirIterator it(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            if (!datei.startsWith(QDir(FontsFolder()).absolutePath()) && !datei.contains(QLatin1String("fontconfig")))
+                liste.append(datei);
+        }
+        liste.sort();
+        return liste;
+    };
+    const QStringList vorher = dateienAusserhalb();
+
+    const int64_t gross = (int64_t(64) << 20) + 1;
+    ReadBlock(Block({
+        {QStringLiteral("Riesig"), QStringLiteral("Riesig.ttf"), gross, QByteArray(gross, '\0')},
+        {QStringLiteral("Belegt"), QStringLiteral("Belegt.ttf"), FFont.size(), FFont},
+        {QStringLiteral("Danach"), QStringLiteral("../../Danach.ttf"), FFont.size(), FFont},
+    }));
+    EXPECT_FALSE(QFile::exists(FontsFolder() + "Riesig.ttf"));
+    QFile belegt(FontsFolder() + "Belegt.ttf");
+    ASSERT_TRUE(belegt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(belegt.readAll(), QByteArray("alt"));
+    EXPECT_TRUE(QFile::exists(FontsFolder() + "Danach.ttf"));
+    ASSERT_EQ(UsedFonts.Count(), 1);
+    EXPECT_EQ(UsedFonts[0], QStringLiteral("Danach"));
+    EXPECT_EQ(dateienAusserhalb(), vorher);
 }
 
 TEST_F(LayoutFontsTest, WritesOnlyFontsThatArePassedOn)

@@ -1,0 +1,298 @@
+#include "app/frm_main_druck.h"
+
+#include "app/dm_zentral.h"
+#include "app/druck_datei.h"
+#include "app/frm_main.h"
+#include "app/main_hooks.h"
+#include "base/basics_system.h"
+#include "base/environment.h"
+#include "base/program_identity.h"
+#include "calendar/layout_kalender.h"
+#include "calendar/zkw_felder.h"
+#include "calendar_data/ortslage.h"
+#include "controls/ext_dlg.h"
+#include "document/document_state.h"
+#include "document/edit_helper.h"
+#include "output/print/dlg_drucken.h"
+#include "output/print/drucke_kalender.h"
+#include "output/printer/lum_printers.h"
+#include "platform/vcl/modal_result.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+
+TAusgabeHooks& AusgabeHooks()
+{
+    static TAusgabeHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+// The main window's side of the print file.
+class TFrmMainDruckForm : public TDruckDateiForm {
+public:
+    explicit TFrmMainDruckForm(TFrmMain& Form) : FForm(Form) {}
+    void SetFormEnabled(bool Enabled) override { FForm.SetFormEnabled(Enabled); }
+    void DatenNachladen() override { FForm.DatenNachladen(); }
+    void ClearInspektor() override { FForm.ClearInspektor(); }
+    void EigenschaftenEinklappen() override { FForm.EigenschaftenEinklappen(); }
+    void NachLesen() override { FForm.NachLesen(); }
+    void InitNachLaden(bool AlsVorlage) override { FForm.InitNachLaden(AlsVorlage); }
+    void UpdateCaptions() override { FForm.UpdateCaptions(); }
+    void OrtAnzeigen() override { FForm.TxtAktOrt->setText(OrtName); }
+
+private:
+    TFrmMain& FForm;
+};
+
+// The output state for as long as pages are painted for printing or
+// export: the current month and year come back, the page rectangles are
+// recomputed and the cursor and the status window restored, also on
+// failure.
+class TAusgabeScope {
+public:
+    explicit TAusgabeScope(TLayoutKalender& Kalender) : FKalender(Kalender), FMonat(AktMonat), FJahr(AktJahr)
+    {
+        DruckAktiv = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~TAusgabeScope()
+    {
+        AktMonat = FMonat;
+        AktJahr = FJahr;
+        FKalender.RestoreAllRects();
+        DruckAktiv = false;
+        QApplication::restoreOverrideCursor();
+        if (OnHideStatusWindow)
+            OnHideStatusWindow();
+    }
+    TAusgabeScope(const TAusgabeScope&) = delete;
+    TAusgabeScope& operator=(const TAusgabeScope&) = delete;
+
+private:
+    TLayoutKalender& FKalender;
+    uint16_t FMonat;
+    uint16_t FJahr;
+};
+
+bool Gespeichert(TFrmMain& Form) { return !MainHooks().CheckSave || MainHooks().CheckSave(Form); }
+
+// The first word of the export's folder and file names for a layout
+// without a name.
+QString KalenderArtName(TKalenderArt Art)
+{
+    switch (Art) {
+    case kaKlappKalender: return QStringLiteral("Klappkalender");
+    case kaHeftKalender: return QStringLiteral("Heftkalender");
+    case kaBuchKalender: return QStringLiteral("Buchkalender");
+    default: return QStringLiteral("Übersicht");
+    }
+}
+
+TBilderExportArt ExportArt(const TLayoutKalender& Kalender)
+{
+    if (Kalender.KalenderArt() == kaHeftKalender)
+        return TBilderExportArt::Heft;
+    if (Kalender.KalenderArt() == kaBuchKalender)
+        return TBilderExportArt::Buch;
+    return Kalender.BasisIstMonat() ? TBilderExportArt::Monate : TBilderExportArt::Andere;
+}
+
+// Fills the dialog's "%s" placeholders in order for one showing.
+int32_t MitWerten(TExtDialog& Dialog, const QStringList& Werte)
+{
+    const QStringList vorlage = Dialog.Info.ToQStringList();
+    qsizetype wert = 0;
+    Dialog.Info.Clear();
+    for (QString zeile : vorlage) {
+        for (qsizetype i = zeile.indexOf(QLatin1String("%s")); i >= 0 && wert < Werte.size();) {
+            zeile.replace(i, 2, Werte[wert]);
+            i = zeile.indexOf(QLatin1String("%s"), i + Werte[wert].size());
+            ++wert;
+        }
+        Dialog.Info.Add(zeile);
+    }
+    const int32_t ergebnis = DialogAusfuehren(Dialog);
+    Dialog.Info.Clear();
+    for (const QString& zeile : vorlage)
+        Dialog.Info.Add(zeile);
+    return ergebnis;
+}
+
+std::unique_ptr<TExtDialog> Meldung(QWidget* Owner, const QString& Titel, TMsgDlgType Typ,
+                                    const QStringList& Zeilen)
+{
+    auto dialog = std::make_unique<TExtDialog>(Owner);
+    dialog->Title = Titel;
+    dialog->DialogType = Typ;
+    for (const QString& zeile : Zeilen)
+        dialog->Info.Add(zeile);
+    return dialog;
+}
+
+}  // namespace
+
+// ----------------------------------------------------------- print file
+
+void TFrmMain::DruckDateiErzeugen(TStream& Stream) { TDruckDatei::Erzeugen(Stream); }
+
+void TFrmMain::MIDateiDruckAufbereitenClick()
+{
+    TFrmMainDruckForm form(*this);
+    TDruckDatei(&form).Aufbereiten();
+    CheckItems();
+}
+
+void TFrmMain::MIDateiDruckdateiClick()
+{
+    if (!Gespeichert(*this))
+        return;
+    TFrmMainDruckForm form(*this);
+    const QString datei = form.ODPrintFile(QDir::tempPath());
+    if (datei.isEmpty())
+        return;
+    TDruckDatei(&form).Laden(datei);
+    CheckItems();
+}
+
+// ------------------------------------------------------------- printing
+
+void TFrmMain::KalenderDrucken()
+{
+    TLayoutKalender* kalender = FLayoutKalender.get();
+    if (!kalender)
+        return;
+    TPrinter& drucker = Printer();
+    drucker.SetOrientation(kalender->GetPageOrientation());
+    if (!TDlgDrucken::Execute(kalender))
+        return;
+    if (GetFreeMemoryMB() < 128)
+        FFelder->FreeImages(nullptr);
+    {
+        const TAusgabeScope ausgabe(*kalender);
+        kalender->BerechneTermine();
+        if (kalender->KalenderArt() == kaHeftKalender)
+            DruckeHeftkalender();
+        else if (kalender->KalenderArt() == kaBuchKalender)
+            DruckeBuchkalender();
+        else if (kalender->BasisIstMonat())
+            DruckeMonatsKalender();
+        else
+            DruckeWochenKalender();
+    }
+    const QString benutzt = drucker.PrinterName();
+    if (benutzt != kalender->SelDrucker()) {
+        if (MitWerten(*DlgAndererDrucker, {kalender->SelDrucker(), benutzt}) == mrYes) {
+            kalender->SetSelDrucker(benutzt);
+            LayoutGeaendert = true;
+        }
+        if (MainHooks().UpdateDrucker)
+            MainHooks().UpdateDrucker(*this, true);
+    }
+    CheckItems();
+}
+
+// --------------------------------------------------------------- export
+
+void TFrmMain::BilderExportieren(const TGPSize& Groesse)
+{
+    TLayoutKalender* kalender = FLayoutKalender.get();
+    if (!kalender || !AusgabeHooks().BilderExportieren || !Gespeichert(*this))
+        return;
+    const TAusgabeScope ausgabe(*kalender);
+    kalender->BerechneTermine();
+    QString name = AktLayoutName.trimmed();
+    if (name.isEmpty())
+        name = KalenderArtName(kalender->KalenderArt());
+    const QString ordner = ExportPath + name + QLatin1Char('/');
+    QDir().mkpath(ordner);
+    AusgabeHooks().BilderExportieren(ExportArt(*kalender), ordner + name, Groesse);
+}
+
+void TFrmMain::DruckExport()
+{
+    if (FLayoutKalender && AusgabeHooks().DruckExport)
+        AusgabeHooks().DruckExport(*FLayoutKalender);
+}
+
+// ---------------------------------------------------------------- set-up
+
+void TFrmMain::DruckBefehleEinrichten()
+{
+    MIDateiDruckAufbereiten = new QAction(QStringLiteral("Druck &aufbereiten ..."), this);
+    MIDateiDruckAufbereiten->setObjectName(QStringLiteral("MIDateiDruckAufbereiten"));
+    MIDateiDruckAufbereiten->setStatusTip(QStringLiteral("Erzeugt eine Druckdatei zum Versand\nan ") + ProgTitle +
+                                          QStringLiteral("-Druckservice"));
+    MIDateiDruckAufbereiten->setVisible(false);
+    MIDateiDruckdatei->setText(QStringLiteral("Druckdatei laden ..."));
+    MIDateiKomplSeite->setText(QStringLiteral("Komplette Kalenderseite"));
+    ACDateiVorlagen = new QAction(QStringLiteral("Kalender-Vorlage auswählen ..."), this);
+    ACDateiVorlagen->setObjectName(QStringLiteral("ACDateiVorlagen"));
+    ACDateiVorlagen->setStatusTip(QStringLiteral("Auswahl einer Kalender-Vorlage\nfür einen neuen Kalender"));
+    AcEditPasteBild->setText(QStringLiteral("Bild aus Zwischenablage einfügen"));
+    AcEditPasteBild->setStatusTip(QStringLiteral("Erzeugt ein neues Bild-Objekt\nmit dem Bild in der Zwischenablage"));
+    AcEditPasteBilder->setText(QStringLiteral("Bilder aus Zwischenablage einfügen"));
+    AcEditPasteBilder->setStatusTip(
+        QStringLiteral("Erzeugt ein neues Kalenderbilder-Objekt\nmit den Bilder in der Zwischenablage"));
+    PMEditPasteBild = PMBlatt->addAction(AcEditPasteBild->text());
+    PMEditPasteBilder = PMBlatt->addAction(AcEditPasteBilder->text());
+
+    for (QObject* objekt : MIDateiDruckdatei->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(objekt)) {
+            menu->insertAction(MIDateiKomplSeite, MIDateiDruckAufbereiten);
+            menu->insertAction(MIDateiDruckdatei, ACDateiVorlagen);
+            connect(menu, &QMenu::aboutToShow, this, &TFrmMain::DruckBefehleAktualisieren);
+        }
+    TBDatei->addAction(ACDateiVorlagen);
+    connect(PMBlatt, &QMenu::aboutToShow, this, [this] {
+        PMEditPasteBild->setEnabled(AcEditPasteBild->isEnabled());
+        PMEditPasteBilder->setEnabled(AcEditPasteBilder->isEnabled());
+    });
+
+    connect(MIDateiDruckAufbereiten, &QAction::triggered, this, &TFrmMain::MIDateiDruckAufbereitenClick);
+    connect(MIDateiDruckdatei, &QAction::triggered, this, &TFrmMain::MIDateiDruckdateiClick);
+    connect(MIDateiKomplSeite, &QAction::triggered, this, &TFrmMain::MIDateiKomplSeiteClick);
+    connect(ACDateiVorlagen, &QAction::triggered, this, &TFrmMain::ACDateiVorlagenExecute);
+    connect(AcEditPasteBild, &QAction::triggered, this, [this] { AcEditPasteBildExecute(false); });
+    connect(AcEditPasteBilder, &QAction::triggered, this, [this] { AcEditPasteBilderExecute(false); });
+    connect(PMEditPasteBild, &QAction::triggered, this, [this] { AcEditPasteBildExecute(true); });
+    connect(PMEditPasteBilder, &QAction::triggered, this, [this] { AcEditPasteBilderExecute(true); });
+
+    DlgPasteBilder = Meldung(this, QStringLiteral("Mehrere Bilder in Zwischenablage:"), mtWarning,
+                             {QStringLiteral("In der Zwischenablage befinden sich %s Bilder."),
+                              QStringLiteral("Jedes dieser Bilder erzeugt ein eigenes Bild-Objekt."),
+                              QStringLiteral("Es werden also %s neue Bild-Objekte erzeugt."), QString(),
+                              QStringLiteral("Mit dem Einfügen fortfahren?")});
+    DlgPasteBilder->SetBtnSystem(BtnSet({mbYes, mbAbort}));
+    DlgAndererDrucker = Meldung(this, QStringLiteral("Anderer Drucker:"), mtConfirmation,
+                                {QStringLiteral("Es wurde ein anderer Drucker zur Ausgabe ausgewählt,"),
+                                 QStringLiteral("als beim Kalenderlayout angegeben wurde (\"%s\") ."), QString(),
+                                 QStringLiteral("Soll der aktuell ausgewählte Drucker (\"%s\")"),
+                                 QStringLiteral("in das Kalenderlayout eingetragen werden?")});
+    DlgAndererDrucker->SetBtnSystem(BtnSet({mbYes, mbNo}));
+
+    TMainHooks& hooks = MainHooks();
+    hooks.KalenderDrucken = [](TFrmMain& Form) { Form.KalenderDrucken(); };
+    if (AusgabeHooks().BilderExportieren)
+        hooks.BilderExportieren = [](TFrmMain& Form, int32_t Groesse) {
+            const TLayoutKalender* kalender = Form.LayoutKalender();
+            if (!kalender)
+                return;
+            Form.BilderExportieren(Groesse == BildGroesseKlein   ? kalender->GetBmpSmallSize()
+                                   : Groesse == BildGroesseGross ? kalender->GetBmpLargeSize()
+                                                                 : kalender->GetBmpPrintSize());
+        };
+    if (AusgabeHooks().DruckExport)
+        hooks.DruckExport = [](TFrmMain& Form) { Form.DruckExport(); };
+    DruckBefehleAktualisieren();
+}
+
+void TFrmMain::DruckBefehleAktualisieren()
+{
+    MIDateiKomplSeite->setEnabled(FLayoutKalender && FLayoutKalender->KalenderArt() == kaHeftKalender);
+    ACDateiVorlagen->setEnabled(bool(MainHooks().VorlageWaehlen));
+}
