@@ -85,6 +85,13 @@ struct TMainHooks {
     std::function<void(TFrmMain& Form)> GeheZuMonat;
     std::function<void(TFrmMain& Form)> CheckMonatButtons;
     std::function<void(TFrmMain& Form, int32_t Index)> HistoryItemClick;
+    // Switches the new-object mode: the next drag on the page draws an
+    // object of Typ (ftKeins: back to selecting), with the mouse cursor
+    // Cursor over the page.
+    std::function<void(TFrmMain& Form, TFeldType Typ, int32_t Cursor)> NeuesFeldSetzen;
+    // Brings the object overview's texts up to date (after the month shown
+    // changed).
+    std::function<void(TFrmMain& Form)> InspektorInfosAktualisieren;
     // The picture-source dialog of the current picture object.
     std::function<void(TFrmMain& Form)> BildQuelleBearbeiten;
     // --- calendar objects
