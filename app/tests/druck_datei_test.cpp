@@ -102,29 +102,7 @@ struct DruckDateiTest : LayoutTest {
         LayoutTest::TearDown();
     }
 
-    // A calendar object, a text and a picture on the first page.
-    void Fuelle()
-    {
-        RegisterKalenderFeldKind(ftKalender, FeldKalenderKindEntry());
-        TKalenderSeite* seite = Kalender->GetKalenderSeite(0);
-        auto kalender = std::make_unique<TFeldKalender>(seite->Bereich1(), nullptr, 100.0f, 0.0f);
-        kalender->SetWidth(800);
-        kalender->SetHeight(500);
-        GetAktLayer()->AddFeld(std::move(kalender), nullptr);
-        auto text = std::make_unique<TFeldMengenText>(seite->Bereich2(), nullptr, 200.0f, 100.0f);
-        text->SetWidth(600);
-        text->SetHeight(200);
-        GetAktLayer()->AddFeld(std::move(text), nullptr);
-        const QString png = Pfad(QStringLiteral("bild.png"));
-        QImage farbe(40, 30, QImage::Format_ARGB32);
-        farbe.fill(QColor(30, 120, 200));
-        ASSERT_TRUE(farbe.save(png));
-        auto bild = std::make_unique<TFeldBild>(seite->Bereich1(), nullptr, 1000.0f, 300.0f);
-        bild->SetWidth(400);
-        bild->SetHeight(300);
-        bild->LoadFromFile(png);
-        GetAktLayer()->AddFeld(std::move(bild), nullptr);
-    }
+    void Fuelle() { ErsteSeiteFuellen(nullptr); }
 
     std::string Letzte() const
     {

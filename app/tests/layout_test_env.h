@@ -18,6 +18,9 @@
 
 #include <QTemporaryDir>
 
+class TFeldKalender;
+class TLayer;
+
 #include <deque>
 #include <memory>
 
@@ -108,4 +111,8 @@ struct LayoutTest : ::testing::Test {
     // The last message, for failure reports.
     std::string Letzte() const { return Form.Meldungen.empty() ? std::string() : Form.Meldungen.back().toStdString(); }
     QString Pfad(const QString& Name) const { return Dir.path() + QLatin1Char('/') + Name; }
+    // Puts the real calendar object (800 x 500), a text and a picture of
+    // 40 x 30 pixels on the first page, the picture on BildEbene (null: the
+    // current layer); the calendar object is returned.
+    TFeldKalender* ErsteSeiteFuellen(TLayer* BildEbene);
 };
