@@ -68,7 +68,17 @@ TLayer::TLayer(TPreviewBase* Preview, TReader& Reader) : FPreview(Preview)
     FillListBox();
 }
 
-TLayer::~TLayer() { ReleaseFelder(); }
+TLayer::~TLayer()
+{
+    ReleaseFelder();
+    // Objects can name this layer without being listed here: a new object
+    // names the current layer before it is placed, an object read from a
+    // file before the layer records place it. None may keep naming it.
+    if (const TFelder* felder = GetFelder())
+        for (int32_t i = 0; i < felder->Count(); ++i)
+            if (felder->Items(i)->Layer() == this)
+                felder->Items(i)->SetLayer(nullptr);
+}
 
 void TLayer::ReleaseFelder()
 {

@@ -26,9 +26,12 @@ struct TPage {
         Layers.ActivateLayer(Standard);
         SetAktLayers(&Layers);
     }
+    // The layers go while the list is still the program's, as when the
+    // main window closes.
     ~TPage()
     {
         SetAktLayers(nullptr);
+        Layers.Clear();
         SetFelder(nullptr);
     }
     TFeldBasis* Place(float X, float Y, float W, float H, TLayer* Layer = nullptr)

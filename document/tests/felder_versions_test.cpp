@@ -59,9 +59,12 @@ struct TProgram {
         Layers.ActivateLayer(Layers.Empty());
         SetAktLayers(&Layers);
     }
+    // The layers go while the list is still the program's, as when the
+    // main window closes.
     ~TProgram()
     {
         SetAktLayers(nullptr);
+        Layers.Clear();
         SetFelder(nullptr);
     }
 };

@@ -4,6 +4,7 @@
 #include "decoration/tests/stream_fixture.h"
 #include "document/feld_flaeche.h"
 #include "document/felder.h"
+#include "document/layers.h"
 #include "document/tests/test_document.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/vcl/exceptions.h"
@@ -188,6 +189,26 @@ TEST(LayerTest, PlacingAndMovingBetweenLayers)
     // An object freed by the list leaves its layer.
     store.Felder.Delete(store.Feld(1));
     EXPECT_EQ(unten.Count(), 0);
+}
+
+TEST(LayerTest, AFreedLayerIsNamedByNoObjectOfTheList)
+{
+    TStore store;
+    auto layer = std::make_unique<TLayer>(nullptr, QStringLiteral("Neu"));
+    TLayers layers(nullptr, 1, nullptr);
+    layers.ActivateLayer(layers.Empty());
+    SetAktLayers(&layers);
+    // Made while a layer is current, it names that layer before any list holds it.
+    TFeldBasis* ungelistet = store.Felder.Add(std::make_unique<TZaehlFeld>(store.Area.Bereich, 0.0f, 0.0f, 10.0f));
+    TFeldBasis* gelistet = layer->AddFeld(std::make_unique<TZaehlFeld>(store.Area.Bereich, 0.0f, 0.0f, 10.0f), nullptr);
+    ASSERT_EQ(ungelistet->Layer(), layers.AktLayer());
+    SetAktLayers(nullptr);
+    layers.Clear();
+    layer.reset();
+    EXPECT_EQ(ungelistet->Layer(), nullptr);
+    EXPECT_EQ(gelistet->Layer(), nullptr);
+    // Freeing them afterwards touches no layer.
+    store.Felder.ClearList();
 }
 
 TEST(LayerTest, RecordListsTheObjectsBottomUp)
