@@ -13,6 +13,17 @@
 #include <cstdlib>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Qt's widget library is built without unwinding cleanup: an exception that
+// an event handler throws on to the application's notify (the program's way
+// of reporting errors) skips the release of the guarded pointer Qt holds for
+// the receiver while it delivers the event.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
+}
+#endif
+
 __attribute__((weak)) QApplication* zk::testing::CreateTestApplication(int& argc, char** argv)
 {
     return new QApplication(argc, argv);
