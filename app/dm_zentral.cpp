@@ -101,12 +101,11 @@ bool TDMZentral::eventFilter(QObject* Watched, QEvent* Event)
             const bool gedrueckt = Event->type() == QEvent::KeyPress;
             if (ApplicationEvents1Message(taste, gedrueckt))
                 return true;
-            // The form previews each key once, not again for every parent
-            // an unused key goes on to.
-            if (&taste == FVorschauTaste && taste.timestamp() == FVorschauZeit)
+            // The form previews each key once, where it arrives first, not
+            // again for every parent an unused key goes on to.
+            QWidget* fokus = QApplication::focusWidget();
+            if (Watched != (fokus ? static_cast<QObject*>(fokus) : static_cast<QObject*>(FrmMain)))
                 break;
-            FVorschauTaste = &taste;
-            FVorschauZeit = taste.timestamp();
             return gedrueckt ? FrmMain->FormKeyDown(taste.key(), taste.modifiers())
                              : FrmMain->FormKeyUp(taste.key(), taste.modifiers());
         }

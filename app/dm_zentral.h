@@ -69,9 +69,6 @@ protected:
 private:
     bool FKeyPosChange = false;
     bool FKeySizeChange = false;
-    // The key event the form previewed last.
-    const QKeyEvent* FVorschauTaste = nullptr;
-    quint64 FVorschauZeit = 0;
 };
 
 // The one data module, while it exists.
