@@ -253,8 +253,12 @@ void TFrmMain::ZTBZoomScroll(TScrollCode ScrollCode, int32_t ScrollPos)
 {
     if (ScrollCode == scEndScroll) {
         bool sichtbar = false;
-        if (ScrollPos > 100 && AktFeld)
-            sichtbar = Schneiden(AktFeld->GetWinRect(), LWPreview->Preview()->VisibleRect());
+        if (ScrollPos > 100 && AktFeld) {
+            const TPreview& view = *LWPreview->Preview();
+            const TRect fenster{view.MouseXToMM(0), view.MouseYToMM(0), view.MouseXToMM(view.width()),
+                                view.MouseYToMM(view.height())};
+            sichtbar = Schneiden(AktFeld->GetWinRect(), fenster);
+        }
         LWPreview->SetZoom(ScrollPos);
         UpdateScrollBars();
         if (sichtbar)
