@@ -375,6 +375,7 @@ public:
     QAction* MIGrundSZeichen = nullptr;
     QPushButton* ImgButton1 = nullptr;
     QPushButton* BtnFelderPfeil = nullptr;
+    QMenu* PMFelder = nullptr;
     std::unique_ptr<TExtDialog> DlgNoGraphicFont;
     // Calendar navigation.
     void SetAktJahr(int32_t Jahr);

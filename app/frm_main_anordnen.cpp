@@ -357,7 +357,7 @@ void TFrmMain::CheckFLinienItems()
     AcFLinienAnzeigen->setEnabled(linien);
     AcFLinienEinfangen->setChecked(AktFLinien && AktFLinien->Einfangen());
     AcFLinienEinfangen->setEnabled(linien && sichtbar);
-    AcFLinienBearbeiten->setEnabled(AktFLinien && AktSeite);
+    AcFLinienBearbeiten->setEnabled(true);
     TBFLinienAnzeigen->setDown(sichtbar);
     if (AktFLinien && AktFLinien->AktLinie()) {
         if (EditHelper)

@@ -41,6 +41,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -48,12 +49,14 @@ namespace {
 // caption, shortcut and picture, sunken when checked, raised when selected.
 class TAusrichtungsMenueStil : public QProxyStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    // Eigen: whether the entry of that caption is drawn here.
+    explicit TAusrichtungsMenueStil(std::function<bool(const QString& Text)> Eigen) : FEigen(std::move(Eigen)) {}
     void drawControl(ControlElement Element, const QStyleOption* Option, QPainter* Painter,
                      const QWidget* Widget) const override
     {
         const auto* eintrag = qstyleoption_cast<const QStyleOptionMenuItem*>(Option);
-        if (Element != CE_MenuItem || !eintrag || eintrag->menuItemType == QStyleOptionMenuItem::Separator) {
+        if (Element != CE_MenuItem || !eintrag || eintrag->menuItemType == QStyleOptionMenuItem::Separator ||
+            !FEigen(eintrag->text.section(QLatin1Char('\t'), 0, 0))) {
             QProxyStyle::drawControl(Element, Option, Painter, Widget);
             return;
         }
@@ -80,6 +83,9 @@ public:
         DrawMenuItemWithImage(*Painter, info, eintrag->rect, zustand);
         Painter->restore();
     }
+
+private:
+    std::function<bool(const QString&)> FEigen;
 };
 
 bool Schneiden(const TRect& A, const TRect& B)
@@ -227,12 +233,17 @@ void TFrmMain::AnsichtEinrichten()
     }
     addAction(AcAnzeigeAktualisieren);
 
-    auto* stil = new TAusrichtungsMenueStil;
-    stil->setParent(this);
-    MIGruppeH->setStyle(stil);
-    MIGruppeV->setStyle(stil);
-    if (QWidget* gruppe = MIGruppeH->parentWidget())
+    // The vertical submenu draws all its entries so, the group menu only
+    // the entry of the horizontal submenu.
+    auto* vertikal = new TAusrichtungsMenueStil([](const QString&) { return true; });
+    vertikal->setParent(this);
+    MIGruppeV->setStyle(vertikal);
+    if (QWidget* gruppe = MIGruppeH->parentWidget()) {
+        const QString titel = MIGruppeH->title();
+        auto* stil = new TAusrichtungsMenueStil([titel](const QString& Text) { return Text == titel; });
+        stil->setParent(this);
         gruppe->setStyle(stil);
+    }
 
     BtnOpenEigenschaften = new QToolButton(PnEigenschaften);
     BtnOpenEigenschaften->setObjectName(QStringLiteral("BtnOpenEigenschaften"));
@@ -365,7 +376,9 @@ bool TFrmMain::FormKeyUp(int Key, Qt::KeyboardModifiers Modifiers)
     }
     if (LayoutPainter)
         LayoutPainter->KeyUp(Key, ShiftStateOf(Modifiers));
-    if (ScreenCursorNumber() == crHandPoint && !(Modifiers & Qt::ControlModifier)) {
+    // The release of Ctrl itself may still carry its modifier.
+    const bool strg = (Modifiers & Qt::ControlModifier) && Key != Qt::Key_Control;
+    if (ScreenCursorNumber() == crHandPoint && !strg) {
         if (FNeuesFeld != ftKeins)
             SetFeldCursor(crDefault);
         else

@@ -137,6 +137,11 @@ void TFrmMain::EinfuegenBefehleEinrichten()
     for (QAction* action : menu)
         if (action != AcFelderStrichcode)
             objektLeiste->addAction(action);
+    PMFelder = new QMenu(this);
+    PMFelder->addActions({AcFelderRahmen, AcFelderGrafik, AcFelderFlaeche, AcFelderLinie, AcFelderStrichcode});
+    objektLeiste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(objektLeiste, &QToolBar::customContextMenuRequested, this,
+            [this, objektLeiste](const QPoint& Pos) { PMFelder->popup(objektLeiste->mapToGlobal(Pos)); });
 
     DlgNoGraphicFont = std::make_unique<TExtDialog>(this);
     DlgNoGraphicFont->Title = QStringLiteral("Keine Grafik-Schriften gefunden!");

@@ -100,6 +100,7 @@ void TFrmMain::NavigationEinrichten()
     monat->addWidget(BtnMonateInc);
     monat->addWidget(BtnMonKalEnde);
     UDAktMonat->setRange(0, 13);
+    UDAktMonat->setKeyboardTracking(false);
     IIAktJahr->setRange(2000, 2099);
     IIAktJahr->setKeyboardTracking(false);
 

@@ -4,6 +4,7 @@
 #include "document/fuehrungslinien.h"
 #include "document/layout_seiten.h"
 #include "platform/vcl/math_utils.h"
+#include "base/cursors.h"
 #include "base/environment.h"
 
 #include <QLabel>
@@ -156,6 +157,19 @@ TEST_F(FrmMainAnsichtTest, TheCtrlAndShiftHintsDescribeTheSelection)
     EXPECT_TRUE(StatusText.contains(QStringLiteral("erweitert Auswahl bzw.")));
     Taste(QEvent::KeyRelease, Qt::Key_Shift);
     EXPECT_FALSE(StatusText.startsWith(QStringLiteral("~Umschalt~: ")));
+}
+
+TEST_F(FrmMainAnsichtTest, ReleasingCtrlGivesBackTheMoveCursorsPlace)
+{
+    // Over an object's middle the move cursor shows; Ctrl turns it into the
+    // hand, its release back into the hit cursor.
+    Form->SetFeldCursor(crSizeAll);
+    Form->SetHitArea(haCenter);
+    Taste(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(ScreenCursorNumber(), crHandPoint);
+    Taste(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(ScreenCursorNumber(), crSizeAll);
+    Form->SetFeldCursor(crDefault);
 }
 
 TEST_F(FrmMainAnsichtTest, ABookletShowsHalfTheSheetOnItsTitleTabs)
