@@ -4,7 +4,10 @@
 #include "base/cursors.h"
 #include "base/environment.h"
 #include "base/program_identity.h"
+#include "calendar/feld_kalender.h"
+#include "calendar/tag_inhalte.h"
 #include "calendar_data/termin_gruppen.h"
+#include "document/undo_redo.h"
 #include "text/graphic_font.h"
 
 #include <QMenu>
@@ -159,4 +162,40 @@ TEST_F(FrmMainEinfuegenTest, TheAutomaticUpdateEntrySetsTheFlag)
     Form->MIGrundAutoUpdate->trigger();
     EXPECT_FALSE(DlgAutoUpdate);
     DlgAutoUpdate = vorher;
+}
+
+TEST_F(FrmMainEinfuegenTest, AnAddedAppointmentSwitchesOnTheObjectsSingleAppointments)
+{
+    auto neu = std::make_unique<TFeldKalender>(Form->AktBereich1(), nullptr, 100.0f, 100.0f);
+    neu->SetIstNeu(false);
+    TFeldBasis* kalender = GetAktLayer()->AddFeld(std::move(neu), nullptr);
+    TTagInhaltInfo& termine = static_cast<TFeldKalender*>(kalender)->TagInhaltInfos().Items(tiETermin);
+    termine.SetAnzeigen(false);
+    Waehle(kalender);
+    ASSERT_TRUE(MainHooks().EinzelterminHinzufuegen);
+
+    // The dialog missing or adding nothing: nothing changes.
+    MainHooks().EinzelterminHinzufuegen(*Form);
+    std::vector<TTerminGruppe*> gruppen;
+    DialogHooks().TerminEinzel = [&](TTerminGruppe* G, TDateTime) {
+        gruppen.push_back(G);
+        return false;
+    };
+    LayoutGeaendert = false;
+    MainHooks().EinzelterminHinzufuegen(*Form);
+    EXPECT_FALSE(termine.Anzeigen());
+    EXPECT_FALSE(LayoutGeaendert);
+
+    // An added appointment: shown from now on, with its undo step.
+    DialogHooks().TerminEinzel = [&](TTerminGruppe* G, TDateTime) {
+        gruppen.push_back(G);
+        return true;
+    };
+    const int32_t schritte = UndoRedo->UndoCount();
+    MainHooks().EinzelterminHinzufuegen(*Form);
+    EXPECT_TRUE(termine.Anzeigen());
+    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_EQ(UndoRedo->UndoCount(), schritte + 1);
+    ASSERT_EQ(gruppen.size(), 2u);
+    EXPECT_EQ(gruppen[1], AktTerminGruppe);
 }
