@@ -555,7 +555,6 @@ void TFrmMain::FormCreate()
             MainHooks().UpdateScrollBars(*this);
     };
     FFensterEreignisse->Verbinde(*LWPreview);
-    BearbeitungsBefehleEinrichten();
 
     AcAnordnenVorne->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageUp));
     AcAnordnenHinten->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageDown));
@@ -574,6 +573,7 @@ void TFrmMain::FormCreate()
     IIAktJahr->setValue(AktJahr);
     IIAktWoche->setMaximum(QDate(AktJahr, 12, 28).weekNumber());
     IIAktWoche->setValue(AktWoche);
+    BearbeitungsBefehleEinrichten();
 
     for (QAction* shown : {MIDateiDruckdatei, MIDateiSchriften, MIDateiShopBilder, MIDateiWebBilder,
                            MIDateiExportJPEG, MIDateiKomplSeite, AcFelderStrichcode})

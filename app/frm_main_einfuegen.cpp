@@ -44,6 +44,17 @@ namespace {
 
 const char* const FeldTypEigenschaft = "FeldTyp";
 
+// The check marks of the new-object mode Typ: its insertion action, or
+// the selection mode for ftKeins.
+void Haken(TFrmMain& Form, TFeldType Typ)
+{
+    for (QAction* action : Form.findChildren<QAction*>())
+        if (action->property(FeldTypEigenschaft).isValid())
+            action->setChecked(action->property(FeldTypEigenschaft).toInt() == int(Typ));
+    Form.AcFelderPfeil->setChecked(Typ == ftKeins);
+    Form.BtnFelderPfeil->setChecked(Typ == ftKeins);
+}
+
 QMenu* MenuMitTitel(QMenuBar& Leiste, const QString& Titel)
 {
     for (QAction* eintrag : Leiste.actions())
@@ -63,13 +74,12 @@ void TFrmMain::NeuesFeldAktion(QAction* Action, TFeldType Typ, int32_t Cursor)
         return;
     }
     connect(Action, &QAction::triggered, this, [this, Typ, Cursor] {
-        if (MainHooks().NeuesFeldSetzen)
-            MainHooks().NeuesFeldSetzen(*this, Typ, Cursor);
-        for (QAction* action : findChildren<QAction*>())
-            if (action->property(FeldTypEigenschaft).isValid())
-                action->setChecked(action->property(FeldTypEigenschaft).toInt() == int(Typ));
-        AcFelderPfeil->setChecked(false);
-        BtnFelderPfeil->setChecked(false);
+        if (!MainHooks().NeuesFeldSetzen) {
+            Haken(*this, FNeuesFeld);
+            return;
+        }
+        MainHooks().NeuesFeldSetzen(*this, Typ, Cursor);
+        Haken(*this, Typ);
     });
 }
 
@@ -360,11 +370,7 @@ void TFrmMain::DialogBefehlePruefen()
 void TFrmMain::AcFelderPfeilExecute()
 {
     SetFeldCursor(crDefault);
-    BtnFelderPfeil->setChecked(true);
-    AcFelderPfeil->setChecked(true);
-    for (QAction* action : findChildren<QAction*>())
-        if (action->property(FeldTypEigenschaft).isValid())
-            action->setChecked(false);
+    Haken(*this, ftKeins);
     FNeuesFeld = ftKeins;
 }
 
@@ -378,18 +384,16 @@ void TFrmMain::AcFelderEigenschaftExecute()
 
 void TFrmMain::AcFelderGrafikTextExecute()
 {
+    // Without graphic fonts (or without the new-object mode) the mode
+    // stays as it was.
+    Haken(*this, FNeuesFeld);
     if (GraphicsFontsPool && GraphicsFontsPool->Count() > 0) {
-        if (MainHooks().NeuesFeldSetzen)
-            MainHooks().NeuesFeldSetzen(*this, ftGrafikText, crObjGrafiktext);
-        for (QAction* action : findChildren<QAction*>())
-            if (action->property(FeldTypEigenschaft).isValid())
-                action->setChecked(action == AcFelderGrafikText);
-        AcFelderPfeil->setChecked(false);
-        BtnFelderPfeil->setChecked(false);
+        if (!MainHooks().NeuesFeldSetzen)
+            return;
+        MainHooks().NeuesFeldSetzen(*this, ftGrafikText, crObjGrafiktext);
+        Haken(*this, ftGrafikText);
         return;
     }
-    // The mode stays as it was.
-    AcFelderGrafikText->setChecked(FNeuesFeld == ftGrafikText);
     const bool neueSchrift = bool(DialogHooks().GrafikSchriften);
     DlgNoGraphicFont->DlgButtons().Clear();
     DlgNoGraphicFont->DlgButtons().Add()->Caption = QStringLiteral("Schließen");

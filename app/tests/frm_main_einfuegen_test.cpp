@@ -92,6 +92,15 @@ TEST_F(FrmMainEinfuegenTest, EachInsertCommandChoosesItsKindAndCursor)
     EXPECT_EQ(ScreenCursorNumber(), crDefault);
 }
 
+TEST_F(FrmMainEinfuegenTest, WithoutTheNewObjectModeTheMarksStay)
+{
+    MainHooks().NeuesFeldSetzen = nullptr;
+    Form->AcFelderText->setEnabled(true);
+    Form->AcFelderText->trigger();
+    EXPECT_FALSE(Form->AcFelderText->isChecked());
+    EXPECT_TRUE(Form->AcFelderPfeil->isChecked());
+}
+
 TEST_F(FrmMainEinfuegenTest, AGraphicTextWithoutGraphicFontsOffersToMakeOne)
 {
     ASSERT_TRUE(!GraphicsFontsPool || GraphicsFontsPool->Count() == 0);

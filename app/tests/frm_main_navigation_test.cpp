@@ -154,3 +154,26 @@ TEST_F(FrmMainNavigationTest, InitAktDatumShowsTheMonthPageOfAMonthCalendar)
     Form->InitAktDatum();
     EXPECT_EQ(AktMonat, 1);
 }
+
+TEST_F(FrmMainNavigationTest, InitAktDatumShowsTheWeekPageOfAWeekCalendar)
+{
+    TLayoutKalender& k = *Form->LayoutKalender();
+    k.SetSeitenZeitraum(sz1Woche);
+    k.SetAnfangJahr(2021);
+    k.SetJahresanfang(false);
+    k.SetAnfangWoche(10);
+    Form->InitAktDatum();
+    EXPECT_EQ(Form->NBAktDatum->currentIndex(), 1);
+    EXPECT_EQ(Form->IIAktJahr->parentWidget(), Form->GBAktWoche);
+    EXPECT_EQ(AktWoche, 10);
+    EXPECT_EQ(AktJahr, 2021);
+    EXPECT_EQ(AktMonat, 3);
+    EXPECT_EQ(Form->IIAktWoche->value(), 10);
+    EXPECT_EQ(Form->TxtAktZeitraum->text(), QStringLiteral("08.03.2021 - 14.03.2021"));
+
+    // Back to months: the year input returns to the month page.
+    k.SetSeitenZeitraum(sz1Monat);
+    Form->InitAktDatum();
+    EXPECT_EQ(Form->NBAktDatum->currentIndex(), 0);
+    EXPECT_EQ(Form->IIAktJahr->parentWidget(), Form->GBAktMonat);
+}
