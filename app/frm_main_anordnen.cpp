@@ -7,7 +7,6 @@
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
 #include "base/basics_forms.h"
-#include "calendar/layout_kalender.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
 #include "document/feld_gruppe.h"
