@@ -1,3 +1,4 @@
+#include "app/frm_main_einfuegen.h"
 #include "app/tests/frm_main_anordnen_fixture.h"
 
 #include "controls/zoom_track_bar.h"
@@ -6,10 +7,13 @@
 #include "platform/vcl/math_utils.h"
 #include "base/cursors.h"
 #include "base/environment.h"
+#include "base/program_identity.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace {
@@ -197,4 +201,50 @@ TEST_F(FrmMainAnsichtTest, ABookletShowsHalfTheSheetOnItsTitleTabs)
         Form->TCPreview->removeTab(tab);
         Form->TCPreview->blockSignals(false);
     }
+}
+
+TEST_F(FrmMainAnsichtTest, TheDisplayEntriesSetTheirFlags)
+{
+    const std::vector<std::pair<QAction*, bool*>> tabelle = {{Form->AcAnzeigeMarkB, &MarkDruBereich},
+                                                            {Form->AcAnzeigeMarkT, &MarkTrenner},
+                                                            {Form->AcAnzeigeMarkI, &ZeigeInnere},
+                                                            {Form->AcAnzeigeAnschnitte, &MarkAnschnitte},
+                                                            {Form->AcAnzeigeHeftung, &MarkHeftung}};
+    for (const auto& [action, flag] : tabelle) {
+        const bool vorher = *flag;
+        action->setChecked(vorher);
+        action->trigger();
+        EXPECT_EQ(*flag, !vorher) << action->objectName().toStdString();
+        action->trigger();
+        EXPECT_EQ(*flag, vorher) << action->objectName().toStdString();
+    }
+    Form->AcAnzeigeEntwurf->trigger();
+    EXPECT_TRUE(EntwurfAnzeige);
+    EXPECT_FALSE(Form->AcAnzeigeVorschau->isChecked());
+    Form->AcAnzeigeVorschau->trigger();
+    EXPECT_FALSE(EntwurfAnzeige);
+    EXPECT_TRUE(Form->AcAnzeigeVorschau->isChecked());
+    EXPECT_FALSE(Form->AcAnzeigeEntwurf->isChecked());
+}
+
+TEST_F(FrmMainAnsichtTest, TheCollapsedPropertiesPanelShowsItsCaptionAndButton)
+{
+    int ausgeklappt = 0;
+    DialogHooks().EigenschaftenAusklappen = [&] { ++ausgeklappt; };
+    Form->PnEigenschaften->setFixedWidth(24);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Form->BtnOpenEigenschaften->isVisible());
+    QImage bild = Form->PnEigenschaften->grab().toImage();
+    int schwarz = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            schwarz += qGray(bild.pixel(x, y)) < 60;
+    EXPECT_GT(schwarz, 20);
+    Form->BtnOpenEigenschaften->click();
+    EXPECT_EQ(ausgeklappt, 1);
+
+    Form->PnEigenschaften->setFixedWidth(200);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Form->BtnOpenEigenschaften->isVisible());
+    DialogHooks() = TDialogHooks();
 }

@@ -1,3 +1,4 @@
+#include "app/dialogs/dlg_bereich_layout.h"
 #include "app/frm_main_einfuegen.h"
 #include "app/tests/frm_main_anordnen_fixture.h"
 
@@ -47,6 +48,38 @@ struct FrmMainEinfuegenTest : FrmMainBefehleTest {
             n += action->isChecked();
         return n;
     }
+};
+
+// The area dialog's frames, keeping the captions they are given.
+class TSchriftRahmen : public TBereichFontFrame {
+public:
+    QWidget* Widget() override { return &FWidget; }
+    void SetInfos(TFontInfo&, const TFontInfo&, bool, const QString&, const QString&) override {}
+    void SetParentCaptions(const QString& RB, const QString& Btn) override
+    {
+        FRB = RB;
+        FBtn = Btn;
+    }
+    QString RBFontParentCaption() const override { return FRB; }
+    QString BtnBereichCaption() const override { return FBtn; }
+    bool UseParentFont() const override { return false; }
+
+private:
+    QWidget FWidget;
+    QString FRB;
+    QString FBtn;
+};
+
+class TFuellRahmen : public TBereichFillFrame {
+public:
+    QWidget* Widget() override { return &FWidget; }
+    void SetTitle(const QString&) override {}
+    void SetFillInfo(const TFillInfo&, bool, TLayoutBereich*) override {}
+    void GetFillInfo(TLayoutBereich&) override {}
+    void FreeFillInfo() override {}
+
+private:
+    QWidget FWidget;
 };
 
 }  // namespace
@@ -207,4 +240,15 @@ TEST_F(FrmMainEinfuegenTest, AnAddedAppointmentSwitchesOnTheObjectsSingleAppoint
     EXPECT_EQ(UndoRedo->UndoCount(), schritte + 1);
     ASSERT_EQ(gruppen.size(), 2u);
     EXPECT_EQ(gruppen[1], AktTerminGruppe);
+}
+
+TEST_F(FrmMainEinfuegenTest, TheAreaDialogSpeaksOfTheAreaAndItsPage)
+{
+    TDlgBereichLayout dialog(std::make_unique<TSchriftRahmen>(), std::make_unique<TFuellRahmen>());
+    TLayoutBereich* bereich = Form->AktBereich1();
+    ASSERT_NE(bereich, nullptr);
+    TFrmMain::SetBereichLayoutTexte(&dialog, bereich);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Layout-Infos zum ") + bereich->Name() + QLatin1Char(':'));
+    EXPECT_EQ(dialog.FraSchrift()->RBFontParentCaption(), QStringLiteral("wie Seite"));
+    EXPECT_EQ(dialog.FraSchrift()->BtnBereichCaption(), QStringLiteral("Übernehme Schrift der Seite"));
 }
