@@ -516,9 +516,6 @@ private:
     void BearbeitungsBefehleEinrichten();
     // The insertion actions with their object kinds and cursors.
     void NeuesFeldAktion(QAction* Action, TFeldType Typ, int32_t Cursor);
-    // Keeps the month up-down and the week input from reporting the
-    // values the navigation sets itself.
-    bool FNavigationSetzt = false;
     // The wheel's turn not yet used up, in eighths of a degree.
     int32_t FWheelRest = 0;
 };

@@ -89,7 +89,8 @@ private:
 
 bool Schneiden(const TRect& A, const TRect& B)
 {
-    return std::max(A.Left, B.Left) < std::min(A.Right, B.Right) && std::max(A.Top, B.Top) < std::min(A.Bottom, B.Bottom);
+    return std::max(A.Left, B.Left) < std::min(A.Right, B.Right) &&
+           std::max(A.Top, B.Top) < std::min(A.Bottom, B.Bottom);
 }
 
 // Text and number inputs keep Delete and Ctrl+Tab for themselves.

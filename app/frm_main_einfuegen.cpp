@@ -431,5 +431,6 @@ void TFrmMain::SetBereichLayoutTexte(TDlgBereichLayout* Dialog, TLayoutBereich* 
         return;
     Dialog->setWindowTitle(QStringLiteral("Layout-Infos zum ") + Bereich->Name() + QLatin1Char(':'));
     if (Dialog->FraSchrift())
-        Dialog->FraSchrift()->SetParentCaptions(QStringLiteral("wie Seite"), QStringLiteral("Übernehme Schrift der Seite"));
+        Dialog->FraSchrift()->SetParentCaptions(QStringLiteral("wie Seite"),
+                                                QStringLiteral("Übernehme Schrift der Seite"));
 }

@@ -88,7 +88,8 @@ TEST_F(FrmMainNavigationTest, TheMonthButtonsFollowTheStartAndTheEnd)
         uint16_t Monate;
         bool VorherAmAnfang;
     };
-    const TFall faelle[] = {{ltLayoutFR, 6, false}, {ltLayoutJS, 18, false}, {ltLayoutFR, 12, true}, {ltLayout1, 6, true}};
+    const TFall faelle[] = {
+        {ltLayoutFR, 6, false}, {ltLayoutJS, 18, false}, {ltLayoutFR, 12, true}, {ltLayout1, 6, true}};
     for (const TFall& fall : faelle) {
         Kalender(fall.Typ, 4, 2024, fall.Monate);
         Form->GeheZuMonat(4, 2024);
