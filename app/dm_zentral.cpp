@@ -6,7 +6,9 @@
 #include "document/document_state.h"
 #include "document/edit_helper.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -14,6 +16,7 @@
 #include <QPixmap>
 #include <QStatusTipEvent>
 #include <QToolTip>
+#include <QWheelEvent>
 
 TDMZentral* DMZentral = nullptr;
 std::function<int32_t(TExtDialog& Dialog)> OnDialogAusfuehren;
@@ -93,8 +96,28 @@ bool TDMZentral::eventFilter(QObject* Watched, QEvent* Event)
     switch (Event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (FrmMain && QApplication::activeWindow() == FrmMain)
-            return ApplicationEvents1Message(*static_cast<QKeyEvent*>(Event), Event->type() == QEvent::KeyPress);
+        if (FrmMain && QApplication::activeWindow() == FrmMain) {
+            const auto& taste = *static_cast<QKeyEvent*>(Event);
+            const bool gedrueckt = Event->type() == QEvent::KeyPress;
+            if (ApplicationEvents1Message(taste, gedrueckt))
+                return true;
+            // The form previews each key once, where it arrives first, not
+            // again for every parent an unused key goes on to.
+            QWidget* fokus = QApplication::focusWidget();
+            if (Watched != (fokus ? static_cast<QObject*>(fokus) : static_cast<QObject*>(FrmMain)))
+                break;
+            return gedrueckt ? FrmMain->FormKeyDown(taste.key(), taste.modifiers())
+                             : FrmMain->FormKeyUp(taste.key(), taste.modifiers());
+        }
+        break;
+    case QEvent::Wheel:
+        if (auto* widget = qobject_cast<QWidget*>(Watched); widget && FrmMain && widget->window() == FrmMain &&
+                                                             !qobject_cast<QAbstractSpinBox*>(widget) &&
+                                                             !qobject_cast<QComboBox*>(widget)) {
+            const auto& rad = *static_cast<QWheelEvent*>(Event);
+            FrmMain->FormWheel(rad.angleDelta().y(), rad.modifiers());
+            return true;
+        }
         break;
     case QEvent::StatusTip:
         if (auto* widget = qobject_cast<QWidget*>(Watched))

@@ -54,7 +54,8 @@ public:
     std::unique_ptr<TExtDialog> MsgRangeError;
 
     // Keyboard handling while the main window is active; true when the key
-    // was handled.
+    // was handled. Keys it leaves go to the form's key preview; the wheel
+    // over the form, except over its number and list inputs, goes to the form.
     bool ApplicationEvents1Message(const QKeyEvent& Event, bool Pressed);
     // The hint of the control under the mouse pointer.
     void ApplicationEvents1Hint(QWidget* Control, const QString& Hint);

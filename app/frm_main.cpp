@@ -573,6 +573,7 @@ void TFrmMain::FormCreate()
     IIAktJahr->setValue(AktJahr);
     IIAktWoche->setMaximum(QDate(AktJahr, 12, 28).weekNumber());
     IIAktWoche->setValue(AktWoche);
+    BearbeitungsBefehleEinrichten();
 
     for (QAction* shown : {MIDateiDruckdatei, MIDateiSchriften, MIDateiShopBilder, MIDateiWebBilder,
                            MIDateiExportJPEG, MIDateiKomplSeite, AcFelderStrichcode})

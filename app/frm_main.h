@@ -7,6 +7,7 @@
 
 #include "app/layout_datei.h"
 #include "base/basics_rects.h"
+#include "controls/scroll_bar95.h"
 #include "document/feld_types.h"
 #include "platform/vcl/date_time.h"
 
@@ -34,6 +35,7 @@ class TLayoutFensterEreignisse;
 class TZKWFelder;
 class TZKWPainter;
 class TExtDialog;
+class TDlgBereichLayout;
 class TFeldBasis;
 class TLayoutBereich;
 class TLayoutKalender;
@@ -322,6 +324,109 @@ public:
     std::unique_ptr<TExtDialog> DlgPasteBilder;
     std::unique_ptr<TExtDialog> DlgAndererDrucker;
 
+    // --- arrange, align, grid and guide lines; insert commands and calendar navigation; view, zoom and keys
+    // Arrange and align.
+    void AcGruppeGruppiertExecute();
+    // The keyboard steps: Hundertstel the 1/100 mm entry, else the 1/10 mm one.
+    void WZSchrittClick(bool Hundertstel);
+    void AcGitterAnzeigenExecute();
+    void AcGitterBearbeitenExecute();
+    void AcFLinienAnzeigenExecute();
+    void AcFLinienBearbeitenExecute();
+    void CheckGitterItems();
+    void CheckFLinienItems();
+    // A guide line through the last mouse position, turned by Drehung degrees.
+    void NeueFLinie(float Drehung);
+    QAction* AcWZZehntel = nullptr;
+    QAction* AcWZHundertstel = nullptr;
+    QAction* AcGitterAnzeigen = nullptr;
+    QAction* AcGitterEinfangen = nullptr;
+    QAction* AcGitterEinrasten = nullptr;
+    QAction* AcGitterBearbeiten = nullptr;
+    QAction* AcFLinienAnzeigen = nullptr;
+    QAction* AcFLinienEinfangen = nullptr;
+    QAction* AcFLinienBearbeiten = nullptr;
+    QToolButton* TBFLinienAnzeigen = nullptr;
+    QAction* PMNeueFLinieH = nullptr;
+    QAction* PMNeueFLinieV = nullptr;
+    QAction* PMNeueFLinie45 = nullptr;
+    QAction* PMNeueFLinie315 = nullptr;
+    QMenu* MIGruppeH = nullptr;
+    QMenu* MIGruppeV = nullptr;
+    // Insert commands and the layout and data dialogs.
+    void AcFelderPfeilExecute();
+    void AcFelderEigenschaftExecute();
+    void AcFelderGrafikTextExecute();
+    void AcLayoutSeiteExecute();
+    void AcLayoutBereichExecute(TLayoutBereich* Bereich);
+    // Enables the dialog commands whose dialogs are there.
+    void DialogBefehlePruefen();
+    // The area dialog's captions for the area.
+    static void SetBereichLayoutTexte(TDlgBereichLayout* Dialog, TLayoutBereich* Bereich);
+    QAction* AcFelderNotizen = nullptr;
+    QAction* AcLayoutSeite = nullptr;
+    QAction* AcLayoutFarbschema = nullptr;
+    QAction* AcLayoutFeiertage = nullptr;
+    QAction* AcLayoutFBilder = nullptr;
+    QAction* AcLayoutSprachen = nullptr;
+    QAction* AcVerwGraphicFonts = nullptr;
+    QMenu* MIVerwaltung = nullptr;
+    QAction* MIGrundOrte = nullptr;
+    QAction* MIGrundSZeichen = nullptr;
+    QPushButton* ImgButton1 = nullptr;
+    QPushButton* BtnFelderPfeil = nullptr;
+    QMenu* PMFelder = nullptr;
+    std::unique_ptr<TExtDialog> DlgNoGraphicFont;
+    // Calendar navigation.
+    void SetAktJahr(int32_t Jahr);
+    void SetAktMonat(int32_t Monat);
+    void SetAktWoche(int32_t Woche);
+    void GeheZuMonat(int32_t Monat, int32_t Jahr);
+    void InitAktDatum();
+    void CheckMonatButtons();
+    void ShowMonatSeite();
+    void ShowWochenZeitraum();
+    void UDAktMonatClick();
+    void CBAktMonatChange();
+    void IIAktJahrChangeValue();
+    void IIAktWocheChangeValue();
+    // After the week input stepped its value; Hoch: the up button.
+    void IIAktWocheBtnClick(bool Hoch);
+    void BtnMonKalAnfangClick();
+    void BtnMonateDecClick();
+    void BtnMonateIncClick();
+    void BtnMonHeuteClick();
+    void BtnMonKalEndeClick();
+    QStackedWidget* NBAktDatum = nullptr;
+    QPushButton* BtnMonKalAnfang = nullptr;
+    QPushButton* BtnMonateDec = nullptr;
+    QPushButton* BtnMonateInc = nullptr;
+    QPushButton* BtnMonKalEnde = nullptr;
+    QLabel* TxtAktZeitraum = nullptr;
+    QGroupBox* GBAktOrt = nullptr;
+    // View, zoom and keys.
+    void ScrollToFeld();
+    void UpdateScrollBars();
+    void UpdateViewport();
+    void ZTBZoomScroll(TScrollCode ScrollCode, int32_t ScrollPos);
+    // The wheel over the form: AngleDelta in eighths of a degree, one step
+    // per 120 of them.
+    void FormWheel(int32_t AngleDelta, Qt::KeyboardModifiers Modifiers);
+    void FormMouseWheelDown(Qt::KeyboardModifiers Modifiers);
+    void FormMouseWheelUp(Qt::KeyboardModifiers Modifiers);
+    // The form's key preview; true when the key was used up.
+    bool FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
+    bool FormKeyUp(int Key, Qt::KeyboardModifiers Modifiers);
+    void PnEigenschaftenResize();
+    QAction* AcAnzeigeAktualisieren = nullptr;
+    QAction* MIZoom100 = nullptr;
+    QAction* MIZoom150 = nullptr;
+    QAction* MIZoom200 = nullptr;
+    QAction* MIZoom300 = nullptr;
+    QAction* MIZoom400 = nullptr;
+    QLabel* TxtZoom = nullptr;
+    QToolButton* BtnOpenEigenschaften = nullptr;
+
 protected:
     bool event(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -401,6 +506,18 @@ private:
     // start position in rows across the area.
     TFeldBasis* BilderEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y);
     void NachEinfuegen(TFeldBasis* Feld);
+
+    // --- arrange, align, grid and guide lines; insert commands and calendar navigation; view, zoom and keys
+    void AnordnenBefehleEinrichten();
+    void EinfuegenBefehleEinrichten();
+    void NavigationEinrichten();
+    void AnsichtEinrichten();
+    // The four groups above, from the form's creation.
+    void BearbeitungsBefehleEinrichten();
+    // The insertion actions with their object kinds and cursors.
+    void NeuesFeldAktion(QAction* Action, TFeldType Typ, int32_t Cursor);
+    // The wheel's turn not yet used up, in eighths of a degree.
+    int32_t FWheelRest = 0;
 };
 
 // The main window, while it exists.

@@ -67,8 +67,10 @@ void TEditHelper::AlignTo(const QString& Text, float (TFeldBasis::*Get)() const,
         return;
     RecordChanged(Text, FSelBuffer);
     const float v = (AktFeld->*Get)();
-    for (size_t i = 1; i < FSelBuffer.size(); ++i)
-        (FSelBuffer[i]->*Set)(v);
+    // The current object need not be the first selected one.
+    for (TFeldBasis* feld : FSelBuffer)
+        if (feld != AktFeld)
+            (feld->*Set)(v);
     LayoutGeaendert = true;
 }
 
@@ -125,9 +127,9 @@ void TEditHelper::CenterInArea(const QString& Text, bool Horizontal)
     };
     float low = lowEdge(AktFeld);
     float high = highEdge(AktFeld);
-    for (size_t i = 1; i < FSelBuffer.size(); ++i) {
-        low = std::min(low, lowEdge(FSelBuffer[i]));
-        high = std::max(high, highEdge(FSelBuffer[i]));
+    for (const TFeldBasis* feld : FSelBuffer) {
+        low = std::min(low, lowEdge(feld));
+        high = std::max(high, highEdge(feld));
     }
     if (TLayoutBereich* bereich = AktFeld->Bereich()) {
         const TGPRectF inner = bereich->GetInnerRect();
@@ -174,8 +176,9 @@ void TEditHelper::SameGaps(const QString& Text, bool Horizontal)
     float l = low(AktFeld);
     float r = high(AktFeld);
     float t = size(AktFeld);
-    for (size_t i = 1; i < FSelBuffer.size(); ++i) {
-        TFeldBasis* feld = FSelBuffer[i];
+    for (TFeldBasis* feld : FSelBuffer) {
+        if (feld == AktFeld)
+            continue;
         add(feld);
         l = std::min(l, low(feld));
         r = std::max(r, high(feld));

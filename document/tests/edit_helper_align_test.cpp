@@ -58,6 +58,24 @@ TEST_F(EditHelperAlignTest, AligningGivesTheOthersTheCurrentObjectsValue)
     EXPECT_EQ(PosXs(felder), (std::vector<float>{100, 100, 100}));
 }
 
+TEST_F(EditHelperAlignTest, TheCurrentObjectNeedNotBeTheFirstSelected)
+{
+    // Added to the selection last by a click, the current object still
+    // gives its value to all the others, the first selected one included.
+    const std::vector<TFeldBasis*> felder = Three();
+    AktFeld = felder[2];
+    Helper.GruppeVTop();
+    EXPECT_FLOAT_EQ(felder[0]->GetAlignTop(), felder[2]->GetAlignTop());
+    EXPECT_FLOAT_EQ(felder[1]->GetAlignTop(), felder[2]->GetAlignTop());
+    EXPECT_FLOAT_EQ(felder[2]->GetAlignTop(), 500);
+
+    std::vector<TFeldBasis*> reihe{Place(0, 10, 100, 50), Place(150, 10, 100, 50), Place(600, 10, 100, 50)};
+    Select(reihe);
+    AktFeld = reihe[1];
+    Helper.GruppeHSame();
+    EXPECT_EQ(PosXs(reihe), (std::vector<float>{0, 300, 600}));
+}
+
 TEST_F(EditHelperAlignTest, EqualSpacingKeepsTheOuterEdges)
 {
     struct Case {

@@ -1,0 +1,250 @@
+#include "app/frm_main_einfuegen.h"
+#include "app/tests/frm_main_anordnen_fixture.h"
+
+#include "controls/zoom_track_bar.h"
+#include "document/fuehrungslinien.h"
+#include "document/layout_seiten.h"
+#include "platform/vcl/math_utils.h"
+#include "base/cursors.h"
+#include "base/environment.h"
+#include "base/program_identity.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace {
+
+struct FrmMainAnsichtTest : FrmMainBefehleTest {
+    void SetUp() override
+    {
+        FrmMainBefehleTest::SetUp();
+        Form->resize(1000, 700);
+        Form->show();
+        QCoreApplication::processEvents();
+    }
+    int32_t Zoom() const { return Form->ZTBZoom->Position(); }
+    void Rad(int32_t Delta, Qt::KeyboardModifiers Mods = Qt::NoModifier)
+    {
+        QWheelEvent rad(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, Delta), Qt::NoButton, Mods,
+                        Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Form->LWPreview->Preview(), &rad);
+    }
+    TScrollBar95& H() const { return *Form->LWPreview->HorzScrollBar(); }
+    TScrollBar95& V() const { return *Form->LWPreview->VertScrollBar(); }
+};
+
+}  // namespace
+
+TEST_F(FrmMainAnsichtTest, TheWheelZoomsBySteps)
+{
+    ASSERT_EQ(Zoom(), 100);
+    Rad(-120);
+    EXPECT_EQ(Zoom(), 100);
+    EXPECT_EQ(Form->LWPreview->Zoom(), 100);
+
+    // Half a step waits for the other half.
+    Rad(60);
+    EXPECT_EQ(Zoom(), 100);
+    Rad(60);
+    EXPECT_EQ(Zoom(), 150);
+    Rad(120);
+    EXPECT_EQ(Zoom(), 200);
+    EXPECT_EQ(Form->LWPreview->Zoom(), 200);
+    EXPECT_EQ(Form->TxtZoom->text(), QStringLiteral("200%"));
+    Rad(-120);
+    EXPECT_EQ(Zoom(), 150);
+    EXPECT_EQ(Form->TxtZoom->text(), QStringLiteral("150%"));
+
+    Form->MIZoom400->trigger();
+    EXPECT_EQ(Form->LWPreview->Zoom(), 400);
+    Rad(120);
+    EXPECT_EQ(Zoom(), 400);
+    EXPECT_EQ(Form->TxtZoom->text(), QStringLiteral("400%"));
+
+    // With Ctrl the page scrolls down, with Shift to the right.
+    ASSERT_GT(V().Max(), V().PageSize());
+    ASSERT_GT(H().Max(), H().PageSize());
+    Rad(-120, Qt::ControlModifier);
+    EXPECT_GT(V().Position(), 0);
+    EXPECT_EQ(H().Position(), 0);
+    Rad(-120, Qt::ShiftModifier);
+    EXPECT_GT(H().Position(), 0);
+    EXPECT_EQ(Zoom(), 400);
+}
+
+TEST_F(FrmMainAnsichtTest, ScrollToFeldCentresTheCurrentObject)
+{
+    Form->MIZoom400->trigger();
+    TFeldBasis* feld = Lege(1000, 800, 400, 200);
+    Form->ScrollToFeld();
+    EXPECT_EQ(H().Position(), 0);
+    Waehle(feld);
+    const TRect r = Form->LWPreview->Preview()->SheetRectToWinRect(feld->GetWinRect());
+    Form->ScrollToFeld();
+    EXPECT_EQ(H().Position(), (r.Left + r.Right - H().PageSize()) / 2);
+    EXPECT_EQ(V().Position(), (r.Top + r.Bottom - V().PageSize()) / 2);
+    EXPECT_GT(H().Position(), 0);
+    EXPECT_EQ(Form->LWPreview->Preview()->OffsetH(), H().Position());
+    EXPECT_EQ(Form->LWPreview->Preview()->OffsetV(), V().Position());
+}
+
+TEST_F(FrmMainAnsichtTest, ZoomingInScrollsOnlyToAnObjectInView)
+{
+    TFeldBasis* feld = Lege(2500, 1800, 300, 200);
+    Waehle(feld);
+    // In view at 100: the zoom centres it.
+    Form->MIZoom400->trigger();
+    EXPECT_GT(H().Position(), 0);
+    EXPECT_GT(V().Position(), 0);
+
+    // Back to 100: no scrolling to it.
+    Form->MIZoom100->trigger();
+    EXPECT_EQ(Form->LWPreview->Zoom(), 100);
+    EXPECT_EQ(H().Position(), 0);
+
+    // Out of view: the view stays where it is.
+    Form->MIZoom400->trigger();
+    H().SetPosition(0);
+    V().SetPosition(0);
+    const TPreview& view = *Form->LWPreview->Preview();
+    ASSERT_LT(view.MouseXToMM(view.width()), 2500);
+    Form->MIZoom300->trigger();
+    EXPECT_EQ(Form->LWPreview->Zoom(), 300);
+    EXPECT_EQ(H().Position(), 0);
+    EXPECT_EQ(V().Position(), 0);
+}
+
+TEST_F(FrmMainAnsichtTest, CtrlTabStepsThroughTheLayerAndDeleteSparesInputs)
+{
+    // An empty layer: nothing happens.
+    Taste(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    Taste(QEvent::KeyRelease, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(AktFeld, nullptr);
+
+    TFeldBasis* a = Lege(100, 100);
+    Lege(700, 100);
+    TFeldBasis* c = Lege(100, 500);
+    Waehle(c);
+    Taste(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    Taste(QEvent::KeyRelease, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(AktFeld, a);
+    Taste(QEvent::KeyPress, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    Taste(QEvent::KeyRelease, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(AktFeld, c);
+
+    int geloescht = 0;
+    QObject::connect(Form->AcEditDelete, &QAction::triggered, [&] { ++geloescht; });
+    Form->CheckItems();
+    Taste(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, Form->IIAktJahr);
+    ASSERT_EQ(QApplication::focusWidget(), Form->IIAktJahr);
+    Taste(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, Form->IIAktJahr);
+    EXPECT_EQ(geloescht, 0);
+    Taste(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, Form->LWPreview->Preview());
+    Taste(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, Form->LWPreview->Preview());
+    EXPECT_EQ(geloescht, 1);
+}
+
+TEST_F(FrmMainAnsichtTest, TheCtrlAndShiftHintsDescribeTheSelection)
+{
+    TFeldBasis* a = Lege(100, 100);
+    Waehle(a);
+    Taste(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(StatusText.startsWith(QStringLiteral("~Strg~: ")));
+    EXPECT_TRUE(StatusText.endsWith(QStringLiteral(" mit Pfeiltasten verschieben.")));
+    Taste(QEvent::KeyRelease, Qt::Key_Control);
+    Taste(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(StatusText.startsWith(QStringLiteral("~Umschalt~: ")));
+    EXPECT_TRUE(StatusText.contains(QStringLiteral("erweitert Auswahl bzw.")));
+    Taste(QEvent::KeyRelease, Qt::Key_Shift);
+    EXPECT_FALSE(StatusText.startsWith(QStringLiteral("~Umschalt~: ")));
+}
+
+TEST_F(FrmMainAnsichtTest, ReleasingCtrlGivesBackTheMoveCursorsPlace)
+{
+    // Over an object's middle the move cursor shows; Ctrl turns it into the
+    // hand, its release back into the hit cursor.
+    Form->SetFeldCursor(crSizeAll);
+    Form->SetHitArea(haCenter);
+    Taste(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(ScreenCursorNumber(), crHandPoint);
+    Taste(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(ScreenCursorNumber(), crSizeAll);
+    Form->SetFeldCursor(crDefault);
+}
+
+TEST_F(FrmMainAnsichtTest, ABookletShowsHalfTheSheetOnItsTitleTabs)
+{
+    TLayoutKalender& k = *Form->LayoutKalender();
+    k.SetKalenderArt(kaHeftKalender);
+    k.SetHoehe(2970);
+    struct TFall {
+        int32_t Tab;
+        int32_t Hoehe;
+        int32_t Versatz;
+    };
+    // 148.5 mm both, as the view keeps whole millimetres.
+    const auto halb = int32_t(Round(148.5));
+    for (const TFall fall : {TFall{-2, halb, halb}, TFall{-4, halb, 0}, TFall{0, 297, 0}}) {
+        Form->TCPreview->blockSignals(true);
+        const int tab = Form->TCPreview->addTab(QStringLiteral("Test"));
+        Form->TCPreview->setTabData(tab, fall.Tab);
+        Form->TCPreview->setCurrentIndex(tab);
+        Form->TCPreview->blockSignals(false);
+        Form->UpdateViewport();
+        EXPECT_EQ(Form->LWPreview->UserHeight(), fall.Hoehe) << fall.Tab;
+        EXPECT_EQ(Form->LWPreview->Preview()->UserOffsetY(), fall.Versatz) << fall.Tab;
+        Form->TCPreview->blockSignals(true);
+        Form->TCPreview->removeTab(tab);
+        Form->TCPreview->blockSignals(false);
+    }
+}
+
+TEST_F(FrmMainAnsichtTest, TheDisplayEntriesSetTheirFlags)
+{
+    const std::vector<std::pair<QAction*, bool*>> tabelle = {{Form->AcAnzeigeMarkB, &MarkDruBereich},
+                                                            {Form->AcAnzeigeMarkT, &MarkTrenner},
+                                                            {Form->AcAnzeigeMarkI, &ZeigeInnere},
+                                                            {Form->AcAnzeigeAnschnitte, &MarkAnschnitte},
+                                                            {Form->AcAnzeigeHeftung, &MarkHeftung}};
+    for (const auto& [action, flag] : tabelle) {
+        const bool vorher = *flag;
+        action->setChecked(vorher);
+        action->trigger();
+        EXPECT_EQ(*flag, !vorher) << action->objectName().toStdString();
+        action->trigger();
+        EXPECT_EQ(*flag, vorher) << action->objectName().toStdString();
+    }
+    Form->AcAnzeigeEntwurf->trigger();
+    EXPECT_TRUE(EntwurfAnzeige);
+    EXPECT_FALSE(Form->AcAnzeigeVorschau->isChecked());
+    Form->AcAnzeigeVorschau->trigger();
+    EXPECT_FALSE(EntwurfAnzeige);
+    EXPECT_TRUE(Form->AcAnzeigeVorschau->isChecked());
+    EXPECT_FALSE(Form->AcAnzeigeEntwurf->isChecked());
+}
+
+TEST_F(FrmMainAnsichtTest, TheCollapsedPropertiesPanelShowsItsCaptionAndButton)
+{
+    int ausgeklappt = 0;
+    DialogHooks().EigenschaftenAusklappen = [&] { ++ausgeklappt; };
+    Form->PnEigenschaften->setFixedWidth(24);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Form->BtnOpenEigenschaften->isVisible());
+    QImage bild = Form->PnEigenschaften->grab().toImage();
+    int schwarz = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            schwarz += qGray(bild.pixel(x, y)) < 60;
+    EXPECT_GT(schwarz, 20);
+    Form->BtnOpenEigenschaften->click();
+    EXPECT_EQ(ausgeklappt, 1);
+
+    Form->PnEigenschaften->setFixedWidth(200);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Form->BtnOpenEigenschaften->isVisible());
+    DialogHooks() = TDialogHooks();
+}

@@ -1,0 +1,254 @@
+#include "app/dialogs/dlg_bereich_layout.h"
+#include "app/frm_main_einfuegen.h"
+#include "app/tests/frm_main_anordnen_fixture.h"
+
+#include "base/cursors.h"
+#include "base/environment.h"
+#include "base/program_identity.h"
+#include "calendar/feld_kalender.h"
+#include "calendar/tag_inhalte.h"
+#include "calendar_data/termin_gruppen.h"
+#include "document/undo_redo.h"
+#include "text/graphic_font.h"
+
+#include <QMenu>
+
+namespace {
+
+struct FrmMainEinfuegenTest : FrmMainBefehleTest {
+    struct TModus {
+        TFeldType Typ;
+        int32_t Cursor;
+    };
+    std::vector<TModus> Modi;
+
+    void Vorher() override
+    {
+        MainHooks().NeuesFeldSetzen = [this](TFrmMain&, TFeldType Typ, int32_t Cursor) {
+            Modi.push_back({Typ, Cursor});
+        };
+    }
+    void TearDown() override
+    {
+        DialogHooks() = TDialogHooks();
+        FrmMainBefehleTest::TearDown();
+    }
+    std::vector<QAction*> Einfuegeaktionen() const
+    {
+        std::vector<QAction*> liste;
+        for (QAction* action : Form->findChildren<QAction*>())
+            if (action->property("FeldTyp").isValid())
+                liste.push_back(action);
+        return liste;
+    }
+    int Haken() const
+    {
+        int n = 0;
+        for (QAction* action : Einfuegeaktionen())
+            n += action->isChecked();
+        return n;
+    }
+};
+
+// The area dialog's frames, keeping the captions they are given.
+class TSchriftRahmen : public TBereichFontFrame {
+public:
+    QWidget* Widget() override { return &FWidget; }
+    void SetInfos(TFontInfo&, const TFontInfo&, bool, const QString&, const QString&) override {}
+    void SetParentCaptions(const QString& RB, const QString& Btn) override
+    {
+        FRB = RB;
+        FBtn = Btn;
+    }
+    QString RBFontParentCaption() const override { return FRB; }
+    QString BtnBereichCaption() const override { return FBtn; }
+    bool UseParentFont() const override { return false; }
+
+private:
+    QWidget FWidget;
+    QString FRB;
+    QString FBtn;
+};
+
+class TFuellRahmen : public TBereichFillFrame {
+public:
+    QWidget* Widget() override { return &FWidget; }
+    void SetTitle(const QString&) override {}
+    void SetFillInfo(const TFillInfo&, bool, TLayoutBereich*) override {}
+    void GetFillInfo(TLayoutBereich&) override {}
+    void FreeFillInfo() override {}
+
+private:
+    QWidget FWidget;
+};
+
+}  // namespace
+
+TEST_F(FrmMainEinfuegenTest, EachInsertCommandChoosesItsKindAndCursor)
+{
+    struct TFall {
+        QAction* Action;
+        TFeldType Typ;
+        int32_t Cursor;
+    };
+    const TFall faelle[] = {
+        {Form->AcFelderText, ftText, 301},           {Form->AcFelderBild, ftBild, 303},
+        {Form->AcFelderFlaeche, ftFlaeche, 304},     {Form->AcFelderForm, ftForm, 305},
+        {Form->AcFelderLinie, ftLinie, 306},         {Form->AcFelderGrafik, ftGrafik, 307},
+        {Form->AcFelderObjekt, ftObjekt, 308},       {Form->AcFelderRahmen, ftDynRahmen, 309},
+        {Form->AcFelderKalender, ftKalender, 310},   {Form->AcFelderKalBilder, ftKalBilder, 311},
+        {Form->AcFelderStrichcode, ftStrichCode, 313}, {Form->AcFelderWochenKal, ftWochenKal, 314},
+        {Form->AcFelderNotizen, ftNotizen, 315},     {Form->AcFelderMengentext, ftMengenText, 316},
+        {Form->AcFelderShape, ftShape, 317},         {Form->AcFelderPassepartout, ftPassepartout, 324},
+    };
+    EXPECT_EQ(Einfuegeaktionen().size(), std::size(faelle) + 1);
+    for (const TFall& fall : faelle) {
+        Modi.clear();
+        fall.Action->setEnabled(true);
+        fall.Action->trigger();
+        ASSERT_EQ(Modi.size(), 1u) << fall.Action->text().toStdString();
+        EXPECT_EQ(Modi[0].Typ, fall.Typ);
+        EXPECT_EQ(Modi[0].Cursor, fall.Cursor);
+        EXPECT_TRUE(fall.Action->isChecked());
+        EXPECT_EQ(Haken(), 1);
+        EXPECT_FALSE(Form->AcFelderPfeil->isChecked());
+    }
+    // The same command again keeps its mark.
+    Form->AcFelderText->trigger();
+    EXPECT_TRUE(Form->AcFelderText->isChecked());
+
+    Form->AcFelderPfeil->trigger();
+    EXPECT_EQ(Haken(), 0);
+    EXPECT_TRUE(Form->AcFelderPfeil->isChecked());
+    EXPECT_TRUE(Form->BtnFelderPfeil->isChecked());
+    EXPECT_EQ(Form->NeuesFeld(), ftKeins);
+    EXPECT_EQ(ScreenCursorNumber(), crDefault);
+}
+
+TEST_F(FrmMainEinfuegenTest, WithoutTheNewObjectModeTheMarksStay)
+{
+    MainHooks().NeuesFeldSetzen = nullptr;
+    Form->AcFelderText->setEnabled(true);
+    Form->AcFelderText->trigger();
+    EXPECT_FALSE(Form->AcFelderText->isChecked());
+    EXPECT_TRUE(Form->AcFelderPfeil->isChecked());
+}
+
+TEST_F(FrmMainEinfuegenTest, AGraphicTextWithoutGraphicFontsOffersToMakeOne)
+{
+    ASSERT_TRUE(!GraphicsFontsPool || GraphicsFontsPool->Count() == 0);
+    Form->AcFelderGrafikText->setEnabled(true);
+    Form->AcFelderGrafikText->trigger();
+    EXPECT_TRUE(Modi.empty());
+    EXPECT_FALSE(Form->AcFelderGrafikText->isChecked());
+    EXPECT_EQ(Form->NeuesFeld(), ftKeins);
+    ASSERT_EQ(Anzahl(QStringLiteral("Keine Grafik-Schriften gefunden!")), 1);
+    EXPECT_EQ(Dialoge.back().Zeilen.size(), 6);
+    // Without the fonts dialog only "Schließen" is offered.
+    ASSERT_EQ(Form->DlgNoGraphicFont->DlgButtons().Count(), 1);
+    EXPECT_EQ(Form->DlgNoGraphicFont->DlgButtons().Items(0)->Caption, QStringLiteral("Schließen"));
+
+    // With it, the second button opens it.
+    int geoeffnet = 0;
+    DialogHooks().GrafikSchriften = [&] { ++geoeffnet; };
+    Form->DialogBefehlePruefen();
+    OnDialogAusfuehren = [](TExtDialog&) { return 2; };
+    Form->AcFelderGrafikText->trigger();
+    EXPECT_EQ(Form->DlgNoGraphicFont->DlgButtons().Count(), 2);
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_TRUE(Modi.empty());
+}
+
+TEST_F(FrmMainEinfuegenTest, TheDialogCommandsFollowTheirHooks)
+{
+    // Empty hooks: the commands are off.
+    Form->DialogBefehlePruefen();
+    for (QAction* action : {Form->AcLayoutSeite, Form->AcLayoutFarbschema, Form->AcLayoutFeiertage,
+                            Form->AcLayoutSprachen, Form->AcVerwGraphicFonts, Form->MIGrundOrte})
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    auto* personen = Form->findChild<QAction*>(QStringLiteral("MIVerwPersonen"));
+    ASSERT_NE(personen, nullptr);
+    EXPECT_FALSE(personen->isEnabled());
+
+    // The holiday choice: a change recomputes the appointments.
+    int feiertage = 0;
+    DialogHooks().FeiertageWahl = [&](TLayoutKalender& K) {
+        EXPECT_EQ(&K, Form->LayoutKalender());
+        ++feiertage;
+        return true;
+    };
+    std::vector<TTerminGruppe*> gruppen;
+    DialogHooks().TermineWieder = [&](TTerminGruppe* G) { gruppen.push_back(G); };
+    DialogHooks().Personen = [&](TTerminGruppe* G) { gruppen.push_back(G); };
+    Form->DialogBefehlePruefen();
+    EXPECT_TRUE(Form->AcLayoutFeiertage->isEnabled());
+    EXPECT_TRUE(personen->isEnabled());
+    LayoutGeaendert = false;
+    Form->AcLayoutFeiertage->trigger();
+    EXPECT_EQ(feiertage, 1);
+    EXPECT_TRUE(LayoutGeaendert);
+
+    Form->findChild<QAction*>(QStringLiteral("MIVerwWTermine"))->trigger();
+    personen->trigger();
+    ASSERT_EQ(gruppen.size(), 2u);
+    EXPECT_EQ(gruppen[0], Form->LayoutKalender()->TerminGruppe());
+    EXPECT_EQ(gruppen[1], AktTerminGruppe);
+}
+
+TEST_F(FrmMainEinfuegenTest, TheAutomaticUpdateEntrySetsTheFlag)
+{
+    const bool vorher = DlgAutoUpdate;
+    Form->MIGrundAutoUpdate->setChecked(false);
+    Form->MIGrundAutoUpdate->trigger();
+    EXPECT_TRUE(DlgAutoUpdate);
+    Form->MIGrundAutoUpdate->trigger();
+    EXPECT_FALSE(DlgAutoUpdate);
+    DlgAutoUpdate = vorher;
+}
+
+TEST_F(FrmMainEinfuegenTest, AnAddedAppointmentSwitchesOnTheObjectsSingleAppointments)
+{
+    auto neu = std::make_unique<TFeldKalender>(Form->AktBereich1(), nullptr, 100.0f, 100.0f);
+    neu->SetIstNeu(false);
+    TFeldBasis* kalender = GetAktLayer()->AddFeld(std::move(neu), nullptr);
+    TTagInhaltInfo& termine = static_cast<TFeldKalender*>(kalender)->TagInhaltInfos().Items(tiETermin);
+    termine.SetAnzeigen(false);
+    Waehle(kalender);
+    ASSERT_TRUE(MainHooks().EinzelterminHinzufuegen);
+
+    // The dialog missing or adding nothing: nothing changes.
+    MainHooks().EinzelterminHinzufuegen(*Form);
+    std::vector<TTerminGruppe*> gruppen;
+    DialogHooks().TerminEinzel = [&](TTerminGruppe* G, TDateTime) {
+        gruppen.push_back(G);
+        return false;
+    };
+    LayoutGeaendert = false;
+    MainHooks().EinzelterminHinzufuegen(*Form);
+    EXPECT_FALSE(termine.Anzeigen());
+    EXPECT_FALSE(LayoutGeaendert);
+
+    // An added appointment: shown from now on, with its undo step.
+    DialogHooks().TerminEinzel = [&](TTerminGruppe* G, TDateTime) {
+        gruppen.push_back(G);
+        return true;
+    };
+    const int32_t schritte = UndoRedo->UndoCount();
+    MainHooks().EinzelterminHinzufuegen(*Form);
+    EXPECT_TRUE(termine.Anzeigen());
+    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_EQ(UndoRedo->UndoCount(), schritte + 1);
+    ASSERT_EQ(gruppen.size(), 2u);
+    EXPECT_EQ(gruppen[1], AktTerminGruppe);
+}
+
+TEST_F(FrmMainEinfuegenTest, TheAreaDialogSpeaksOfTheAreaAndItsPage)
+{
+    TDlgBereichLayout dialog(std::make_unique<TSchriftRahmen>(), std::make_unique<TFuellRahmen>());
+    TLayoutBereich* bereich = Form->AktBereich1();
+    ASSERT_NE(bereich, nullptr);
+    TFrmMain::SetBereichLayoutTexte(&dialog, bereich);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Layout-Infos zum ") + bereich->Name() + QLatin1Char(':'));
+    EXPECT_EQ(dialog.FraSchrift()->RBFontParentCaption(), QStringLiteral("wie Seite"));
+    EXPECT_EQ(dialog.FraSchrift()->BtnBereichCaption(), QStringLiteral("Übernehme Schrift der Seite"));
+}
