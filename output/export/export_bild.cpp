@@ -1,6 +1,7 @@
 #include "output/export/export_bild.h"
 
 #include "drawing/gp_pictures.h"
+#include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/exceptions.h"
 
@@ -26,4 +27,13 @@ void SaveExportBitmap(TGPBitmap& Bitmap, const QString& FileName)
     if (SaveGPImageToFile(FileName, Bitmap) != Ok)
         throw Exception(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
                             .arg(QDir::toNativeSeparators(FileName)));
+}
+
+void RichteExportGraphicsEin(TMyGraphics& Graphics)
+{
+    Graphics.SetFaktor(0.1f);
+    Graphics.SetPageUnit(UnitMillimeter);
+    Graphics.SetPageScale(0.1f);
+    Graphics.SetTextRenderingHint(TextRenderingHintAntiAlias);
+    Graphics.SetSmoothingMode(SmoothingModeAntiAlias);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class TGPBitmap;
+class TMyGraphics;
 
 // The largest picture an export makes: 1024 MiB of 32-bit pixels.
 constexpr int64_t MaxExportBildBytes = int64_t(1024) * 1024 * 1024;
@@ -24,3 +25,7 @@ std::unique_ptr<TGPBitmap> NeuesExportBild(int32_t Width, int32_t Height);
 // quality 100, streamed from the picture's rows); a failure raises an
 // exception naming the file.
 void SaveExportBitmap(TGPBitmap& Bitmap, const QString& FileName);
+
+// A drawing context on an export picture draws in tenths of a millimetre
+// at the picture's resolution, with anti-aliased text and lines.
+void RichteExportGraphicsEin(TMyGraphics& Graphics);

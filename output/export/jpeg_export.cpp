@@ -50,11 +50,7 @@ void RenderPageToBitmap(TGPBitmap& Bitmap, TKalenderSeite* Page, float DX, float
     // keeps to whole rows and columns.
     if (PixelClip)
         graphics.SetClip(*PixelClip);
-    graphics.SetFaktor(0.1f);
-    graphics.SetPageUnit(UnitMillimeter);
-    graphics.SetPageScale(0.1f);
-    graphics.SetTextRenderingHint(TextRenderingHintAntiAlias);
-    graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    RichteExportGraphicsEin(graphics);
     if (ClearWhite)
         graphics.Clear(0xFFFFFFFF);
     if (Rotate180) {
