@@ -40,6 +40,34 @@ QString SeitenTitel(int32_t Nr) { return QStringLiteral("Seite %1").arg(Nr); }
 
 void Speichern(TGPBitmap& Bitmap, const QString& Datei) { SaveExportBitmap(Bitmap, Datei); }
 
+// The one page picture of a run, reused from page to page (every page
+// clears it), so that its memory is neither given back nor touched
+// afresh for each page; freed when the outermost export ends.
+std::unique_ptr<TGPBitmap> Seitenbild;
+int32_t Laeufe = 0;
+
+class TLauf {
+public:
+    TLauf() { ++Laeufe; }
+    ~TLauf()
+    {
+        if (--Laeufe == 0)
+            Seitenbild.reset();
+    }
+    TLauf(const TLauf&) = delete;
+    TLauf& operator=(const TLauf&) = delete;
+
+    TGPBitmap& Bild(const TGPSize& Size)
+    {
+        if (!Seitenbild || Seitenbild->GetWidth() != uint32_t(Size.Width) ||
+            Seitenbild->GetHeight() != uint32_t(Size.Height)) {
+            Seitenbild.reset();
+            Seitenbild = NewPageBitmap(Size);
+        }
+        return *Seitenbild;
+    }
+};
+
 }  // namespace
 
 void RenderPageToBitmap(TGPBitmap& Bitmap, TKalenderSeite* Page, float DX, float DY, const TGPRectF& OutRect,
@@ -82,9 +110,10 @@ void ExportPageJpeg(TKalenderSeite* Page, const TGPSize& Size, const QString& Ca
                     const QString& Suffix)
 {
     StatusSeite(Caption);
-    const auto bitmap = NewPageBitmap(Size);
-    RenderPageToBitmap(*bitmap, Page, 0, 0, Kalender().Komplett(), false, true);
-    Speichern(*bitmap, Base + QLatin1Char('-') + Suffix + QStringLiteral(".jpg"));
+    TLauf lauf;
+    TGPBitmap& bitmap = lauf.Bild(Size);
+    RenderPageToBitmap(bitmap, Page, 0, 0, Kalender().Komplett(), false, true);
+    Speichern(bitmap, Base + QLatin1Char('-') + Suffix + QStringLiteral(".jpg"));
 }
 
 void ExportTitleSideJpeg(const TGPSize& Size, const QString& Base)
@@ -92,21 +121,23 @@ void ExportTitleSideJpeg(const TGPSize& Size, const QString& Base)
     StatusSeite(QStringLiteral("Titelseite"));
     TLayoutKalender& kalender = Kalender();
     const TGPRectF komplett = kalender.Komplett();
-    const auto bitmap = NewPageBitmap(Size);
+    TLauf lauf;
+    TGPBitmap& bitmap = lauf.Bild(Size);
     // One picture through two clips of whole rows gives the pixels of
     // painting both titles apart and copying their halves together; an
     // odd last row stays white.
     const int32_t h = Size.Height / 2;
     TGPRect oben{0, 0, Size.Width, h};
     TGPRect unten{0, h, Size.Width, h};
-    RenderPageToBitmap(*bitmap, nullptr, 0, 0, komplett, false, true);
-    RenderPageToBitmap(*bitmap, kalender.Titelseite(), 0, 0, komplett, true, false, &oben);
-    RenderPageToBitmap(*bitmap, kalender.Titelseite(), 0, komplett.Height / 2, komplett, false, false, &unten);
-    Speichern(*bitmap, Base + QStringLiteral("-TS.jpg"));
+    RenderPageToBitmap(bitmap, nullptr, 0, 0, komplett, false, true);
+    RenderPageToBitmap(bitmap, kalender.Titelseite(), 0, 0, komplett, true, false, &oben);
+    RenderPageToBitmap(bitmap, kalender.Titelseite(), 0, komplett.Height / 2, komplett, false, false, &unten);
+    Speichern(bitmap, Base + QStringLiteral("-TS.jpg"));
 }
 
 void ExportHeftJpeg(const QString& Base, const TGPSize& Size)
 {
+    const TLauf lauf;
     TLayoutKalender& kalender = Kalender();
     AktMonat = kalender.StartMonat();
     AktJahr = kalender.StartJahr();
@@ -124,6 +155,7 @@ void ExportBuchJpeg(const QString&) {}
 
 void ExportMonthPagesJpeg(const QString& Base, const TGPSize& Size)
 {
+    const TLauf lauf;
     TLayoutKalender& kalender = Kalender();
     StatusStart(kalender.AnzahlSeiten() + (kalender.VerwTitelseite() ? 1 : 0) + (kalender.VerwSonderseite() ? 1 : 0));
     AktMonat = kalender.StartMonat();
@@ -145,6 +177,7 @@ void ExportMonthPagesJpeg(const QString& Base, const TGPSize& Size)
 
 void ExportWeekPagesJpeg(const QString& Base, const TGPSize& Size)
 {
+    const TLauf lauf;
     TLayoutKalender& kalender = Kalender();
     StatusStart(kalender.AnzahlSeiten());
     kalender.BeginWeekPrint(kalender.StartWoche(), kalender.StartJahr());

@@ -156,13 +156,14 @@ const unsigned char* JpegZeile(const QImage& image, int y, std::vector<QRgb>& bu
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         return reinterpret_cast<const unsigned char*>(line);
     const int width = image.width();
-    int x = 0;
-    while (x < width && qAlpha(line[x]) == 255)
-        ++x;
-    if (x == width)
+    // One pass without an early exit, which the compiler vectorises.
+    QRgb alle = 0xFFFFFFFFu;
+    for (int x = 0; x < width; ++x)
+        alle &= line[x];
+    if (qAlpha(alle) == 255)
         return reinterpret_cast<const unsigned char*>(line);
     buffer.resize(size_t(width));
-    for (x = 0; x < width; ++x)
+    for (int x = 0; x < width; ++x)
         buffer[size_t(x)] = qUnpremultiply(line[x]);
     return reinterpret_cast<const unsigned char*>(buffer.data());
 }
