@@ -368,10 +368,12 @@ private:
 int32_t DruckExportAnzahl(const TLayoutKalender& Kalender, bool Komplett, int32_t Markiert, bool TitelAn,
                           bool TitelGewaehlt, bool SonderAn, bool SonderGewaehlt)
 {
-    double s = Kalender.BlaetterProSeite();
+    // Every page, and every side of a book or booklet sheet, is a picture
+    // of its own, however many of them the printer's sheet would take.
+    double s = 1;
     double n = 0;
     if (Komplett) {
-        n = Kalender.AnzahlBlaetter();
+        n = std::round(double(Kalender.AnzahlBlaetter()) * double(Kalender.SeitenProBlatt()));
         if (Kalender.KalenderArt() == kaBuchKalender) {
             const bool extra = (Kalender.VerwTitelseite() && TitelGewaehlt) ||
                                (Kalender.VerwSonderseite() && SonderGewaehlt);

@@ -40,11 +40,11 @@ public:
     using Exception::Exception;
 };
 
-// The number of files: for the whole calendar its sheets (a book's
-// sheets in pairs of sides, with the title or special page when used and
-// checked; the other kinds plus the title and special page when enabled
-// and checked), else the marked entries times the sheets a page takes
-// (two sides for a book or booklet sheet).
+// The number of files, one a page or sheet side: for the whole calendar
+// its pages (a book's in pairs of sides, with the title or special page
+// when used and checked; the other kinds plus the title and special page
+// when enabled and checked), else the marked entries, two sides each for
+// a book or booklet sheet.
 int32_t DruckExportAnzahl(const TLayoutKalender& Kalender, bool Komplett, int32_t Markiert, bool TitelAn,
                           bool TitelGewaehlt, bool SonderAn, bool SonderGewaehlt);
 

@@ -2,6 +2,7 @@
 
 #include "base/environment.h"
 #include "calendar/druck_seiten.h"
+#include "controls/data_combo_box.h"
 #include "controls/ext_dlg.h"
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"
@@ -263,9 +264,18 @@ TEST_F(DruckExportTest, FileCounts)
         int Markiert;
         int Erwartet;
     };
-    for (const TFall& fall : {TFall{kaKlappKalender, true, 0, 14}, TFall{kaBuchKalender, true, 0, 14},
-                              TFall{kaHeftKalender, false, 3, 6}, TFall{kaKlappKalender, false, 0, 0}}) {
-        NeuerKalender(fall.Art, kfDIN_A4_Hochformat);
+    struct TFormatFall {
+        TFall Fall;
+        TKalenderFormat Format;
+    };
+    // An A6 page shares the printer's sheet with another, yet is a file of its own.
+    for (const auto& [fall, format] : {TFormatFall{{kaKlappKalender, true, 0, 14}, kfDIN_A4_Hochformat},
+                                       TFormatFall{{kaKlappKalender, true, 0, 14}, kfDIN_A6_Hochformat},
+                                       TFormatFall{{kaBuchKalender, true, 0, 14}, kfDIN_A4_Hochformat},
+                                       TFormatFall{{kaHeftKalender, true, 0, 14}, kfDIN_A6_Hochformat},
+                                       TFormatFall{{kaHeftKalender, false, 3, 6}, kfDIN_A4_Hochformat},
+                                       TFormatFall{{kaKlappKalender, false, 0, 0}, kfDIN_A4_Hochformat}}) {
+        NeuerKalender(fall.Art, format);
         EXPECT_EQ(DruckExportAnzahl(*Kalender, fall.Komplett, fall.Markiert, true, true, true, true), fall.Erwartet)
             << int(fall.Art);
     }
@@ -278,7 +288,7 @@ TEST_F(DruckExportTest, DialogCountsAndKeepsItsChoices)
         EXPECT_EQ(D.windowTitle(), QStringLiteral("Export für Druckerei:"));
         EXPECT_TRUE(D.RBFormatPNG->isChecked());
         EXPECT_TRUE(D.RBAufl300DPI->isChecked());
-        EXPECT_FALSE(D.PnAndererStart->isVisible());
+        EXPECT_TRUE(D.PnAndererStart->isHidden());
         EXPECT_FALSE(D.PnZusatzseiten->isEnabled());
         EXPECT_EQ(D.AnzBlaetter(), 14);
         D.RBAuswahl->click();
@@ -328,6 +338,46 @@ TEST_F(DruckExportTest, TooLargeSheetIsRefusedBeforeAnyFile)
         EXPECT_EQ(D.DateiEndung(), QStringLiteral(".tif"));
         EXPECT_EQ(D.Zielverzeichnis(), ExportPath);
     }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DruckExportTest, DialogExportsFromAnotherStartMonthIntoTheChosenFolder)
+{
+    NeuerKalender(kaKlappKalender, kfDIN_A6_Hochformat);
+    const QString neu = Pfad(QStringLiteral("neu")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(neu));
+    QString info;
+    OnDruckExportVerzeichnis = [&](const QString& Info, const QString& Alt, bool CanCreate, QString& Neu) {
+        info = Info;
+        EXPECT_EQ(Alt, ExportPath);
+        EXPECT_TRUE(CanCreate);
+        Neu = neu;
+        return true;
+    };
+    EXPECT_TRUE(Dialog([](TFrmDruckExport& D) {
+        EXPECT_FALSE(D.BtnZielverzeichnis->isHidden());
+        D.BtnZielverzeichnis->click();
+        EXPECT_FALSE(D.PnAndererStart->isHidden());
+        D.RBAndererStart->click();
+        D.CBAnfangMonat->SetItemIndex(2);
+        D.CBSonderseite->click();
+        D.RBFormatGIF->click();
+        EXPECT_EQ(D.AnzBlaetter(), 13);
+        D.BtnExportieren->click();
+    }));
+    OnDruckExportVerzeichnis = nullptr;
+    EXPECT_EQ(info, QStringLiteral("Neues Zielverzeichnis für Export:"));
+    const QStringList titel = QStringList{QStringLiteral("Titelseite")} + Seiten(1, 12);
+    EXPECT_EQ(QDir(neu).entryList(QDir::Files, QDir::Name), Namen(QStringLiteral("Jahr-"), titel, QStringLiteral(".gif")));
+    // From March to February of the next year.
+    ASSERT_EQ(Gemalt.size(), 13u);
+    EXPECT_EQ(Gemalt[1].Text, QStringLiteral("3/2021"));
+    EXPECT_EQ(Gemalt[12].Text, QStringLiteral("2/2022"));
+    EXPECT_FALSE(DruckAktiv);
+    EXPECT_FALSE(Dialog([](TFrmDruckExport& D) { EXPECT_TRUE(D.BtnZielverzeichnis->isHidden()); }));
 }
 
 }  // namespace
