@@ -12,9 +12,9 @@
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
+#include "output/print/dialog_bausteine.h"
 #include "platform/vcl/date_time.h"
 
-#include <QButtonGroup>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,50 +32,12 @@ constexpr int32_t HelpDruckExport = 2600;
 
 std::unique_ptr<TFrmDruckExport> Unowned;
 
-TLumGroupBox* Gruppe(const QString& Caption, QLayout* Layout)
+// A group box added to Layout.
+TLumGroupBox* GruppeIn(const QString& Caption, QLayout* Layout)
 {
-    auto* group = new TLumGroupBox;
-    group->SetCaption(Caption);
+    TLumGroupBox* group = Gruppe(Caption);
     Layout->addWidget(group);
     return group;
-}
-
-TMyRadioButton* Radio(const QString& Caption, QLayout* Layout, QButtonGroup* Gruppe)
-{
-    auto* button = new TMyRadioButton;
-    button->setText(Caption);
-    Layout->addWidget(button);
-    Gruppe->addButton(button);
-    return button;
-}
-
-TMyCheckBox* Check(const QString& Caption, QLayout* Layout)
-{
-    auto* box = new TMyCheckBox;
-    box->SetCaption(Caption);
-    box->SetChecked(true);
-    Layout->addWidget(box);
-    return box;
-}
-
-TInfoLabel* Info(QGridLayout* Grid, const QString& Caption)
-{
-    const int row = Grid->rowCount();
-    Grid->addWidget(new QLabel(Caption), row, 0);
-    auto* label = new TInfoLabel;
-    label->SetAlignment(taLeftJustify);
-    label->setMinimumWidth(200);
-    Grid->addWidget(label, row, 1);
-    return label;
-}
-
-TImgButton* Knopf(TImgButtonKind Kind, const QString& Caption, QWidget* Parent)
-{
-    auto* button = new TImgButton(Parent);
-    button->SetKind(Kind);
-    button->SetCaption(Caption);
-    button->setFixedSize(105, 30);
-    return button;
 }
 
 }  // namespace
@@ -104,32 +66,28 @@ void TFrmDruckExport::BuildForm()
 
     auto* optionen = new QHBoxLayout;
     auto* links = new QVBoxLayout;
-    auto* format = new QVBoxLayout(Gruppe(QStringLiteral("Dateiformat:"), links));
-    auto* formate = new QButtonGroup(this);
-    RBFormatJPG = Radio(QStringLiteral("JPEG"), format, formate);
-    RBFormatPNG = Radio(QStringLiteral("PNG"), format, formate);
-    RBFormatTIF = Radio(QStringLiteral("TIFF"), format, formate);
-    RBFormatGIF = Radio(QStringLiteral("GIF"), format, formate);
+    auto* format = new QVBoxLayout(GruppeIn(QStringLiteral("Dateiformat:"), links));
+    RBFormatJPG = Radio(QStringLiteral("JPEG"), format);
+    RBFormatPNG = Radio(QStringLiteral("PNG"), format);
+    RBFormatTIF = Radio(QStringLiteral("TIFF"), format);
+    RBFormatGIF = Radio(QStringLiteral("GIF"), format);
     RBFormatPNG->setChecked(true);
-    auto* aufloesung = new QVBoxLayout(Gruppe(QStringLiteral("Auflösung:"), links));
-    auto* aufloesungen = new QButtonGroup(this);
-    RBAufl300DPI = Radio(QStringLiteral("300 DPI"), aufloesung, aufloesungen);
-    RBAufl600DPI = Radio(QStringLiteral("600 DPI"), aufloesung, aufloesungen);
+    auto* aufloesung = new QVBoxLayout(GruppeIn(QStringLiteral("Auflösung:"), links));
+    RBAufl300DPI = Radio(QStringLiteral("300 DPI"), aufloesung);
+    RBAufl600DPI = Radio(QStringLiteral("600 DPI"), aufloesung);
     RBAufl300DPI->setChecked(true);
     optionen->addLayout(links);
 
     auto* rechts = new QVBoxLayout;
-    auto* zeitraum = new QVBoxLayout(Gruppe(QStringLiteral("Kalenderzeitraum:"), rechts));
+    auto* zeitraum = new QVBoxLayout(GruppeIn(QStringLiteral("Kalenderzeitraum:"), rechts));
     auto* zeitraumGrid = new QGridLayout;
     TxtKalZeitraum = Info(zeitraumGrid, QStringLiteral("Zeitraum:"));
     TxtKalSeiten = Info(zeitraumGrid, QStringLiteral("Kalenderseiten:"));
     zeitraum->addLayout(zeitraumGrid);
     auto* wahl = new QGridLayout;
-    auto* perioden = new QButtonGroup(this);
     RBWieLayout = new TMyRadioButton;
     RBWieLayout->setText(QStringLiteral("Wie bei Layout angegeben:"));
     RBWieLayout->setChecked(true);
-    perioden->addButton(RBWieLayout);
     wahl->addWidget(RBWieLayout, 0, 0);
     TxtDruZeitraum = new TInfoLabel;
     TxtDruZeitraum->SetAlignment(taLeftJustify);
@@ -137,7 +95,6 @@ void TFrmDruckExport::BuildForm()
     wahl->addWidget(TxtDruZeitraum, 0, 1);
     RBAndererStart = new TMyRadioButton;
     RBAndererStart->setText(QStringLiteral("Anderer Startmonat:"));
-    perioden->addButton(RBAndererStart);
     wahl->addWidget(RBAndererStart, 1, 0);
     PnAndererStart = new QWidget;
     auto* start = new QHBoxLayout(PnAndererStart);
@@ -157,16 +114,15 @@ void TFrmDruckExport::BuildForm()
     wahl->addWidget(PnAndererStart, 1, 1);
     zeitraum->addLayout(wahl);
 
-    auto* umfang = new QVBoxLayout(Gruppe(QStringLiteral("Exportumfang:"), rechts));
-    auto* umfaenge = new QButtonGroup(this);
-    RBKomplett = Radio(QStringLiteral("Kalender komplett exportieren:"), umfang, umfaenge);
+    auto* umfang = new QVBoxLayout(GruppeIn(QStringLiteral("Exportumfang:"), rechts));
+    RBKomplett = Radio(QStringLiteral("Kalender komplett exportieren:"), umfang);
     RBKomplett->setChecked(true);
     PnZusatzseiten = new QWidget;
     auto* zusatz = new QHBoxLayout(PnZusatzseiten);
     CBTitelseite = Check(QStringLiteral("Mit Titelseite"), zusatz);
     CBSonderseite = Check(QStringLiteral("Mit Sonderseite"), zusatz);
     umfang->addWidget(PnZusatzseiten);
-    RBAuswahl = Radio(QStringLiteral("Nur die markierten Seiten:"), umfang, umfaenge);
+    RBAuswahl = Radio(QStringLiteral("Nur die markierten Seiten:"), umfang);
     LVSeiten = new QListWidget;
     LVSeiten->setEnabled(false);
     umfang->addWidget(LVSeiten);
