@@ -13,7 +13,6 @@
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
 #include "output/print/dialog_bausteine.h"
-#include "platform/vcl/date_time.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -270,16 +269,7 @@ TDruckExportWahl TFrmDruckExport::Wahl() const
 
 // ------------------------------------------------------------ refreshing
 
-QList<int32_t> TFrmDruckExport::MarkierteSeiten() const
-{
-    QList<int32_t> keys;
-    for (int i = 0; i < LVSeiten->count(); ++i) {
-        const QListWidgetItem* item = LVSeiten->item(i);
-        if (item->checkState() == Qt::Checked)
-            keys.append(item->data(Qt::UserRole).toInt());
-    }
-    return keys;
-}
+QList<int32_t> TFrmDruckExport::MarkierteSeiten() const { return ::MarkierteSeiten(*LVSeiten); }
 
 void TFrmDruckExport::UpdateZeitraum()
 {
@@ -287,16 +277,7 @@ void TFrmDruckExport::UpdateZeitraum()
     if (RBAndererStart->isChecked()) {
         FSMonat = CBAnfangMonat->ItemIndex() + 1;
         FSJahr = IIAnfangJahr->Value();
-        const TDateTime ende = IncMonth(EncodeDate(FSJahr, FSMonat, 1), kalender.ZeitraumMonate()) - 1;
-        uint16_t jahr = 0, monat = 0, tag = 0;
-        DecodeDate(ende, jahr, monat, tag);
-        FEMonat = monat;
-        FEJahr = jahr;
-        TxtDruZeitraum->SetCaption(QStringLiteral("%1 %2 - %3 %4")
-                                       .arg(MonatsnameDeutsch(FSMonat, false))
-                                       .arg(FSJahr)
-                                       .arg(MonatsnameDeutsch(FEMonat, false))
-                                       .arg(FEJahr));
+        TxtDruZeitraum->SetCaption(AndererZeitraum(kalender, FSMonat, FSJahr, FEMonat, FEJahr));
     } else {
         TxtDruZeitraum->SetCaption(kalender.GetZeitraum());
         FSMonat = kalender.StartMonat();
@@ -373,16 +354,5 @@ void TFrmDruckExport::RBAndererStartClick()
 
 void TFrmDruckExport::SchreibeDruckbereich()
 {
-    TLayoutKalender& kalender = *FKalenderLayout;
-    if (kalender.KalenderArt() == kaKlappKalender && RBAndererStart->isChecked()) {
-        kalender.SetDruStartJahr(uint16_t(FSJahr));
-        kalender.SetDruStartMonat(uint16_t(FSMonat));
-        kalender.SetDruEndeJahr(uint16_t(FEJahr));
-        kalender.SetDruEndeMonat(uint16_t(FEMonat));
-    } else {
-        kalender.SetDruStartJahr(kalender.StartJahr());
-        kalender.SetDruStartMonat(kalender.StartMonat());
-        kalender.SetDruEndeJahr(kalender.EndeJahr());
-        kalender.SetDruEndeMonat(kalender.EndeMonat());
-    }
+    SetzeDruckbereich(*FKalenderLayout, RBAndererStart->isChecked(), FSMonat, FSJahr, FEMonat, FEJahr);
 }

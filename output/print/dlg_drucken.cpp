@@ -15,7 +15,6 @@
 #include "output/print/druck_plan.h"
 #include "output/printer/lum_printers.h"
 #include "output/printer/printer_setup.h"
-#include "platform/vcl/date_time.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -306,16 +305,7 @@ bool TDlgDrucken::DruckeSonderseite(int32_t SeitenID) const
 
 // ------------------------------------------------------------ refreshing
 
-QList<int32_t> TDlgDrucken::MarkierteSeiten() const
-{
-    QList<int32_t> keys;
-    for (int i = 0; i < LVSeiten->count(); ++i) {
-        const QListWidgetItem* item = LVSeiten->item(i);
-        if (item->checkState() == Qt::Checked)
-            keys.append(item->data(Qt::UserRole).toInt());
-    }
-    return keys;
-}
+QList<int32_t> TDlgDrucken::MarkierteSeiten() const { return ::MarkierteSeiten(*LVSeiten); }
 
 void TDlgDrucken::UpdateZeitraum()
 {
@@ -323,16 +313,7 @@ void TDlgDrucken::UpdateZeitraum()
     if (RBAndererStart->isChecked()) {
         FSMonat = CBAnfangMonat->ItemIndex() + 1;
         FSJahr = IIAnfangJahr->Value();
-        const TDateTime ende = IncMonth(EncodeDate(FSJahr, FSMonat, 1), kalender.ZeitraumMonate()) - 1;
-        uint16_t jahr = 0, monat = 0, tag = 0;
-        DecodeDate(ende, jahr, monat, tag);
-        FEMonat = monat;
-        FEJahr = jahr;
-        TxtDruZeitraum->SetCaption(QStringLiteral("%1 %2 - %3 %4")
-                                       .arg(MonatsnameDeutsch(FSMonat, false))
-                                       .arg(FSJahr)
-                                       .arg(MonatsnameDeutsch(FEMonat, false))
-                                       .arg(FEJahr));
+        TxtDruZeitraum->SetCaption(AndererZeitraum(kalender, FSMonat, FSJahr, FEMonat, FEJahr));
     } else {
         TxtDruZeitraum->SetCaption(kalender.GetZeitraum());
         FSMonat = kalender.StartMonat();
@@ -473,18 +454,7 @@ bool TDlgDrucken::FormatMoeglich() const
 
 void TDlgDrucken::SchreibeDruckbereich()
 {
-    TLayoutKalender& kalender = *FKalenderLayout;
-    if (kalender.KalenderArt() == kaKlappKalender && RBAndererStart->isChecked()) {
-        kalender.SetDruStartJahr(uint16_t(FSJahr));
-        kalender.SetDruStartMonat(uint16_t(FSMonat));
-        kalender.SetDruEndeJahr(uint16_t(FEJahr));
-        kalender.SetDruEndeMonat(uint16_t(FEMonat));
-    } else {
-        kalender.SetDruStartJahr(kalender.StartJahr());
-        kalender.SetDruStartMonat(kalender.StartMonat());
-        kalender.SetDruEndeJahr(kalender.EndeJahr());
-        kalender.SetDruEndeMonat(kalender.EndeMonat());
-    }
+    SetzeDruckbereich(*FKalenderLayout, RBAndererStart->isChecked(), FSMonat, FSJahr, FEMonat, FEJahr);
 }
 
 void TDlgDrucken::BtnOKClick()
