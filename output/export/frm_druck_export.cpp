@@ -54,14 +54,13 @@ void TFrmDruckExport::BuildForm()
 {
     auto* layout = new QVBoxLayout(this);
 
-    auto* ziel = new QHBoxLayout;
+    auto* ziel = new QHBoxLayout(GruppeIn(QStringLiteral("Zielverzeichnis:"), layout));
     TxtZielverzeichnis = new TInfoLabel;
     TxtZielverzeichnis->SetAlignment(taLeftJustify);
-    TxtZielverzeichnis->setMinimumWidth(360);
+    TxtZielverzeichnis->setMinimumSize(360, 22);
     ziel->addWidget(TxtZielverzeichnis, 1);
     BtnZielverzeichnis = Knopf(bkFolderFind, QStringLiteral("Ändern ..."), this);
     ziel->addWidget(BtnZielverzeichnis);
-    layout->addLayout(ziel);
 
     auto* optionen = new QHBoxLayout;
     auto* links = new QVBoxLayout;
@@ -75,6 +74,7 @@ void TFrmDruckExport::BuildForm()
     RBAufl300DPI = Radio(QStringLiteral("300 DPI"), aufloesung);
     RBAufl600DPI = Radio(QStringLiteral("600 DPI"), aufloesung);
     RBAufl300DPI->setChecked(true);
+    links->addStretch();
     optionen->addLayout(links);
 
     auto* rechts = new QVBoxLayout;
