@@ -9,51 +9,17 @@
 #include "calendar/kalender_seite.h"
 #include "calendar/layout_kalender.h"
 #include "calendar/zkw_felder.h"
-#include "document/document_state.h"
-#include "document/edit_helper.h"
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
 #include "output/export/export_bild.h"
+#include "output/print/ausgabe_zustand.h"
 #include "output/print/druck_plan.h"
 #include "output/print/drucke_intern.h"
 #include "platform/gdiplus/gp_bitmap.h"
 
-#include <QApplication>
-
 #include <cmath>
 
 namespace {
-
-// The export's state for as long as it paints: the printing flag, the
-// current month and year, the page rectangles, the cursor and the status
-// window come back however it ends.
-class TExportZustand {
-public:
-    explicit TExportZustand(TLayoutKalender& Kalender) : FKalender(Kalender), FMonat(AktMonat), FJahr(AktJahr)
-    {
-        DruckAktiv = true;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~TExportZustand()
-    {
-        AktMonat = FMonat;
-        AktJahr = FJahr;
-        FKalender.RestoreAllRects();
-        DruckAktiv = false;
-        QApplication::restoreOverrideCursor();
-        if (FrmStatus)
-            FrmStatus->Hide(true);
-        else if (OnHideStatusWindow)
-            OnHideStatusWindow();
-    }
-    TExportZustand(const TExportZustand&) = delete;
-    TExportZustand& operator=(const TExportZustand&) = delete;
-
-private:
-    TLayoutKalender& FKalender;
-    uint16_t FMonat;
-    uint16_t FJahr;
-};
 
 QString ArtName(TKalenderArt Art)
 {
@@ -409,7 +375,7 @@ void DruckExportieren(TLayoutKalender& Kalender, const TDruckExportWahl& Wahl)
     if (GetFreeMemoryMB() < 128)
         if (TZKWFelder* felder = GetZKWFelder())
             felder->FreeImages(nullptr);
-    const TExportZustand zustand(Kalender);
+    const TAusgabeZustand zustand(Kalender);
     Kalender.BerechneTermine();
     export_.Ausfuehren();
 }
