@@ -12,13 +12,12 @@
 #include "calendar_data/ortslage.h"
 #include "controls/ext_dlg.h"
 #include "document/document_state.h"
-#include "document/edit_helper.h"
+#include "output/print/ausgabe_zustand.h"
 #include "output/print/dlg_drucken.h"
 #include "output/print/drucke_kalender.h"
 #include "output/printer/lum_printers.h"
 #include "platform/vcl/modal_result.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -47,36 +46,6 @@ public:
 
 private:
     TFrmMain& FForm;
-};
-
-// The output state for as long as pages are painted for printing or
-// export: the current month and year come back, the page rectangles are
-// recomputed and the cursor and the status window restored, also on
-// failure.
-class TAusgabeScope {
-public:
-    explicit TAusgabeScope(TLayoutKalender& Kalender) : FKalender(Kalender), FMonat(AktMonat), FJahr(AktJahr)
-    {
-        DruckAktiv = true;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~TAusgabeScope()
-    {
-        AktMonat = FMonat;
-        AktJahr = FJahr;
-        FKalender.RestoreAllRects();
-        DruckAktiv = false;
-        QApplication::restoreOverrideCursor();
-        if (OnHideStatusWindow)
-            OnHideStatusWindow();
-    }
-    TAusgabeScope(const TAusgabeScope&) = delete;
-    TAusgabeScope& operator=(const TAusgabeScope&) = delete;
-
-private:
-    TLayoutKalender& FKalender;
-    uint16_t FMonat;
-    uint16_t FJahr;
 };
 
 bool Gespeichert(TFrmMain& Form) { return !MainHooks().CheckSave || MainHooks().CheckSave(Form); }
@@ -173,7 +142,7 @@ void TFrmMain::KalenderDrucken()
     if (GetFreeMemoryMB() < 128)
         FFelder->FreeImages(nullptr);
     {
-        const TAusgabeScope ausgabe(*kalender);
+        const TAusgabeZustand ausgabe(*kalender);
         kalender->BerechneTermine();
         if (kalender->KalenderArt() == kaHeftKalender)
             DruckeHeftkalender();
@@ -203,7 +172,7 @@ void TFrmMain::BilderExportieren(const TGPSize& Groesse)
     TLayoutKalender* kalender = FLayoutKalender.get();
     if (!kalender || !AusgabeHooks().BilderExportieren || !Gespeichert(*this))
         return;
-    const TAusgabeScope ausgabe(*kalender);
+    const TAusgabeZustand ausgabe(*kalender);
     kalender->BerechneTermine();
     QString name = AktLayoutName.trimmed();
     if (name.isEmpty())

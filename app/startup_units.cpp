@@ -2,6 +2,7 @@
 
 #include "app/dialogs/main_dialogs.h"
 #include "app/dm_zentral.h"
+#include "app/export_hooks.h"
 #include "app/layout_datei.h"
 #include "app/progress_reports.h"
 
@@ -189,6 +190,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
              CreateGermanColorNames();
          },
          FreeColorNames},
+        {"ZKW_DruckExport", InitExportHooks, DoneExportHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
     };
 }

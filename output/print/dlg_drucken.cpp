@@ -11,10 +11,10 @@
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
+#include "output/print/dialog_bausteine.h"
 #include "output/print/druck_plan.h"
 #include "output/printer/lum_printers.h"
 #include "output/printer/printer_setup.h"
-#include "platform/vcl/date_time.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,50 +32,6 @@ constexpr int32_t HelpDrucken = 2500;
 
 // The dialog while no main window owns it.
 std::unique_ptr<TDlgDrucken> Unowned;
-
-TLumGroupBox* Gruppe(const QString& Caption)
-{
-    auto* group = new TLumGroupBox;
-    group->SetCaption(Caption);
-    return group;
-}
-
-TMyRadioButton* Radio(const QString& Caption, QLayout* Layout)
-{
-    auto* button = new TMyRadioButton;
-    button->setText(Caption);
-    Layout->addWidget(button);
-    return button;
-}
-
-TMyCheckBox* Check(const QString& Caption, QLayout* Layout)
-{
-    auto* box = new TMyCheckBox;
-    box->SetCaption(Caption);
-    box->SetChecked(true);
-    Layout->addWidget(box);
-    return box;
-}
-
-TInfoLabel* Info(QGridLayout* Grid, const QString& Caption)
-{
-    const int row = Grid->rowCount();
-    Grid->addWidget(new QLabel(Caption), row, 0);
-    auto* label = new TInfoLabel;
-    label->SetAlignment(taLeftJustify);
-    label->setMinimumWidth(200);
-    Grid->addWidget(label, row, 1);
-    return label;
-}
-
-TImgButton* Knopf(TImgButtonKind Kind, const QString& Caption, QWidget* Parent)
-{
-    auto* button = new TImgButton(Parent);
-    button->SetKind(Kind);
-    button->SetCaption(Caption);
-    button->setFixedSize(105, 30);
-    return button;
-}
 
 // Calendar formats that a printer sheet cannot take, by (calendar sheet,
 // printer sheet).
@@ -349,16 +305,7 @@ bool TDlgDrucken::DruckeSonderseite(int32_t SeitenID) const
 
 // ------------------------------------------------------------ refreshing
 
-QList<int32_t> TDlgDrucken::MarkierteSeiten() const
-{
-    QList<int32_t> keys;
-    for (int i = 0; i < LVSeiten->count(); ++i) {
-        const QListWidgetItem* item = LVSeiten->item(i);
-        if (item->checkState() == Qt::Checked)
-            keys.append(item->data(Qt::UserRole).toInt());
-    }
-    return keys;
-}
+QList<int32_t> TDlgDrucken::MarkierteSeiten() const { return ::MarkierteSeiten(*LVSeiten); }
 
 void TDlgDrucken::UpdateZeitraum()
 {
@@ -366,16 +313,7 @@ void TDlgDrucken::UpdateZeitraum()
     if (RBAndererStart->isChecked()) {
         FSMonat = CBAnfangMonat->ItemIndex() + 1;
         FSJahr = IIAnfangJahr->Value();
-        const TDateTime ende = IncMonth(EncodeDate(FSJahr, FSMonat, 1), kalender.ZeitraumMonate()) - 1;
-        uint16_t jahr = 0, monat = 0, tag = 0;
-        DecodeDate(ende, jahr, monat, tag);
-        FEMonat = monat;
-        FEJahr = jahr;
-        TxtDruZeitraum->SetCaption(QStringLiteral("%1 %2 - %3 %4")
-                                       .arg(MonatsnameDeutsch(FSMonat, false))
-                                       .arg(FSJahr)
-                                       .arg(MonatsnameDeutsch(FEMonat, false))
-                                       .arg(FEJahr));
+        TxtDruZeitraum->SetCaption(AndererZeitraum(kalender, FSMonat, FSJahr, FEMonat, FEJahr));
     } else {
         TxtDruZeitraum->SetCaption(kalender.GetZeitraum());
         FSMonat = kalender.StartMonat();
@@ -516,18 +454,7 @@ bool TDlgDrucken::FormatMoeglich() const
 
 void TDlgDrucken::SchreibeDruckbereich()
 {
-    TLayoutKalender& kalender = *FKalenderLayout;
-    if (kalender.KalenderArt() == kaKlappKalender && RBAndererStart->isChecked()) {
-        kalender.SetDruStartJahr(uint16_t(FSJahr));
-        kalender.SetDruStartMonat(uint16_t(FSMonat));
-        kalender.SetDruEndeJahr(uint16_t(FEJahr));
-        kalender.SetDruEndeMonat(uint16_t(FEMonat));
-    } else {
-        kalender.SetDruStartJahr(kalender.StartJahr());
-        kalender.SetDruStartMonat(kalender.StartMonat());
-        kalender.SetDruEndeJahr(kalender.EndeJahr());
-        kalender.SetDruEndeMonat(kalender.EndeMonat());
-    }
+    SetzeDruckbereich(*FKalenderLayout, RBAndererStart->isChecked(), FSMonat, FSJahr, FEMonat, FEJahr);
 }
 
 void TDlgDrucken::BtnOKClick()

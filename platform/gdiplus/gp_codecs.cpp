@@ -4,9 +4,11 @@
 #include "platform/gdiplus/gp_jpeg.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -232,4 +234,26 @@ Status EncodeImage(const QImage& source, float dpiX, float dpiY, const TGUID& cl
     default: ok = WriteWithQt(image, QtFormatName(codec->FormatID), out); break;
     }
     return ok ? Ok : GenericError;
+}
+
+Status EncodeImageToFile(const QImage& image, float dpiX, float dpiY, const TGUID& clsid,
+                         const EncoderParameters* params, const QString& fileName)
+{
+    const auto& encoders = GetImageEncoders();
+    const bool jpeg = std::any_of(encoders.begin(), encoders.end(), [&](const ImageCodecInfo& info) {
+        return info.Clsid == clsid && info.FormatID == ImageFormatJPEG;
+    });
+    if (jpeg) {
+        if (image.isNull())
+            return InvalidParameter;
+        return WriteJpegFile(image, JpegQuality(params), dpiX, dpiY, fileName) ? Ok : Win32Error;
+    }
+    QByteArray bytes;
+    const Status status = EncodeImage(image, dpiX, dpiY, clsid, params, bytes);
+    if (status != Ok)
+        return status;
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return Win32Error;
+    return Ok;
 }

@@ -90,6 +90,11 @@ Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded);
 // parameter (75 without one).
 Status EncodeImage(const QImage& image, float dpiX, float dpiY, const TGUID& clsid,
                    const EncoderParameters* params, QByteArray& out);
+// The same into a file: JPEG streams its rows into the file (WriteJpegFile)
+// without a copy of the picture or of the file; the others are encoded in
+// memory first. Win32Error when the file cannot be written.
+Status EncodeImageToFile(const QImage& image, float dpiX, float dpiY, const TGUID& clsid,
+                         const EncoderParameters* params, const QString& fileName);
 
 // Bitmaps keep their pixels in one of three QImage formats: straight ARGB
 // (alpha and palette formats, as made or read in), premultiplied ARGB (PARGB,

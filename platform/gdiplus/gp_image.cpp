@@ -275,6 +275,9 @@ Status TGPImage::Save(TStream& stream, const TGUID& clsidEncoder, const EncoderP
 
 Status TGPImage::Save(const QString& fileName, const TGUID& clsidEncoder, const EncoderParameters* params)
 {
+    // Raster pictures go to the file without an encoded copy in memory.
+    if (IsBitmap())
+        return SetStatus(EncodeImageToFile(FImage, FDpiX, FDpiY, clsidEncoder, params, fileName));
     QByteArray bytes;
     const Status status = Encode(clsidEncoder, params, bytes);
     if (status != Ok)

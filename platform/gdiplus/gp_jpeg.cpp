@@ -1,5 +1,7 @@
 #include "platform/gdiplus/gp_jpeg.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
@@ -117,6 +119,57 @@ Status ReadJpeg(const QByteArray& bytes, qint64 maxPixelBytes, QImage& image, TJ
     return Ok;
 }
 
+namespace {
+
+// The settings both writers share: size, colours, quality, full colour
+// resolution at high qualities and the density in the JFIF header.
+void SetzeKompression(jpeg_compress_struct& cinfo, int width, int height, int components, J_COLOR_SPACE space,
+                      int quality, float dpiX, float dpiY)
+{
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = components;
+    cinfo.in_color_space = space;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, std::clamp(quality, 0, 100), TRUE);
+    // At high qualities colour detail is kept at full resolution too.
+    if (quality >= HighQuality)
+        for (int c = 0; c < cinfo.num_components; ++c)
+            cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
+    cinfo.write_JFIF_header = TRUE;
+    cinfo.density_unit = 1;
+    cinfo.X_density = UINT16(std::clamp(std::lround(dpiX), 1L, 65535L));
+    cinfo.Y_density = UINT16(std::clamp(std::lround(dpiY), 1L, 65535L));
+}
+
+bool IstRgb32(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+        || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The row as the encoder takes it: the picture's own memory, or for a
+// premultiplied row with transparency its straight colours in Buffer.
+const unsigned char* JpegZeile(const QImage& image, int y, std::vector<QRgb>& buffer)
+{
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return reinterpret_cast<const unsigned char*>(line);
+    const int width = image.width();
+    // One pass without an early exit, which the compiler vectorises.
+    QRgb alle = 0xFFFFFFFFu;
+    for (int x = 0; x < width; ++x)
+        alle &= line[x];
+    if (qAlpha(alle) == 255)
+        return reinterpret_cast<const unsigned char*>(line);
+    buffer.resize(size_t(width));
+    for (int x = 0; x < width; ++x)
+        buffer[size_t(x)] = qUnpremultiply(line[x]);
+    return reinterpret_cast<const unsigned char*>(buffer.data());
+}
+
+}  // namespace
+
 bool WriteJpeg(const QImage& source, int quality, float dpiX, float dpiY, QByteArray& out)
 {
     out.clear();
@@ -138,20 +191,7 @@ bool WriteJpeg(const QImage& source, int quality, float dpiX, float dpiY, QByteA
     }
     jpeg_create_compress(&cinfo);
     jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = JDIMENSION(image.width());
-    cinfo.image_height = JDIMENSION(image.height());
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, std::clamp(quality, 0, 100), TRUE);
-    // At high qualities colour detail is kept at full resolution too.
-    if (quality >= HighQuality)
-        for (int c = 0; c < cinfo.num_components; ++c)
-            cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
-    cinfo.write_JFIF_header = TRUE;
-    cinfo.density_unit = 1;
-    cinfo.X_density = UINT16(std::clamp(std::lround(dpiX), 1L, 65535L));
-    cinfo.Y_density = UINT16(std::clamp(std::lround(dpiY), 1L, 65535L));
+    SetzeKompression(cinfo, image.width(), image.height(), 3, JCS_RGB, quality, dpiX, dpiY);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW rows[1] = {const_cast<unsigned char*>(image.constScanLine(int(cinfo.next_scanline)))};
@@ -161,5 +201,50 @@ bool WriteJpeg(const QImage& source, int quality, float dpiX, float dpiY, QByteA
     jpeg_destroy_compress(&cinfo);
     out = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size));
     std::free(buffer);
+    return true;
+}
+
+bool WriteJpegFile(const QImage& source, int quality, float dpiX, float dpiY, const QString& fileName)
+{
+    if (source.isNull())
+        return false;
+    // Pictures of other layouts (rare here) are brought into 32 bits first.
+    const QImage image = IstRgb32(source.format()) ? source : source.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return false;
+    const QByteArray name = QFile::encodeName(fileName);
+    // Everything with a destructor lives before setjmp, so that a jump
+    // back skips no destructor.
+    std::vector<QRgb> buffer;
+    std::FILE* file = std::fopen(name.constData(), "wb");
+    if (!file)
+        return false;
+    constexpr J_COLOR_SPACE rgb32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    jpeg_compress_struct cinfo{};
+    TJpegError err{};
+    cinfo.err = jpeg_std_error(&err.Mgr);
+    err.Mgr.error_exit = JpegErrorExit;
+    err.Mgr.emit_message = JpegSilence;
+    if (setjmp(err.Jump)) {
+        jpeg_destroy_compress(&cinfo);
+        std::fclose(file);
+        std::remove(name.constData());
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, file);
+    SetzeKompression(cinfo, image.width(), image.height(), 4, rgb32, quality, dpiX, dpiY);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[1] = {const_cast<unsigned char*>(JpegZeile(image, int(cinfo.next_scanline), buffer))};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    const bool ok = std::ferror(file) == 0;
+    if (std::fclose(file) != 0 || !ok) {
+        std::remove(name.constData());
+        return false;
+    }
     return true;
 }

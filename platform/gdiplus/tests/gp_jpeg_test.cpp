@@ -1,5 +1,8 @@
 #include "platform/gdiplus/gp_jpeg.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -93,4 +96,41 @@ TEST(JpegTest, DamagedOrOversizedDataIsRefused)
 
     QByteArray out;
     EXPECT_FALSE(WriteJpeg(QImage(), 90, 96, 96, out));
+}
+
+// Streaming into a file gives the very bytes of the encoding in memory,
+// for opaque rows taken as they lie and for premultiplied rows with
+// transparency, whose colours are made straight first.
+TEST(JpegTest, FileWriterMatchesMemoryWriter)
+{
+    QImage opaque(37, 23, QImage::Format_RGB32);
+    QImage transparent(37, 23, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x) {
+            opaque.setPixel(x, y, qRgb(x * 7, y * 11, (x + y) * 3));
+            transparent.setPixel(x, y, qPremultiply(qRgba(x * 7, y * 11, 200, y < 5 ? 255 : 90 + x)));
+        }
+    const QString name = QStringLiteral("%1/zk_jpeg_file_test.jpg").arg(QDir::tempPath());
+    for (const QImage& image : {opaque, transparent}) {
+        for (int quality : {100, 75}) {
+            QByteArray memory;
+            ASSERT_TRUE(WriteJpeg(image, quality, 600, 300, memory));
+            ASSERT_TRUE(WriteJpegFile(image, quality, 600, 300, name));
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), memory) << "quality " << quality;
+        }
+    }
+    QImage back;
+    TJpegInfo info;
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_EQ(ReadJpeg(file.readAll(), 1 << 20, back, info), Ok);
+    EXPECT_FLOAT_EQ(info.DpiX, 600);
+    EXPECT_FLOAT_EQ(info.DpiY, 300);
+    QFile::remove(name);
+
+    EXPECT_FALSE(WriteJpegFile(QImage(), 100, 96, 96, name));
+    EXPECT_FALSE(QFile::exists(name));
+    EXPECT_FALSE(WriteJpegFile(opaque, 100, 96, 96, QStringLiteral("/nonexistent-folder/x.jpg")));
 }

@@ -1,0 +1,25 @@
+#include "output/print/ausgabe_zustand.h"
+
+#include "base/program_identity.h"
+#include "calendar/layout_kalender.h"
+#include "document/document_state.h"
+#include "document/edit_helper.h"
+
+#include <QApplication>
+
+TAusgabeZustand::TAusgabeZustand(TLayoutKalender& Kalender) : FKalender(Kalender), FMonat(AktMonat), FJahr(AktJahr)
+{
+    DruckAktiv = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+TAusgabeZustand::~TAusgabeZustand()
+{
+    AktMonat = FMonat;
+    AktJahr = FJahr;
+    FKalender.RestoreAllRects();
+    DruckAktiv = false;
+    QApplication::restoreOverrideCursor();
+    if (OnHideStatusWindow)
+        OnHideStatusWindow();
+}

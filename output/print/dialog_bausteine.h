@@ -1,0 +1,46 @@
+#pragma once
+
+// What the print and export dialogs share: the building blocks they lay
+// out their controls with (captioned group boxes, radio buttons, checked
+// check boxes, caption and value rows and the image buttons of their
+// button row), and their page list and period.
+
+#include "controls/image_buttons.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+class QGridLayout;
+class QLayout;
+class QListWidget;
+class QWidget;
+class TInfoLabel;
+class TLayoutKalender;
+class TLumGroupBox;
+class TMyCheckBox;
+class TMyRadioButton;
+
+TLumGroupBox* Gruppe(const QString& Caption);
+// Added to Layout.
+TMyRadioButton* Radio(const QString& Caption, QLayout* Layout);
+// Checked, added to Layout.
+TMyCheckBox* Check(const QString& Caption, QLayout* Layout);
+// A caption and a left-aligned value in the next row of Grid.
+TInfoLabel* Info(QGridLayout* Grid, const QString& Caption);
+// 105 x 30 pixels.
+TImgButton* Knopf(TImgButtonKind Kind, const QString& Caption, QWidget* Parent);
+
+// The keys of the checked entries of a page list.
+QList<int32_t> MarkierteSeiten(const QListWidget& Liste);
+
+// The calendar's period length from the 1st of SMonat of SJahr: its last
+// month and year, and the text "Januar 2021 - Dezember 2021".
+QString AndererZeitraum(const TLayoutKalender& Kalender, int32_t SMonat, int32_t SJahr, int32_t& EMonat,
+                        int32_t& EJahr);
+
+// The print range: the chosen period for a flip calendar from another
+// start month, else the calendar's whole period.
+void SetzeDruckbereich(TLayoutKalender& Kalender, bool AndererStart, int32_t SMonat, int32_t SJahr, int32_t EMonat,
+                       int32_t EJahr);
