@@ -401,6 +401,12 @@ private:
     // start position in rows across the area.
     TFeldBasis* BilderEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y);
     void NachEinfuegen(TFeldBasis* Feld);
+
+    // --- layer panel and object overview
+    // Makes the object overview, which registers the layer rows and the
+    // object tree before the calendar document makes its layers, and sets
+    // the overview's hooks.
+    void FeldInspektorEinrichten();
 };
 
 // The main window, while it exists.

@@ -1,0 +1,682 @@
+#include "app/fra_layer.h"
+
+#include "app/dm_zentral.h"
+#include "app/frm_feld_inspektor.h"
+#include "app/frm_feld_inspektor_bilder.h"
+#include "app/frm_main.h"
+#include "base/basics_forms.h"
+#include "controls/image_buttons.h"
+#include "controls/lum_panel.h"
+#include "document/document_state.h"
+#include "document/edit_helper.h"
+#include "document/feld_basis.h"
+#include "document/layers.h"
+#include "document/layout_window.h"
+#include "document/undo_redo.h"
+#include "platform/vcl/messages.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+
+namespace {
+
+// The page of the shown layer list, for the undo steps.
+int32_t SeitenID() { return AktLayers ? AktLayers->SeitenID() : 0; }
+
+QStandardItemModel* Lines(const QAbstractItemView* View)
+{
+    return qobject_cast<QStandardItemModel*>(View->model());
+}
+
+TFraLayer* RowOf(const QWidget* List) { return dynamic_cast<TFraLayer*>(List->parentWidget()); }
+
+// A line: its background, the object's type picture at x 2 and the
+// object's name beside it on one line, cut with an ellipsis.
+class TLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex&) const override
+    {
+        return {Option.rect.width(), ScaleToDPI(LayerZeilenHoehe)};
+    }
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
+        const bool selected = Option.state & QStyle::State_Selected;
+        const QPalette& palette = Option.palette;
+        Painter->fillRect(Option.rect, selected ? palette.highlight() : palette.base());
+        const auto* feld = static_cast<const TFeldBasis*>(Index.data(LayerFeldRole).value<void*>());
+        if (!feld)
+            return;
+        const QIcon bild = ImageListIcon(TImageList::ILImages16, feld->TypImg16Idx());
+        if (!bild.isNull())
+            bild.paint(Painter, QRect(Option.rect.left() + 2, Option.rect.top(), 16, 16));
+        const QRect text = Option.rect.adjusted(22, 0, -2, 0);
+        Painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
+        Painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          Option.fontMetrics.elidedText(feld->GetFeldName(), Qt::ElideRight, text.width()));
+    }
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ list
+
+TLayerListView::TLayerListView(QWidget* Parent) : QListView(Parent)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setUniformItemSizes(true);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setItemDelegate(new TLineDelegate(this));
+}
+
+void TLayerListView::SelectionFromLines()
+{
+    QStandardItemModel* lines = Lines(this);
+    if (!lines || !selectionModel())
+        return;
+    FSyncing = true;
+    QItemSelection auswahl;
+    for (int line = 0; line < lines->rowCount(); ++line)
+        if (LayerLineSelected(*lines, line))
+            auswahl.select(lines->index(line, 0), lines->index(line, 0));
+    selectionModel()->select(auswahl, QItemSelectionModel::ClearAndSelect);
+    FSyncing = false;
+    viewport()->update();
+}
+
+void TLayerListView::selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected)
+{
+    QListView::selectionChanged(Selected, Deselected);
+    QStandardItemModel* lines = Lines(this);
+    if (FSyncing || !lines)
+        return;
+    FSyncing = true;
+    for (int line = 0; line < lines->rowCount(); ++line)
+        SetLayerLineSelected(*lines, line, selectionModel()->isRowSelected(line, QModelIndex()));
+    FSyncing = false;
+    if (TFraLayer* row = RowOf(this))
+        row->LBFelderSelected();
+}
+
+void TLayerListView::mousePressEvent(QMouseEvent* Event)
+{
+    if (TFraLayer* row = RowOf(this))
+        row->LBFelderMouseDown();
+    // A right click selects the line under it, as a left click does.
+    const QModelIndex index = indexAt(Event->position().toPoint());
+    if (Event->button() == Qt::RightButton && index.isValid() && !selectionModel()->isSelected(index))
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    QListView::mousePressEvent(Event);
+}
+
+void TLayerListView::mouseDoubleClickEvent(QMouseEvent* Event)
+{
+    const QModelIndex index = indexAt(Event->position().toPoint());
+    if (Event->button() == Qt::LeftButton && index.isValid())
+        if (TFraLayer* row = RowOf(this)) {
+            row->LBFelderDblClick(index.row());
+            return;
+        }
+    QListView::mouseDoubleClickEvent(Event);
+}
+
+// The drag carries nothing but its source; the drop moves the objects
+// through the layers, never through the lines' model.
+void TLayerListView::startDrag(Qt::DropActions)
+{
+    auto* drag = new QDrag(this);
+    drag->setMimeData(new QMimeData);
+    drag->exec(Qt::MoveAction);
+}
+
+void TLayerListView::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (dynamic_cast<TLayerListView*>(Event->source()))
+        Event->acceptProposedAction();
+    else
+        Event->ignore();
+}
+
+void TLayerListView::dragMoveEvent(QDragMoveEvent* Event)
+{
+    if (dynamic_cast<TLayerListView*>(Event->source()))
+        Event->acceptProposedAction();
+    else
+        Event->ignore();
+}
+
+void TLayerListView::dropEvent(QDropEvent* Event)
+{
+    auto* source = dynamic_cast<TLayerListView*>(Event->source());
+    TFraLayer* row = RowOf(this);
+    if (!source || !row) {
+        Event->ignore();
+        return;
+    }
+    Event->setDropAction(Qt::CopyAction);
+    Event->accept();
+    row->LBFelderDragDrop(source, Event->position().toPoint());
+}
+
+// ------------------------------------------------------------------- row
+
+TFraLayer::TFraLayer(QWidget* AOwner) : QWidget(AOwner)
+{
+    CreateControls();
+    CreateMenu();
+    resize(ScaleToDPI(235), ScaleToDPI(160));
+}
+
+TFraLayer::~TFraLayer() = default;
+
+void TFraLayer::CreateControls()
+{
+    PnLayer = new TLumPanel(this);
+    PnLayer->setObjectName(QStringLiteral("PnLayer"));
+    PnLayer->installEventFilter(this);
+
+    const auto toggle = [this](int32_t Group) {
+        auto* button = new TImgSpeedBtn(PnLayer);
+        button->SetEnabledImages(&EbenenBilder());
+        button->SetGroupIndex(Group);
+        button->SetAllowAllUp(true);
+        button->SetFlat(true);
+        button->setFixedSize(ScaleToDPI(26), ScaleToDPI(26));
+        return button;
+    };
+    BtnSichtbar = toggle(1);
+    BtnSichtbar->setObjectName(QStringLiteral("BtnSichtbar"));
+    BtnSichtbar->OnBtnDown = [this](TCustomSpeedBtn*, bool Clicked) { BtnSichtbarChanged(true, Clicked); };
+    BtnSichtbar->OnBtnUp = [this](TCustomSpeedBtn*, bool Clicked) { BtnSichtbarChanged(false, Clicked); };
+    BtnDruckbar = toggle(2);
+    BtnDruckbar->setObjectName(QStringLiteral("BtnDruckbar"));
+    BtnDruckbar->OnBtnDown = [this](TCustomSpeedBtn*, bool Clicked) { BtnDruckbarChanged(true, Clicked); };
+    BtnDruckbar->OnBtnUp = [this](TCustomSpeedBtn*, bool Clicked) { BtnDruckbarChanged(false, Clicked); };
+
+    TxtName = new QLabel(PnLayer);
+    TxtName->setObjectName(QStringLiteral("TxtName"));
+    TxtName->setFont(QFont(QStringLiteral("Arial"), 9));
+    TxtName->setEnabled(false);
+    TxtName->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    BtnOpenClose = new QToolButton(PnLayer);
+    BtnOpenClose->setObjectName(QStringLiteral("BtnOpenClose"));
+    BtnOpenClose->setAutoRaise(true);
+    BtnOpenClose->setArrowType(Qt::UpArrow);
+    connect(BtnOpenClose, &QToolButton::clicked, this, [this] { BtnOpenCloseClick(); });
+
+    LBFelder = new TLayerListView(this);
+    LBFelder->setObjectName(QStringLiteral("LBFelder"));
+    connect(LBFelder, &QWidget::customContextMenuRequested, this, [this](const QPoint& Pos) {
+        // The menu belongs to the list only while objects are selected.
+        int32_t first = -1;
+        if (SelectedLines(first) > 0)
+            PMFelder->popup(LBFelder->viewport()->mapToGlobal(Pos));
+    });
+
+    PnSizing = new TLumPanel(this);
+    PnSizing->setObjectName(QStringLiteral("PnSizing"));
+    PnSizing->SetBevelOuter(bvNone);
+    PnSizing->setCursor(Qt::SplitVCursor);
+    PnSizing->installEventFilter(this);
+}
+
+void TFraLayer::CreateMenu()
+{
+    PMFelder = new QMenu(this);
+    PMFelder->setObjectName(QStringLiteral("PMFelder"));
+    const auto entry = [this](const char* Name, const QString& Caption, void (TFraLayer::*Handler)()) {
+        QAction* action = PMFelder->addAction(Caption);
+        action->setObjectName(QString::fromLatin1(Name));
+        connect(action, &QAction::triggered, this, [this, Handler] { (this->*Handler)(); });
+        return action;
+    };
+    MIMoveTop = entry("MIMoveTop", QStringLiteral("Ganz nach oben"), &TFraLayer::MIMoveTopClick);
+    MIMoveUp = entry("MIMoveUp", QStringLiteral("Eins nach oben"), &TFraLayer::MIMoveUpClick);
+    MIMoveDown = entry("MIMoveDown", QStringLiteral("Eins nach unten"), &TFraLayer::MIMoveDownClick);
+    MIMoveBottom = entry("MIMoveBottom", QStringLiteral("Ganz nach unten"), &TFraLayer::MIMoveBottomClick);
+    PMFelder->addSeparator();
+    MIVerschieben = PMFelder->addMenu(QStringLiteral("Nach Ebene verschieben"));
+    MIVerschieben->setObjectName(QStringLiteral("MIVerschieben"));
+    connect(MIVerschieben, &QMenu::triggered, this,
+            [this](QAction* Item) { MIVerschiebenClick(static_cast<TLayer*>(Item->data().value<void*>())); });
+    MIDuplizieren = PMFelder->addMenu(QStringLiteral("Nach Ebene duplizieren"));
+    MIDuplizieren->setObjectName(QStringLiteral("MIDuplizieren"));
+    connect(MIDuplizieren, &QMenu::triggered, this,
+            [this](QAction* Item) { MIDuplizierenClick(static_cast<TLayer*>(Item->data().value<void*>())); });
+    MIObjBearbeiten = entry("MIObjBearbeiten", QStringLiteral("Objekt bearbeiten"), &TFraLayer::MIObjBearbeitenClick);
+    MIObjLoeschen = entry("MIObjLoeschen", QStringLiteral("Objekt löschen"), &TFraLayer::MIObjLoeschenClick);
+    connect(PMFelder, &QMenu::aboutToShow, this, [this] { PMFelderPopup(); });
+}
+
+void TFraLayer::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    const int w = width();
+    const int kopf = ScaleToDPI(LayerKopfHoehe);
+    const int griff = ScaleToDPI(LayerGriffHoehe);
+    PnLayer->setGeometry(0, 0, w, kopf);
+    const int knopf = BtnSichtbar->width();
+    const int y = (kopf - knopf) / 2;
+    BtnSichtbar->move(ScaleToDPI(3), y);
+    BtnDruckbar->move(ScaleToDPI(5) + knopf, y);
+    BtnOpenClose->setGeometry(w - ScaleToDPI(24), y, ScaleToDPI(20), knopf);
+    const int name = ScaleToDPI(9) + 2 * knopf;
+    TxtName->setGeometry(name, 0, std::max(0, BtnOpenClose->x() - name - 2), kopf);
+    LBFelder->setGeometry(0, kopf, w, std::max(0, height() - kopf - griff));
+    PnSizing->setGeometry(0, height() - griff, w, griff);
+}
+
+// ------------------------------------------------------------ the layer
+
+void TFraLayer::SetLayer(TLayer* Layer)
+{
+    FLayer = Layer;
+    if (!Layer) {
+        LBFelder->setModel(nullptr);
+        return;
+    }
+    SetSichtbar(Layer->Sichtbar());
+    SetDruckbar(Layer->Druckbar());
+    TxtName->setText(Layer->Name());
+    if (LBFelder->model() != &Layer->ListBox()) {
+        LBFelder->setModel(&Layer->ListBox());
+        QStandardItemModel* lines = &Layer->ListBox();
+        const auto sync = [this] { LBFelder->SelectionFromLines(); };
+        connect(lines, &QAbstractItemModel::rowsInserted, LBFelder, sync);
+        connect(lines, &QAbstractItemModel::dataChanged, LBFelder, [this](auto, auto, const QList<int>& Roles) {
+            if (!LBFelder->Syncing() && (Roles.isEmpty() || Roles.contains(LayerSelectedRole)))
+                LBFelder->SelectionFromLines();
+        });
+    }
+    LBFelder->SelectionFromLines();
+    SetClosed(Layer->FrameClosed());
+}
+
+void TFraLayer::LayerChanged()
+{
+    if (!FLayer)
+        return;
+    SetSichtbar(FLayer->Sichtbar());
+    SetDruckbar(FLayer->Druckbar());
+    TxtName->setText(FLayer->Name());
+    if (!FClosed && FLayer->FrameHeight() != height())
+        setFixedHeight(std::max(FLayer->FrameHeight(), ScaleToDPI(LayerKopfHoehe)));
+}
+
+void TFraLayer::UpdateList()
+{
+    LBFelder->SelectionFromLines();
+    LBFelder->viewport()->update();
+}
+
+void TFraLayer::SetSichtbar(bool Sichtbar)
+{
+    BtnSichtbar->SetDown(!Sichtbar);
+    BtnSichtbar->SetEnabledIndex(Sichtbar ? ebSichtbar : ebUnsichtbar);
+    BtnSichtbar->setToolTip(Sichtbar ? QStringLiteral("Ebene ist sichtbar") : QStringLiteral("Ebene ist ausgeblendet"));
+}
+
+void TFraLayer::SetDruckbar(bool Druckbar)
+{
+    BtnDruckbar->SetDown(!Druckbar);
+    BtnDruckbar->SetEnabledIndex(Druckbar ? ebDruckbar : ebNichtDruckbar);
+    BtnDruckbar->setToolTip(Druckbar ? QStringLiteral("Ebene wird gedruckt")
+                                     : QStringLiteral("Ebene wird nicht gedruckt"));
+}
+
+void TFraLayer::BtnSichtbarChanged(bool Down, bool Clicked)
+{
+    if (!Clicked || !FLayer)
+        return;
+    if (UndoRedo)
+        UndoRedo->AddUndoLayerChanged(QStringLiteral("Sichtbarkeit geändert"), SeitenID(), *FLayer, true);
+    FLayer->SetSichtbar(!Down);
+    LayoutGeaendert = true;
+    SetSichtbar(!Down);
+}
+
+void TFraLayer::BtnDruckbarChanged(bool Down, bool Clicked)
+{
+    if (!Clicked || !FLayer)
+        return;
+    if (UndoRedo)
+        UndoRedo->AddUndoLayerChanged(QStringLiteral("Druckbarkeit geändert"), SeitenID(), *FLayer, true);
+    FLayer->SetDruckbar(!Down);
+    LayoutGeaendert = true;
+    SetDruckbar(!Down);
+}
+
+// ------------------------------------------------------ open and closed
+
+void TFraLayer::SetClosed(bool Value)
+{
+    const bool shown = isVisible();
+    if (shown)
+        setUpdatesEnabled(false);
+    FClosed = Value;
+    if (FLayer)
+        FLayer->SetFrameClosed(Value);
+    if (Value) {
+        PnSizing->hide();
+        LBFelder->hide();
+        setFixedHeight(ScaleToDPI(LayerKopfHoehe));
+        BtnOpenClose->setArrowType(Qt::DownArrow);
+    } else {
+        setFixedHeight(std::max(FLayer ? FLayer->FrameHeight() : height(), ScaleToDPI(LayerKopfHoehe)));
+        BtnOpenClose->setArrowType(Qt::UpArrow);
+        PnSizing->show();
+        LBFelder->show();
+    }
+    if (shown)
+        setUpdatesEnabled(true);
+}
+
+void TFraLayer::BtnOpenCloseClick() { SetClosed(!FClosed); }
+
+// ---------------------------------------------------------------- active
+
+void TFraLayer::SetActive(bool Value)
+{
+    if (Value == FActive)
+        return;
+    FActive = Value;
+    PnLayer->SetColor(Value ? clActiveCaption : clBtnFace);
+    TxtName->setEnabled(Value);
+    QStandardItemModel* lines = FLayer ? &FLayer->ListBox() : nullptr;
+    const auto clearLines = [&] {
+        if (lines)
+            for (int line = 0; line < lines->rowCount(); ++line)
+                SetLayerLineSelected(*lines, line, false);
+    };
+    if (!Value) {
+        if (EditHelper && FLayer) {
+            EditHelper->SaveSelection(*FLayer);
+            EditHelper->ClearSelBuffer();
+        }
+        clearLines();
+    } else if (EditHelper && FLayer) {
+        EditHelper->RestoreSelection(*FLayer);
+        clearLines();
+        for (int32_t i = 0; i < EditHelper->SelCount(); ++i) {
+            TFeldBasis* feld = EditHelper->GetSelItem(i);
+            for (int line = 0; line < lines->rowCount(); ++line) {
+                if (LayerLineFeld(*lines, line) != feld)
+                    continue;
+                feld->SetSelected(true);
+                feld->Select(false);
+                SetLayerLineSelected(*lines, line, true);
+            }
+        }
+        if (EditHelper->SelCount() > 0) {
+            AktFeld = EditHelper->GetAktFeld();
+            if (OnCheckItems)
+                OnCheckItems();
+        }
+    }
+    LBFelder->SelectionFromLines();
+    if (FrmFeldInspektor)
+        FrmFeldInspektor->CheckLayerBtns();
+}
+
+TLayers* TFraLayer::Layers() const
+{
+    return AktLayers && FLayer && AktLayers->IndexOfLayer(FLayer) >= 0 ? AktLayers : nullptr;
+}
+
+void TFraLayer::ActivateLayer()
+{
+    if (TLayers* layers = Layers())
+        layers->ActivateLayer(FLayer);
+}
+
+void TFraLayer::PnLayerClick() { ActivateLayer(); }
+
+void TFraLayer::LBFelderMouseDown() { ActivateLayer(); }
+
+void TFraLayer::LBFelderSelected()
+{
+    ActivateLayer();
+    if (FActive && EditHelper && FLayer)
+        EditHelper->UpdateSelBuffer(FLayer->ListBox());
+}
+
+void TFraLayer::LBFelderDblClick(int32_t Line)
+{
+    if (!FLayer || Line < 0 || Line >= FLayer->ListBox().rowCount())
+        return;
+    if (EditHelper)
+        EditHelper->EditFeld(LayerLineFeld(FLayer->ListBox(), Line));
+}
+
+// -------------------------------------------------------- drag and drop
+
+void TFraLayer::LBFelderDragDrop(TLayerListView* Source, QPoint Pos)
+{
+    TFraLayer* from = Source ? RowOf(Source) : nullptr;
+    if (!from || !from->FLayer || !FLayer)
+        return;
+    // The list shows the top object first, the layer counts from the bottom.
+    const int32_t lines = FLayer->ListBox().rowCount();
+    const QModelIndex index = LBFelder->indexAt(Pos);
+    const int32_t insertIdx = lines - (index.isValid() ? index.row() : lines);
+    if (from == this) {
+        FLayer->MoveFelder(FLayer->ListBox(), insertIdx);
+    } else {
+        if (UndoRedo)
+            UndoRedo->AddUndoLayerFldMoved(SeitenID(), *from->FLayer, *FLayer, true);
+        FLayer->MoveFelder(*from->FLayer, from->FLayer->ListBox(), insertIdx);
+        from->Refill();
+    }
+    LayoutGeaendert = true;
+    Refill();
+    RepaintPage();
+}
+
+// ------------------------------------------------------------ the menu
+
+int32_t TFraLayer::SelectedLines(int32_t& First) const
+{
+    First = -1;
+    if (!FLayer)
+        return 0;
+    int32_t count = 0;
+    const QStandardItemModel& lines = FLayer->ListBox();
+    for (int line = 0; line < lines.rowCount(); ++line)
+        if (LayerLineSelected(lines, line)) {
+            if (First < 0)
+                First = line;
+            ++count;
+        }
+    return count;
+}
+
+void TFraLayer::PMFelderPopup()
+{
+    int32_t first = -1;
+    const int32_t count = SelectedLines(first);
+    const int32_t lines = FLayer ? FLayer->ListBox().rowCount() : 0;
+    const TFeldBasis* feld = first >= 0 ? LayerLineFeld(FLayer->ListBox(), first) : nullptr;
+    MIObjBearbeiten->setEnabled(count == 1 && feld && feld->CanEdit());
+    if (count < 2) {
+        MIObjLoeschen->setText(QStringLiteral("Objekt löschen"));
+        MIMoveTop->setEnabled(first > 0);
+        MIMoveUp->setEnabled(first > 0);
+        MIMoveDown->setEnabled(first >= 0 && first < lines - 1);
+        MIMoveBottom->setEnabled(first >= 0 && first < lines - 1);
+    } else {
+        MIObjLoeschen->setText(QStringLiteral("Objekte löschen"));
+        for (QAction* move : {MIMoveTop, MIMoveUp, MIMoveDown, MIMoveBottom})
+            move->setEnabled(true);
+    }
+    TLayers* layers = Layers();
+    for (QMenu* submenu : {MIVerschieben, MIDuplizieren}) {
+        if (!layers || layers->Count() < 2) {
+            submenu->clear();
+            submenu->setEnabled(false);
+        } else {
+            layers->CreateMenuItems(*submenu);
+            submenu->setEnabled(true);
+        }
+    }
+}
+
+void TFraLayer::Refill()
+{
+    if (!FLayer)
+        return;
+    FLayer->FillListBox();
+    LBFelder->SelectionFromLines();
+}
+
+void TFraLayer::RepaintPage() const
+{
+    if (FrmFeldInspektor && FrmFeldInspektor->Preview())
+        FrmFeldInspektor->Preview()->LayoutUpdate();
+}
+
+void TFraLayer::MIMoveTopClick()
+{
+    if (!FLayer)
+        return;
+    FLayer->MoveFelder(FLayer->ListBox(), -1);
+    LayoutGeaendert = true;
+    Refill();
+    RepaintPage();
+}
+
+void TFraLayer::MIMoveBottomClick()
+{
+    if (!FLayer)
+        return;
+    FLayer->MoveFelder(FLayer->ListBox(), 0);
+    LayoutGeaendert = true;
+    Refill();
+    RepaintPage();
+}
+
+void TFraLayer::MIMoveUpClick()
+{
+    if (!FLayer)
+        return;
+    if (UndoRedo)
+        UndoRedo->AddUndoLayerFields(SeitenID(), *FLayer, true);
+    FLayer->MoveUp(FLayer->ListBox());
+    LayoutGeaendert = true;
+    Refill();
+    RepaintPage();
+}
+
+void TFraLayer::MIMoveDownClick()
+{
+    if (!FLayer)
+        return;
+    if (UndoRedo)
+        UndoRedo->AddUndoLayerFields(SeitenID(), *FLayer, true);
+    FLayer->MoveDown(FLayer->ListBox());
+    LayoutGeaendert = true;
+    Refill();
+    RepaintPage();
+}
+
+void TFraLayer::MIVerschiebenClick(TLayer* ToLayer)
+{
+    if (!FLayer || !ToLayer || ToLayer == FLayer)
+        return;
+    if (UndoRedo)
+        UndoRedo->AddUndoLayerFldMoved(SeitenID(), *FLayer, *ToLayer, true);
+    ToLayer->MoveFelder(*FLayer, FLayer->ListBox(), -1);
+    LayoutGeaendert = true;
+    Refill();
+    if (auto* row = dynamic_cast<TFraLayer*>(ToLayer->Frame()))
+        row->Refill();
+    RepaintPage();
+}
+
+void TFraLayer::MIDuplizierenClick(TLayer* ToLayer)
+{
+    if (!FLayer || !ToLayer || ToLayer == FLayer)
+        return;
+    const int32_t vorher = ToLayer->Count();
+    ToLayer->CopySelFields(*FLayer);
+    Refill();
+    if (auto* row = dynamic_cast<TFraLayer*>(ToLayer->Frame()))
+        row->Refill();
+    if (UndoRedo)
+        UndoRedo->AddUndoLayerFldCopied(SeitenID(), *FLayer, *ToLayer, ToLayer->Count() - vorher, true);
+    LayoutGeaendert = true;
+    RepaintPage();
+}
+
+void TFraLayer::Post(int Msg) const
+{
+    if (FrmMain)
+        QCoreApplication::postEvent(FrmMain, new TMessageEvent(Msg));
+}
+
+void TFraLayer::MIObjBearbeitenClick() { Post(WM_FELDEIGENSCHAFTEN); }
+
+void TFraLayer::MIObjLoeschenClick() { Post(WM_FELDLOESCHEN); }
+
+// ----------------------------------------------------------- row height
+
+bool TFraLayer::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == PnSizing)
+        SizingMouse(Event);
+    else if (Watched == PnLayer && Event->type() == QEvent::MouseButtonPress)
+        PnLayerClick();
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TFraLayer::SizingMouse(QEvent* Event)
+{
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(Event);
+        if (mouse->button() != Qt::LeftButton)
+            return;
+        FSizing = true;
+        PnSizing->SetColor(clRed);
+        FDeltaY = int32_t(mouse->position().y());
+        return;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(Event);
+        if (!FSizing || !(mouse->buttons() & Qt::LeftButton))
+            return;
+        const int32_t hoehe = height() + int32_t(mouse->position().y()) - FDeltaY;
+        if (hoehe != height() && hoehe >= ScaleToDPI(LayerMinHoehe)) {
+            setFixedHeight(hoehe);
+            if (FLayer)
+                FLayer->SetFrameHeight(hoehe);
+        }
+        return;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!FSizing)
+            return;
+        FSizing = false;
+        PnSizing->SetColor(clBtnFace);
+        LBFelder->viewport()->update();
+        return;
+    default:
+        return;
+    }
+}
