@@ -326,16 +326,19 @@ void TFraLayer::UpdateList()
     LBFelder->viewport()->update();
 }
 
+// While the user's click runs, the button latches itself.
 void TFraLayer::SetSichtbar(bool Sichtbar)
 {
-    BtnSichtbar->SetDown(!Sichtbar);
+    if (!FKlick)
+        BtnSichtbar->SetDown(!Sichtbar);
     BtnSichtbar->SetEnabledIndex(Sichtbar ? ebSichtbar : ebUnsichtbar);
     BtnSichtbar->setToolTip(Sichtbar ? QStringLiteral("Ebene ist sichtbar") : QStringLiteral("Ebene ist ausgeblendet"));
 }
 
 void TFraLayer::SetDruckbar(bool Druckbar)
 {
-    BtnDruckbar->SetDown(!Druckbar);
+    if (!FKlick)
+        BtnDruckbar->SetDown(!Druckbar);
     BtnDruckbar->SetEnabledIndex(Druckbar ? ebDruckbar : ebNichtDruckbar);
     BtnDruckbar->setToolTip(Druckbar ? QStringLiteral("Ebene wird gedruckt")
                                      : QStringLiteral("Ebene wird nicht gedruckt"));
@@ -347,9 +350,10 @@ void TFraLayer::BtnSichtbarChanged(bool Down, bool Clicked)
         return;
     if (UndoRedo)
         UndoRedo->AddUndoLayerChanged(QStringLiteral("Sichtbarkeit geändert"), SeitenID(), *FLayer, true);
+    FKlick = true;
     FLayer->SetSichtbar(!Down);
+    FKlick = false;
     LayoutGeaendert = true;
-    SetSichtbar(!Down);
 }
 
 void TFraLayer::BtnDruckbarChanged(bool Down, bool Clicked)
@@ -358,9 +362,10 @@ void TFraLayer::BtnDruckbarChanged(bool Down, bool Clicked)
         return;
     if (UndoRedo)
         UndoRedo->AddUndoLayerChanged(QStringLiteral("Druckbarkeit geändert"), SeitenID(), *FLayer, true);
+    FKlick = true;
     FLayer->SetDruckbar(!Down);
+    FKlick = false;
     LayoutGeaendert = true;
-    SetDruckbar(!Down);
 }
 
 // ------------------------------------------------------ open and closed
@@ -614,6 +619,14 @@ void TFraLayer::MIDuplizierenClick(TLayer* ToLayer)
     if (!FLayer || !ToLayer || ToLayer == FLayer)
         return;
     const int32_t vorher = ToLayer->Count();
+    // The copies are those of the selected lines, bottom first, so that
+    // they keep their painting order.
+    std::vector<TFeldBasis*> auswahl;
+    const QStandardItemModel& lines = FLayer->ListBox();
+    for (int line = lines.rowCount() - 1; line >= 0; --line)
+        if (LayerLineSelected(lines, line))
+            auswahl.push_back(LayerLineFeld(lines, line));
+    FLayer->SetSelFelder(auswahl);
     ToLayer->CopySelFields(*FLayer);
     Refill();
     if (auto* row = dynamic_cast<TFraLayer*>(ToLayer->Frame()))

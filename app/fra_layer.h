@@ -132,4 +132,5 @@ private:
     bool FActive = false;
     int32_t FDeltaY = 0;
     bool FSizing = false;
+    bool FKlick = false;
 };
