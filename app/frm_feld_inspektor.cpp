@@ -148,6 +148,8 @@ private:
         }
         FForm.SBEbenen->UpdateScrollBars();
         FArranging = false;
+        // Another page's layers may be shown now.
+        FForm.CheckLayerBtns();
     }
 
     TFrmFeldInspektor& FForm;
@@ -337,14 +339,7 @@ TFrmFeldInspektor::~TFrmFeldInspektor()
     SetLayerPanel(nullptr);
     FPanel.reset();
     SetInspektorSelection(nullptr);
-    // The objects forget their nodes before the model frees them.
-    for (int kind = 0; kind < FModel->rowCount(); ++kind) {
-        const QStandardItem* node = FModel->item(kind);
-        for (int row = 0; row < node->rowCount(); ++row)
-            if (TFeldBasis* feld = TFeldBaum::FeldOf(node->child(row)->index()))
-                feld->SetInspektorNode(nullptr);
-    }
-    ClearInspektorTypeNodes();
+    NodesLoesen();
     if (FrmFeldInspektor == this)
         FrmFeldInspektor = nullptr;
 }
@@ -539,10 +534,22 @@ void TFrmFeldInspektor::CheckLayerBtns()
     BtnLayerDel->setEnabled(AktLayers->Count() > 1);
 }
 
-void TFrmFeldInspektor::ClearAll()
+void TFrmFeldInspektor::NodesLoesen()
 {
+    // The objects forget their nodes before the model frees them.
+    for (int kind = 0; kind < FModel->rowCount(); ++kind) {
+        const QStandardItem* node = FModel->item(kind);
+        for (int row = 0; row < node->rowCount(); ++row)
+            if (TFeldBasis* feld = TFeldBaum::FeldOf(node->child(row)->index()))
+                feld->SetInspektorNode(nullptr);
+    }
     FModel->clear();
     ClearInspektorTypeNodes();
+}
+
+void TFrmFeldInspektor::ClearAll()
+{
+    NodesLoesen();
     CheckLayerBtns();
 }
 

@@ -156,6 +156,8 @@ private:
     void ScrollAktLayer();
     void MoveLayer(void (TLayers::*Move)(TLayer*));
     void RepaintPage() const;
+    // Empties the tree; the objects shown forget their nodes.
+    void NodesLoesen();
 
     std::unique_ptr<QStandardItemModel> FModel;
     std::unique_ptr<TEbenenPanel> FPanel;

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QStandardItem>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
 
@@ -352,6 +353,43 @@ TEST_F(FeldInspektorTest, VisibleToggleRecordsAndHidesTheLayer)
     standard->SetSichtbar(true);
     EXPECT_FALSE(zeile->BtnSichtbar->Down());
     EXPECT_EQ(UndoAnzahl(), 0);
+}
+
+TEST_F(FeldInspektorTest, LinesShowTheNameBesideThePictureCutAtTheEnd)
+{
+    TLayer* standard = GetAktLayer();
+    Lege(standard, 12345);
+    TLayerListView* liste = Zeile(standard)->LBFelder;
+    EXPECT_EQ(liste->sizeHintForRow(0), 18);
+    QImage bild(90, 18, QImage::Format_ARGB32);
+    QStyleOptionViewItem zeile;
+    zeile.initFrom(liste);
+    zeile.rect = bild.rect();
+    {
+        QPainter painter(&bild);
+        liste->itemDelegate()->paint(&painter, zeile, liste->model()->index(0, 0));
+    }
+    const QRgb grund = zeile.palette.base().color().rgb();
+    const auto schrift = [&](int Von, int Bis) {
+        for (int y = 0; y < 18; ++y)
+            for (int x = Von; x < Bis; ++x)
+                if (bild.pixel(x, y) != grund)
+                    return true;
+        return false;
+    };
+    // No picture for this kind yet: the left 22 pixels stay empty.
+    EXPECT_FALSE(schrift(0, 22));
+    EXPECT_TRUE(schrift(22, 40));
+    EXPECT_FALSE(schrift(bild.width() - 2, bild.width()));
+}
+
+TEST_F(FeldInspektorTest, ClearingTheTreeLeavesNoObjectWithANode)
+{
+    TFeldBasis* feld = Lege(GetAktLayer());
+    ASSERT_NE(feld->InspektorNode(), nullptr);
+    Inspektor->ClearAll();
+    EXPECT_EQ(Inspektor->TVFelder->model()->rowCount(), 0);
+    EXPECT_EQ(feld->InspektorNode(), nullptr);
 }
 
 // ------------------------------------------------------------------ moves
