@@ -253,6 +253,7 @@ TFeldBasis* TFeldBaum::FeldOf(const QModelIndex& Index)
 void TFeldBaum::mousePressEvent(QMouseEvent* Event)
 {
     FPressButtons = Event->buttons();
+    FPressModifiers = Event->modifiers();
     FDoubleClick = false;
     QTreeView::mousePressEvent(Event);
 }
@@ -263,7 +264,7 @@ void TFeldBaum::mouseReleaseEvent(QMouseEvent* Event)
     if (FDoubleClick || !(FPressButtons & Qt::LeftButton))
         return;
     if (TFeldBasis* feld = FeldOf(indexAt(Event->position().toPoint())); feld && OnFeldClick)
-        OnFeldClick(feld, Event->modifiers());
+        OnFeldClick(feld, FPressModifiers);
 }
 
 void TFeldBaum::mouseDoubleClickEvent(QMouseEvent* Event)
@@ -446,7 +447,6 @@ void TFrmFeldInspektor::Andocken()
     if (FDockPanel->layout()->indexOf(this) < 0)
         FDockPanel->layout()->addWidget(this);
     show();
-    FOldFloating = false;
 }
 
 void TFrmFeldInspektor::Abdocken()
@@ -457,7 +457,6 @@ void TFrmFeldInspektor::Abdocken()
     setWindowFlags(Qt::Tool);
     setGeometry(platz);
     show();
-    FOldFloating = true;
 }
 
 void TFrmFeldInspektor::Umschalten()

@@ -80,7 +80,9 @@ protected:
     bool viewportEvent(QEvent* Event) override;
 
 private:
+    // The mouse state of the last press.
     Qt::MouseButtons FPressButtons;
+    Qt::KeyboardModifiers FPressModifiers;
     bool FDoubleClick = false;
 };
 
@@ -163,7 +165,6 @@ private:
     std::unique_ptr<TEbenenPanel> FPanel;
     TLayoutWindow* FPreview = nullptr;
     QWidget* FDockPanel = nullptr;
-    bool FOldFloating = false;
 };
 
 // The object overview, while it exists.

@@ -105,7 +105,7 @@ struct DruckDateiTest : LayoutTest {
     // A calendar object, a text and a picture on the first page.
     void Fuelle()
     {
-        RegisterKalenderFeldKind(ftKalender, FeldKalenderKindEntry());
+        RegisterKalenderFeldKind(ftKalender, FeldKindEntryOf<TFeldKalender>());
         TKalenderSeite* seite = Kalender->GetKalenderSeite(0);
         auto kalender = std::make_unique<TFeldKalender>(seite->Bereich1(), nullptr, 100.0f, 0.0f);
         kalender->SetWidth(800);
