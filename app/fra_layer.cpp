@@ -404,40 +404,44 @@ void TFraLayer::SetActive(bool Value)
     FActive = Value;
     PnLayer->SetColor(Value ? clActiveCaption : clBtnFace);
     TxtName->setEnabled(Value);
-    QStandardItemModel* lines = FLayer ? &FLayer->ListBox() : nullptr;
-    const auto clearLines = [&] {
-        if (lines)
-            for (int line = 0; line < lines->rowCount(); ++line)
-                SetLayerLineSelected(*lines, line, false);
-    };
-    if (!Value) {
-        if (EditHelper && FLayer) {
+    // The edit helper's selection belongs to the page shown: a layer of
+    // another page (made, or activated before its page is shown) neither
+    // takes it nor hands it over.
+    if (Layers() && EditHelper) {
+        QStandardItemModel& lines = FLayer->ListBox();
+        if (Value) {
+            EditHelper->RestoreSelection(*FLayer);
+        } else {
             EditHelper->SaveSelection(*FLayer);
             EditHelper->ClearSelBuffer();
         }
-        clearLines();
-    } else if (EditHelper && FLayer) {
-        EditHelper->RestoreSelection(*FLayer);
-        clearLines();
-        for (int32_t i = 0; i < EditHelper->SelCount(); ++i) {
-            TFeldBasis* feld = EditHelper->GetSelItem(i);
-            for (int line = 0; line < lines->rowCount(); ++line) {
-                if (LayerLineFeld(*lines, line) != feld)
-                    continue;
-                feld->SetSelected(true);
-                feld->Select(false);
-                SetLayerLineSelected(*lines, line, true);
-            }
-        }
-        if (EditHelper->SelCount() > 0) {
-            AktFeld = EditHelper->GetAktFeld();
-            if (OnCheckItems)
-                OnCheckItems();
-        }
+        for (int line = 0; line < lines.rowCount(); ++line)
+            SetLayerLineSelected(lines, line, false);
+        if (Value)
+            SelectRestored(lines);
     }
     LBFelder->SelectionFromLines();
     if (FrmFeldInspektor)
         FrmFeldInspektor->CheckLayerBtns();
+}
+
+void TFraLayer::SelectRestored(QStandardItemModel& Lines)
+{
+    for (int32_t i = 0; i < EditHelper->SelCount(); ++i) {
+        TFeldBasis* feld = EditHelper->GetSelItem(i);
+        for (int line = 0; line < Lines.rowCount(); ++line) {
+            if (LayerLineFeld(Lines, line) != feld)
+                continue;
+            feld->SetSelected(true);
+            feld->Select(false);
+            SetLayerLineSelected(Lines, line, true);
+        }
+    }
+    if (EditHelper->SelCount() > 0) {
+        AktFeld = EditHelper->GetAktFeld();
+        if (OnCheckItems)
+            OnCheckItems();
+    }
 }
 
 TLayers* TFraLayer::Layers() const

@@ -17,6 +17,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QStandardItemModel;
 class QToolButton;
 class TCustomSpeedBtn;
 class TImgSpeedBtn;
@@ -120,6 +121,9 @@ private:
     // The page's layer list that holds the row's layer, null when none.
     TLayers* Layers() const;
     void ActivateLayer();
+    // Marks the restored selection's objects and lines; the first becomes
+    // the current object.
+    void SelectRestored(QStandardItemModel& Lines);
     // The selected lines' count and the first of them (-1 when none).
     int32_t SelectedLines(int32_t& First) const;
     void Refill();

@@ -4,6 +4,7 @@
 #include "app/fra_layer.h"
 #include "app/frm_feld_inspektor.h"
 #include "calendar/kal_text.h"
+#include "calendar/kalender_seite.h"
 #include "calendar/layout_kalender.h"
 #include "controls/data_combo_box.h"
 #include "controls/format_label.h"
@@ -15,6 +16,7 @@
 #include "document/feld_flaeche.h"
 #include "document/layer.h"
 #include "document/layers.h"
+#include "document/layout_seiten.h"
 #include "document/undo_redo.h"
 #include "platform/vcl/messages.h"
 
@@ -334,6 +336,24 @@ TEST_F(FeldInspektorTest, ActivatingARowRestoresItsLayersSelection)
     EXPECT_TRUE(Zeile(standard)->LBFelder->selectionModel()->isRowSelected(1, QModelIndex()));
     EXPECT_TRUE(Zeile(standard)->TxtName->isEnabled());
     EXPECT_FALSE(Zeile(ebene)->TxtName->isEnabled());
+}
+
+TEST_F(FeldInspektorTest, ALayerOfAnotherPageLeavesTheSelectionAlone)
+{
+    TLayers* andere = nullptr;
+    for (int tab = 0; tab < Form->TCPreview->count() && !andere; ++tab) {
+        TLayoutSeite* seite = Form->LayoutKalender()->GetSeiteVonIndex(Form->TCPreview->tabData(tab).toInt());
+        if (seite && seite->Layers() != AktLayers)
+            andere = seite->Layers();
+    }
+    ASSERT_NE(andere, nullptr);
+    TFeldBasis* feld = Lege(GetAktLayer());
+    Form->SelectFeld(feld, true, false);
+    TLayer* alt = andere->AktLayer();
+    andere->ActivateLayer(andere->AddNewLayer());
+    EXPECT_EQ(EditHelper->SelCount(), 1);
+    EXPECT_EQ(AktFeld, feld);
+    EXPECT_TRUE(alt->SelFelder().empty());
 }
 
 TEST_F(FeldInspektorTest, VisibleToggleRecordsAndHidesTheLayer)
