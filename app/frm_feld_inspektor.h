@@ -124,7 +124,7 @@ public:
     void BtnLayerDownClick();
     void BtnLayerBottomClick();
     void BtnLayerDelClick();
-    // Algorithm of the tree: a click or double click on an object node.
+    // A click (with its modifiers) or a double click on an object node.
     void TVFelderClick(TFeldBasis* Feld, Qt::KeyboardModifiers Modifiers);
     void TVFelderDblClick(TFeldBasis* Feld);
 
