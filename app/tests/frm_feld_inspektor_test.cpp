@@ -356,6 +356,22 @@ TEST_F(FeldInspektorTest, ALayerOfAnotherPageLeavesTheSelectionAlone)
     EXPECT_TRUE(alt->SelFelder().empty());
 }
 
+TEST_F(FeldInspektorTest, HeadClickActivatesAndADoubleClickedLineOpensItsObject)
+{
+    TLayer* standard = GetAktLayer();
+    TFeldBasis* feld = Lege(standard);
+    TLayer* ebene = AktLayers->AddNewLayer();
+    AktLayers->ActivateLayer(ebene);
+    Press(Zeile(standard)->PnLayer, {60, 10});
+    EXPECT_EQ(GetAktLayer(), standard);
+
+    int geoeffnet = 0;
+    MainHooks().FeldDialoge[ftFlaeche].Oeffnen = [&](TFrmMain&, int32_t) { ++geoeffnet; };
+    Zeile(standard)->LBFelderDblClick(0);
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(AktFeld, feld);
+}
+
 TEST_F(FeldInspektorTest, VisibleToggleRecordsAndHidesTheLayer)
 {
     TLayer* standard = GetAktLayer();
