@@ -16,6 +16,7 @@
 #include "document/layout_window.h"
 #include "document/undo_redo.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -210,13 +211,32 @@ void TMyDockTree::mousePressEvent(QMouseEvent* Event)
         FDock->close();
         return;
     }
-    FDragOffset = Event->globalPosition().toPoint() - FDock->frameGeometry().topLeft();
+    FDragging = true;
+    FPressPos = Event->globalPosition().toPoint();
+    FDragOffset = FPressPos - FDock->mapToGlobal(QPoint(0, 0));
 }
 
 void TMyDockTree::mouseMoveEvent(QMouseEvent* Event)
 {
-    if ((Event->buttons() & Qt::LeftButton) && FDock->isWindow())
-        FDock->move(Event->globalPosition().toPoint() - FDragOffset);
+    if (!FDragging || !(Event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint global = Event->globalPosition().toPoint();
+    if (!FDock->isWindow()) {
+        auto* form = dynamic_cast<TFrmFeldInspektor*>(FDock);
+        if (!form || (global - FPressPos).manhattanLength() < QApplication::startDragDistance())
+            return;
+        form->Abdocken();
+    }
+    FDock->move(global - FDragOffset);
+}
+
+void TMyDockTree::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (!FDragging || Event->button() != Qt::LeftButton)
+        return;
+    FDragging = false;
+    if (auto* form = dynamic_cast<TFrmFeldInspektor*>(FDock))
+        form->LosgelassenBei(Event->globalPosition().toPoint());
 }
 
 void TMyDockTree::mouseDoubleClickEvent(QMouseEvent* Event)
@@ -457,6 +477,15 @@ void TFrmFeldInspektor::Abdocken()
     setWindowFlags(Qt::Tool);
     setGeometry(platz);
     show();
+}
+
+void TFrmFeldInspektor::LosgelassenBei(QPoint Global)
+{
+    // The empty panel has shrunk to nothing: a strip beside it counts.
+    const int rand = ScaleToDPI(40);
+    if (isWindow() && FDockPanel &&
+        FDockPanel->rect().adjusted(-rand, 0, rand, 0).contains(FDockPanel->mapFromGlobal(Global)))
+        Andocken();
 }
 
 void TFrmFeldInspektor::Umschalten()

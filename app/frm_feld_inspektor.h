@@ -31,8 +31,9 @@ using TSelectField = std::function<void(TFeldBasis* Feld, bool ClearSelBuffer, b
 // The grab bar of a docked tool window, 12 pixels across. With the
 // windows side by side (a dock site at the top or bottom) it stands at the
 // window's left with a close button above a vertical grip; otherwise it
-// runs along the top as a horizontal grip. A double click floats or docks
-// the window; a floating window is dragged by it.
+// runs along the top as a horizontal grip. Dragging it floats the object
+// overview and moves it; let go over its panel it docks again. A double
+// click floats or docks it.
 class TMyDockTree : public QWidget {
 public:
     static constexpr int32_t FGrabberSize = 12;
@@ -52,11 +53,14 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
 
 private:
     QDockWidget* FDock;
     bool FSideBySide = false;
+    bool FDragging = false;
+    QPoint FPressPos;
     QPoint FDragOffset;
 };
 
@@ -110,6 +114,9 @@ public:
     void Abdocken();
     void Andocken();
     void Umschalten();
+    // A floating window let go with the mouse at Global docks when that
+    // point lies over its panel or close beside it.
+    void LosgelassenBei(QPoint Global);
 
     TLayoutWindow* Preview() const { return FPreview; }
     void SetPreview(TLayoutWindow* Value) { FPreview = Value; }

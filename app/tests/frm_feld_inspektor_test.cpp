@@ -737,6 +737,28 @@ TEST_F(FeldInspektorTest, ClosingTheFloatingOverviewDocksItBack)
     EXPECT_FALSE(Inspektor->isHidden());
 }
 
+TEST_F(FeldInspektorTest, DraggingTheGrabBarFloatsAndDropsBackIntoThePanel)
+{
+    TMyDockTree* titel = Inspektor->Titel;
+    Press(titel, {40, 5});
+    Move(titel, {41, 5}, Qt::LeftButton);
+    EXPECT_FALSE(Inspektor->Floating());
+    Move(titel, {40 + 3 * QApplication::startDragDistance(), 5}, Qt::LeftButton);
+    ASSERT_TRUE(Inspektor->Floating());
+    QCoreApplication::processEvents();
+    // Let go away from the panel it stays afloat ...
+    QWidget* panel = Form->PnFeldInspektor;
+    const QPoint draussen = panel->mapToGlobal(QPoint(panel->width() + 200, 10));
+    Release(titel, titel->mapFromGlobal(draussen));
+    EXPECT_TRUE(Inspektor->Floating());
+    // ... over it, it docks.
+    const QPoint drinnen = panel->mapToGlobal(panel->rect().center());
+    Press(titel, {40, 5});
+    Release(titel, titel->mapFromGlobal(drinnen));
+    EXPECT_FALSE(Inspektor->Floating());
+    EXPECT_EQ(Inspektor->parentWidget(), panel);
+}
+
 // The grab bar: the pixels the style draws lie inside the grip (and, side
 // by side, the close button), nothing outside them.
 TEST(MyDockTreeTest, GripAndCloseButtonStayInTheirPlaces)
