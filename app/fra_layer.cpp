@@ -1,9 +1,7 @@
 #include "app/fra_layer.h"
 
-#include "app/dm_zentral.h"
 #include "app/frm_feld_inspektor.h"
 #include "app/frm_feld_inspektor_bilder.h"
-#include "app/frm_main.h"
 #include "base/basics_forms.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
@@ -11,170 +9,15 @@
 #include "document/edit_helper.h"
 #include "document/feld_basis.h"
 #include "document/layers.h"
-#include "document/layout_window.h"
 #include "document/undo_redo.h"
-#include "platform/vcl/messages.h"
 
-#include <QApplication>
-#include <QDrag>
-#include <QDragEnterEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStandardItemModel>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 
-namespace {
-
-// The page of the shown layer list, for the undo steps.
-int32_t SeitenID() { return AktLayers ? AktLayers->SeitenID() : 0; }
-
-QStandardItemModel* Lines(const QAbstractItemView* View)
-{
-    return qobject_cast<QStandardItemModel*>(View->model());
-}
-
-TFraLayer* RowOf(const QWidget* List) { return dynamic_cast<TFraLayer*>(List->parentWidget()); }
-
-// A line: its background, the object's type picture at x 2 and the
-// object's name beside it on one line, cut with an ellipsis.
-class TLineDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex&) const override
-    {
-        return {Option.rect.width(), ScaleToDPI(LayerZeilenHoehe)};
-    }
-
-    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
-    {
-        const bool selected = Option.state & QStyle::State_Selected;
-        const QPalette& palette = Option.palette;
-        Painter->fillRect(Option.rect, selected ? palette.highlight() : palette.base());
-        const auto* feld = static_cast<const TFeldBasis*>(Index.data(LayerFeldRole).value<void*>());
-        if (!feld)
-            return;
-        const QIcon bild = ImageListIcon(TImageList::ILImages16, feld->TypImg16Idx());
-        if (!bild.isNull())
-            bild.paint(Painter, QRect(Option.rect.left() + 2, Option.rect.top(), 16, 16));
-        const QRect text = Option.rect.adjusted(22, 0, -2, 0);
-        Painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
-        Painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          Option.fontMetrics.elidedText(feld->GetFeldName(), Qt::ElideRight, text.width()));
-    }
-};
-
-}  // namespace
-
-// ------------------------------------------------------------------ list
-
-TLayerListView::TLayerListView(QWidget* Parent) : QListView(Parent)
-{
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    setDefaultDropAction(Qt::MoveAction);
-    setUniformItemSizes(true);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    setItemDelegate(new TLineDelegate(this));
-}
-
-void TLayerListView::SelectionFromLines()
-{
-    QStandardItemModel* lines = Lines(this);
-    if (!lines || !selectionModel())
-        return;
-    FSyncing = true;
-    QItemSelection auswahl;
-    for (int line = 0; line < lines->rowCount(); ++line)
-        if (LayerLineSelected(*lines, line))
-            auswahl.select(lines->index(line, 0), lines->index(line, 0));
-    selectionModel()->select(auswahl, QItemSelectionModel::ClearAndSelect);
-    FSyncing = false;
-    viewport()->update();
-}
-
-void TLayerListView::selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected)
-{
-    QListView::selectionChanged(Selected, Deselected);
-    QStandardItemModel* lines = Lines(this);
-    if (FSyncing || !lines)
-        return;
-    FSyncing = true;
-    for (int line = 0; line < lines->rowCount(); ++line)
-        SetLayerLineSelected(*lines, line, selectionModel()->isRowSelected(line, QModelIndex()));
-    FSyncing = false;
-    if (TFraLayer* row = RowOf(this))
-        row->LBFelderSelected();
-}
-
-void TLayerListView::mousePressEvent(QMouseEvent* Event)
-{
-    if (TFraLayer* row = RowOf(this))
-        row->LBFelderMouseDown();
-    // A right click selects the line under it, as a left click does.
-    const QModelIndex index = indexAt(Event->position().toPoint());
-    if (Event->button() == Qt::RightButton && index.isValid() && !selectionModel()->isSelected(index))
-        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    QListView::mousePressEvent(Event);
-}
-
-void TLayerListView::mouseDoubleClickEvent(QMouseEvent* Event)
-{
-    const QModelIndex index = indexAt(Event->position().toPoint());
-    if (Event->button() == Qt::LeftButton && index.isValid())
-        if (TFraLayer* row = RowOf(this)) {
-            row->LBFelderDblClick(index.row());
-            return;
-        }
-    QListView::mouseDoubleClickEvent(Event);
-}
-
-// The drag carries nothing but its source; the drop moves the objects
-// through the layers, never through the lines' model.
-void TLayerListView::startDrag(Qt::DropActions)
-{
-    auto* drag = new QDrag(this);
-    drag->setMimeData(new QMimeData);
-    drag->exec(Qt::MoveAction);
-}
-
-void TLayerListView::dragEnterEvent(QDragEnterEvent* Event)
-{
-    if (dynamic_cast<TLayerListView*>(Event->source()))
-        Event->acceptProposedAction();
-    else
-        Event->ignore();
-}
-
-void TLayerListView::dragMoveEvent(QDragMoveEvent* Event)
-{
-    if (dynamic_cast<TLayerListView*>(Event->source()))
-        Event->acceptProposedAction();
-    else
-        Event->ignore();
-}
-
-void TLayerListView::dropEvent(QDropEvent* Event)
-{
-    auto* source = dynamic_cast<TLayerListView*>(Event->source());
-    TFraLayer* row = RowOf(this);
-    if (!source || !row) {
-        Event->ignore();
-        return;
-    }
-    Event->setDropAction(Qt::CopyAction);
-    Event->accept();
-    row->LBFelderDragDrop(source, Event->position().toPoint());
-}
-
-// ------------------------------------------------------------------- row
+int32_t AktSeitenID() { return AktLayers ? AktLayers->SeitenID() : 0; }
 
 TFraLayer::TFraLayer(QWidget* AOwner) : QWidget(AOwner)
 {
@@ -349,7 +192,7 @@ void TFraLayer::BtnSichtbarChanged(bool Down, bool Clicked)
     if (!Clicked || !FLayer)
         return;
     if (UndoRedo)
-        UndoRedo->AddUndoLayerChanged(QStringLiteral("Sichtbarkeit geändert"), SeitenID(), *FLayer, true);
+        UndoRedo->AddUndoLayerChanged(QStringLiteral("Sichtbarkeit geändert"), AktSeitenID(), *FLayer, true);
     FKlick = true;
     FLayer->SetSichtbar(!Down);
     FKlick = false;
@@ -361,7 +204,7 @@ void TFraLayer::BtnDruckbarChanged(bool Down, bool Clicked)
     if (!Clicked || !FLayer)
         return;
     if (UndoRedo)
-        UndoRedo->AddUndoLayerChanged(QStringLiteral("Druckbarkeit geändert"), SeitenID(), *FLayer, true);
+        UndoRedo->AddUndoLayerChanged(QStringLiteral("Druckbarkeit geändert"), AktSeitenID(), *FLayer, true);
     FKlick = true;
     FLayer->SetDruckbar(!Down);
     FKlick = false;
@@ -473,183 +316,6 @@ void TFraLayer::LBFelderDblClick(int32_t Line)
     if (EditHelper)
         EditHelper->EditFeld(LayerLineFeld(FLayer->ListBox(), Line));
 }
-
-// -------------------------------------------------------- drag and drop
-
-void TFraLayer::LBFelderDragDrop(TLayerListView* Source, QPoint Pos)
-{
-    TFraLayer* from = Source ? RowOf(Source) : nullptr;
-    if (!from || !from->FLayer || !FLayer)
-        return;
-    // The list shows the top object first, the layer counts from the bottom.
-    const int32_t lines = FLayer->ListBox().rowCount();
-    const QModelIndex index = LBFelder->indexAt(Pos);
-    const int32_t insertIdx = lines - (index.isValid() ? index.row() : lines);
-    if (from == this) {
-        FLayer->MoveFelder(FLayer->ListBox(), insertIdx);
-    } else {
-        if (UndoRedo)
-            UndoRedo->AddUndoLayerFldMoved(SeitenID(), *from->FLayer, *FLayer, true);
-        FLayer->MoveFelder(*from->FLayer, from->FLayer->ListBox(), insertIdx);
-        from->Refill();
-    }
-    LayoutGeaendert = true;
-    Refill();
-    RepaintPage();
-}
-
-// ------------------------------------------------------------ the menu
-
-int32_t TFraLayer::SelectedLines(int32_t& First) const
-{
-    First = -1;
-    if (!FLayer)
-        return 0;
-    int32_t count = 0;
-    const QStandardItemModel& lines = FLayer->ListBox();
-    for (int line = 0; line < lines.rowCount(); ++line)
-        if (LayerLineSelected(lines, line)) {
-            if (First < 0)
-                First = line;
-            ++count;
-        }
-    return count;
-}
-
-void TFraLayer::PMFelderPopup()
-{
-    int32_t first = -1;
-    const int32_t count = SelectedLines(first);
-    const int32_t lines = FLayer ? FLayer->ListBox().rowCount() : 0;
-    const TFeldBasis* feld = first >= 0 ? LayerLineFeld(FLayer->ListBox(), first) : nullptr;
-    MIObjBearbeiten->setEnabled(count == 1 && feld && feld->CanEdit());
-    if (count < 2) {
-        MIObjLoeschen->setText(QStringLiteral("Objekt löschen"));
-        MIMoveTop->setEnabled(first > 0);
-        MIMoveUp->setEnabled(first > 0);
-        MIMoveDown->setEnabled(first >= 0 && first < lines - 1);
-        MIMoveBottom->setEnabled(first >= 0 && first < lines - 1);
-    } else {
-        MIObjLoeschen->setText(QStringLiteral("Objekte löschen"));
-        for (QAction* move : {MIMoveTop, MIMoveUp, MIMoveDown, MIMoveBottom})
-            move->setEnabled(true);
-    }
-    TLayers* layers = Layers();
-    for (QMenu* submenu : {MIVerschieben, MIDuplizieren}) {
-        if (!layers || layers->Count() < 2) {
-            submenu->clear();
-            submenu->setEnabled(false);
-        } else {
-            layers->CreateMenuItems(*submenu);
-            submenu->setEnabled(true);
-        }
-    }
-}
-
-void TFraLayer::Refill()
-{
-    if (!FLayer)
-        return;
-    FLayer->FillListBox();
-    LBFelder->SelectionFromLines();
-}
-
-void TFraLayer::RepaintPage() const
-{
-    if (FrmFeldInspektor && FrmFeldInspektor->Preview())
-        FrmFeldInspektor->Preview()->LayoutUpdate();
-}
-
-void TFraLayer::MIMoveTopClick()
-{
-    if (!FLayer)
-        return;
-    FLayer->MoveFelder(FLayer->ListBox(), -1);
-    LayoutGeaendert = true;
-    Refill();
-    RepaintPage();
-}
-
-void TFraLayer::MIMoveBottomClick()
-{
-    if (!FLayer)
-        return;
-    FLayer->MoveFelder(FLayer->ListBox(), 0);
-    LayoutGeaendert = true;
-    Refill();
-    RepaintPage();
-}
-
-void TFraLayer::MIMoveUpClick()
-{
-    if (!FLayer)
-        return;
-    if (UndoRedo)
-        UndoRedo->AddUndoLayerFields(SeitenID(), *FLayer, true);
-    FLayer->MoveUp(FLayer->ListBox());
-    LayoutGeaendert = true;
-    Refill();
-    RepaintPage();
-}
-
-void TFraLayer::MIMoveDownClick()
-{
-    if (!FLayer)
-        return;
-    if (UndoRedo)
-        UndoRedo->AddUndoLayerFields(SeitenID(), *FLayer, true);
-    FLayer->MoveDown(FLayer->ListBox());
-    LayoutGeaendert = true;
-    Refill();
-    RepaintPage();
-}
-
-void TFraLayer::MIVerschiebenClick(TLayer* ToLayer)
-{
-    if (!FLayer || !ToLayer || ToLayer == FLayer)
-        return;
-    if (UndoRedo)
-        UndoRedo->AddUndoLayerFldMoved(SeitenID(), *FLayer, *ToLayer, true);
-    ToLayer->MoveFelder(*FLayer, FLayer->ListBox(), -1);
-    LayoutGeaendert = true;
-    Refill();
-    if (auto* row = dynamic_cast<TFraLayer*>(ToLayer->Frame()))
-        row->Refill();
-    RepaintPage();
-}
-
-void TFraLayer::MIDuplizierenClick(TLayer* ToLayer)
-{
-    if (!FLayer || !ToLayer || ToLayer == FLayer)
-        return;
-    const int32_t vorher = ToLayer->Count();
-    // The copies are those of the selected lines, bottom first, so that
-    // they keep their painting order.
-    std::vector<TFeldBasis*> auswahl;
-    const QStandardItemModel& lines = FLayer->ListBox();
-    for (int line = lines.rowCount() - 1; line >= 0; --line)
-        if (LayerLineSelected(lines, line))
-            auswahl.push_back(LayerLineFeld(lines, line));
-    FLayer->SetSelFelder(auswahl);
-    ToLayer->CopySelFields(*FLayer);
-    Refill();
-    if (auto* row = dynamic_cast<TFraLayer*>(ToLayer->Frame()))
-        row->Refill();
-    if (UndoRedo)
-        UndoRedo->AddUndoLayerFldCopied(SeitenID(), *FLayer, *ToLayer, ToLayer->Count() - vorher, true);
-    LayoutGeaendert = true;
-    RepaintPage();
-}
-
-void TFraLayer::Post(int Msg) const
-{
-    if (FrmMain)
-        QCoreApplication::postEvent(FrmMain, new TMessageEvent(Msg));
-}
-
-void TFraLayer::MIObjBearbeitenClick() { Post(WM_FELDEIGENSCHAFTEN); }
-
-void TFraLayer::MIObjLoeschenClick() { Post(WM_FELDLOESCHEN); }
 
 // ----------------------------------------------------------- row height
 

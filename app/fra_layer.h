@@ -31,12 +31,19 @@ constexpr int32_t LayerGriffHoehe = 6;
 constexpr int32_t LayerMinHoehe = 80;
 constexpr int32_t LayerZeilenHoehe = 18;
 
+class TFraLayer;
+
+// The page of the layer list shown, for the undo steps; 0 without one.
+int32_t AktSeitenID();
+
 // The list of a row: multi-select, lines drawn by the row, dragging to
 // the lists of rows. Its selection mirrors the lines' selected flags.
 class TLayerListView : public QListView {
 public:
     explicit TLayerListView(QWidget* Parent);
 
+    // The row the list belongs to.
+    TFraLayer* Row() const;
     // Every line whose selected flag is set is selected in the view.
     void SelectionFromLines();
     bool Syncing() const { return FSyncing; }

@@ -3,6 +3,7 @@
 
 #include "app/dlg_layer_loeschen.h"
 #include "app/dm_zentral.h"
+#include "app/fra_layer.h"
 #include "app/frm_feld_inspektor.h"
 #include "controls/ext_dlg.h"
 #include "document/document_state.h"
@@ -13,12 +14,6 @@
 #include "platform/vcl/format.h"
 #include "platform/vcl/modal_result.h"
 
-namespace {
-
-int32_t SeitenID() { return AktLayers ? AktLayers->SeitenID() : 0; }
-
-}  // namespace
-
 void TFrmFeldInspektor::BtnLayerNewClick()
 {
     if (!AktLayers)
@@ -27,7 +22,7 @@ void TFrmFeldInspektor::BtnLayerNewClick()
     TLayer* neu = AktLayers->AddNewLayer();
     AddLayer(neu, nullptr);
     if (UndoRedo)
-        UndoRedo->AddUndoLayerNew(SeitenID(), *neu, alt, true);
+        UndoRedo->AddUndoLayerNew(AktSeitenID(), *neu, alt, true);
     LayoutGeaendert = true;
 }
 
@@ -40,10 +35,10 @@ void TFrmFeldInspektor::BtnLayerDupClick()
         return;
     TLayer* neu = AktLayers->AddNewLayer();
     if (UndoRedo)
-        UndoRedo->AddUndoLayerNew(SeitenID(), *neu, alt, true);
+        UndoRedo->AddUndoLayerNew(AktSeitenID(), *neu, alt, true);
     AddLayer(neu, alt);
     if (UndoRedo && neu->Count() > 0)
-        UndoRedo->AddUndoLayerFldCopied(SeitenID(), *alt, *neu, neu->Count(), true);
+        UndoRedo->AddUndoLayerFldCopied(AktSeitenID(), *alt, *neu, neu->Count(), true);
     LayoutGeaendert = true;
 }
 
@@ -59,7 +54,7 @@ void TFrmFeldInspektor::BtnLayerEditClick()
             return;
         if (!AktLayers->NameExists(name, layer)) {
             if (UndoRedo)
-                UndoRedo->AddUndoLayerChanged(QStringLiteral("Name geändert"), SeitenID(), *layer, true);
+                UndoRedo->AddUndoLayerChanged(QStringLiteral("Name geändert"), AktSeitenID(), *layer, true);
             AktLayers->RenameLayer(layer, name);
             LayoutGeaendert = true;
             return;
