@@ -7,66 +7,23 @@
 #include "controls/ext_dlg.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_scroll_box.h"
-#include "document/edit_helper.h"
 #include "document/feld_basis.h"
 #include "document/felder.h"
 #include "document/layer.h"
 #include "document/layers.h"
-#include "document/layout_seiten.h"
 #include "document/layout_window.h"
 #include "document/undo_redo.h"
 
-#include <QApplication>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QHelpEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QStandardItemModel>
-#include <QStyleOption>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 TFrmFeldInspektor* FrmFeldInspektor = nullptr;
-
-namespace {
-
-constexpr int ObjektRolle = Qt::UserRole + 1;
-constexpr int BildRolle = Qt::UserRole + 2;
-constexpr int AuswahlBildRolle = Qt::UserRole + 3;
-
-// The layer of an object shown in the tree is current.
-bool AufAktLayer(const TFeldBasis* Feld) { return Feld && Feld->Layer() && Feld->Layer() == GetAktLayer(); }
-
-// Nodes: the kind's or the area's 16-pixel picture, the selected one for a
-// selected node; object nodes of other layers in grey.
-class TBaumDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override
-    {
-        QStyledItemDelegate::initStyleOption(Option, Index);
-        const bool selected = Option->state & QStyle::State_Selected;
-        const QIcon bild = ImageListIcon(TImageList::ILImages16,
-                                         Index.data(selected ? AuswahlBildRolle : BildRolle).toInt());
-        if (!bild.isNull()) {
-            Option->icon = bild;
-            Option->features |= QStyleOptionViewItem::HasDecoration;
-        }
-        const TFeldBasis* feld = TFeldBaum::FeldOf(Index);
-        if (feld && !AufAktLayer(feld))
-            Option->palette.setColor(QPalette::Text, Option->palette.color(QPalette::Disabled, QPalette::Text));
-    }
-};
-
-}  // namespace
 
 // ------------------------------------------------------------ layer panel
 
@@ -157,175 +114,6 @@ private:
     std::vector<QPointer<QWidget>> FRows;
     bool FArranging = false;
 };
-
-// ------------------------------------------------------------- grab bar
-
-TMyDockTree::TMyDockTree(QDockWidget* Dock) : QWidget(Dock), FDock(Dock) {}
-
-void TMyDockTree::SetSideBySide(bool Value)
-{
-    FSideBySide = Value;
-    FDock->setFeatures(Value ? FDock->features() | QDockWidget::DockWidgetVerticalTitleBar
-                             : FDock->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
-    updateGeometry();
-    update();
-}
-
-QSize TMyDockTree::sizeHint() const
-{
-    return FSideBySide ? QSize(FGrabberSize, FGrabberSize * 3) : QSize(FGrabberSize * 3, FGrabberSize);
-}
-
-QRect TMyDockTree::CloseRect() const { return {rect().left() + 1, rect().top() + 1, 10, 10}; }
-
-void TMyDockTree::PaintDockFrame(QPainter& Canvas, const QRect& R) const
-{
-    QStyleOption grip;
-    grip.initFrom(this);
-    if (FSideBySide) {
-        style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this).paint(&Canvas, CloseRect());
-        grip.rect = QRect(QPoint(R.left() + 1, R.top() + 13), QPoint(R.left() + 10, R.bottom() - 2));
-        // The handle of a horizontal tool bar runs from top to bottom.
-        grip.state |= QStyle::State_Horizontal;
-    } else {
-        grip.rect = QRect(QPoint(R.left() + 2, R.top() + 1), QPoint(R.right() - 2, R.top() + 10));
-        grip.state &= ~QStyle::State_Horizontal;
-    }
-    style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &grip, &Canvas, this);
-}
-
-void TMyDockTree::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    PaintDockFrame(painter, rect());
-}
-
-void TMyDockTree::mousePressEvent(QMouseEvent* Event)
-{
-    if (Event->button() != Qt::LeftButton) {
-        Event->ignore();
-        return;
-    }
-    if (FSideBySide && CloseRect().contains(Event->position().toPoint())) {
-        FDock->close();
-        return;
-    }
-    FDragging = true;
-    FPressPos = Event->globalPosition().toPoint();
-    FDragOffset = FPressPos - FDock->mapToGlobal(QPoint(0, 0));
-}
-
-void TMyDockTree::mouseMoveEvent(QMouseEvent* Event)
-{
-    if (!FDragging || !(Event->buttons() & Qt::LeftButton))
-        return;
-    const QPoint global = Event->globalPosition().toPoint();
-    if (!FDock->isWindow()) {
-        auto* form = dynamic_cast<TFrmFeldInspektor*>(FDock);
-        if (!form || (global - FPressPos).manhattanLength() < QApplication::startDragDistance())
-            return;
-        form->Abdocken();
-    }
-    FDock->move(global - FDragOffset);
-}
-
-void TMyDockTree::mouseReleaseEvent(QMouseEvent* Event)
-{
-    if (!FDragging || Event->button() != Qt::LeftButton)
-        return;
-    FDragging = false;
-    if (auto* form = dynamic_cast<TFrmFeldInspektor*>(FDock))
-        form->LosgelassenBei(Event->globalPosition().toPoint());
-}
-
-void TMyDockTree::mouseDoubleClickEvent(QMouseEvent* Event)
-{
-    if (Event->button() != Qt::LeftButton)
-        return;
-    if (auto* form = dynamic_cast<TFrmFeldInspektor*>(FDock))
-        form->Umschalten();
-}
-
-// ------------------------------------------------------------------- tree
-
-TFeldBaum::TFeldBaum(QWidget* Parent) : QTreeView(Parent)
-{
-    setHeaderHidden(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The selection follows the document's; clicks go through OnFeldClick.
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setIndentation(25);
-    setIconSize(QSize(16, 16));
-    setMouseTracking(true);
-    setItemDelegate(new TBaumDelegate(this));
-    QPalette kept = palette();
-    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        kept.setColor(QPalette::Inactive, role, kept.color(QPalette::Active, role));
-    setPalette(kept);
-}
-
-TFeldBasis* TFeldBaum::FeldOf(const QModelIndex& Index)
-{
-    return Index.isValid() ? static_cast<TFeldBasis*>(Index.data(ObjektRolle).value<void*>()) : nullptr;
-}
-
-void TFeldBaum::mousePressEvent(QMouseEvent* Event)
-{
-    FPressButtons = Event->buttons();
-    FPressModifiers = Event->modifiers();
-    FDoubleClick = false;
-    QTreeView::mousePressEvent(Event);
-}
-
-void TFeldBaum::mouseReleaseEvent(QMouseEvent* Event)
-{
-    QTreeView::mouseReleaseEvent(Event);
-    if (FDoubleClick || !(FPressButtons & Qt::LeftButton))
-        return;
-    if (TFeldBasis* feld = FeldOf(indexAt(Event->position().toPoint())); feld && OnFeldClick)
-        OnFeldClick(feld, FPressModifiers);
-}
-
-void TFeldBaum::mouseDoubleClickEvent(QMouseEvent* Event)
-{
-    FDoubleClick = true;
-    TFeldBasis* feld = FeldOf(indexAt(Event->position().toPoint()));
-    if (feld && Event->button() == Qt::LeftButton && OnFeldDblClick) {
-        OnFeldDblClick(feld);
-        return;
-    }
-    QTreeView::mouseDoubleClickEvent(Event);
-}
-
-void TFeldBaum::mouseMoveEvent(QMouseEvent* Event)
-{
-    const TFeldBasis* feld = FeldOf(indexAt(Event->position().toPoint()));
-    const bool zusatz = Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    if (zusatz && feld && !AufAktLayer(feld))
-        viewport()->setCursor(Qt::ForbiddenCursor);
-    else
-        viewport()->unsetCursor();
-    QTreeView::mouseMoveEvent(Event);
-}
-
-bool TFeldBaum::viewportEvent(QEvent* Event)
-{
-    if (Event->type() != QEvent::ToolTip)
-        return QTreeView::viewportEvent(Event);
-    auto* hilfe = static_cast<QHelpEvent*>(Event);
-    const QModelIndex index = indexAt(hilfe->pos());
-    if (!index.isValid()) {
-        QToolTip::hideText();
-        return true;
-    }
-    QString text = index.data(Qt::DisplayRole).toString();
-    if (const TFeldBasis* feld = FeldOf(index); feld && text.contains(QChar(0x2026)))
-        text = feld->GetText(0, false);
-    QToolTip::showText(hilfe->globalPos(), text, viewport(), visualRect(index));
-    return true;
-}
-
 // ------------------------------------------------------------------- form
 
 TFrmFeldInspektor::TFrmFeldInspektor(QWidget* Parent)
@@ -444,74 +232,7 @@ void TFrmFeldInspektor::PageControl1Change()
 {
     setWindowTitle(PageControl1->tabText(PageControl1->currentIndex()));
 }
-
-// ---------------------------------------------------------------- docking
-
-void TFrmFeldInspektor::DockToMain(QWidget* DockPanel)
-{
-    FDockPanel = DockPanel;
-    Andocken();
-}
-
-void TFrmFeldInspektor::Andocken()
-{
-    if (!FDockPanel)
-        return;
-    if (isWindow())
-        setWindowFlags(Qt::Widget);
-    if (parentWidget() != FDockPanel)
-        setParent(FDockPanel);
-    if (!FDockPanel->layout())
-        new QVBoxLayout(FDockPanel);
-    FDockPanel->layout()->setContentsMargins(0, 0, 0, 0);
-    if (FDockPanel->layout()->indexOf(this) < 0)
-        FDockPanel->layout()->addWidget(this);
-    show();
-}
-
-void TFrmFeldInspektor::Abdocken()
-{
-    if (isWindow())
-        return;
-    const QRect platz(mapToGlobal(QPoint(0, 0)), size());
-    setWindowFlags(Qt::Tool);
-    setGeometry(platz);
-    show();
-}
-
-void TFrmFeldInspektor::LosgelassenBei(QPoint Global)
-{
-    // The empty panel has shrunk to nothing: a strip beside it counts.
-    const int rand = ScaleToDPI(40);
-    if (isWindow() && FDockPanel &&
-        FDockPanel->rect().adjusted(-rand, 0, rand, 0).contains(FDockPanel->mapFromGlobal(Global)))
-        Andocken();
-}
-
-void TFrmFeldInspektor::Umschalten()
-{
-    if (isWindow())
-        Andocken();
-    else
-        Abdocken();
-}
-
-void TFrmFeldInspektor::closeEvent(QCloseEvent* Event)
-{
-    // The overview is never closed: a floating window goes back.
-    Event->ignore();
-    if (isWindow())
-        Andocken();
-}
-
-void TFrmFeldInspektor::changeEvent(QEvent* Event)
-{
-    QDockWidget::changeEvent(Event);
-    if (Event->type() == QEvent::EnabledChange && isEnabled())
-        CheckLayerBtns();
-}
-
-// ------------------------------------------------------ layers and tree
+// ----------------------------------------------------------------- layers
 
 void TFrmFeldInspektor::RepaintPage() const
 {
@@ -595,45 +316,4 @@ void TFrmFeldInspektor::UpdateInfos()
         }
     }
     TVFelder->setUpdatesEnabled(true);
-}
-
-namespace {
-
-// The layer list that holds an object's layer: its page's.
-TLayers* LayersOf(const TFeldBasis& Feld)
-{
-    if (auto* seite = dynamic_cast<TLayoutSeite*>(Feld.Seite()))
-        return seite->Layers();
-    return AktLayers;
-}
-
-void ActivateLayerOf(TFeldBasis& Feld)
-{
-    TLayers* layers = LayersOf(Feld);
-    if (layers && Feld.Layer() && layers->IndexOfLayer(Feld.Layer()) >= 0)
-        layers->ActivateLayer(Feld.Layer());
-}
-
-}  // namespace
-
-void TFrmFeldInspektor::TVFelderClick(TFeldBasis* Feld, Qt::KeyboardModifiers Modifiers)
-{
-    if (!Feld || !OnSelectField)
-        return;
-    const bool zusatz = Modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
-    if (zusatz && EditHelper && EditHelper->SelCount() > 0) {
-        if (AufAktLayer(Feld))
-            OnSelectField(Feld, false, false);
-        return;
-    }
-    ActivateLayerOf(*Feld);
-    OnSelectField(Feld, true, false);
-}
-
-void TFrmFeldInspektor::TVFelderDblClick(TFeldBasis* Feld)
-{
-    if (!Feld || !OnSelectField)
-        return;
-    ActivateLayerOf(*Feld);
-    OnSelectField(Feld, true, true);
 }
