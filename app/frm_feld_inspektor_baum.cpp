@@ -61,7 +61,6 @@ void ActivateLayerOf(TFeldBasis& Feld)
         layers->ActivateLayer(Feld.Layer());
 }
 
-
 }  // namespace
 
 // ------------------------------------------------------------------- tree
