@@ -10,6 +10,7 @@
 #include "controls/format_label.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
+#include "controls/lum_scroll_box.h"
 #include "controls/tests/mouse_util.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
@@ -491,6 +492,37 @@ TEST_F(FeldInspektorTest, DeletingALayerMovesItsObjectsToKeepThePaintingOrder)
     EXPECT_EQ(AktLayers->Count(), 1);
     EXPECT_EQ(GetFelder()->Count(), objekte - 1);
     EXPECT_EQ(UndoRedo->GetUndoAction(), uaLayerDeleted);
+}
+
+TEST_F(FeldInspektorTest, UndoAndRedoOfADeletedLayerRebuildTheRows)
+{
+    TLayer* standard = GetAktLayer();
+    Inspektor->BtnLayerNewClick();
+    TLayer* ebene = GetAktLayer();
+    const int32_t id = ebene->LayerID();
+    Lege(ebene);
+    UndoRedo->Clear();
+    {
+        TDialogSkript skript({[](QWidget& Dialog) { dynamic_cast<TDlgLayerLoeschen&>(Dialog).BtnOK->click(); }});
+        Inspektor->BtnLayerDelClick();
+    }
+    ASSERT_EQ(AktLayers->Count(), 1);
+    EXPECT_EQ(standard->Count(), 1);
+
+    UndoRedo->UndoLayerDelMoved();
+    ASSERT_EQ(AktLayers->Count(), 2);
+    TLayer* zurueck = AktLayers->Find(id);
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(zurueck->Count(), 1);
+    EXPECT_EQ(GetAktLayer(), zurueck);
+    EXPECT_EQ(Zeile(zurueck)->parentWidget(), Inspektor->SBEbenen->Content());
+    EXPECT_TRUE(Zeile(zurueck)->isVisibleTo(Inspektor->SBEbenen));
+    EXPECT_TRUE(Inspektor->BtnLayerDel->isEnabled());
+
+    UndoRedo->RedoLayerDelMoved();
+    EXPECT_EQ(AktLayers->Count(), 1);
+    EXPECT_EQ(GetAktLayer(), standard);
+    EXPECT_FALSE(Inspektor->BtnLayerDel->isEnabled());
 }
 
 TEST_F(FeldInspektorTest, DeleteDialogListsTheOtherLayersByName)
