@@ -178,6 +178,22 @@ TEST_F(FeldInspektorTest, NewLayerGoesOnTopAsCurrentWithOneUndoStep)
     EXPECT_EQ(GetAktLayer()->Name(), QStringLiteral("Ebene 1"));
 }
 
+TEST_F(FeldInspektorTest, RowsFillTheBoxsWidthBesideAScrollBar)
+{
+    for (int i = 0; i < 8; ++i)
+        Inspektor->BtnLayerNewClick();
+    QCoreApplication::processEvents();
+    QWidget* sicht = Inspektor->SBEbenen->viewport();
+    int oben = 0;
+    for (int i = AktLayers->Count() - 1; i >= 0; --i) {
+        const TFraLayer* zeile = Zeile(AktLayers->GetLayer(i));
+        EXPECT_EQ(zeile->width(), sicht->width()) << i;
+        EXPECT_EQ(zeile->y(), oben) << i;
+        oben += zeile->height();
+    }
+    EXPECT_GT(oben, sicht->height());
+}
+
 TEST_F(FeldInspektorTest, RenamingRefusesAnotherLayersName)
 {
     Inspektor->BtnLayerNewClick();
