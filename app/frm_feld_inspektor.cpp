@@ -114,6 +114,7 @@ private:
     std::vector<QPointer<QWidget>> FRows;
     bool FArranging = false;
 };
+
 // ------------------------------------------------------------------- form
 
 TFrmFeldInspektor::TFrmFeldInspektor(QWidget* Parent)
@@ -232,6 +233,7 @@ void TFrmFeldInspektor::PageControl1Change()
 {
     setWindowTitle(PageControl1->tabText(PageControl1->currentIndex()));
 }
+
 // ----------------------------------------------------------------- layers
 
 void TFrmFeldInspektor::RepaintPage() const
