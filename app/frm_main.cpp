@@ -533,6 +533,7 @@ void TFrmMain::FormCreate()
     LWPreview->SetPrintScale(10);
     TxtAktOrt->setText(OrtName);
 
+    FeldInspektorEinrichten();
     FLayoutKalender = std::make_unique<TLayoutKalender>(LWPreview, kfDIN_A4_Querformat);
     if (TKalenderSeite* seite = FLayoutKalender->GetKalenderSeite(0))
         SetAktLayers(seite->Layers());

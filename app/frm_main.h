@@ -518,6 +518,12 @@ private:
     void NeuesFeldAktion(QAction* Action, TFeldType Typ, int32_t Cursor);
     // The wheel's turn not yet used up, in eighths of a degree.
     int32_t FWheelRest = 0;
+
+    // --- layer panel and object overview
+    // Makes the object overview, which registers the layer rows and the
+    // object tree before the calendar document makes its layers, and sets
+    // the overview's hooks.
+    void FeldInspektorEinrichten();
 };
 
 // The main window, while it exists.

@@ -23,6 +23,13 @@ constexpr int32_t MaxFrameHeight = 10000;
 
 TFelder& Store() { return *GetFelder(); }
 
+// An undo step of the layer's object order before it changes.
+void RecordOrder(const TLayer& Layer)
+{
+    if (UndoRedo)
+        UndoRedo->AddUndoLayerFields(AktLayers ? AktLayers->SeitenID() : 0, Layer, true);
+}
+
 }  // namespace
 
 void SetLayerFrameFactory(TLayerFrameFactory Factory) { LayerFrameFactory = std::move(Factory); }
@@ -306,6 +313,7 @@ void TLayer::MoveFelder(TLayer& FromLayer, bool ToTop)
 
 void TLayer::MoveFelder(QStandardItemModel& Source, int32_t InsertIdx)
 {
+    RecordOrder(*this);
     std::vector<TFeldBasis*> moved;
     for (int32_t line = 0; line < Source.rowCount(); ++line) {
         if (!LayerLineSelected(Source, line))
@@ -404,17 +412,6 @@ void TLayer::SelectFeld(TFeldBasis* Feld)
 }
 
 // ---------------------------------------------------------------- order
-
-namespace {
-
-// An undo step of the layer's object order before it changes.
-void RecordOrder(const TLayer& Layer)
-{
-    if (UndoRedo)
-        UndoRedo->AddUndoLayerFields(AktLayers ? AktLayers->SeitenID() : 0, Layer, true);
-}
-
-}  // namespace
 
 void TLayer::MoveToFirst(TFeldBasis* Feld)
 {

@@ -414,3 +414,20 @@ TEST_F(UndoRedoTest, ClearingDeselectsObjectsOfAnotherPage)
     EXPECT_EQ(Helper.SelCount(), 0);
     Andere->Layers()->DelFelder();
 }
+
+TEST_F(UndoRedoTest, ReorderingTheListLinesIsOneStepThatComesBack)
+{
+    TLayer* layer = Layer();
+    TFeldBasis* a = Place(0, 0);
+    TFeldBasis* b = Place(100, 0);
+    TFeldBasis* c = Place(200, 0);
+    const int32_t before = Undo.UndoCount();
+    // The bottom object's line (the last) goes on top.
+    SetLayerLineSelected(layer->ListBox(), 2, true);
+    layer->MoveFelder(layer->ListBox(), -1);
+    EXPECT_EQ(layer->Felder(), (std::vector<TFeldBasis*>{b, c, a}));
+    ASSERT_EQ(Undo.UndoCount(), before + 1);
+    EXPECT_EQ(Undo.GetUndoAction(), uaLayerFields);
+    Undo.UndoLayerFields();
+    EXPECT_EQ(layer->Felder(), (std::vector<TFeldBasis*>{a, b, c}));
+}
