@@ -14,12 +14,6 @@
 namespace {
 
 struct FrmMainNavigationTest : FrmMainBefehleTest {
-    std::vector<TFrmMain*> Inspektor;
-
-    void Vorher() override
-    {
-        MainHooks().InspektorInfosAktualisieren = [this](TFrmMain& F) { Inspektor.push_back(&F); };
-    }
     // A calendar of the layout type from Monat/Jahr over Monate months.
     void Kalender(TLayoutType Typ, uint16_t Monat, uint16_t Jahr, uint16_t Monate)
     {
@@ -44,7 +38,9 @@ struct FrmMainNavigationTest : FrmMainBefehleTest {
 TEST_F(FrmMainNavigationTest, TheMonthUpDownRunsOnIntoTheNeighbouringYears)
 {
     Kalender(ltLayout1, 1, 2024, 12);
-    Inspektor.clear();
+    // In place of the object overview's own refresh.
+    std::vector<TFrmMain*> Inspektor;
+    MainHooks().InspektorInfosAktualisieren = [&](TFrmMain& F) { Inspektor.push_back(&F); };
     Form->GeheZuMonat(12, 2024);
     ASSERT_EQ(Inspektor.size(), 1u);
     EXPECT_EQ(Inspektor[0], Form.get());
