@@ -285,18 +285,7 @@ void TFrmFeldInspektor::CheckLayerBtns()
     BtnLayerDel->setEnabled(AktLayers->Count() > 1);
 }
 
-void TFrmFeldInspektor::NodesLoesen()
-{
-    // The objects forget their nodes before the model frees them.
-    for (int kind = 0; kind < FModel->rowCount(); ++kind) {
-        const QStandardItem* node = FModel->item(kind);
-        for (int row = 0; row < node->rowCount(); ++row)
-            if (TFeldBasis* feld = TFeldBaum::FeldOf(node->child(row)->index()))
-                feld->SetInspektorNode(nullptr);
-    }
-    FModel->clear();
-    ClearInspektorTypeNodes();
-}
+void TFrmFeldInspektor::NodesLoesen() { ClearInspektorTree(*FModel); }
 
 void TFrmFeldInspektor::ClearAll()
 {

@@ -21,6 +21,7 @@
 #include "document/edit_helper.h"
 #include "document/feld_basis.h"
 #include "document/felder.h"
+#include "app/frm_feld_inspektor.h"
 #include "document/layers.h"
 #include "document/layout_window.h"
 #include "document/preview.h"
@@ -674,9 +675,12 @@ void TFrmMain::DatenNachladen()
 
 void TFrmMain::ClearInspektor()
 {
-    if (QStandardItemModel* model = InspektorModel())
-        model->clear();
-    ClearInspektorTypeNodes();
+    if (FrmFeldInspektor)
+        FrmFeldInspektor->ClearAll();
+    else if (QStandardItemModel* model = InspektorModel())
+        ClearInspektorTree(*model);
+    else
+        ClearInspektorTypeNodes();
 }
 
 void TFrmMain::EigenschaftenEinklappen()

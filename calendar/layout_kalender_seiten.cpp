@@ -57,8 +57,7 @@ void TLayoutKalender::FillInspektorTree() const
     QStandardItemModel* model = InspektorModel();
     if (!model)
         return;
-    ClearInspektorTypeNodes();
-    model->clear();
+    ClearInspektorTree(*model);
     ForAllPages([](TKalenderSeite& Seite) {
         if (Seite.Layers())
             Seite.Layers()->AppendInspektorTree();

@@ -493,6 +493,28 @@ void RemoveInspektorNode(TFeldBasis* Feld)
 
 void ClearInspektorTypeNodes() { InspektorTypeNodes.fill(nullptr); }
 
+namespace {
+
+void ReleaseInspektorNodes(const QStandardItem& Parent)
+{
+    for (int row = 0; row < Parent.rowCount(); ++row) {
+        QStandardItem* node = Parent.child(row);
+        auto* feld = static_cast<TFeldBasis*>(node->data(Qt::UserRole + 1).value<void*>());
+        if (feld && feld->InspektorNode() == node)
+            feld->SetInspektorNode(nullptr);
+        ReleaseInspektorNodes(*node);
+    }
+}
+
+}  // namespace
+
+void ClearInspektorTree(QStandardItemModel& Model)
+{
+    ReleaseInspektorNodes(*Model.invisibleRootItem());
+    Model.clear();
+    ClearInspektorTypeNodes();
+}
+
 QStandardItem* InspektorTypeNode(TFeldType Kind)
 {
     return Kind < FeldTypeCount ? InspektorTypeNodes[Kind] : nullptr;

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QStandardItem;
+class QStandardItemModel;
 class TFeldBasis;
 class TLayoutBasisSeite;
 class TPreviewBase;
@@ -140,3 +141,7 @@ QStandardItem* InspektorTypeNode(TFeldType Kind);
 void SetInspektorTypeNode(TFeldType Kind, QStandardItem* Node);
 void RemoveInspektorNode(TFeldBasis* Feld);
 void ClearInspektorTypeNodes();
+// Empties the overview's model: the objects listed forget their nodes
+// first (a node kept would later be removed from a model that no longer
+// holds it), then every kind's root is forgotten.
+void ClearInspektorTree(QStandardItemModel& Model);

@@ -417,8 +417,7 @@ void TLayers::FillInspektorTree()
     QStandardItemModel* model = InspektorModel();
     if (!model)
         return;
-    ClearInspektorTypeNodes();
-    model->clear();
+    ClearInspektorTree(*model);
     AppendInspektorTree();
 }
 

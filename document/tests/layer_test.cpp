@@ -325,6 +325,30 @@ TEST(LayerTest, SelectionReachesTheListBoxAndTheOverview)
     ClearInspektorTypeNodes();
 }
 
+TEST(LayerTest, AClearedOverviewLeavesNoObjectWithAFreedNode)
+{
+    QStandardItemModel tree;
+    QItemSelectionModel selection(&tree);
+    SetInspektorSelection(&selection);
+    ClearInspektorTypeNodes();
+    {
+        TStore store(2);
+        TLayer layer(nullptr, QStringLiteral("Ebene"));
+        layer.AddFeld(store.Feld(1), nullptr);
+        layer.AddFeld(store.Feld(2), nullptr);
+        ClearInspektorTree(tree);
+        EXPECT_EQ(tree.rowCount(), 0);
+        EXPECT_EQ(store.Feld(1)->InspektorNode(), nullptr);
+        // Filled anew, the overview loses only the deleted object's node.
+        layer.FillInspektorTree();
+        store.Felder.Delete(store.Feld(1));
+        ASSERT_EQ(tree.rowCount(), 1);
+        EXPECT_EQ(tree.item(0)->rowCount(), 1);
+    }
+    SetInspektorSelection(nullptr);
+    ClearInspektorTypeNodes();
+}
+
 TEST(LayerTest, RowsComeFromTheRegisteredMaker)
 {
     TLayer ohne(nullptr, QStringLiteral("Ohne"));
