@@ -322,6 +322,11 @@ public:
     std::unique_ptr<TExtDialog> DlgPasteBilder;
     std::unique_ptr<TExtDialog> DlgAndererDrucker;
 
+    // --- open-file dialog
+    // The open command's choice of a layout: 6 and the chosen file, 7
+    // "Abbrechen", 2 the window was closed.
+    int32_t DlgOpenFile(bool Alle, QString& FileName) override;
+
 protected:
     bool event(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -401,6 +406,10 @@ private:
     // start position in rows across the area.
     TFeldBasis* BilderEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y);
     void NachEinfuegen(TFeldBasis* Feld);
+
+    // --- open-file dialog
+    // Sets the start and template hooks and the layout preview of the zoom.
+    void DateiDialogEinrichten();
 };
 
 // The main window, while it exists.

@@ -3,6 +3,7 @@
 #include "app/dialogs/main_dialogs.h"
 #include "app/dm_zentral.h"
 #include "app/layout_datei.h"
+#include "app/open_file/dlg_open_file.h"
 #include "app/progress_reports.h"
 
 #include "base/basics_folders.h"
@@ -182,6 +183,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"LayoutKalender", InitLayoutKalender, DoneLayoutKalender},
         {"FeierBilder", InitFeierBilder, DoneFeierBilder},
         {"LayoutDatei", InitLayoutDatei, DoneLayoutDatei},
+        {"DlgOpenFile", InitOpenFiles, DoneOpenFiles},
         {"ZentralDM", InitZentralDM, nullptr},
         {"ZKW_Main",
          [] {
