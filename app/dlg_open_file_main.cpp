@@ -7,17 +7,20 @@
 void TFrmMain::DateiDialogEinrichten()
 {
     TMainHooks& hooks = MainHooks();
+    // Entries set before, by whoever stands in for the dialog, are kept.
     // At the start every recently used layout is offered, the open one too.
-    hooks.DateiOeffnenStart = [](const QString& Folder, QString& FileName) {
-        const int32_t ergebnis = TDlgOpenFile::Execute(true, true, Folder, nullptr);
-        FileName = TDlgOpenFile::Instance().Filename();
-        return ergebnis;
-    };
-    hooks.VorlageWaehlen = [](const QString& Folder, bool AlleDateien, QString& FileName) {
-        const int32_t ergebnis = TDlgOpenFile::Execute(AlleDateien, false, Folder, nullptr);
-        FileName = TDlgOpenFile::Instance().Filename();
-        return ergebnis;
-    };
+    if (!hooks.DateiOeffnenStart)
+        hooks.DateiOeffnenStart = [](const QString& Folder, QString& FileName) {
+            const int32_t ergebnis = TDlgOpenFile::Execute(true, true, Folder, nullptr);
+            FileName = TDlgOpenFile::Instance().Filename();
+            return ergebnis;
+        };
+    if (!hooks.VorlageWaehlen)
+        hooks.VorlageWaehlen = [](const QString& Folder, bool AlleDateien, QString& FileName) {
+            const int32_t ergebnis = TDlgOpenFile::Execute(AlleDateien, false, Folder, nullptr);
+            FileName = TDlgOpenFile::Instance().Filename();
+            return ergebnis;
+        };
     LayoutVorschauHook = LayoutVorschauLesen;
 }
 

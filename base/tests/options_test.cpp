@@ -216,7 +216,8 @@ TEST_F(OptionsFile, OlderHistoryFormIsTakenOverFromTheLayoutFolder)
     {
         auto options = Open();
         ASSERT_EQ(options->History().Count(), 2);
-        EXPECT_EQ(options->HistoryFileName(0), layouts + QStringLiteral("b.zkl"));
+        // The name of the file on disk, suffix case and all.
+        EXPECT_EQ(options->HistoryFileName(0), layouts + QStringLiteral("b.ZKL"));
         EXPECT_EQ(options->HistoryFileName(1), layouts + QStringLiteral("a.zkl"));
         options.reset();
     }
