@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSemaphore>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
@@ -237,6 +238,8 @@ TEST_F(DlgOpenFileTest, FavouriteDeletedOutsideLeavesTheListWhenShown)
 
 TEST_F(DlgOpenFileTest, TileMenuInTheDefaultFolderAndTheTrash)
 {
+    // The desktop's trash lies in the test home.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"));
     const QString standard = Dir + QStringLiteral("Standard/");
     QDir().mkpath(standard);
     SavePicture(standard + QStringLiteral("eins.png"), 20, 20);
