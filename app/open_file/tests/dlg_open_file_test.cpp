@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QMutex>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTimer>
@@ -326,6 +328,56 @@ TEST_F(DlgOpenFileTest, ClosingWhileTheWorkerIsBusyNeitherWaitsNorTouchesFreedTi
     // The worker sleeps on the empty queue now.
     CreateBitmapThread->OnNextFile = nullptr;
     CreateBitmapThread->OnStored = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DlgOpenFileTest, ScrollingTheTilesServesThoseNowInViewFirst)
+{
+    const QString viele = zk::testing::MakeTestDir(QStringLiteral("viele")) + QStringLiteral("/");
+    for (int i = 0; i < 40; ++i)
+        SavePicture(viele + QStringLiteral("%1.png").arg(i, 2, 10, QLatin1Char('0')), 20, 20);
+    WaitFor([] { return CreateBitmapThread->Count() == 0; });
+    QSemaphore started;
+    QSemaphore go;
+    QMutex lock;
+    QStringList made;
+    CreateBitmapThread->OnNextFile = [&](const QString& Name) {
+        QMutexLocker locker(&lock);
+        made << QFileInfo(Name).completeBaseName();
+        if (made.size() == 1) {
+            started.release();
+            locker.unlock();
+            go.tryAcquire(1, 20000);
+        }
+    };
+    QStringList sichtbar;
+    QString ordner = viele;
+    WhileShown([&](TDlgOpenFile& Dlg) {
+        ASSERT_TRUE(started.tryAcquire(1, 20000));
+        ASSERT_EQ(Dlg.Frames().size(), 40u);
+        QScrollBar* bar = Dlg.SBDateien->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum());
+        for (TFraOpenFile* frame : Dlg.Frames())
+            if (frame->IsVisible())
+                sichtbar << frame->FileInfo()->Filename();
+        go.release();
+        WaitFor([&] {
+            QMutexLocker locker(&lock);
+            return made.size() == 40;
+        });
+    });
+    TDlgOpenFile::Execute(true, ordner, QString());
+    QMutexLocker locker(&lock);
+    ASSERT_FALSE(sichtbar.isEmpty());
+    EXPECT_FALSE(sichtbar.contains(QStringLiteral("01")));
+    // After the file in hand, the tiles in view at the bottom.
+    EXPECT_EQ(made.mid(1, sichtbar.size()), sichtbar);
+    locker.unlock();
+    CreateBitmapThread->OnNextFile = nullptr;
 }
 
 }  // namespace
