@@ -149,11 +149,6 @@ TDlgOpenFile& TDlgOpenFile::Instance()
     return *DlgOpenFile;
 }
 
-bool TDlgOpenFile::Exists()
-{
-    return bool(DlgOpenFile);
-}
-
 void InitOpenFiles()
 {
     LoadedLayouts = std::make_unique<TLoadedFiles>();

@@ -43,7 +43,6 @@ public:
 
     // The dialog of the run, made on first use.
     static TDlgOpenFile& Instance();
-    static bool Exists();
 
     // Chooses a layout: 6 a file was chosen (Filename), 7 "Neues Layout
     // ..." or "Abbrechen", 2 the window was closed. Start: the program's
@@ -81,7 +80,6 @@ public:
     int32_t HorzAnz() const { return FHorzAnz; }
     int32_t HorzGap() const { return FHorzGap; }
     const std::vector<TFraOpenFile*>& Frames() const { return FFrames; }
-    TFraOpenFile* FrameOf(const TImageFileInfo* FileInfo) const;
     // The tile menu of a tile, shown at Pos (global).
     void PopupFor(TFraOpenFile* Frame, const QPoint& Pos);
     void RemoveFileFrame(TFraOpenFile* Frame);

@@ -125,13 +125,6 @@ void TDlgOpenFile::UpdateVisibility()
     });
 }
 
-TFraOpenFile* TDlgOpenFile::FrameOf(const TImageFileInfo* FileInfo) const
-{
-    const auto it = std::find_if(FFrames.begin(), FFrames.end(),
-                                 [&](const TFraOpenFile* Frame) { return Frame->FileInfo() == FileInfo; });
-    return it == FFrames.end() ? nullptr : *it;
-}
-
 void TDlgOpenFile::ShowFileInfos(TImageFileInfo* Entry)
 {
     FFileInfo = Entry;

@@ -32,7 +32,6 @@ public:
     void SetFileInfo(TImageFileInfo* Value, TColor TextColor, bool CanDelete);
     TImageFileInfo* FileInfo() const { return FFileInfo; }
     bool CanDelete() const { return FCanDelete; }
-    bool Rounded() const { return FRounded; }
     // Whether the tile meets the client area of the scroll box it lies in.
     bool IsVisible() const;
     void RepaintImage();

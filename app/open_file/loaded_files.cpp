@@ -94,12 +94,6 @@ TImageFileInfo* TVisibleFiles::GetItem(int Idx) const
     return Idx >= 0 && Idx < Count() ? FFiles[size_t(Idx)] : nullptr;
 }
 
-int TVisibleFiles::IndexOf(const TImageFileInfo* FileInfo) const
-{
-    const auto it = std::find(FFiles.begin(), FFiles.end(), FileInfo);
-    return it == FFiles.end() ? -1 : int(it - FFiles.begin());
-}
-
 void TVisibleFiles::RemoveFileInfo(TImageFileInfo* FileInfo)
 {
     const auto it = std::find(FFiles.begin(), FFiles.end(), FileInfo);

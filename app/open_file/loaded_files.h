@@ -61,7 +61,6 @@ public:
 
     int Count() const { return int(FFiles.size()); }
     TImageFileInfo* GetItem(int Idx) const;
-    int IndexOf(const TImageFileInfo* FileInfo) const;
     void RemoveFileInfo(TImageFileInfo* FileInfo);
     // Empties the view and the thread's queue.
     void Clear();

@@ -257,6 +257,17 @@ TEST_F(DlgOpenFileTest, TileMenuInTheDefaultFolderAndTheTrash)
         ASSERT_EQ(Dlg.Frames().size(), 2u);
         TFraOpenFile* eins = Dlg.Frames().front();
         EXPECT_FALSE(eins->CanDelete());
+        // Under the mouse a tile gets round corners and its own colour.
+        EXPECT_TRUE(eins->mask().isEmpty());
+        eins->HighlightOn();
+        EXPECT_FALSE(eins->mask().contains(QPoint(0, 0)));
+        EXPECT_TRUE(eins->mask().contains(QPoint(80, 90)));
+        EXPECT_TRUE(eins->autoFillBackground());
+        EXPECT_TRUE(eins->BtnRemove->isHidden());
+        EXPECT_FALSE(Dlg.PnFileInfos->isHidden());
+        eins->HighlightOff();
+        EXPECT_FALSE(eins->autoFillBackground());
+        EXPECT_TRUE(Dlg.PnFileInfos->isHidden());
 
         Dlg.PopupFor(eins, QPoint(10, 10));
         EXPECT_FALSE(Dlg.MIEntfernen->isVisible());
