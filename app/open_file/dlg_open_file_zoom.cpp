@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -149,15 +148,15 @@ void TDlgOpenFileZoom::showEvent(QShowEvent* Event)
 {
     QDialog::showEvent(Event);
     FClosing = false;
+    FZiel = geometry();
     if (!Animated())
         return;
     // Opens from its centre.
-    const QRect target = geometry();
-    auto* animation = new QPropertyAnimation(this, "geometry", this);
-    animation->setDuration(AnimationMs);
-    animation->setStartValue(QRect(target.center(), QSize(1, 1)));
-    animation->setEndValue(target);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    FAnimation = new QPropertyAnimation(this, "geometry", this);
+    FAnimation->setDuration(AnimationMs);
+    FAnimation->setStartValue(QRect(FZiel.center(), QSize(1, 1)));
+    FAnimation->setEndValue(FZiel);
+    FAnimation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void TDlgOpenFileZoom::done(int Result)
@@ -166,16 +165,19 @@ void TDlgOpenFileZoom::done(int Result)
         QDialog::done(Result);
         return;
     }
-    // Closes into its centre, then ends the modal loop.
+    // Closes into its centre, then ends the modal loop; closed while still
+    // opening, it starts from where it is.
     FClosing = true;
-    const QRect from = geometry();
+    if (FAnimation)
+        FAnimation->stop();
     auto* animation = new QPropertyAnimation(this, "geometry", this);
     animation->setDuration(AnimationMs);
-    animation->setStartValue(from);
-    animation->setEndValue(QRect(from.center(), QSize(1, 1)));
-    connect(animation, &QPropertyAnimation::finished, this, [this, Result, from] {
+    animation->setStartValue(geometry());
+    animation->setEndValue(QRect(FZiel.center(), QSize(1, 1)));
+    connect(animation, &QPropertyAnimation::finished, this, [this, Result] {
         QDialog::done(Result);
-        setGeometry(from);
+        setGeometry(FZiel);
     });
+    FAnimation = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -7,6 +7,9 @@
 #include "platform/gdiplus/gp_image.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -55,6 +58,9 @@ private:
     int32_t FMaxWidth = 0;
     int32_t FMaxheight = 0;
     bool FClosing = false;
+    // The window's place when open, and its running animation.
+    QRect FZiel;
+    QPointer<QPropertyAnimation> FAnimation;
 };
 
 // The preview picture of a layout file for the zoom; set by the main

@@ -1,3 +1,4 @@
+#include "app/dialogs/frm_willkommen.h"
 #include "app/open_file/create_bitmap.h"
 #include "app/open_file/dlg_open_file.h"
 #include "app/open_file/dlg_open_file_zoom.h"
@@ -134,6 +135,20 @@ TEST(DlgOpenFileZoom, PicturesAndLayoutPreviews)
         QTimer::singleShot(0, [&zoom, waehlen] { (waehlen ? zoom.BtnSelect : zoom.BtnClose)->click(); });
         EXPECT_EQ(TDlgOpenFileZoom::Execute(dir + QStringLiteral("bild.png"), false), waehlen);
     }
+    // Where tool tips animate, the window closes into its centre first.
+    const bool general = QApplication::isEffectEnabled(Qt::UI_General);
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, true);
+    bool nochOffen = false;
+    QTimer::singleShot(0, [&] {
+        zoom.BtnSelect->click();
+        nochOffen = zoom.isVisible();
+    });
+    EXPECT_TRUE(TDlgOpenFileZoom::Execute(dir + QStringLiteral("bild.png"), false));
+    EXPECT_TRUE(nochOffen);
+    EXPECT_EQ(zoom.size(), QSize(585, 300));
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    QApplication::setEffectEnabled(Qt::UI_General, general);
 }
 
 class DlgOpenFileTest : public ::testing::Test {
@@ -389,6 +404,27 @@ TEST_F(DlgOpenFileTest, ScrollingTheTilesServesThoseNowInViewFirst)
     EXPECT_EQ(made.mid(1, sichtbar.size()), sichtbar);
     locker.unlock();
     CreateBitmapThread->OnNextFile = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DlgOpenFileTest, TheSplashHidesWhenTheDialogBecomesActive)
+{
+    ShowFrmWillkommen();
+    ASSERT_TRUE(FrmWillkommen);
+    bool splashSichtbar = true;
+    WhileShown([&](TDlgOpenFile& Dlg) {
+        Dlg.activateWindow();
+        WaitFor([&] { return Dlg.isActiveWindow(); });
+        WaitFor([] { return !FrmWillkommen->isVisible(); });
+        splashSichtbar = FrmWillkommen->isVisible();
+    });
+    QString ordner = Dir;
+    TDlgOpenFile::Execute(true, ordner, QString());
+    EXPECT_FALSE(splashSichtbar);
+    FreeFrmWillkommen();
 }
 
 }  // namespace
