@@ -244,6 +244,8 @@ TEST_F(DlgOpenFileTest, FavouriteDeletedOutsideLeavesTheListWhenShown)
         EXPECT_EQ(Dlg.Current(), cvFavoriten);
         ASSERT_EQ(Dlg.Frames().size(), 1u);
         EXPECT_TRUE(Dlg.Frames().front()->FileInfo()->IstFavorit());
+        // Pictures show on the class library's 0xF0FAFF.
+        EXPECT_EQ(Dlg.SBInhalt->palette().color(QPalette::Window), QColor(255, 250, 240));
         // Clicking the tile chooses the file.
         Dlg.Frames().front()->OnClickFrame(Dlg.Frames().front()->FileInfo());
     });
