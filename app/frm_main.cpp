@@ -557,6 +557,7 @@ void TFrmMain::FormCreate()
             MainHooks().UpdateScrollBars(*this);
     };
     FFensterEreignisse->Verbinde(*LWPreview);
+    DateiDialogEinrichten();
 
     AcAnordnenVorne->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageUp));
     AcAnordnenHinten->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageDown));

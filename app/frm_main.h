@@ -427,6 +427,11 @@ public:
     QLabel* TxtZoom = nullptr;
     QToolButton* BtnOpenEigenschaften = nullptr;
 
+    // --- open-file dialog
+    // The open command's choice of a layout: 6 and the chosen file, 7
+    // "Abbrechen", 2 the window was closed.
+    int32_t DlgOpenFile(bool Alle, QString& FileName) override;
+
 protected:
     bool event(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -524,6 +529,10 @@ private:
     // object tree before the calendar document makes its layers, and sets
     // the overview's hooks.
     void FeldInspektorEinrichten();
+
+    // --- open-file dialog
+    // Sets the start and template hooks and the layout preview of the zoom.
+    void DateiDialogEinrichten();
 };
 
 // The main window, while it exists.

@@ -18,7 +18,6 @@
 #include <vector>
 
 class TGPImage;
-class TImageFileInfo;
 class TMyGraphics;
 class TReader;
 class TStream;
@@ -140,9 +139,10 @@ void PaintVorschauBild(TMyGraphics& Graphics);
 // The preview picture of a layout file; null when the file holds none.
 // Exceptions of opening and reading pass to the caller.
 std::unique_ptr<TGPImage> LayoutVorschauLesen(const QString& FileName);
-// The thumbnail of a layout entry (150 × 150 at most). Safe on a worker
-// thread: it touches only the file and the entry.
-void LayoutMiniaturLesen(TImageFileInfo& Entry);
+// The thumbnail of a layout file (150 × 150 at most), null when the file
+// holds no preview or cannot be read. Safe on a worker thread: it touches
+// only the file.
+std::unique_ptr<TGPImage> LayoutMiniaturLesen(const QString& FileName);
 
 // Connects the thumbnail reader to the options' layout entries.
 void InitLayoutDatei();

@@ -171,21 +171,18 @@ std::unique_ptr<TGPImage> LayoutVorschauLesen(const QString& FileName)
     return bild ? bild->Clone() : nullptr;
 }
 
-void LayoutMiniaturLesen(TImageFileInfo& Entry)
+std::unique_ptr<TGPImage> LayoutMiniaturLesen(const QString& FileName)
 {
     std::unique_ptr<TGPImage> bild;
     try {
-        bild = VorschauLesen(Entry.Fullname());
+        bild = VorschauLesen(FileName);
     } catch (const std::exception&) {
-        bild.reset();
+        return nullptr;
     }
-    if (!bild) {
-        Entry.SetImageState(bfisNoImage);
-        return;
-    }
+    if (!bild)
+        return nullptr;
     const QImage klein = bild->NativeImage().scaled(150, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    Entry.SetImage(std::make_unique<TGPBitmap>(klein));
-    Entry.SetImageState(bfisCreated);
+    return std::make_unique<TGPBitmap>(klein);
 }
 
 void InitLayoutDatei() { OnLayoutImage = LayoutMiniaturLesen; }

@@ -4,6 +4,7 @@
 #include "app/dm_zentral.h"
 #include "app/export_hooks.h"
 #include "app/layout_datei.h"
+#include "app/open_file/dlg_open_file.h"
 #include "app/progress_reports.h"
 
 #include "base/basics_folders.h"
@@ -183,6 +184,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"LayoutKalender", InitLayoutKalender, DoneLayoutKalender},
         {"FeierBilder", InitFeierBilder, DoneFeierBilder},
         {"LayoutDatei", InitLayoutDatei, DoneLayoutDatei},
+        {"DlgOpenFile", InitOpenFiles, DoneOpenFiles},
         {"ZentralDM", InitZentralDM, nullptr},
         {"ZKW_Main",
          [] {

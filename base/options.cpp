@@ -17,10 +17,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <array>
 
-std::function<void(TImageFileInfo& Info)> OnLayoutImage;
+std::function<std::unique_ptr<TGPImage>(const QString& FileName)> OnLayoutImage;
 std::unique_ptr<TProgOptionen> ProgOptionen;
 
 namespace {
@@ -108,22 +109,57 @@ void THashFileInfo::SplitName(const QString& Name)
     const QString file = Name.mid(slash + 1);
     const int dot = file.lastIndexOf(QLatin1Char('.'));
     FFilename = dot < 0 ? file : file.left(dot);
-    FFileSuffix = dot < 0 ? QString() : file.mid(dot).toLower();
+    // The suffix keeps its case: the full name must name the file itself.
+    FFileSuffix = dot < 0 ? QString() : file.mid(dot);
 }
 
 // --- TImageFileInfo
 
 TBFIFileType FileTypeOfSuffix(const QString& Suffix)
 {
-    if (Suffix.isEmpty())
+    static const QStringList pictures{QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
+                                      QStringLiteral(".tif"), QStringLiteral(".tiff"), QStringLiteral(".bmp")};
+    static const QStringList graphics{QStringLiteral(".emf"), QStringLiteral(".wmf")};
+    const QString suffix = Suffix.toLower();
+    if (suffix.isEmpty())
         return bfftUnknown;
-    if (Suffix == LayoutExt || (LayoutExt.isEmpty() && Suffix == QStringLiteral(".zkl")))
+    if (suffix == LayoutExt.toLower() || (LayoutExt.isEmpty() && suffix == QStringLiteral(".zkl")))
         return bfftLayout;
-    if (QStringLiteral(".jpg.jpeg.png.tif.tiff.bmp").contains(Suffix))
+    if (pictures.contains(suffix))
         return bfftImage;
-    if (QStringLiteral(".wmf.emf").contains(Suffix))
+    if (graphics.contains(suffix))
         return bfftGraphic;
     return bfftUnknown;
+}
+
+std::unique_ptr<TGPImage> MakeThumbnail(const QString& FileName, TBFIFileType Type)
+{
+    switch (Type) {
+    case bfftLayout:
+        if (!OnLayoutImage)
+            return nullptr;
+        try {
+            return OnLayoutImage(FileName);
+        } catch (...) {
+            return nullptr;
+        }
+    case bfftImage:
+    case bfftGraphic:
+        try {
+            std::unique_ptr<TGPImage> source;
+            if (Type == bfftGraphic)
+                source = std::make_unique<TGPMetafile>(FileName);
+            else
+                source = LoadGPBitmapFromFile(FileName);
+            if (source && source->GetLastStatus() == Ok && source->GetWidth() > 0 && source->GetHeight() > 0)
+                return ResizedImage(*source, 150, 150);
+        } catch (...) {
+            // No thumbnail; the stock picture shows instead.
+        }
+        return nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 TImageFileInfo::TImageFileInfo(THashFileInfos* Parent, const QString& Filename)
@@ -169,35 +205,13 @@ void TImageFileInfo::CreateImage()
 {
     if (FImage || FImageState != bfisUnknown)
         return;
-    switch (FFileType) {
-    case bfftLayout:
-        if (OnLayoutImage)
-            OnLayoutImage(*this);
-        else
-            FImageState = bfisNoImage;
-        break;
-    case bfftImage:
-    case bfftGraphic:
-        FImageState = bfisNoImage;
-        try {
-            std::unique_ptr<TGPImage> source;
-            if (FFileType == bfftGraphic)
-                source = std::make_unique<TGPMetafile>(Fullname());
-            else
-                source = LoadGPBitmapFromFile(Fullname());
-            if (source && source->GetLastStatus() == Ok && source->GetWidth() > 0) {
-                FImage = ResizedImage(*source, 150, 150);
-                if (FImage)
-                    FImageState = bfisCreated;
-            }
-        } catch (...) {
-            // No thumbnail; the stock picture shows instead.
-        }
-        break;
-    default:
-        FImageState = bfisNoImage;
-        break;
-    }
+    SetThumbnail(MakeThumbnail(Fullname(), FFileType));
+}
+
+void TImageFileInfo::SetThumbnail(std::unique_ptr<TGPImage> Value)
+{
+    FImage = std::move(Value);
+    FImageState = FImage ? bfisCreated : bfisNoImage;
 }
 
 void TImageFileInfo::DrawImage(QPainter& Canvas, const QRectF& OutRect)

@@ -62,8 +62,13 @@ private:
 enum TBFIFileType { bfftUnknown, bfftLayout, bfftImage, bfftGraphic, bfftTexture };
 enum TBFIImageState { bfisUnknown, bfisCreated, bfisNoImage };
 
-// The type of a file by its lower-case suffix.
+// The type of a file by its whole suffix (".png"), in any case.
 TBFIFileType FileTypeOfSuffix(const QString& Suffix);
+
+// The thumbnail of a file of the type, fitted into 150 × 150 pixels; null
+// when none can be made (unreadable file, no layout reader, other types).
+// It touches nothing shared, so a worker thread may call it.
+std::unique_ptr<TGPImage> MakeThumbnail(const QString& FileName, TBFIFileType Type);
 
 // An entry with the file's size, date and thumbnail.
 class TImageFileInfo : public THashFileInfo {
@@ -91,6 +96,9 @@ public:
 
     // Makes the thumbnail once, while there is none and none was tried.
     void CreateImage();
+    // Stores a thumbnail made for the entry: with a picture bfisCreated,
+    // without one bfisNoImage.
+    void SetThumbnail(std::unique_ptr<TGPImage> Value);
     // The thumbnail stretched into OutRect, or the stock picture of the type.
     void DrawImage(QPainter& Canvas, const QRectF& OutRect);
     // A changed date takes the new size and date and drops the thumbnail.
@@ -109,9 +117,9 @@ private:
     uintptr_t FFraHandle = 0;
 };
 
-// Makes the thumbnail of a layout entry (sets its image and state); the
-// main window sets it.
-extern std::function<void(TImageFileInfo& Info)> OnLayoutImage;
+// The thumbnail of a layout file, null when it holds no preview; set by
+// the layout file's unit. Called on the thumbnail thread too.
+extern std::function<std::unique_ptr<TGPImage>(const QString& FileName)> OnLayoutImage;
 
 // A list of file entries kept as one section of the options file, in
 // ascending hash order.

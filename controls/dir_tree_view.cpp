@@ -222,10 +222,22 @@ bool TDirTreeView::SelectPath(QTreeWidgetItem* Node, const QString& Path)
     const QString rest = slash < 0 ? QString() : Path.mid(slash + 1);
     if (!Node->data(0, LoadedRole).toBool() && MayHaveChildren(Node))
         LoadFolders(Node);
-    QTreeWidgetItem* child = nullptr;
-    for (int i = 0; i < Node->childCount() && !child; ++i)
-        if (Node->child(i)->text(0) == first)
-            child = Node->child(i);
+    const auto findChild = [&]() -> QTreeWidgetItem* {
+        for (int i = 0; i < Node->childCount(); ++i)
+            if (Node->child(i)->text(0) == first)
+                return Node->child(i);
+        return nullptr;
+    };
+    QTreeWidgetItem* child = findChild();
+    // A folder made after its parent was listed: the parent is listed again.
+    if (!child && !first.isEmpty() && QDir(NodePath(Node) + first).exists()) {
+        {
+            QSignalBlocker block(this);
+            qDeleteAll(Node->takeChildren());
+        }
+        LoadFolders(Node);
+        child = findChild();
+    }
     if (!child)
         return false;
     if (!rest.isEmpty() && SelectPath(child, rest))

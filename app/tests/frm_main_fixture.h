@@ -51,6 +51,9 @@ struct FrmMainTest : ::testing::Test {
         Felder = std::make_unique<TFelder>(nullptr);
         SetFelder(Felder.get());
         Zentral = std::make_unique<TDMZentral>();
+        // The open-file dialog of the start answers "Neues Layout ..."
+        // instead of waiting for a user.
+        MainHooks().DateiOeffnenStart = [](const QString&, QString&) { return 7; };
         OnDialogAusfuehren = [this](TExtDialog& Dialog) {
             Dialoge.push_back({Dialog.Title, Dialog.Info.ToQStringList()});
             if (const auto it = Haken.find(Dialog.Title); it != Haken.end())

@@ -404,18 +404,25 @@ TEST_F(LayoutTest, PreviewAndThumbnailOfALayoutFile)
     ASSERT_TRUE(vorschau);
     EXPECT_EQ(vorschau->GetWidth(), 594u);
 
+    const auto miniatur = LayoutMiniaturLesen(Pfad(QStringLiteral("Jahr.zkl")));
+    ASSERT_TRUE(miniatur);
+    EXPECT_EQ(miniatur->GetWidth(), 150u);
+    EXPECT_EQ(miniatur->GetHeight(), 106u);
+    // An entry makes its thumbnail through the reader that the unit hooks up.
+    OnLayoutImage = LayoutMiniaturLesen;
     TImageFileInfo eintrag(nullptr, Pfad(QStringLiteral("Jahr.zkl")));
-    LayoutMiniaturLesen(eintrag);
+    eintrag.CreateImage();
     EXPECT_EQ(eintrag.ImageState(), bfisCreated);
     ASSERT_TRUE(eintrag.Image());
-    EXPECT_EQ(eintrag.Image()->GetWidth(), 150u);
     EXPECT_EQ(eintrag.Image()->GetHeight(), 106u);
 
     for (const QByteArray& bytes : {Kopf(12, 12) + Marke(), Kopf(19, 19) + Leer(), QByteArray("kein Layout")}) {
         Schreibe(Pfad(QStringLiteral("ohne.zkl")), bytes);
+        EXPECT_FALSE(LayoutMiniaturLesen(Pfad(QStringLiteral("ohne.zkl"))));
         TImageFileInfo ohne(nullptr, Pfad(QStringLiteral("ohne.zkl")));
-        LayoutMiniaturLesen(ohne);
+        ohne.CreateImage();
         EXPECT_EQ(ohne.ImageState(), bfisNoImage);
         EXPECT_FALSE(ohne.Image());
     }
+    OnLayoutImage = nullptr;
 }

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 
 namespace {
@@ -48,7 +49,8 @@ TEST(OptionsEntries, NamesSplitAndTypesBySuffix)
     const THashFileInfo entry(nullptr, QStringLiteral("/bilder/X.JPG"));
     EXPECT_EQ(entry.FilePath(), QStringLiteral("/bilder/"));
     EXPECT_EQ(entry.Filename(), QStringLiteral("X"));
-    EXPECT_EQ(entry.Fullname(), QStringLiteral("/bilder/X.jpg"));
+    // The full name keeps the suffix's case: it must find the file.
+    EXPECT_EQ(entry.Fullname(), QStringLiteral("/bilder/X.JPG"));
     EXPECT_EQ(entry.HashValue(), FileNameHash(QStringLiteral("/bilder/X.JPG")));
     const TImageFileInfo picture(nullptr, QStringLiteral("/bilder/X.JPG"));
     EXPECT_EQ(picture.FileType(), bfftImage);
@@ -57,8 +59,11 @@ TEST(OptionsEntries, NamesSplitAndTypesBySuffix)
     struct {
         const char* name;
         TBFIFileType type;
-    } cases[] = {{"a.zkl", bfftLayout}, {"a.TIFF", bfftImage}, {"a.emf", bfftGraphic},
-                 {"a.txt", bfftUnknown}, {"a", bfftUnknown}};
+    } cases[] = {{"a.zkl", bfftLayout}, {"a.ZKL", bfftLayout}, {"a.TIFF", bfftImage}, {"a.emf", bfftGraphic},
+                 {"a.jpeg", bfftImage},  {"a.Bmp", bfftImage},   {"a.txt", bfftUnknown}, {"a", bfftUnknown},
+                 // Only whole suffixes count, not pieces of the known ones.
+                 {"a.pn", bfftUnknown},  {"a.ti", bfftUnknown},  {"a.jepg", bfftUnknown}, {"a.", bfftUnknown},
+                 {"a.e", bfftUnknown},   {"a.gif", bfftUnknown}};
     for (const auto& c : cases)
         EXPECT_EQ(TImageFileInfo(nullptr, QString::fromLatin1(c.name)).FileType(), c.type) << c.name;
 
@@ -69,6 +74,37 @@ TEST(OptionsEntries, NamesSplitAndTypesBySuffix)
                   FileNameHash(QStringLiteral("/a.zkl")));
     // An "=" in a file name is part of the name.
     EXPECT_EQ(THashFileInfo(nullptr, QStringLiteral("/x/a=b.zkl")).Filename(), QStringLiteral("a=b"));
+}
+
+TEST(OptionsEntries, ThumbnailsOfPicturesAndTheirFailures)
+{
+    const QString dir = zk::testing::MakeTestDir(QStringLiteral("thumbs")) + QStringLiteral("/");
+    QImage picture(300, 150, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 0, 0));
+    // An upper-case suffix: the entry must still reach the file.
+    ASSERT_TRUE(picture.save(dir + QStringLiteral("rot.PNG"), "PNG"));
+    WriteText(dir + QStringLiteral("kaputt.png"), "kein Bild");
+
+    const auto thumb = MakeThumbnail(dir + QStringLiteral("rot.PNG"), bfftImage);
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->GetWidth(), 150u);
+    TImageFileInfo entry(nullptr, dir + QStringLiteral("rot.PNG"));
+    entry.CreateImage();
+    EXPECT_EQ(entry.ImageState(), bfisCreated);
+    ASSERT_TRUE(entry.Image());
+
+    struct {
+        const char* name;
+        TBFIFileType type;
+    } failing[] = {{"kaputt.png", bfftImage}, {"fehlt.png", bfftImage}, {"rot.PNG", bfftTexture},
+                   {"rot.PNG", bfftUnknown}};
+    for (const auto& c : failing)
+        EXPECT_FALSE(MakeThumbnail(dir + QString::fromLatin1(c.name), c.type)) << c.name;
+    TImageFileInfo broken(nullptr, dir + QStringLiteral("kaputt.png"));
+    broken.CreateImage();
+    EXPECT_EQ(broken.ImageState(), bfisNoImage);
+    // A layout without a registered reader has no thumbnail.
+    EXPECT_FALSE(MakeThumbnail(dir + QStringLiteral("a.zkl"), bfftLayout));
 }
 
 class OptionsFile : public ::testing::Test {
@@ -180,7 +216,8 @@ TEST_F(OptionsFile, OlderHistoryFormIsTakenOverFromTheLayoutFolder)
     {
         auto options = Open();
         ASSERT_EQ(options->History().Count(), 2);
-        EXPECT_EQ(options->HistoryFileName(0), layouts + QStringLiteral("b.zkl"));
+        // The name of the file on disk, suffix case and all.
+        EXPECT_EQ(options->HistoryFileName(0), layouts + QStringLiteral("b.ZKL"));
         EXPECT_EQ(options->HistoryFileName(1), layouts + QStringLiteral("a.zkl"));
         options.reset();
     }

@@ -92,6 +92,12 @@ TEST_F(TDirTreeFixture, SelectingPaths)
 
     tree.SetDirectory(root);
     EXPECT_EQ(tree.Directory(), root);
+
+    // A folder made after its parent was listed is found all the same.
+    QDir(Root.path()).mkpath(QStringLiteral("a/neu/tief"));
+    tree.SetDirectory(root + QStringLiteral("a/neu/tief"));
+    EXPECT_EQ(tree.Directory(), root + QStringLiteral("a/neu/tief/"));
+    EXPECT_EQ(tree.currentItem()->parent()->parent()->childCount(), 3);
 }
 
 TEST_F(TDirTreeFixture, DrivesOnlyAndDriveTypes)
