@@ -38,11 +38,13 @@ TEST(AlterValues, ChangesReachTheOutlineOnlyInTheirMode)
     // The current value again pushes nothing: the outline keeps 0.1.
     infos.SetAltValue(20);
     EXPECT_EQ(outline.Value1(), 0.1f);
-    const TGPPolyBasisPart* before = outline.Part(0);
+    const auto before = outline.Part(0)->Ps();
     infos.SetAltValue(60);
     EXPECT_EQ(outline.Value1(), 0.6f);
     EXPECT_EQ(outline.Value4(), 0.6f);
-    EXPECT_NE(outline.Part(0), before);  // rebuilt
+    // Rebuilt: the new part may reuse the old one's memory, so its start
+    // point shows it.
+    EXPECT_NE(outline.Part(0)->Ps().X, before.X);
     ExpectNearPoint(outline.Part(0)->Ps(), 0.3, 0);
 
     // A separate value waits for its mode; switching pushes all four.
