@@ -478,8 +478,6 @@ void TFrmMain::ConnectSignals()
     hook(PMEinzeltermin, &TMainHooks::EinzelterminHinzufuegen);
     hook(PMNotizNeu, &TMainHooks::NotizHinzufuegen);
     hook(PMNotizBearbeiten, &TMainHooks::NotizBearbeiten);
-    hook(AcEditTextPath, &TMainHooks::TextPfadBearbeiten);
-    hook(AcEditTextRect, &TMainHooks::TextRechteckBearbeiten);
     connect(AcLayoutKalender, &QAction::triggered, this, [this] {
         KalenderLayoutBearbeiten();
         CheckItems();
@@ -608,6 +606,7 @@ void TFrmMain::FormCreate()
         DialogAusfuehren(*MsgDataReadError);
     };
     CheckClipboardItems();
+    MausBefehleEinrichten();
 }
 
 void TFrmMain::FormDestroy()
@@ -688,12 +687,6 @@ void TFrmMain::NachLesen()
     CheckFormatItems();
     FAktSeitenIdx = -1;
     TCPreviewChange();
-}
-
-void TFrmMain::InitNachLaden(bool)
-{
-    UpdateCaptions();
-    CheckItems();
 }
 
 void TFrmMain::AddToHistory(const QString& FileName)

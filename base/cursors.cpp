@@ -225,6 +225,8 @@ QCursor ScreenCursor(int32_t number)
         return QCursor(Qt::WaitCursor);
     case crDrag:
         return QCursor(Qt::DragMoveCursor);
+    case crHandPoint:
+        return QCursor(Qt::PointingHandCursor);
     case crSizeAll:
         return QCursor(Qt::SizeAllCursor);
     default:

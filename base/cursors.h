@@ -63,6 +63,7 @@ enum : int32_t {
     crSizeWE = -9,     // horizontal sizing
     crHourGlass = -11, // busy
     crDrag = -12,      // dragging
+    crHandPoint = -21, // pointing hand
     crSizeAll = -22,   // moving
 };
 

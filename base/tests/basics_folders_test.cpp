@@ -172,7 +172,7 @@ TEST(CursorsTest, TheStandardCursorsAreKnownByTheirNegativeNumbers)
     const std::vector<std::pair<int32_t, Qt::CursorShape>> table = {
         {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor},  {crSizeNWSE, Qt::SizeFDiagCursor},
         {crSizeWE, Qt::SizeHorCursor},     {crHourGlass, Qt::WaitCursor}, {crDrag, Qt::DragMoveCursor},
-        {crSizeAll, Qt::SizeAllCursor},    {-1, Qt::ArrowCursor}};
+        {crSizeAll, Qt::SizeAllCursor},    {crHandPoint, Qt::PointingHandCursor}, {-1, Qt::ArrowCursor}};
     for (const auto& [number, shape] : table)
         EXPECT_EQ(ScreenCursor(number).shape(), shape) << number;
 }
