@@ -94,10 +94,14 @@ void TFrmMain::SetNeuesFeld(TFeldType Feldtyp, int32_t Cursor)
 {
     SetFeldCursor(Cursor);
     FNeuesFeld = Feldtyp;
-    AcFelderPfeil->setChecked(false);
+    const auto haken = [](QAction* Aktion, bool An) {
+        Aktion->setCheckable(true);
+        Aktion->setChecked(An);
+    };
+    haken(AcFelderPfeil, false);
     for (const TNeuesFeldArt& art : NeueFeldArten)
         if (art.Aktion)
-            (this->*art.Aktion)->setChecked(art.Typ == Feldtyp);
+            haken(this->*art.Aktion, art.Typ == Feldtyp);
 }
 
 void TFrmMain::MausDruckNeuesFeld(int32_t X, int32_t Y)
