@@ -1,5 +1,6 @@
 #include "app/dm_zentral.h"
 #include "app/frm_main.h"
+#include "app/frm_main_datei.h"
 #include "base/status.h"
 #include "calendar/kal_bilder.h"
 #include "calendar/kalender_seite.h"
@@ -172,15 +173,7 @@ void TFrmMain::AcEditPasteBildExecute(bool VomBlatt)
         const QStringList dateien = liste.ToQStringList();
         if (dateien.size() > 1) {
             const QString anzahl = QString::number(dateien.size());
-            const QStringList vorlage = DlgPasteBilder->Info.ToQStringList();
-            DlgPasteBilder->Info.Clear();
-            for (QString zeile : vorlage)
-                DlgPasteBilder->Info.Add(zeile.replace(QLatin1String("%s"), anzahl));
-            const int32_t antwort = DialogAusfuehren(*DlgPasteBilder);
-            DlgPasteBilder->Info.Clear();
-            for (const QString& zeile : vorlage)
-                DlgPasteBilder->Info.Add(zeile);
-            if (antwort != mrYes)
+            if (MeldungMitWerten(*DlgPasteBilder, {anzahl, anzahl}) != mrYes)
                 return;
         }
         letztes = BilderEinfuegen(dateien, ziel.Bereich, ziel.X, ziel.Y);

@@ -29,6 +29,7 @@
 #include "document/layout_window.h"
 #include "document/undo_redo.h"
 #include "document/zoom_thread.h"
+#include "output/print/drucke_kalender.h"
 #include "output/printer/dlg_select_printer.h"
 #include "output/printer/lum_printers.h"
 #include "output/printer/printer_setup.h"
@@ -39,6 +40,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -229,6 +231,9 @@ void TFrmMain::DateiBefehleEinrichten()
     hooks.UpdateLayout = [](TFrmMain& Form) { Form.UpdateLayout(); };
     hooks.FillDruckerMenu = [](TFrmMain& Form) { Form.FillDruckerMenu(); };
     hooks.HistoryItemClick = [](TFrmMain& Form, int32_t Index) { Form.HistoryItemClick(Index); };
+    OnDruckeRueckseiten = [form = QPointer<TFrmMain>(this)](bool Drehen) {
+        return form && form->DruckeRueckseiten(Drehen);
+    };
     FillHistoryMenu();
     FillDruckerMenu();
 }

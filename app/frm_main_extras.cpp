@@ -16,6 +16,7 @@
 #include "calendar_data/kalender_dateien.h"
 #include "controls/app_help.h"
 #include "document/edit_helper.h"
+#include "output/printer/dlg_printer_info.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,6 +113,7 @@ void TFrmMain::ExtrasBefehleEinrichten()
     connect(MIDirekteHilfe, &QAction::triggered, this, [] { HelpContext(130); });
     connect(MIHilfeInhalt, &QAction::triggered, this, [] { HelpContext(92); });
     connect(MIHilfeInfo, &QAction::triggered, this, [] { TFrmInfobox::Execute(); });
+    connect(MIHilfeDruckerInfo, &QAction::triggered, this, [] { TDlgPrinterInfo::Execute(); });
     // Every help request of the program goes to the help viewer link.
     SetHelpViewer([form = QPointer<TFrmMain>(this)](int32_t Context) {
         if (!form)

@@ -225,7 +225,9 @@ void TFrmMain::LWPreviewLayoutMouseDown(TMouseButton Button, TShiftState Shift, 
                 MausDruckTreffer(Button, Shift, X, Y, doppelt);
             }
         }
-    } else {
+    } else if (Button == mbLeft) {
+        // Only the left button draws: the release of another button would
+        // leave the object on no layer.
         MausDruckNeuesFeld(X, Y);
     }
     if (!doppelt) {
@@ -625,7 +627,8 @@ void TFrmMain::LWPreviewLayoutDblClick()
         return;
     // The first click of the double click cycled away from the object
     // that was current: it becomes current again.
-    if (LastHitFeld && LastHitFeld != AktFeld) {
+    TLayer* layer = GetAktLayer();
+    if (LastHitFeld && LastHitFeld != AktFeld && layer && layer->IndexOfFeld(LastHitFeld) >= 0) {
         if (AktFeld) {
             AktFeld->SetSelected(false);
             AktFeld->ClearMarks();

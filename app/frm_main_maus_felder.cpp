@@ -135,7 +135,7 @@ void TFrmMain::MausDruckNeuesFeld(int32_t X, int32_t Y)
 void TFrmMain::NeuesFeldFertig()
 {
     EigenschaftenEinklappen();
-    if (TLayer* layer = GetAktLayer())
+    if (TLayer* layer = GetAktLayer(); layer && layer->IndexOfFeld(AktFeld) < 0)
         layer->AddFeld(AktFeld, nullptr);
     LWPreview->LayoutUpdate();
     SetStatusText(QStringLiteral("Neues Objekt ~") + AktFeld->FeldName() +

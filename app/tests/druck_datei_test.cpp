@@ -8,6 +8,8 @@
 #include "base/layout_fonts.h"
 #include "controls/ext_dlg.h"
 #include "calendar/feld_kalender.h"
+#include "calendar/zkw_felder_kinds.h"
+#include "document/feld_kinds_registry.h"
 #include "document/layer.h"
 #include "objects/feld_bild.h"
 #include "objects/feld_mengen_text.h"
@@ -105,7 +107,7 @@ struct DruckDateiTest : LayoutTest {
     // A calendar object, a text and a picture on the first page.
     void Fuelle()
     {
-        RegisterKalenderFeldKind(ftKalender, FeldKalenderKindEntry());
+        RegisterKalenderFeldKind(ftKalender, FeldKindEntryOf<TFeldKalender>());
         TKalenderSeite* seite = Kalender->GetKalenderSeite(0);
         auto kalender = std::make_unique<TFeldKalender>(seite->Bereich1(), nullptr, 100.0f, 0.0f);
         kalender->SetWidth(800);

@@ -16,6 +16,7 @@
 #include "document/layer.h"
 #include "document/layers.h"
 #include "document/undo_redo.h"
+#include "output/print/drucke_kalender.h"
 #include "output/printer/lum_printers.h"
 #include "platform/vcl/modal_result.h"
 
@@ -207,7 +208,8 @@ TEST_F(FrmMainDateiTest, ThePrinterDropDownKeepsItsLineAndSetUpEntry)
 TEST_F(FrmMainDateiTest, BackSidesArePrintedOnlyOnYes)
 {
     Antwort = mrYes;
-    EXPECT_FALSE(Form->DruckeRueckseiten(true));
+    ASSERT_TRUE(OnDruckeRueckseiten);
+    EXPECT_FALSE(OnDruckeRueckseiten(true));
     ASSERT_EQ(Anzahl(QStringLiteral("Bestätigung!")), 1);
     EXPECT_TRUE(Dialoge.back().Zeilen.value(7).startsWith(QStringLiteral("Die Blätter müssen um 180° gedreht werden,")));
     Antwort = mrCancel;

@@ -8,6 +8,7 @@
 #include "document/document_state.h"
 #include "document/edit_helper.h"
 #include "document/feld_flaeche.h"
+#include "document/felder.h"
 #include "document/layer.h"
 #include "document/layers.h"
 #include "document/layout_window.h"
@@ -18,6 +19,8 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -409,4 +412,35 @@ TEST_F(FrmMainMausTest, ANewWeekCalendarOnMonthPagesTurnsThePagesIntoWeeks)
     EXPECT_EQ(Dialoge.back().Zeilen.value(0),
               QStringLiteral("Bei Verwendung von Wochen-Kalenderfeldern muss der Zeitraum der"));
     EXPECT_FALSE(Form->AcFelderWochenKal->isChecked());
+}
+
+TEST_F(FrmMainMausTest, TheRotationHandleTurnsByTheAngleAroundTheCentre)
+{
+    TFeldBasis* feld = Lege(1000, 500, 400, 400);
+    Waehle(feld);
+    const TPoint mitte = Mitte(*feld);
+    // The pointer rests on a rotation handle.
+    Form->SetHitArea(haRotate);
+    SetScreenCursorNumber(crRotate);
+    const int undo = UndoRedo->UndoCount();
+    Druecke(mitte.X + 300, mitte.Y);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("Drehung verändert"));
+    Ziehe(mitte.X + 200, mitte.Y + 200);
+    Ziehe(mitte.X, mitte.Y + 300);
+    Loslassen(mitte.X, mitte.Y + 300);
+    EXPECT_NEAR(feld->Rotate(), M_PI / 2, 1e-3);
+    EXPECT_FLOAT_EQ(feld->OldAngle(), feld->Angle());
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_TRUE(LayoutGeaendert);
+}
+
+TEST_F(FrmMainMausTest, TheRightButtonDrawsNothingInTheNewObjectMode)
+{
+    Form->SetNeuesFeld(ftFlaeche, crObjFlaeche);
+    const int32_t vorher = GetFelder()->Count();
+    Form->LWPreviewLayoutMouseDown(mbRight, ssRight, 300, 300);
+    Form->LWPreviewLayoutMouseUp(mbRight, 0, 300, 300);
+    EXPECT_EQ(GetFelder()->Count(), vorher);
+    EXPECT_EQ(Form->NeuesFeld(), ftFlaeche);
 }

@@ -372,6 +372,12 @@ TEST(LayoutWindowTest, EventsArriveFromTheOrigin)
     w.Window.Preview()->OnMouseUp(w.Window.Preview(), mbLeft, 0, 150, 250);
     EXPECT_EQ(x, 50);
     EXPECT_EQ(y, 50);
+    // Dropped files land where a click there would.
+    TPoint drop;
+    w.Window.OnDropFiles = [&](TObject*, const QStringList&, const TPoint& DropPos) { drop = DropPos; };
+    w.Window.Preview()->OnDropFiles(w.Window.Preview(), {QStringLiteral("a.png")}, TPoint{150, 250});
+    EXPECT_EQ(drop.X, 50);
+    EXPECT_EQ(drop.Y, 50);
 }
 
 TEST(LayoutWindowTest, ZoomAndOptimalZoom)
