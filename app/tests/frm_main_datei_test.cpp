@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -292,4 +293,66 @@ TEST_F(FrmMainDateiTest, TheStandardFolderMovesWithItsFilesButNeverIntoItself)
               QStringLiteral("Standard-Verzeichnis \"%1\" ist beendet.").arg(neu));
     // Put back for the next test.
     RootPath = alt;
+}
+
+TEST_F(FrmMainDateiTest, NewAsksAboutChangesAndStartsTheWholeCalendarDialog)
+{
+    // Without the whole-calendar dialog the command is off.
+    Form->AcDateiNeuExecute();
+    EXPECT_TRUE(Dialoge.empty());
+
+    int geoeffnet = 0;
+    bool bestaetigen = true;
+    MainHooks().LayoutKalenderDialog = [&](TLayoutKalender& Kalender, bool& Zeitraum) {
+        ++geoeffnet;
+        Zeitraum = false;
+        if (bestaetigen)
+            Kalender.SetFormat(kfDIN_A4_Hochformat, -1);
+        return bestaetigen;
+    };
+    TFeldBasis* feld = Lege(400, 300, Form->AktBereich1(), GetAktLayer());
+    Form->ChangeFeld(feld, true, false, false);
+    LayoutGeaendert = true;
+    Antwort = mrCancel;
+    Form->AcDateiNeuExecute();
+    EXPECT_EQ(geoeffnet, 0);
+    EXPECT_EQ(GetAktLayer()->Count(), 1);
+    EXPECT_TRUE(LayoutGeaendert);
+
+    Antwort = mrNo;
+    AktLayoutName = QStringLiteral("Alt");
+    Form->AcDateiNeuExecute();
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(Form->LayoutKalender()->KalenderFormat(), kfDIN_A4_Hochformat);
+    EXPECT_TRUE(AktLayoutName.isEmpty());
+    EXPECT_EQ(AktFeld, nullptr);
+    EXPECT_EQ(UndoRedo->UndoCount(), 0);
+    EXPECT_FALSE(LayoutGeaendert);
+    ASSERT_TRUE(GetAktLayer());
+    EXPECT_EQ(GetAktLayer()->Count(), 0);
+
+    // Cancelled without the start's fallback: nothing changes.
+    bestaetigen = false;
+    Form->LayoutKalender()->SetFormat(kfDIN_A3_Hochformat, -1);
+    Form->AcDateiNeuExecute();
+    EXPECT_EQ(geoeffnet, 2);
+    EXPECT_EQ(Form->LayoutKalender()->KalenderFormat(), kfDIN_A3_Hochformat);
+}
+
+TEST_F(FrmMainDateiTest, ClosingIsRefusedWhenTheChangesAreKeptOrATextPathIsEdited)
+{
+    LayoutGeaendert = true;
+    Antwort = mrCancel;
+    EXPECT_FALSE(Form->close());
+    EXPECT_TRUE(Form->isVisible());
+
+    // A text path being edited locks the window until its editor hides.
+    LayoutGeaendert = false;
+    Form->SperreBedienung(true);
+    EXPECT_FALSE(Form->close());
+    EXPECT_FALSE(Form->TBLayout->isEnabled());
+    EXPECT_FALSE(Form->PnEigenschaften->isEnabled());
+    Form->SperreBedienung(false);
+    EXPECT_TRUE(Form->TBLayout->isEnabled());
+    EXPECT_TRUE(Form->close());
 }
