@@ -412,6 +412,7 @@ void TFrmMain::UpdateDrucker(bool Fragen)
     TLayoutKalender* kalender = FLayoutKalender.get();
     if (!kalender || !FPrinterFound) {
         FillDruckerMenu();
+        AcAnzeigeMarkB->setVisible(false);
         return;
     }
     TPrinter& drucker = Printer();
@@ -499,12 +500,14 @@ void TFrmMain::AcDruckerEinrichtenExecute()
 
 bool TFrmMain::DruckeRueckseiten(bool Drehen)
 {
-    const QString text = Drehen ? QStringLiteral("Die Blätter müssen um 180° gedreht werden,") + QLatin1Char('\n') +
-                                      QStringLiteral("also der Druck der Rückseite steht in Bezug") + QLatin1Char('\n') +
-                                      QStringLiteral("zur Vorderseite \"auf dem Kopf\".")
-                                : QStringLiteral("Die Blätter müssen so eingelegt werden,") + QLatin1Char('\n') +
-                                      QStringLiteral("dass der Druck auf der Rückseite die gleiche") + QLatin1Char('\n') +
-                                      QStringLiteral("Ausrichtung wie auf der Vorderseite hat.");
+    const QStringList zeilen =
+        Drehen ? QStringList{QStringLiteral("Die Blätter müssen um 180° gedreht werden,"),
+                             QStringLiteral("also der Druck der Rückseite steht in Bezug"),
+                             QStringLiteral("zur Vorderseite \"auf dem Kopf\".")}
+               : QStringList{QStringLiteral("Die Blätter müssen so eingelegt werden,"),
+                             QStringLiteral("dass der Druck auf der Rückseite die gleiche"),
+                             QStringLiteral("Ausrichtung wie auf der Vorderseite hat.")};
+    const QString text = zeilen.join(QLatin1Char('\n'));
     return MeldungMitWerten(*DlgDruRueckseite, {text}) != mrYes;
 }
 

@@ -101,7 +101,7 @@ void TFrmMain::MausBefehleEinrichten()
                             BtnSet({mbOK}));
     DlgDropBilder = NeueMeldung(this, QStringLiteral("Bilder einfügen ..."), mtConfirmation,
                                 {QStringLiteral("Sollen %d Bild-Objekte erzeugt werden oder"),
-                                 QStringLiteral("soll ein Kalenderbilder-Objekt mit den Bildern erzeugt werden?")},
+                                 QStringLiteral("soll ein Kalenderbilder-Objekt mit den Bilder erzeugt werden?")},
                                 0);
     DlgBilderErsetzen = NeueMeldung(
         this, QStringLiteral("Bilder / Grafiken ersetzen?"), mtConfirmation,

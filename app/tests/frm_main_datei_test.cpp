@@ -212,7 +212,8 @@ TEST_F(FrmMainDateiTest, BackSidesArePrintedOnlyOnYes)
     ASSERT_TRUE(OnDruckeRueckseiten);
     EXPECT_FALSE(OnDruckeRueckseiten(true));
     ASSERT_EQ(Anzahl(QStringLiteral("Bestätigung!")), 1);
-    EXPECT_TRUE(Dialoge.back().Zeilen.value(7).startsWith(QStringLiteral("Die Blätter müssen um 180° gedreht werden,")));
+    EXPECT_TRUE(
+        Dialoge.back().Zeilen.value(7).startsWith(QStringLiteral("Die Blätter müssen um 180° gedreht werden,")));
     Antwort = mrCancel;
     EXPECT_TRUE(Form->DruckeRueckseiten(false));
     EXPECT_TRUE(Dialoge.back().Zeilen.value(7).startsWith(QStringLiteral("Die Blätter müssen so eingelegt werden,")));

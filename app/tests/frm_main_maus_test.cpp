@@ -304,7 +304,8 @@ TEST_F(FrmMainMausTest, FifteenDroppedPicturesMakeOnePicturesObjectOfTwelve)
     OnShowStatusWindow = [&](const QString& Text, int32_t) { status.append(Text); };
     Form->LWPreviewDropFiles(dateien, TPoint{300, 200});
     OnShowStatusWindow = nullptr;
-    EXPECT_TRUE(status.contains(QStringLiteral("12 Bilder in Kalenderbilder-Objekt einfügen ..."))) << status.join(u'|').toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("12 Bilder in Kalenderbilder-Objekt einfügen ...")))
+        << status.join(u'|').toStdString();
     ASSERT_EQ(GetAktLayer()->Count(), 1);
     auto* bilder = dynamic_cast<TFeldKalBilder*>(AktFeld);
     ASSERT_TRUE(bilder);
