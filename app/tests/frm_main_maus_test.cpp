@@ -16,6 +16,7 @@
 #include "objects/feld_bild.h"
 #include "pictures/bild_infos.h"
 #include "platform/vcl/modal_result.h"
+#include "platform/vcl/string_list.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -444,4 +445,35 @@ TEST_F(FrmMainMausTest, TheRightButtonDrawsNothingInTheNewObjectMode)
     Form->LWPreviewLayoutMouseUp(mbRight, 0, 300, 300);
     EXPECT_EQ(GetFelder()->Count(), vorher);
     EXPECT_EQ(Form->NeuesFeld(), ftFlaeche);
+}
+
+TEST_F(FrmMainMausTest, PicturesDroppedOnAPicturesObjectFillTheFreeMonthsWhenAsked)
+{
+    TStringList dateien;
+    dateien.Add(Bild(QStringLiteral("p0.png")));
+    dateien.Add(Bild(QStringLiteral("p1.png")));
+    auto neu = std::make_unique<TFeldKalBilder>(dateien, Form->AktBereich1(), Form->Preview()->Preview(), 800.0f,
+                                                400.0f);
+    neu->SetWidth(500);
+    neu->SetHeight(500);
+    neu->SetIstNeu(false);
+    neu->EndChanging();
+    auto* bilder = static_cast<TFeldKalBilder*>(GetAktLayer()->AddFeld(std::move(neu), nullptr));
+    const TPoint mitte = Mitte(*bilder);
+    OnDialogAusfuehren = [this](TExtDialog& Dialog) {
+        Dialoge.push_back({Dialog.Title, Dialog.Info.ToQStringList()});
+        return 2;
+    };
+    Form->LWPreviewDropFiles({Bild(QStringLiteral("neu.png"), Qt::green)}, mitte);
+    ASSERT_EQ(Anzahl(QStringLiteral("Bilder / Grafiken ersetzen?")), 1);
+    EXPECT_EQ(Dialoge.back().Zeilen.value(2), QStringLiteral("1, 2"));
+    EXPECT_EQ(Dialoge.back().Zeilen.value(4), QStringLiteral("die noch freien Positionen belegt werden?"));
+    auto* maerz = dynamic_cast<TFeldBild*>(bilder->Bilder(2));
+    ASSERT_TRUE(maerz);
+    EXPECT_EQ(maerz->BildInfos().Datei(), QStringLiteral("neu.png"));
+    auto* januar = dynamic_cast<TFeldBild*>(bilder->Bilder(0));
+    ASSERT_TRUE(januar);
+    EXPECT_EQ(januar->BildInfos().Datei(), QStringLiteral("p0.png"));
+    EXPECT_EQ(AktFeld, bilder);
+    EXPECT_TRUE(LayoutGeaendert);
 }
