@@ -10,6 +10,7 @@
 #include "calendar/kalender_seite.h"
 #include "calendar/layout_kalender.h"
 #include "calendar_data/kalender_dateien.h"
+#include "calendar_data/termin_gruppen.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
 #include "document/feld_flaeche.h"
@@ -356,4 +357,64 @@ TEST_F(FrmMainDateiTest, ClosingIsRefusedWhenTheChangesAreKeptOrATextPathIsEdite
     Form->SperreBedienung(false);
     EXPECT_TRUE(Form->TBLayout->isEnabled());
     EXPECT_TRUE(Form->close());
+}
+
+TEST_F(FrmMainDateiTest, UpdateLayoutShowsTheViewEntriesOfTheCalendarKind)
+{
+    struct TFall {
+        TKalenderArt Art;
+        bool Anschnitte;
+        bool MarkT;
+        bool Heftung;
+        bool KomplSeite;
+    };
+    for (const TFall& fall : {TFall{kaKlappKalender, false, false, true, false},
+                              TFall{kaHeftKalender, true, true, false, true},
+                              TFall{kaBuchKalender, false, true, false, false}}) {
+        SCOPED_TRACE(int(fall.Art));
+        Form->LayoutKalender()->SetKalenderArt(fall.Art);
+        Form->LayoutKalender()->SetAnschnitte(fall.Anschnitte);
+        Form->UpdateLayout();
+        EXPECT_EQ(Form->AcAnzeigeMarkT->isVisible(), fall.MarkT);
+        EXPECT_EQ(Form->AcAnzeigeHeftung->isVisible(), fall.Heftung);
+        EXPECT_EQ(Form->AcAnzeigeAnschnitte->isVisible(), fall.Anschnitte);
+        EXPECT_EQ(Form->MIDateiKomplSeite->isEnabled(), fall.KomplSeite);
+        EXPECT_EQ(Form->AcPosBereich1->property("ImageIndex").toInt(), fall.Art == kaBuchKalender ? 340 : 329);
+        EXPECT_EQ(AktTerminGruppe, Form->LayoutKalender()->TerminGruppe());
+    }
+    Form->LayoutKalender()->SetKalenderArt(kaKlappKalender);
+}
+
+TEST_F(FrmMainDateiTest, TheTextPathModeLocksTheWindowUntilItsEditorHides)
+{
+    TFeldBasis* feld = Lege(400, 300, Form->AktBereich1(), GetAktLayer());
+    Form->ChangeFeld(feld, true, false, false);
+    int gezeigt = 0;
+    MainHooks().TextPfadBearbeiten = [&](TFrmMain&) { ++gezeigt; };
+    int knoepfe = 0;
+    MainHooks().TextPfadKnoepfe = [&](bool& Hinzu, bool& Weg) {
+        ++knoepfe;
+        Hinzu = Weg = false;
+    };
+    // The object is taken as one whose path can be edited.
+    Form->AcEditTextPath->setEnabled(true);
+    Form->AcEditTextPath->trigger();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(TextPathEditing);
+    EXPECT_TRUE(Form->AcEditTextPath->isChecked());
+    EXPECT_TRUE(Form->BedienungGesperrt());
+    EXPECT_FALSE(Form->PnEigenschaften->isEnabled());
+    // Presses go to the object's path editing: no rubber band, no selection change.
+    Form->LWPreviewLayoutMouseDown(mbLeft, ssLeft, 100, 100);
+    Form->LWPreviewLayoutMouseUp(mbLeft, 0, 100, 100);
+    EXPECT_EQ(knoepfe, 1);
+    EXPECT_EQ(AktFeld, feld);
+    // The page tabs stay where they are meanwhile.
+    EXPECT_TRUE(Form->TCPreviewChanging());
+
+    Form->EndEditTextPath();
+    EXPECT_FALSE(TextPathEditing);
+    EXPECT_FALSE(Form->AcEditTextPath->isChecked());
+    EXPECT_FALSE(Form->BedienungGesperrt());
+    EXPECT_TRUE(Form->PnEigenschaften->isEnabled());
 }
