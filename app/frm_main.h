@@ -482,6 +482,8 @@ private:
     void DateiBefehleEinrichten();
     void BearbeitenBefehleEinrichten();
     void ExtrasBefehleEinrichten();
+    // The default cursor, and the page view lets the mouse go.
+    void MausFreigeben();
     // (X, Y) clamped into the page rectangle of the page view.
     void AufSeite(int32_t& X, int32_t& Y) const;
     bool InBereichen(const TFeldBasis* Feld) const;

@@ -22,6 +22,7 @@
 #include "document/layout_window.h"
 #include "document/undo_redo.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -47,6 +48,14 @@ double Winkel(const TFeldBasis& Feld, int32_t X, int32_t Y)
 }
 
 int32_t SeitenID() { return AktSeite ? AktSeite->SeitenID() : 0; }
+
+// The floating object overview lies under the pointer: the page takes no
+// mouse input there.
+bool UnterInspektor()
+{
+    const auto& fenster = MainHooks().FeldInspektorFenster;
+    return fenster && fenster().contains(QCursor::pos());
+}
 
 QString Millimeter(int32_t Wert)
 {
@@ -151,6 +160,16 @@ void TFrmMain::AufSeite(int32_t& X, int32_t& Y) const
     Y = std::clamp(Y, r.Top - dy, std::max(r.Top, r.Bottom) - dy);
 }
 
+void TFrmMain::MausFreigeben()
+{
+    SetFeldCursor(crDefault);
+    LWPreview->Preview()->SetMouseCapture(false);
+    if (FMausClip) {
+        FMausClip = false;
+        LWPreview->Preview()->releaseMouse();
+    }
+}
+
 bool TFrmMain::InBereichen(const TFeldBasis* Feld) const
 {
     return Feld && Feld->Bereich() && (Feld->Bereich() == FAktBereich1 || Feld->Bereich() == FAktBereich2);
@@ -168,6 +187,10 @@ void TFrmMain::LWPreviewLayoutMouseDown(TMouseButton Button, TShiftState Shift, 
 {
     if (FLoading)
         return;
+    if (UnterInspektor()) {
+        MausFreigeben();
+        return;
+    }
     if (Button == mbLeft)
         FMouseDown = true;
     if (TextPathEditing || TextRectEditing) {
@@ -289,6 +312,11 @@ void TFrmMain::LWPreviewLayoutMouseMove(TShiftState Shift, int32_t X, int32_t Y)
 {
     if (FLoading)
         return;
+    if (UnterInspektor()) {
+        SetFeldCursor(crDefault);
+        LWPreview->Preview()->SetMouseCapture(false);
+        return;
+    }
     if (TextPathEditing || TextRectEditing) {
         if (X >= 0) {
             FLastMouseX = X;
@@ -478,6 +506,11 @@ void TFrmMain::LWPreviewLayoutMouseUp(TMouseButton Button, TShiftState Shift, in
 {
     if (FLoading)
         return;
+    if (UnterInspektor()) {
+        SetFeldCursor(crDefault);
+        LWPreview->Preview()->SetMouseCapture(false);
+        return;
+    }
     if (Button == mbLeft)
         FMouseDown = false;
     if (TextPathEditing || TextRectEditing) {

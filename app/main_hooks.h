@@ -12,6 +12,7 @@
 #include "document/feld_types.h"
 #include "platform/vcl/date_time.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -125,6 +126,9 @@ struct TMainHooks {
     // The properties panel reloads position and size, or all its values.
     std::function<void()> LageGroesseAktualisieren;
     std::function<void()> EigenschaftenAktualisieren;
+    // The object overview's window in screen coordinates while it floats
+    // beside the main window; empty while it is docked.
+    std::function<QRect()> FeldInspektorFenster;
     // The update settings dialog.
     std::function<void()> UpdateEinstellungen;
 };

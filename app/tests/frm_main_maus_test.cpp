@@ -18,6 +18,7 @@
 #include "platform/vcl/modal_result.h"
 #include "platform/vcl/string_list.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -476,4 +477,19 @@ TEST_F(FrmMainMausTest, PicturesDroppedOnAPicturesObjectFillTheFreeMonthsWhenAsk
     EXPECT_EQ(januar->BildInfos().Datei(), QStringLiteral("p0.png"));
     EXPECT_EQ(AktFeld, bilder);
     EXPECT_TRUE(LayoutGeaendert);
+}
+
+TEST_F(FrmMainMausTest, TheFloatingObjectOverviewTakesThePointerFromThePage)
+{
+    TFeldBasis* feld = Lege(1000, 500);
+    const TPoint mitte = Mitte(*feld);
+    MainHooks().FeldInspektorFenster = [] { return QRect(QCursor::pos() - QPoint(5, 5), QSize(10, 10)); };
+    SetScreenCursorNumber(crSizeAll);
+    Klicke(mitte.X, mitte.Y);
+    EXPECT_EQ(AktFeld, nullptr);
+    EXPECT_EQ(ScreenCursorNumber(), crDefault);
+    // Docked, it covers nothing.
+    MainHooks().FeldInspektorFenster = [] { return QRect(); };
+    Klicke(mitte.X, mitte.Y);
+    EXPECT_EQ(AktFeld, feld);
 }
