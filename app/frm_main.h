@@ -502,6 +502,8 @@ private:
     // the last one made.
     TFeldBasis* ObjekteEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y,
                                  const TObjektMacher& Erzeugen, const QString& Status, const QString& Undo);
+    // The questions of dropped files.
+    void DropEinrichten();
     void DropAufFeld(TFeldBasis& Ziel, const QStringList& Bilder, const QStringList& Grafiken);
     // After a drop changed the page.
     void DropFertig();

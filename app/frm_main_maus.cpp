@@ -108,40 +108,7 @@ void TFrmMain::MausBefehleEinrichten()
                              QStringLiteral("Kalenderseiten einen Wochenzeitraum haben!"), QString(),
                              QStringLiteral("Daher wurde der Zeitraum der Kalenderseite auf 1 Woche geändert.")},
                             BtnSet({mbOK}));
-    DlgDropBilder = NeueMeldung(this, QStringLiteral("Bilder einfügen ..."), mtConfirmation,
-                                {QStringLiteral("Sollen %d Bild-Objekte erzeugt werden oder"),
-                                 QStringLiteral("soll ein Kalenderbilder-Objekt mit den Bilder erzeugt werden?")},
-                                0);
-    DlgBilderErsetzen = NeueMeldung(
-        this, QStringLiteral("Bilder / Grafiken ersetzen?"), mtConfirmation,
-        {QStringLiteral("Bei dem ausgewählten Kalender-Bilderobjekt sind bereits bei"),
-         QStringLiteral("folgenden Positionen Bilder oder Grafiken vorhanden:"), QStringLiteral("%s"),
-         QStringLiteral("sollen diese ebenfalls ersetzt werden oder sollen nur"),
-         QStringLiteral("die noch freien Positionen belegt werden?")},
-        0);
-    const auto knoepfe = [](TExtDialog& Dialog, const QStringList& Beschriftungen) {
-        for (const QString& beschriftung : Beschriftungen)
-            Dialog.DlgButtons().Add()->Caption = beschriftung;
-        Dialog.SetBtnSystem(0);
-    };
-    knoepfe(*DlgDropBilder, {QStringLiteral("Bild-Objekte erzeugen"), QStringLiteral("Neues Kalenderbilder-Objekt"),
-                             QStringLiteral("Abbrechen")});
-    knoepfe(*DlgBilderErsetzen, {QStringLiteral("Alle ersetzen"), QStringLiteral("Nur freie Positionen belegen"),
-                                 QStringLiteral("Abbrechen")});
-    DlgGrafikErsetzen = NeueMeldung(this, QStringLiteral("Grafik ersetzen?"), mtConfirmation,
-                                    {QStringLiteral("Soll die aktuelle Grafik des ausgewählten Grafikfeldes"),
-                                     QStringLiteral("durch die Grafik \"%s\""), QStringLiteral("ersetzt werden?")},
-                                    BtnSet({mbYes, mbNo}));
-    DlgBildErsetzen = NeueMeldung(this, QStringLiteral("Bild ersetzen?"), mtConfirmation,
-                                  {QStringLiteral("Soll das aktuelle Bild des ausgewählten Bildfeldes"),
-                                   QStringLiteral("durch das Bild \"%s\""), QStringLiteral("ersetzt werden?")},
-                                  BtnSet({mbYes, mbNo}));
-    DlgNeueFuellung = NeueMeldung(this, QStringLiteral("Füllung ersetzen?"), mtConfirmation,
-                                  {QStringLiteral("Soll die aktuelle Füllung des ausgewählten Feldes"),
-                                   QStringLiteral("durch das Bild ersetzt werden?")},
-                                  BtnSet({mbYes, mbNo}));
-    for (TExtDialog* frage : {DlgGrafikErsetzen.get(), DlgBildErsetzen.get(), DlgNeueFuellung.get()})
-        frage->SetBtnDefault(2);
+    DropEinrichten();
 
     TMainHooks& hooks = MainHooks();
     hooks.NeuesFeldSetzen = [](TFrmMain& Form, TFeldType Typ, int32_t Cursor) { Form.SetNeuesFeld(Typ, Cursor); };
