@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dlg_klonen.h"
 #include "app/dialogs/dlg_select_directory.h"
+#include "app/dialogs/qdv_viewer.h"
 #include "app/dialogs/tests/dialog_test_util.h"
 #include "app/layout_datei.h"
 #include "base/environment.h"
@@ -417,4 +418,27 @@ TEST_F(FrmMainDateiTest, TheTextPathModeLocksTheWindowUntilItsEditorHides)
     EXPECT_FALSE(Form->AcEditTextPath->isChecked());
     EXPECT_FALSE(Form->BedienungGesperrt());
     EXPECT_TRUE(Form->PnEigenschaften->isEnabled());
+}
+
+TEST_F(FrmMainDateiTest, HelpWithoutItsViewerNamesWhereItWasLookedFor)
+{
+    ASSERT_TRUE(QDV_Viewer);
+    if (!QDV_Viewer->NoViewer())
+        GTEST_SKIP() << "the help document is installed";
+    Form->MIHilfeInhalt->trigger();
+    ASSERT_EQ(Anzahl(QStringLiteral("Hilfe anzeigen ...")), 1);
+    EXPECT_EQ(Dialoge.back().Zeilen.value(2), QStringLiteral("\"%1\"").arg(QDV_Viewer->ViewerPath()));
+}
+
+TEST_F(FrmMainDateiTest, TheUpdateSearchSaysWhenThereIsNoNewVersion)
+{
+    EXPECT_FALSE(Form->MIUpdSearch->isEnabled());
+    int gestartet = 0;
+    MainHooks().NeueVersionSuchen = [](int32_t, int32_t) { return false; };
+    MainHooks().UpdateStarten = [&] { return ++gestartet > 0; };
+    Form->MIUpdSearch->setEnabled(true);
+    Form->MIUpdSearch->trigger();
+    ASSERT_EQ(Anzahl(QStringLiteral("Nach Update suchen ...")), 1);
+    EXPECT_EQ(Dialoge.back().Zeilen.value(0), QStringLiteral("Es wurde kein neues Update gefunden."));
+    EXPECT_EQ(gestartet, 0);
 }
