@@ -479,8 +479,6 @@ void TFrmMain::ConnectSignals()
     hook(PMEinzeltermin, &TMainHooks::EinzelterminHinzufuegen);
     hook(PMNotizNeu, &TMainHooks::NotizHinzufuegen);
     hook(PMNotizBearbeiten, &TMainHooks::NotizBearbeiten);
-    hook(AcEditTextPath, &TMainHooks::TextPfadBearbeiten);
-    hook(AcEditTextRect, &TMainHooks::TextRechteckBearbeiten);
     connect(AcLayoutKalender, &QAction::triggered, this, [this] {
         KalenderLayoutBearbeiten();
         CheckItems();
@@ -612,6 +610,7 @@ void TFrmMain::FormCreate()
         DialogAusfuehren(*MsgDataReadError);
     };
     CheckClipboardItems();
+    MausBefehleEinrichten();
 }
 
 void TFrmMain::FormDestroy()
@@ -695,12 +694,6 @@ void TFrmMain::NachLesen()
     CheckFormatItems();
     FAktSeitenIdx = -1;
     TCPreviewChange();
-}
-
-void TFrmMain::InitNachLaden(bool)
-{
-    UpdateCaptions();
-    CheckItems();
 }
 
 void TFrmMain::AddToHistory(const QString& FileName)

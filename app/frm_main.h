@@ -8,6 +8,7 @@
 #include "app/layout_datei.h"
 #include "base/basics_rects.h"
 #include "controls/scroll_bar95.h"
+#include "controls/control_events.h"
 #include "document/feld_types.h"
 #include "platform/vcl/date_time.h"
 
@@ -15,6 +16,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -45,6 +47,7 @@ class TNotizInfo;
 class TZoomTrackBar;
 class TStream;
 struct TGPSize;
+struct TPoint;
 
 // The private messages through which other parts ask the main window for
 // deferred work: Qt events of these types (TMessageEvent, platform/vcl).
@@ -432,6 +435,76 @@ public:
     // "Abbrechen", 2 the window was closed.
     int32_t DlgOpenFile(bool Alle, QString& FileName) override;
 
+    // --- mouse editing on the page; file, edit, extras and help commands
+    void LWPreviewLayoutMouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void LWPreviewLayoutMouseMove(TShiftState Shift, int32_t X, int32_t Y);
+    void LWPreviewLayoutMouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void LWPreviewLayoutMouseLeaving();
+    void LWPreviewLayoutDblClick();
+    // Files dropped on the page, DropPos in page units.
+    void LWPreviewDropFiles(const QStringList& Files, const TPoint& DropPos);
+    // The next drag on the page draws an object of Feldtyp (ftKeins: back
+    // to selecting).
+    void SetNeuesFeld(TFeldType Feldtyp, int32_t Cursor);
+    // The property dialog of the current object's kind on that page (-1:
+    // the page last used); a cancelled new object is removed.
+    void FeldDialogOeffnen(int32_t PageIndex);
+    // Locks everything but the page view while a text path or text
+    // rectangle is edited.
+    void SperreBedienung(bool Sperren);
+    bool BedienungGesperrt() const { return FGesperrt; }
+    void BildQuelleBearbeiten();
+    // The rubber band from the press to (X, Y); drawn twice it is gone.
+    void ZeichneAuswahlrahmen(int32_t X, int32_t Y);
+    bool CheckSave();
+    void AcDateiNeuExecute();
+    void HistoryItemClick(int32_t Index);
+    void UpdateLayout();
+    void UpdateDrucker(bool Fragen);
+    void FillDruckerMenu();
+    void AcDruckerEinrichtenExecute();
+    // Asked before the back sides are printed; true stops printing.
+    bool DruckeRueckseiten(bool Drehen);
+    void MIDateiSchriftenClick();
+    void AcEditUndoExecute();
+    void AcEditRedoExecute();
+    void AcEditCloneExecute();
+    void AcEditTextPathExecute();
+    void AcEditTextRectExecute();
+    void EndEditTextPath();
+    void EndEditTextRect();
+    void MIStdVerzVerschiebenClick();
+    void ApplicationEvents1Help(int32_t Context);
+    QLabel* TxtPosX = nullptr;
+    QLabel* TxtPosY = nullptr;
+    QToolButton* TBDateiDrucken = nullptr;
+    QMenu* PMDrucken = nullptr;
+    QAction* MIDruLine = nullptr;
+    QAction* MIDruEinrichten = nullptr;
+    QAction* AcDateiBeenden = nullptr;
+    QAction* MIStdVerzVerschieben = nullptr;
+    QAction* MIUpdSearch = nullptr;
+    QAction* MIUpdEinstellungen = nullptr;
+    QAction* MIDirekteHilfe = nullptr;
+    QAction* MIHilfeInhalt = nullptr;
+    QAction* MIHilfeInfo = nullptr;
+    QAction* MIDateiExport = nullptr;
+    std::unique_ptr<TExtDialog> MsgWochen;
+    std::unique_ptr<TExtDialog> DlgDropBilder;
+    std::unique_ptr<TExtDialog> DlgBilderErsetzen;
+    std::unique_ptr<TExtDialog> DlgGrafikErsetzen;
+    std::unique_ptr<TExtDialog> DlgBildErsetzen;
+    std::unique_ptr<TExtDialog> DlgNeueFuellung;
+    std::unique_ptr<TExtDialog> DlgAenderungen;
+    std::unique_ptr<TExtDialog> DlgDruRueckseite;
+    std::unique_ptr<TExtDialog> MsgNoHelpViewer;
+    std::unique_ptr<TExtDialog> MsgNoUpdate;
+    std::unique_ptr<TExtDialog> MsgSamePath;
+    std::unique_ptr<TExtDialog> MsgStdVerzMove;
+    std::unique_ptr<TExtDialog> MsgKloneFeld;
+    std::unique_ptr<TExtDialog> MsgKloneGruppe;
+    std::unique_ptr<TExtDialog> MsgPrinterError;
+
 protected:
     bool event(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -510,7 +583,7 @@ private:
     // The picture objects of the clipboard's files, laid out from the
     // start position in rows across the area.
     TFeldBasis* BilderEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y);
-    void NachEinfuegen(TFeldBasis* Feld);
+    void NachEinfuegen(TFeldBasis* Feld, const QString& Undo);
 
     // --- arrange, align, grid and guide lines; insert commands and calendar navigation; view, zoom and keys
     void AnordnenBefehleEinrichten();
@@ -533,6 +606,49 @@ private:
     // --- open-file dialog
     // Sets the start and template hooks and the layout preview of the zoom.
     void DateiDialogEinrichten();
+
+    // --- mouse editing on the page; file, edit, extras and help commands
+    // Creates the actions, entries and messages of these commands,
+    // connects them and the page view's events, and sets their hooks.
+    void MausBefehleEinrichten();
+    void DateiBefehleEinrichten();
+    void BearbeitenBefehleEinrichten();
+    void ExtrasBefehleEinrichten();
+    // The default cursor, and the page view lets the mouse go.
+    void MausFreigeben();
+    // (X, Y) clamped into the page rectangle of the page view.
+    void AufSeite(int32_t& X, int32_t& Y) const;
+    bool InBereichen(const TFeldBasis* Feld) const;
+    void MausDruckNeuesFeld(int32_t X, int32_t Y);
+    void MausDruckTreffer(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y, bool Doppelt);
+    void MausZiehen(TShiftState Shift, int32_t X, int32_t Y);
+    void MausSchweben(TShiftState Shift, int32_t X, int32_t Y);
+    void MausAuswahlUmschalten(TFeldBasis* Feld);
+    void MausRahmenAuswaehlen();
+    void NeuesFeldFertig();
+    // Makes an object of a file at a page position in the area.
+    using TObjektMacher =
+        std::function<std::unique_ptr<TFeldBasis>(const QString& Datei, TLayoutBereich* Bereich, float X, float Y)>;
+    // The objects of the files laid out in rows across the area from (X,
+    // Y) of the area, each 500 units square, current and recorded as new;
+    // the last one made.
+    TFeldBasis* ObjekteEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y,
+                                 const TObjektMacher& Erzeugen, const QString& Status, const QString& Undo);
+    // The questions of dropped files.
+    void DropEinrichten();
+    void DropAufFeld(TFeldBasis& Ziel, const QStringList& Bilder, const QStringList& Grafiken);
+    // After a drop changed the page.
+    void DropFertig();
+    void UndoRedoObjekt(bool Undo);
+    // Shows a restored object on its page as the current one.
+    void ZeigeWiederhergestellt(TFeldBasis* Feld);
+    void TextBearbeitenStarten(QAction* Aktion, bool& Modus, const std::function<void(TFrmMain&)>& Editor);
+    void TextBearbeitenBeenden(QAction* Aktion, bool& Modus);
+    void DruckenAuf(int32_t PrinterIndex);
+    bool FMausClip = false;
+    bool FDoppelDruck = false;
+    bool FGesperrt = false;
+    QMenu* FPopup = nullptr;
 };
 
 // The main window, while it exists.

@@ -1,5 +1,6 @@
 #include "app/dm_zentral.h"
 #include "app/frm_main.h"
+#include "app/frm_main_datei.h"
 #include "base/status.h"
 #include "calendar/kal_bilder.h"
 #include "calendar/kalender_seite.h"
@@ -41,7 +42,7 @@ class TStatusFenster {
 public:
     TStatusFenster(const QString& Meldung, int32_t Schritte)
     {
-        if (OnShowStatusWindow)
+        if (OnShowStatusWindow && !Meldung.isEmpty())
             OnShowStatusWindow(Meldung, Schritte);
     }
     ~TStatusFenster()
@@ -97,36 +98,42 @@ TZiel PasteZiel(TFeldBasis* Aktuell, bool VomBlatt, int32_t MausX, int32_t MausY
 
 }  // namespace
 
-void TFrmMain::NachEinfuegen(TFeldBasis* Feld)
+void TFrmMain::NachEinfuegen(TFeldBasis* Feld, const QString& Undo)
 {
-    // (A) of every pasted object: its size, current, on the current layer,
-    // one undo step, shown at once.
+    // (A) of every pasted or dropped object: its size, current, on the
+    // current layer, one undo step, shown at once.
     Feld->SetWidth(Kante);
     Feld->SetHeight(Kante);
     AktFeld = Feld;
     if (UndoRedo)
-        UndoRedo->AddUndoNew(UndoText(), *Feld, true);
+        UndoRedo->AddUndoNew(Undo, *Feld, true);
     LWPreview->update();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 TFeldBasis* TFrmMain::BilderEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y)
 {
+    return ObjekteEinfuegen(
+        Dateien, Bereich, X, Y,
+        [this](const QString& Datei, TLayoutBereich* Ziel, float PX, float PY) -> std::unique_ptr<TFeldBasis> {
+            return std::make_unique<TFeldBild>(Datei, Ziel, LWPreview->Preview(), PX, PY);
+        },
+        QStringLiteral("%1 neue Bild-Objekte aus Zwischenablage einfügen ...").arg(Dateien.size()), UndoText());
+}
+
+TFeldBasis* TFrmMain::ObjekteEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y,
+                                       const TObjektMacher& Erzeugen, const QString& Status, const QString& Undo)
+{
     TLayer* layer = GetAktLayer();
     if (!layer || !Bereich)
         return nullptr;
-    const TStatusFenster status(
-        QStringLiteral("%1 neue Bild-Objekte aus Zwischenablage einfügen ...").arg(Dateien.size()),
-        int32_t(Dateien.size()));
+    const TStatusFenster status(Status, int32_t(Dateien.size()));
     const int32_t links = int32_t(Round(Bereich->RandLinks()));
     TFeldBasis* letztes = nullptr;
     for (const QString& datei : Dateien) {
-        TFeldBasis* feld =
-            layer->AddFeld(std::make_unique<TFeldBild>(datei, Bereich, LWPreview->Preview(),
-                                                         float(X) + Bereich->PaintRect().X,
-                                                         float(Y) + Bereich->PaintRect().Y),
-                           nullptr);
-        NachEinfuegen(feld);
+        TFeldBasis* feld = layer->AddFeld(
+            Erzeugen(datei, Bereich, float(X) + Bereich->PaintRect().X, float(Y) + Bereich->PaintRect().Y), nullptr);
+        NachEinfuegen(feld, Undo);
         letztes = feld;
         X += int32_t(Round(feld->Width())) + Abstand;
         if (float(X) + feld->Width() > Bereich->Breite() - Bereich->RandRechts()) {
@@ -158,7 +165,7 @@ void TFrmMain::AcEditPasteBildExecute(bool VomBlatt)
                                         float(ziel.X) + ziel.Bereich->PaintRect().X,
                                         float(ziel.Y) + ziel.Bereich->PaintRect().Y),
             nullptr);
-        NachEinfuegen(letztes);
+        NachEinfuegen(letztes, UndoText());
     } else {
         TStringList liste;
         if (!ExtClipboard().GetGraphicFiles(liste) || liste.Count() == 0)
@@ -166,15 +173,7 @@ void TFrmMain::AcEditPasteBildExecute(bool VomBlatt)
         const QStringList dateien = liste.ToQStringList();
         if (dateien.size() > 1) {
             const QString anzahl = QString::number(dateien.size());
-            const QStringList vorlage = DlgPasteBilder->Info.ToQStringList();
-            DlgPasteBilder->Info.Clear();
-            for (QString zeile : vorlage)
-                DlgPasteBilder->Info.Add(zeile.replace(QLatin1String("%s"), anzahl));
-            const int32_t antwort = DialogAusfuehren(*DlgPasteBilder);
-            DlgPasteBilder->Info.Clear();
-            for (const QString& zeile : vorlage)
-                DlgPasteBilder->Info.Add(zeile);
-            if (antwort != mrYes)
+            if (MeldungMitWerten(*DlgPasteBilder, {anzahl, anzahl}) != mrYes)
                 return;
         }
         letztes = BilderEinfuegen(dateien, ziel.Bereich, ziel.X, ziel.Y);

@@ -325,7 +325,7 @@ void TFrmMain::DoEigenschaften(int32_t PageIndex)
         return;
     if (MainHooks().EigenschaftenEinklappen)
         MainHooks().EigenschaftenEinklappen();
-    dialog.Oeffnen(*this, PageIndex);
+    FeldDialogOeffnen(PageIndex);
 }
 
 void TFrmMain::ShowSpeicher()

@@ -3,6 +3,7 @@
 #include "app/dm_zentral.h"
 #include "app/druck_datei.h"
 #include "app/frm_main.h"
+#include "app/frm_main_datei.h"
 #include "app/main_hooks.h"
 #include "base/basics_system.h"
 #include "base/environment.h"
@@ -71,38 +72,6 @@ TBilderExportArt ExportArt(const TLayoutKalender& Kalender)
     return Kalender.BasisIstMonat() ? TBilderExportArt::Monate : TBilderExportArt::Andere;
 }
 
-// Fills the dialog's "%s" placeholders in order for one showing.
-int32_t MitWerten(TExtDialog& Dialog, const QStringList& Werte)
-{
-    const QStringList vorlage = Dialog.Info.ToQStringList();
-    qsizetype wert = 0;
-    Dialog.Info.Clear();
-    for (QString zeile : vorlage) {
-        for (qsizetype i = zeile.indexOf(QLatin1String("%s")); i >= 0 && wert < Werte.size();) {
-            zeile.replace(i, 2, Werte[wert]);
-            i = zeile.indexOf(QLatin1String("%s"), i + Werte[wert].size());
-            ++wert;
-        }
-        Dialog.Info.Add(zeile);
-    }
-    const int32_t ergebnis = DialogAusfuehren(Dialog);
-    Dialog.Info.Clear();
-    for (const QString& zeile : vorlage)
-        Dialog.Info.Add(zeile);
-    return ergebnis;
-}
-
-std::unique_ptr<TExtDialog> Meldung(QWidget* Owner, const QString& Titel, TMsgDlgType Typ,
-                                    const QStringList& Zeilen)
-{
-    auto dialog = std::make_unique<TExtDialog>(Owner);
-    dialog->Title = Titel;
-    dialog->DialogType = Typ;
-    for (const QString& zeile : Zeilen)
-        dialog->Info.Add(zeile);
-    return dialog;
-}
-
 }  // namespace
 
 // ----------------------------------------------------------- print file
@@ -155,7 +124,7 @@ void TFrmMain::KalenderDrucken()
     }
     const QString benutzt = drucker.PrinterName();
     if (benutzt != kalender->SelDrucker()) {
-        if (MitWerten(*DlgAndererDrucker, {kalender->SelDrucker(), benutzt}) == mrYes) {
+        if (MeldungMitWerten(*DlgAndererDrucker, {kalender->SelDrucker(), benutzt}) == mrYes) {
             kalender->SetSelDrucker(benutzt);
             LayoutGeaendert = true;
         }
@@ -231,18 +200,18 @@ void TFrmMain::DruckBefehleEinrichten()
     connect(PMEditPasteBild, &QAction::triggered, this, [this] { AcEditPasteBildExecute(true); });
     connect(PMEditPasteBilder, &QAction::triggered, this, [this] { AcEditPasteBilderExecute(true); });
 
-    DlgPasteBilder = Meldung(this, QStringLiteral("Mehrere Bilder in Zwischenablage:"), mtWarning,
-                             {QStringLiteral("In der Zwischenablage befinden sich %s Bilder."),
-                              QStringLiteral("Jedes dieser Bilder erzeugt ein eigenes Bild-Objekt."),
-                              QStringLiteral("Es werden also %s neue Bild-Objekte erzeugt."), QString(),
-                              QStringLiteral("Mit dem Einfügen fortfahren?")});
-    DlgPasteBilder->SetBtnSystem(BtnSet({mbYes, mbAbort}));
-    DlgAndererDrucker = Meldung(this, QStringLiteral("Anderer Drucker:"), mtConfirmation,
-                                {QStringLiteral("Es wurde ein anderer Drucker zur Ausgabe ausgewählt,"),
-                                 QStringLiteral("als beim Kalenderlayout angegeben wurde (\"%s\") ."), QString(),
-                                 QStringLiteral("Soll der aktuell ausgewählte Drucker (\"%s\")"),
-                                 QStringLiteral("in das Kalenderlayout eingetragen werden?")});
-    DlgAndererDrucker->SetBtnSystem(BtnSet({mbYes, mbNo}));
+    DlgPasteBilder = NeueMeldung(this, QStringLiteral("Mehrere Bilder in Zwischenablage:"), mtWarning,
+                                 {QStringLiteral("In der Zwischenablage befinden sich %s Bilder."),
+                                  QStringLiteral("Jedes dieser Bilder erzeugt ein eigenes Bild-Objekt."),
+                                  QStringLiteral("Es werden also %s neue Bild-Objekte erzeugt."), QString(),
+                                  QStringLiteral("Mit dem Einfügen fortfahren?")},
+                                 BtnSet({mbYes, mbAbort}));
+    DlgAndererDrucker = NeueMeldung(this, QStringLiteral("Anderer Drucker:"), mtConfirmation,
+                                    {QStringLiteral("Es wurde ein anderer Drucker zur Ausgabe ausgewählt,"),
+                                     QStringLiteral("als beim Kalenderlayout angegeben wurde (\"%s\") ."), QString(),
+                                     QStringLiteral("Soll der aktuell ausgewählte Drucker (\"%s\")"),
+                                     QStringLiteral("in das Kalenderlayout eingetragen werden?")},
+                                    BtnSet({mbYes, mbNo}));
 
     TMainHooks& hooks = MainHooks();
     hooks.KalenderDrucken = [](TFrmMain& Form) { Form.KalenderDrucken(); };

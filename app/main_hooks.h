@@ -12,6 +12,7 @@
 #include "document/feld_types.h"
 #include "platform/vcl/date_time.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +28,10 @@ class TNotizInfo;
 
 // The property dialog of one object kind.
 struct TFeldDialogHooks {
-    // Opens the kind's dialog for the current object on that page (-1: the
-    // page last used) and handles its result.
-    std::function<void(TFrmMain& Form, int32_t PageIndex)> Oeffnen;
+    // Shows the kind's dialog for the current object on that page (-1: the
+    // page last used); true when the user confirmed it (the dialog records
+    // its own undo step then).
+    std::function<bool(TFrmMain& Form, int32_t PageIndex)> Oeffnen;
     // The captions of the dialog's pages for that object (calendar objects
     // list those of their arrangement).
     std::function<QStringList(const TFeldBasis& Feld)> Seiten;
@@ -67,7 +69,9 @@ struct TMainHooks {
     std::function<void()> EigenschaftenEinklappen;
     std::function<void(TFrmMain& Form)> EigenschaftenGruppenErzeugen;
     std::array<TFeldDialogHooks, FeldTypeCount> FeldDialoge;
-    // The text-path and text-rectangle editors of the current object.
+    // Show the text-path and text-rectangle editors of the current object;
+    // when the editor hides it calls Form.EndEditTextPath() or
+    // Form.EndEditTextRect().
     std::function<void(TFrmMain& Form)> TextPfadBearbeiten;
     std::function<void(TFrmMain& Form)> TextRechteckBearbeiten;
     // The whole-calendar layout dialog; true when confirmed, PeriodChanged
@@ -113,6 +117,20 @@ struct TMainHooks {
     // AlleDateien lists every file)
     std::function<bool(TFrmMain& Form)> CheckSave;
     std::function<int32_t(const QString& Folder, bool AlleDateien, QString& FileName)> VorlageWaehlen;
+    // --- mouse editing, file, edit and extras commands
+    // The text-path editor's point buttons: which of them is down; after a
+    // point was added or deleted the editor releases the button and
+    // repaints its path-type box.
+    std::function<void(bool& AddPoint, bool& DelPoint)> TextPfadKnoepfe;
+    std::function<void()> TextPfadPunktGeaendert;
+    // The properties panel reloads position and size, or all its values.
+    std::function<void()> LageGroesseAktualisieren;
+    std::function<void()> EigenschaftenAktualisieren;
+    // The object overview's window in screen coordinates while it floats
+    // beside the main window; empty while it is docked.
+    std::function<QRect()> FeldInspektorFenster;
+    // The update settings dialog.
+    std::function<void()> UpdateEinstellungen;
 };
 
 TMainHooks& MainHooks();

@@ -118,18 +118,17 @@ uint32_t ContrastGPColor(uint32_t Color)
 
 bool SplitPictureFiles(const TStringList& Files, TStringList& Pictures, TStringList& Graphics)
 {
-    static const QString pictureExts = QStringLiteral(".jpg.jpeg.png.tif.tiff.bmp");
-    static const QString graphicExts = QStringLiteral(".wmf.emf");
+    // Whole extensions: a part of one (".p", ".jp") names no picture.
+    static const QStringList pictureExts = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                            QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("bmp")};
+    static const QStringList graphicExts = {QStringLiteral("wmf"), QStringLiteral("emf")};
     Pictures.Clear();
     Graphics.Clear();
     for (int i = Files.Count() - 1; i >= 0; --i) {
         const QString suffix = QFileInfo(Files[i]).suffix().toLower();
-        if (suffix.isEmpty())
-            continue;
-        const QString ext = QLatin1Char('.') + suffix;
-        if (pictureExts.contains(ext))
+        if (pictureExts.contains(suffix))
             Pictures.Add(Files[i]);
-        else if (graphicExts.contains(ext))
+        else if (graphicExts.contains(suffix))
             Graphics.Add(Files[i]);
     }
     return Pictures.Count() > 0 || Graphics.Count() > 0;

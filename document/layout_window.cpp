@@ -61,7 +61,7 @@ TLayoutWindow::TLayoutWindow(QWidget* Parent)
     };
     FPreview->OnDropFiles = [this](TObject*, const QStringList& Files, const TPoint& DropPos) {
         if (OnDropFiles)
-            OnDropFiles(this, Files, DropPos);
+            OnDropFiles(this, Files, TPoint{DropPos.X - FOriginX * 10, DropPos.Y - FOriginY * 10});
     };
     FPreview->OnPaint = [this](TObject*) {
         if (OnPaint)

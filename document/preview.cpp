@@ -573,15 +573,17 @@ void TPreview::resizeEvent(QResizeEvent*) { Resize(); }
 
 // -------------------------------------------------------------------- mouse
 
-void TPreview::mousePressEvent(QMouseEvent* Event)
+void TPreview::mousePressEvent(QMouseEvent* Event) { Press(*Event, 0); }
+
+void TPreview::Press(const QMouseEvent& Event, TShiftState Extra)
 {
     TMouseButton button;
-    if (!MouseButtonOf(*Event, button))
+    if (!MouseButtonOf(Event, button))
         return;
     FPressed = true;
-    const QPoint p = Event->position().toPoint();
+    const QPoint p = Event.position().toPoint();
     if (OnMouseDown)
-        OnMouseDown(this, button, ShiftStateOf(*Event), FRawMousePos ? p.x() : MouseXToMM(p.x()),
+        OnMouseDown(this, button, TShiftState(ShiftStateOf(Event) | Extra), FRawMousePos ? p.x() : MouseXToMM(p.x()),
                     FRawMousePos ? p.y() : MouseYToMM(p.y()));
 }
 
@@ -612,9 +614,11 @@ void TPreview::mouseReleaseEvent(QMouseEvent* Event)
 
 void TPreview::mouseDoubleClickEvent(QMouseEvent* Event)
 {
+    // The second press of a double click carries the double state, as the
+    // press handlers tell it from a first press by it.
     if (OnDblClick)
         OnDblClick(this);
-    mousePressEvent(Event);
+    Press(*Event, ssDouble);
 }
 
 void TPreview::leaveEvent(QEvent*)

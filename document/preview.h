@@ -179,6 +179,8 @@ protected:
     void dropEvent(QDropEvent* Event) override;
 
 private:
+    // A press reported with the extra shift state.
+    void Press(const QMouseEvent& Event, TShiftState Extra);
     // Page, offsets and printable area from the printer or the user size.
     void TakePageSize();
     void PaintBackground(QPainter& Canvas);

@@ -93,7 +93,7 @@ const std::vector<const char*> AusrichtAktionen = {"AcGruppeHLeft", "AcGruppeVCe
 
 TEST_F(FrmMainCheckTest, TheCommandsFollowTheSelection)
 {
-    MainHooks().FeldDialoge[ftFlaeche].Oeffnen = [](TFrmMain&, int32_t) {};
+    MainHooks().FeldDialoge[ftFlaeche].Oeffnen = [](TFrmMain&, int32_t) { return true; };
     MainHooks().TextPfadBearbeiten = [](TFrmMain&) {};
     MainHooks().TextRechteckBearbeiten = [](TFrmMain&) {};
     TFeldBasis* a = Lege(100, 100);
@@ -170,6 +170,7 @@ TEST_F(FrmMainCheckTest, ChangeFeldTogglesMakesCurrentAndSwitchesPages)
         EXPECT_EQ(eingeklappt, dialoge + 1);
         EXPECT_EQ(Seite, -1);
         ++dialoge;
+        return true;
     };
     MainHooks().EigenschaftenEinklappen = [&] { ++eingeklappt; };
     TFeldBasis* a = Lege(100, 100);
@@ -382,7 +383,7 @@ TEST_F(FrmMainCheckTest, ShiftArrowResizesTheSelectionWithOneUndoStepPerSequence
 
 TEST_F(FrmMainCheckTest, TheObjectPopupShowsTheEntriesOfTheKind)
 {
-    MainHooks().FeldDialoge[ftFlaeche].Oeffnen = [](TFrmMain&, int32_t) {};
+    MainHooks().FeldDialoge[ftFlaeche].Oeffnen = [](TFrmMain&, int32_t) { return true; };
     MainHooks().FeldDialoge[ftFlaeche].Seiten = [](const TFeldBasis&) {
         return QStringList{QStringLiteral("Allgemein"), QStringLiteral("Füllung")};
     };

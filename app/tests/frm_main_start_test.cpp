@@ -169,6 +169,8 @@ TEST_F(FrmMainTest, AFailedOpenLeavesTheStartToTheHistory)
         ordner = Folder;
         return 7;
     };
+    // The new-layout command needs the whole-calendar dialog.
+    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool&) { return false; };
     int neu = 0;
     SetProgramArguments({QStringLiteral("Jahr.zkl")});
     auto form = std::make_unique<TFrmMain>();
@@ -227,8 +229,8 @@ TEST_F(FrmMainTest, TheHistoryTurnsTheOpenButtonIntoAMenuButton)
     EXPECT_EQ(form->TBDateiOeffnen->menu(), form->PMHistory);
     EXPECT_EQ(form->TBDateiOeffnen->popupMode(), QToolButton::MenuButtonPopup);
     ASSERT_EQ(form->PMHistory->actions().size(), 1);
-    // Without the history command its entries cannot be chosen.
-    EXPECT_FALSE(form->PMHistory->actions().front()->isEnabled());
+    // The window opens its history entries itself.
+    EXPECT_TRUE(form->PMHistory->actions().front()->isEnabled());
     datei.remove();
 }
 

@@ -92,7 +92,8 @@ TEST(Environment, ContrastColoursAndPictureFileSplit)
     EXPECT_EQ(graphics[0], QStringLiteral("c.emf"));
 
     TStringList texts;
-    texts.Add(QStringLiteral("x.txt"));
+    for (const char* name : {"x.txt", "y.p", "z.jp", "w.mf", "v.tif.txt"})
+        texts.Add(QString::fromLatin1(name));
     EXPECT_FALSE(SplitPictureFiles(texts, pictures, graphics));
     EXPECT_EQ(pictures.Count() + graphics.Count(), 0);
 }

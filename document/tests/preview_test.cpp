@@ -271,6 +271,19 @@ TEST(PreviewTest, MouseAndDroppedFilesArriveInLayoutUnits)
     EXPECT_EQ(x, 450);
     e.View.SetRawMousePos(false);
 
+    // A double click reports the click first, then its press with the
+    // double state; a first press carries none.
+    std::vector<QString> order;
+    e.View.OnDblClick = [&](TObject*) { order.push_back(QStringLiteral("dbl")); };
+    e.View.OnMouseDown = [&](TObject*, TMouseButton, TShiftState Shift, int, int) {
+        order.push_back(Shift & ssDouble ? QStringLiteral("down2") : QStringLiteral("down"));
+    };
+    QCoreApplication::sendEvent(&e.View, &press);
+    QMouseEvent doppelt(QEvent::MouseButtonDblClick, QPointF(450, 100), QPointF(450, 100), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&e.View, &doppelt);
+    EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("down"), QStringLiteral("dbl"), QStringLiteral("down2")}));
+
     // A move outside the control while it holds the mouse reports leaving.
     int left = 0;
     e.View.OnMouseLeaving = [&](TObject*) { ++left; };
@@ -359,6 +372,12 @@ TEST(LayoutWindowTest, EventsArriveFromTheOrigin)
     w.Window.Preview()->OnMouseUp(w.Window.Preview(), mbLeft, 0, 150, 250);
     EXPECT_EQ(x, 50);
     EXPECT_EQ(y, 50);
+    // Dropped files land where a click there would.
+    TPoint drop;
+    w.Window.OnDropFiles = [&](TObject*, const QStringList&, const TPoint& DropPos) { drop = DropPos; };
+    w.Window.Preview()->OnDropFiles(w.Window.Preview(), {QStringLiteral("a.png")}, TPoint{150, 250});
+    EXPECT_EQ(drop.X, 50);
+    EXPECT_EQ(drop.Y, 50);
 }
 
 TEST(LayoutWindowTest, ZoomAndOptimalZoom)
