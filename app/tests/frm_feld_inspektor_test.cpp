@@ -383,7 +383,10 @@ TEST_F(FeldInspektorTest, HeadClickActivatesAndADoubleClickedLineOpensItsObject)
     EXPECT_EQ(GetAktLayer(), standard);
 
     int geoeffnet = 0;
-    MainHooks().FeldDialoge[ftFlaeche].Oeffnen = [&](TFrmMain&, int32_t) { ++geoeffnet; };
+    MainHooks().FeldDialoge[ftFlaeche].Oeffnen = [&](TFrmMain&, int32_t) {
+        ++geoeffnet;
+        return false;
+    };
     Zeile(standard)->LBFelderDblClick(0);
     EXPECT_EQ(geoeffnet, 1);
     EXPECT_EQ(AktFeld, feld);
@@ -739,7 +742,10 @@ TEST_F(FeldInspektorTest, TreeClicksSelectAndShiftIgnoresOtherLayers)
 
     // A double click opens the object's dialog.
     int geoeffnet = 0;
-    MainHooks().FeldDialoge[ftFlaeche].Oeffnen = [&](TFrmMain&, int32_t) { ++geoeffnet; };
+    MainHooks().FeldDialoge[ftFlaeche].Oeffnen = [&](TFrmMain&, int32_t) {
+        ++geoeffnet;
+        return false;
+    };
     const QPoint beiB = Mitte(*Inspektor, b);
     Press(baum, beiB);
     Release(baum, beiB);

@@ -22,10 +22,16 @@ struct FrmMainEinfuegenTest : FrmMainBefehleTest {
     };
     std::vector<TModus> Modi;
 
-    void Vorher() override
+    // Records each switch of the new-object mode on its way to the
+    // window's own.
+    void SetUp() override
     {
-        MainHooks().NeuesFeldSetzen = [this](TFrmMain&, TFeldType Typ, int32_t Cursor) {
+        FrmMainBefehleTest::SetUp();
+        MainHooks().NeuesFeldSetzen = [this, echt = MainHooks().NeuesFeldSetzen](TFrmMain& F, TFeldType Typ,
+                                                                                 int32_t Cursor) {
             Modi.push_back({Typ, Cursor});
+            if (echt)
+                echt(F, Typ, Cursor);
         };
     }
     void TearDown() override
@@ -109,6 +115,7 @@ TEST_F(FrmMainEinfuegenTest, EachInsertCommandChoosesItsKindAndCursor)
         ASSERT_EQ(Modi.size(), 1u) << fall.Action->text().toStdString();
         EXPECT_EQ(Modi[0].Typ, fall.Typ);
         EXPECT_EQ(Modi[0].Cursor, fall.Cursor);
+        EXPECT_EQ(Form->NeuesFeld(), fall.Typ);
         EXPECT_TRUE(fall.Action->isChecked());
         EXPECT_EQ(Haken(), 1);
         EXPECT_FALSE(Form->AcFelderPfeil->isChecked());
