@@ -611,6 +611,8 @@ void TFrmMain::FormCreate()
     };
     CheckClipboardItems();
     MausBefehleEinrichten();
+    // The output entries follow hooks that the groups above have set.
+    DruckBefehleAktualisieren();
 }
 
 void TFrmMain::FormDestroy()

@@ -136,6 +136,7 @@ void TFrmMain::CheckFormatItems()
     AcFelderWochenKal->setEnabled(f && FLayoutKalender->KalenderArt() != kaHeftKalender);
     Enable({AcDateiDrucken, AcDateiMengenDruck}, f && FPrinterFound);
     AcLayoutKalender->setEnabled(bool(MainHooks().LayoutKalenderDialog));
+    DruckBefehleAktualisieren();
 }
 
 void TFrmMain::CheckBereichItems()

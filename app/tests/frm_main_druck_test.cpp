@@ -151,7 +151,8 @@ TEST_F(FrmMainDruckTest, PastedFromTheSheetPopupTheyGoWhereTheMouseIs)
 TEST_F(FrmMainDruckTest, TemplateStartsNextYearWithoutAName)
 {
     auto form = Starte();
-    EXPECT_FALSE(form->ACDateiVorlagen->isEnabled());
+    // The open-file dialog registered itself after the command was made.
+    EXPECT_TRUE(form->ACDateiVorlagen->isEnabled());
     TLayoutKalender* kalender = form->LayoutKalender();
 
     // A template of another format, saved under its name.
