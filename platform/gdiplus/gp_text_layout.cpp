@@ -5,17 +5,14 @@
 
 #include <QBrush>
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QPointer>
 #include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -103,29 +100,6 @@ float FontEmSizeInWorld(const TGPFont& font, float dpi, Unit pageUnit, float pag
     const float worldPixels = GPUnitToPixels(pageUnit, dpi) * (pageScale > 0 ? pageScale : 1.0f);
     return font.EmSizeInPixels(dpi) / worldPixels;
 }
-
-namespace {
-
-// Counts the changes of the font database: a family name may stand for
-// other faces once fonts come or go, so widths measured before are stale.
-std::atomic<int> FontChanges{0};
-
-int FontGeneration()
-{
-    static std::mutex lock;
-    static QPointer<QGuiApplication> watched;
-    const std::lock_guard guard(lock);
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (app && watched != app) {
-        watched = app;
-        QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { ++FontChanges; },
-                         Qt::DirectConnection);
-        ++FontChanges;
-    }
-    return FontChanges;
-}
-
-}  // namespace
 
 TGPTextLayout::TGPTextLayout(const QString& text, const TGPFont& font, float emSize, const TGPRectF& layoutRect,
                              const TGPStringFormat* format)
@@ -279,15 +253,21 @@ float TGPTextLayout::ReferenceWidth(const QString& s) const
     thread_local int generation = -1;
     QHash<QString, float>* widths = nullptr;
     if (cacheable) {
-        const int current = FontGeneration();
+        const int current = TGPFontFamily::FontGeneration();
         if (cached >= kMaxCached || generation != current) {
             generation = current;
             widthsByFont.clear();
             cached = 0;
         }
         if (FWidthsKey.isEmpty()) {
+            // Every layout's font is its family's at the reference size, so
+            // the family, the style bits and the merging strategy tell it
+            // apart; QFont::key() would spell out every attribute each time.
             const bool rightToLeft = FFormat->HasFlag(StringFormatFlagsDirectionRightToLeft);
-            FWidthsKey = FQFont.key() + (rightToLeft ? QLatin1Char('R') : QLatin1Char('L'))
+            const int style = (FQFont.bold() ? 1 : 0) | (FQFont.italic() ? 2 : 0) | (FQFont.underline() ? 4 : 0)
+                | (FQFont.strikeOut() ? 8 : 0);
+            FWidthsKey = FQFont.family() + QLatin1Char('/') + QLatin1Char(char('a' + style))
+                + (rightToLeft ? QLatin1Char('R') : QLatin1Char('L'))
                 + QString::number(int(FQFont.styleStrategy()));
         }
         widths = &widthsByFont[FWidthsKey];
