@@ -155,15 +155,60 @@ void TGPFontInfo::Assign(const TGPFontInfo& FontInfo)
     FSize = FontInfo.FSize;
     FStyle = FontInfo.FStyle;
     FColor = FontInfo.FColor;
-    UpdateFamily();
+    if (&FontInfo == this || !FontInfo.UpToDate()) {
+        UpdateFamily();
+        return;
+    }
+    FFontClass = FontInfo.FFontClass;
+    FFontFamily = std::make_unique<TGPFontFamily>(*FontInfo.FFontFamily);
+    FCellHeight = FontInfo.FCellHeight;
+    FAscent = FontInfo.FAscent;
+    FDescent = FontInfo.FDescent;
+    FLineSpacing = FontInfo.FLineSpacing;
+    FEmHeight = FontInfo.FEmHeight;
+    FIntLeading = FontInfo.FIntLeading;
+    FExtLeading = FontInfo.FExtLeading;
+    FxHeight = FontInfo.FxHeight;
+    FHasRegular = FontInfo.FHasRegular;
+    FHasBold = FontInfo.FHasBold;
+    FHasItalic = FontInfo.FHasItalic;
+    FHasBldIt = FontInfo.FHasBldIt;
+    FBuilt = true;
+    FBuiltGeneration = FontInfo.FBuiltGeneration;
 }
 
 void TGPFontInfo::SetFields(const QString& Name, float Size, TFontStyles Style, ARGB Color)
 {
+    if (Name != FName || Size != FSize || Style != FStyle)
+        FBuilt = false;
     FName = Name;
     FSize = Size;
     FStyle = Style;
     FColor = Color;
+}
+
+void TGPFontInfo::Rebuild()
+{
+    if (!UpToDate())
+        UpdateFamily();
+}
+
+bool TGPFontInfo::UpToDate() const
+{
+    return FBuilt && FBuiltGeneration == TGPFontFamily::FontGeneration() && AvailableStyle(FStyle) == FStyle;
+}
+
+TFontStyles TGPFontInfo::AvailableStyle(TFontStyles Value) const
+{
+    if (!FHasRegular && Value.IsEmpty())
+        Value.Include(FHasItalic ? fsItalic : fsBold);
+    if (!FHasBldIt) {
+        if (!FHasBold)
+            Value.Exclude(fsBold);
+        if (!FHasItalic)
+            Value.Exclude(fsItalic);
+    }
+    return Value;
 }
 
 void TGPFontInfo::SetDefault()
@@ -295,6 +340,7 @@ float TGPFontInfo::RealHeight(const TGPGraphicsPath& Path) const
 
 void TGPFontInfo::UpdateFamily()
 {
+    const int generation = TGPFontFamily::FontGeneration();
     FFontFamily = CreateFamily();
     std::optional<TFamilyFacts> facts = FontFacts().Facts(FName);
     if (!facts) {
@@ -317,15 +363,10 @@ void TGPFontInfo::UpdateFamily()
     FHasItalic = facts->HasItalic;
     FHasBldIt = facts->HasBldIt;
     FFontClass = facts->FontClass;
-    if (!FHasRegular && FStyle.IsEmpty())
-        FStyle.Include(FHasItalic ? fsItalic : fsBold);
-    if (!FHasBldIt) {
-        if (!FHasBold)
-            FStyle.Exclude(fsBold);
-        if (!FHasItalic)
-            FStyle.Exclude(fsItalic);
-    }
+    FStyle = AvailableStyle(FStyle);
     UpdateMetrics();
+    FBuilt = true;
+    FBuiltGeneration = generation;
 }
 
 void TGPFontInfo::UpdateMetrics()
