@@ -86,6 +86,34 @@ TEST(GPFontInfo, StyleFollowsTheFacesOfTheFamily)
     EXPECT_TRUE(info.Underline());
 }
 
+TEST(GPFontInfo, CopyTakesOverOrRebuildsWhatTheFieldsGive)
+{
+    TGPFontInfo original(QStringLiteral("Times New Roman"), 17, 0xFF123456);
+    original.SetItalic(true);
+    const TGPFontInfo copy(original);
+    EXPECT_EQ(copy.Name(), original.Name());
+    EXPECT_EQ(copy.GPStyle(), FontStyleItalic);
+    EXPECT_EQ(copy.FontFamily()->FamilyName(), original.FontFamily()->FamilyName());
+    EXPECT_NE(copy.FontFamily(), original.FontFamily());
+    EXPECT_EQ(copy.Ascent(), original.Ascent());
+    EXPECT_EQ(copy.LineSpacing(), original.LineSpacing());
+    EXPECT_EQ(copy.xHeight(), original.xHeight());
+    EXPECT_EQ(copy.FontClass(), original.FontClass());
+
+    // A style set after the family was chosen keeps faces the family lacks;
+    // a copy drops them as choosing the family does.
+    const QString regularOnly = QStringLiteral("DejaVu Math TeX Gyre");
+    if (!TGPFontFamily(regularOnly).IsAvailable() || TGPFontFamily(regularOnly).IsStyleAvailable(FontStyleBold))
+        GTEST_SKIP() << "no family with a regular face only";
+    TGPFontInfo lacking(regularOnly, 12, 0xFF000000);
+    lacking.SetBold(true);
+    ASSERT_TRUE(lacking.Bold());
+    TGPFontInfo rebuilt(lacking);
+    EXPECT_FALSE(rebuilt.Bold());
+    EXPECT_TRUE(rebuilt.HasRegular());
+    EXPECT_FALSE(rebuilt.HasBold());
+}
+
 TEST(GPFontInfo, RealHeightRoundsUpToWholeLines)
 {
     const TGPFontInfo info;
