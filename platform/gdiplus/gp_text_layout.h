@@ -28,6 +28,7 @@ class QPainter;
 class QTextLayout;
 class TGPGraphicsPath;
 class TGPRegion;
+struct TGPShapedLine;
 
 // The em size of font in world units of a graphics with this page unit,
 // page scale and resolution.
@@ -73,7 +74,15 @@ private:
     void BreakParagraph(int start, int end, float available, std::vector<TLine>& lines) const;
     void Trim(TLine& line, int paragraphEnd, float available) const;
     void Place();
-    std::unique_ptr<QTextLayout> LineLayout(const TLine& line) const;
+    // The Qt layout of a line; the main thread shares those of lines
+    // without tab stops and hotkeys.
+    std::shared_ptr<const TGPShapedLine> LineLayout(const TLine& line) const;
+    std::shared_ptr<const TGPShapedLine> MakeLineLayout(const TLine& line) const;
+    // Whether only the font, the direction and the text decide a line's
+    // layout (no tab stops, no underlined hotkeys).
+    bool SharesLayouts() const;
+    // The font and direction, as a key of remembered widths and layouts.
+    const QString& FontKey() const;
     float Width(int start, int end) const;
     float WidthOf(const QString& s) const;
     // The natural width of s in reference font pixels.
@@ -110,6 +119,7 @@ private:
     mutable bool FMeasured = false;
     mutable QString FMeasuredText;
     mutable float FMeasuredWidth = 0;
-    // Which remembered widths serve this layout's font and direction.
-    mutable QString FWidthsKey;
+    // Which remembered widths and layouts serve this layout's font and
+    // direction.
+    mutable QString FFontKey;
 };
