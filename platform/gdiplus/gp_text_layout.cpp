@@ -172,13 +172,12 @@ TGPTextLayout::TGPTextLayout(const QString& text, const TGPFont& font, float emS
     FAscent = emSize * m.CellAscent / em;
     FScale = emSize / kReferencePixels;
     FPadding = FFormat->IsTypographic() ? 0.0f : emSize / 6.0f;
-    FQFont = family.MakeQFont(font.GetStyle(), kReferencePixels);
+    FFamily = family;
+    FStyle = font.GetStyle();
     const TDecorationMetrics decoration = DecorationMetrics(family, font.GetStyle());
     FUnderlinePosition = decoration.UnderlinePosition * FScale;
     FLineThickness = decoration.LineThickness * FScale;
     FStrikeoutPosition = decoration.StrikeoutPosition * FScale;
-    if (FFormat->HasFlag(StringFormatFlagsNoFontFallback))
-        FQFont.setStyleStrategy(QFont::NoFontMerging);
 
     if (FFormat->HasFlag(StringFormatFlagsDirectionVertical)) {
         // Lines run downwards, turned a quarter clockwise; the first line
@@ -347,12 +346,22 @@ const QString& TGPTextLayout::FontKey() const
         // family, the style bits and the merging strategy tell it apart;
         // QFont::key() would spell out every attribute each time.
         const bool rightToLeft = FFormat->HasFlag(StringFormatFlagsDirectionRightToLeft);
-        const int style = (FQFont.bold() ? 1 : 0) | (FQFont.italic() ? 2 : 0) | (FQFont.underline() ? 4 : 0)
-            | (FQFont.strikeOut() ? 8 : 0);
-        FFontKey = FQFont.family() + QLatin1Char('/') + QLatin1Char(char('a' + style))
-            + (rightToLeft ? QLatin1Char('R') : QLatin1Char('L')) + QString::number(int(FQFont.styleStrategy()));
+        const bool noMerging = FFormat->HasFlag(StringFormatFlagsNoFontFallback);
+        const int style = FStyle & (FontStyleBoldItalic | FontStyleUnderline | FontStyleStrikeout);
+        FFontKey = FFamily.FamilyName() + QLatin1Char('/') + QLatin1Char(char('a' + style))
+            + QLatin1Char(rightToLeft ? 'R' : 'L') + QLatin1Char(noMerging ? 'N' : 'M');
     }
     return FFontKey;
+}
+
+const QFont& TGPTextLayout::QtFont() const
+{
+    if (!FQFont) {
+        FQFont = FFamily.MakeQFont(FStyle, kReferencePixels);
+        if (FFormat->HasFlag(StringFormatFlagsNoFontFallback))
+            FQFont->setStyleStrategy(QFont::NoFontMerging);
+    }
+    return *FQFont;
 }
 
 float TGPTextLayout::Width(int start, int end) const
@@ -547,7 +556,7 @@ std::shared_ptr<const TGPShapedLine> TGPTextLayout::LineLayout(const TLine& line
 
 std::shared_ptr<const TGPShapedLine> TGPTextLayout::MakeLineLayout(const TLine& line) const
 {
-    auto shaped = std::make_shared<TGPShapedLine>(line.Text, FQFont);
+    auto shaped = std::make_shared<TGPShapedLine>(line.Text, QtFont());
     QTextLayout* layout = &shaped->Layout;
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -611,7 +620,7 @@ void TGPTextLayout::Draw(QPainter& painter, const QTransform& worldToDevice, con
         painter.setClipRect(QRectF(0, 0, FFrameWidth, FFrameHeight), Qt::IntersectClip);
     }
     // Underlines and strike-outs are drawn by Qt's line drawing.
-    const bool decorated = FQFont.underline() || FQFont.strikeOut() || !FHotkeys.empty();
+    const bool decorated = (FStyle & (FontStyleUnderline | FontStyleStrikeout)) || !FHotkeys.empty();
     for (const TLine& line : FLines) {
         if (line.Text.isEmpty())
             continue;
@@ -670,13 +679,14 @@ QPainterPath TGPTextLayout::Decorations(const TLine& line, const QTextLayout& la
         r.addRect(QRectF(line.X + std::min(x1, x2), y - FLineThickness / 2, std::abs(x2 - x1), FLineThickness));
         result.addPath(FFrameToWorld.map(r));
     };
-    if (FQFont.underline())
+    const bool underline = FStyle & FontStyleUnderline;
+    if (underline)
         bar(0, line.Width, baseline + FUnderlinePosition);
-    if (FQFont.strikeOut())
+    if (FStyle & FontStyleStrikeout)
         bar(0, line.Width, baseline - FStrikeoutPosition);
     const QTextLine qline = layout.lineAt(0);
     for (int k : FHotkeys) {
-        if (k < line.Start || k >= line.End || FQFont.underline())
+        if (k < line.Start || k >= line.End || underline)
             continue;
         bar(qline.cursorToX(k - line.Start) * FScale, qline.cursorToX(k - line.Start + 1) * FScale,
             baseline + FUnderlinePosition);

@@ -19,6 +19,7 @@
 #include <QTransform>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -83,6 +84,7 @@ private:
     bool SharesLayouts() const;
     // The font and direction, as a key of remembered widths and layouts.
     const QString& FontKey() const;
+    const QFont& QtFont() const;
     float Width(int start, int end) const;
     float WidthOf(const QString& s) const;
     // The natural width of s in reference font pixels.
@@ -99,7 +101,11 @@ private:
     std::vector<int> FOrigToDisplay;
     std::vector<int> FDisplayToOrig;
     std::set<int> FHotkeys;
-    QFont FQFont;
+    TGPFontFamily FFamily;
+    int FStyle = FontStyleRegular;
+    // The family's Qt font at the reference size, made when a line is laid
+    // out afresh.
+    mutable std::optional<QFont> FQFont;
     float FEmSize;
     float FScale;            // world units per reference pixel
     float FLineHeight;
