@@ -2,6 +2,8 @@
 
 #include "platform/gdiplus/gp_path.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +114,33 @@ TEST(GPFontInfo, CopyTakesOverOrRebuildsWhatTheFieldsGive)
     EXPECT_FALSE(rebuilt.Bold());
     EXPECT_TRUE(rebuilt.HasRegular());
     EXPECT_FALSE(rebuilt.HasBold());
+}
+
+TEST(GPFontInfo, FontsAddedAndRemovedShowInNewAndCopiedDescriptions)
+{
+    // A font file that the installed fonts do not hold.
+    const QString file = QStringLiteral("/usr/share/qt6/doc/global/template/style/icomoon.ttf");
+    if (!QFile::exists(file))
+        GTEST_SKIP() << "no font file outside the installed fonts";
+    const QString name = QStringLiteral("icomoon");
+    const TGPFontInfo before(name, 12, 0xFF000000);
+    ASSERT_FALSE(before.FontFamily()->IsAvailable());
+    ASSERT_FALSE(before.HasRegular());
+    {
+        TGPPrivateFontCollection collection;
+        ASSERT_EQ(collection.AddFontFile(file), Ok);
+        const TGPFontInfo added(name, 12, 0xFF000000);
+        EXPECT_TRUE(added.FontFamily()->IsAvailable());
+        EXPECT_TRUE(added.HasRegular());
+        EXPECT_GT(added.LineSpacing(), 0);
+        const TGPFontInfo copied(before);
+        EXPECT_TRUE(copied.FontFamily()->IsAvailable());
+        EXPECT_TRUE(copied.HasRegular());
+        EXPECT_EQ(copied.LineSpacing(), added.LineSpacing());
+    }
+    const TGPFontInfo removed(name, 12, 0xFF000000);
+    EXPECT_FALSE(removed.FontFamily()->IsAvailable());
+    EXPECT_FALSE(removed.HasRegular());
 }
 
 TEST(GPFontInfo, RealHeightRoundsUpToWholeLines)
