@@ -8,8 +8,14 @@
 #include "platform/gdiplus/gp_string_format.h"
 #include "platform/vcl/math_utils.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -41,6 +47,80 @@ TStringList BuildFontList(bool withFamilies)
     }
     list.Sort();
     return list;
+}
+
+// What a family name tells of its faces and class.
+struct TFamilyFacts {
+    bool HasRegular = false;
+    bool HasBold = false;
+    bool HasItalic = false;
+    bool HasBldIt = false;
+    TFontClass FontClass = fcDontCare;
+};
+
+// The facts of family names and the x-heights of faces at a size, kept
+// while the fonts stay as they are: every font description made anew (each
+// text of a calendar cell makes some) would otherwise open the font files
+// and lay out an "x" again.
+class TFontFactsCache {
+public:
+    std::optional<TFamilyFacts> Facts(const QString& Name)
+    {
+        const int generation = TGPFontFamily::FontGeneration();
+        const std::lock_guard guard(FLock);
+        Refresh(generation);
+        const auto it = FFacts.constFind(Name);
+        return it == FFacts.constEnd() ? std::nullopt : std::optional<TFamilyFacts>(*it);
+    }
+    void StoreFacts(const QString& Name, const TFamilyFacts& Facts)
+    {
+        const int generation = TGPFontFamily::FontGeneration();
+        const std::lock_guard guard(FLock);
+        Refresh(generation);
+        FFacts.insert(Name, Facts);
+    }
+    std::optional<float> XHeight(const QString& Family, int Style, float Size)
+    {
+        const int generation = TGPFontFamily::FontGeneration();
+        const std::lock_guard guard(FLock);
+        Refresh(generation);
+        const auto it = FXHeights.find({Family, Style, Size});
+        return it == FXHeights.end() ? std::nullopt : std::optional<float>(it->second);
+    }
+    void StoreXHeight(const QString& Family, int Style, float Size, float XHeight)
+    {
+        const int generation = TGPFontFamily::FontGeneration();
+        const std::lock_guard guard(FLock);
+        Refresh(generation);
+        // Sizes are as many as the texts' sizes; a bound keeps a program
+        // that scales fonts freely from collecting them without end.
+        constexpr size_t kMaxXHeights = 4096;
+        if (FXHeights.size() >= kMaxXHeights)
+            FXHeights.clear();
+        FXHeights[{Family, Style, Size}] = XHeight;
+    }
+
+private:
+    // Forgets what an older font generation gave; under the lock.
+    void Refresh(int Generation)
+    {
+        if (Generation == FGeneration)
+            return;
+        FGeneration = Generation;
+        FFacts.clear();
+        FXHeights.clear();
+    }
+
+    std::mutex FLock;
+    int FGeneration = -1;
+    QHash<QString, TFamilyFacts> FFacts;
+    std::map<std::tuple<QString, int, float>, float> FXHeights;
+};
+
+TFontFactsCache& FontFacts()
+{
+    static TFontFactsCache cache;
+    return cache;
 }
 
 }  // namespace
@@ -75,15 +155,60 @@ void TGPFontInfo::Assign(const TGPFontInfo& FontInfo)
     FSize = FontInfo.FSize;
     FStyle = FontInfo.FStyle;
     FColor = FontInfo.FColor;
-    UpdateFamily();
+    if (&FontInfo == this || !FontInfo.UpToDate()) {
+        UpdateFamily();
+        return;
+    }
+    FFontClass = FontInfo.FFontClass;
+    FFontFamily = std::make_unique<TGPFontFamily>(*FontInfo.FFontFamily);
+    FCellHeight = FontInfo.FCellHeight;
+    FAscent = FontInfo.FAscent;
+    FDescent = FontInfo.FDescent;
+    FLineSpacing = FontInfo.FLineSpacing;
+    FEmHeight = FontInfo.FEmHeight;
+    FIntLeading = FontInfo.FIntLeading;
+    FExtLeading = FontInfo.FExtLeading;
+    FxHeight = FontInfo.FxHeight;
+    FHasRegular = FontInfo.FHasRegular;
+    FHasBold = FontInfo.FHasBold;
+    FHasItalic = FontInfo.FHasItalic;
+    FHasBldIt = FontInfo.FHasBldIt;
+    FBuilt = true;
+    FBuiltGeneration = FontInfo.FBuiltGeneration;
 }
 
 void TGPFontInfo::SetFields(const QString& Name, float Size, TFontStyles Style, ARGB Color)
 {
+    if (Name != FName || Size != FSize || Style != FStyle)
+        FBuilt = false;
     FName = Name;
     FSize = Size;
     FStyle = Style;
     FColor = Color;
+}
+
+void TGPFontInfo::Rebuild()
+{
+    if (!UpToDate())
+        UpdateFamily();
+}
+
+bool TGPFontInfo::UpToDate() const
+{
+    return FBuilt && FBuiltGeneration == TGPFontFamily::FontGeneration() && AvailableStyle(FStyle) == FStyle;
+}
+
+TFontStyles TGPFontInfo::AvailableStyle(TFontStyles Value) const
+{
+    if (!FHasRegular && Value.IsEmpty())
+        Value.Include(FHasItalic ? fsItalic : fsBold);
+    if (!FHasBldIt) {
+        if (!FHasBold)
+            Value.Exclude(fsBold);
+        if (!FHasItalic)
+            Value.Exclude(fsItalic);
+    }
+    return Value;
 }
 
 void TGPFontInfo::SetDefault()
@@ -215,27 +340,33 @@ float TGPFontInfo::RealHeight(const TGPGraphicsPath& Path) const
 
 void TGPFontInfo::UpdateFamily()
 {
+    const int generation = TGPFontFamily::FontGeneration();
     FFontFamily = CreateFamily();
-    FHasRegular = FFontFamily->IsStyleAvailable(FontStyleRegular);
-    FHasBold = FFontFamily->IsStyleAvailable(FontStyleBold);
-    FHasItalic = FFontFamily->IsStyleAvailable(FontStyleItalic);
-    FHasBldIt = FFontFamily->IsStyleAvailable(FontStyleBoldItalic);
-    if (!FHasRegular && FStyle.IsEmpty())
-        FStyle.Include(FHasItalic ? fsItalic : fsBold);
-    if (!FHasBldIt) {
-        if (!FHasBold)
-            FStyle.Exclude(fsBold);
-        if (!FHasItalic)
-            FStyle.Exclude(fsItalic);
+    std::optional<TFamilyFacts> facts = FontFacts().Facts(FName);
+    if (!facts) {
+        facts.emplace();
+        facts->HasRegular = FFontFamily->IsStyleAvailable(FontStyleRegular);
+        facts->HasBold = FFontFamily->IsStyleAvailable(FontStyleBold);
+        facts->HasItalic = FFontFamily->IsStyleAvailable(FontStyleItalic);
+        facts->HasBldIt = FFontFamily->IsStyleAvailable(FontStyleBoldItalic);
+        // The class as GDI sees the face at 10 points on the screen.
+        TGPLogFont lf;
+        lf.lfHeight = -Round(PtToPixels(10));
+        lf.lfFaceName = FName;
+        const TTextMetric tm = TGdiFont(lf).TextMetrics();
+        facts->FontClass =
+            tm.tmCharSet == SYMBOL_CHARSET ? fcSymbol : TFontClass(FamilyClassOf(tm.tmPitchAndFamily));
+        FontFacts().StoreFacts(FName, *facts);
     }
-
-    // The class as GDI sees the face at 10 points on the screen.
-    TGPLogFont lf;
-    lf.lfHeight = -Round(PtToPixels(10));
-    lf.lfFaceName = FName;
-    const TTextMetric tm = TGdiFont(lf).TextMetrics();
-    FFontClass = tm.tmCharSet == SYMBOL_CHARSET ? fcSymbol : TFontClass(FamilyClassOf(tm.tmPitchAndFamily));
+    FHasRegular = facts->HasRegular;
+    FHasBold = facts->HasBold;
+    FHasItalic = facts->HasItalic;
+    FHasBldIt = facts->HasBldIt;
+    FFontClass = facts->FontClass;
+    FStyle = AvailableStyle(FStyle);
     UpdateMetrics();
+    FBuilt = true;
+    FBuiltGeneration = generation;
 }
 
 void TGPFontInfo::UpdateMetrics()
@@ -260,12 +391,18 @@ void TGPFontInfo::UpdateMetrics()
 
     FxHeight = 0;
     if (FFontFamily->IsAvailable() && s > 0) {
+        const QString family = FFontFamily->FamilyName();
+        if (const std::optional<float> known = FontFacts().XHeight(family, style, s)) {
+            FxHeight = *known;
+            return;
+        }
         TGPGraphicsPath path;
         const std::unique_ptr<TGPStringFormat> format = TGPStringFormat::GenericDefault()->Clone();
         path.AddString(QStringLiteral("x"), -1, FFontFamily.get(), style, s, TGPPointF(0, 0), format.get());
         TGPRectF bounds;
         path.GetBounds(bounds);
         FxHeight = float(Trunc(bounds.Height)) / 10;
+        FontFacts().StoreXHeight(family, style, s, FxHeight);
     }
 }
 

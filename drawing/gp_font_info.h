@@ -129,12 +129,19 @@ protected:
     // For record readers and overlays: the stored attributes without a
     // rebuild of the family and without OnColorChanged.
     void SetFields(const QString& Name, float Size, TFontStyles Style, ARGB Color);
-    // Family, Has-flags, font class and metrics made again from the name.
-    void Rebuild() { UpdateFamily(); }
+    // Family, Has-flags, font class and metrics made again from the name,
+    // unless they are those of the name, size and style already.
+    void Rebuild();
 
 private:
     void UpdateFamily();
     void UpdateMetrics();
+    // Style without the faces the family lacks (regular needs one of them).
+    TFontStyles AvailableStyle(TFontStyles Value) const;
+    // Whether family, Has-flags, class and metrics are what UpdateFamily
+    // would make of the fields now: copies and overlays take them over
+    // instead of asking the fonts again.
+    bool UpToDate() const;
 
     QString FName;
     float FSize = 10;
@@ -154,6 +161,10 @@ private:
     bool FHasBold = false;
     bool FHasItalic = false;
     bool FHasBldIt = false;
+    // Set by UpdateFamily, with the font generation it saw; cleared when
+    // SetFields changes name, size or style.
+    bool FBuilt = false;
+    int FBuiltGeneration = -1;
 };
 
 // A font of familyName; when that family or font cannot be made, of the

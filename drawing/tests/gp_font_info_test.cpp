@@ -2,6 +2,8 @@
 
 #include "platform/gdiplus/gp_path.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +86,61 @@ TEST(GPFontInfo, StyleFollowsTheFacesOfTheFamily)
     EXPECT_TRUE(info.HasRegular());
     EXPECT_EQ(info.GPStyle(), 0);
     EXPECT_TRUE(info.Underline());
+}
+
+TEST(GPFontInfo, CopyTakesOverOrRebuildsWhatTheFieldsGive)
+{
+    TGPFontInfo original(QStringLiteral("Times New Roman"), 17, 0xFF123456);
+    original.SetItalic(true);
+    const TGPFontInfo copy(original);
+    EXPECT_EQ(copy.Name(), original.Name());
+    EXPECT_EQ(copy.GPStyle(), FontStyleItalic);
+    EXPECT_EQ(copy.FontFamily()->FamilyName(), original.FontFamily()->FamilyName());
+    EXPECT_NE(copy.FontFamily(), original.FontFamily());
+    EXPECT_EQ(copy.Ascent(), original.Ascent());
+    EXPECT_EQ(copy.LineSpacing(), original.LineSpacing());
+    EXPECT_EQ(copy.xHeight(), original.xHeight());
+    EXPECT_EQ(copy.FontClass(), original.FontClass());
+
+    // A style set after the family was chosen keeps faces the family lacks;
+    // a copy drops them as choosing the family does.
+    const QString regularOnly = QStringLiteral("DejaVu Math TeX Gyre");
+    if (!TGPFontFamily(regularOnly).IsAvailable() || TGPFontFamily(regularOnly).IsStyleAvailable(FontStyleBold))
+        GTEST_SKIP() << "no family with a regular face only";
+    TGPFontInfo lacking(regularOnly, 12, 0xFF000000);
+    lacking.SetBold(true);
+    ASSERT_TRUE(lacking.Bold());
+    TGPFontInfo rebuilt(lacking);
+    EXPECT_FALSE(rebuilt.Bold());
+    EXPECT_TRUE(rebuilt.HasRegular());
+    EXPECT_FALSE(rebuilt.HasBold());
+}
+
+TEST(GPFontInfo, FontsAddedAndRemovedShowInNewAndCopiedDescriptions)
+{
+    // A font file that the installed fonts do not hold.
+    const QString file = QStringLiteral("/usr/share/qt6/doc/global/template/style/icomoon.ttf");
+    if (!QFile::exists(file))
+        GTEST_SKIP() << "no font file outside the installed fonts";
+    const QString name = QStringLiteral("icomoon");
+    const TGPFontInfo before(name, 12, 0xFF000000);
+    ASSERT_FALSE(before.FontFamily()->IsAvailable());
+    ASSERT_FALSE(before.HasRegular());
+    {
+        TGPPrivateFontCollection collection;
+        ASSERT_EQ(collection.AddFontFile(file), Ok);
+        const TGPFontInfo added(name, 12, 0xFF000000);
+        EXPECT_TRUE(added.FontFamily()->IsAvailable());
+        EXPECT_TRUE(added.HasRegular());
+        EXPECT_GT(added.LineSpacing(), 0);
+        const TGPFontInfo copied(before);
+        EXPECT_TRUE(copied.FontFamily()->IsAvailable());
+        EXPECT_TRUE(copied.HasRegular());
+        EXPECT_EQ(copied.LineSpacing(), added.LineSpacing());
+    }
+    const TGPFontInfo removed(name, 12, 0xFF000000);
+    EXPECT_FALSE(removed.FontFamily()->IsAvailable());
+    EXPECT_FALSE(removed.HasRegular());
 }
 
 TEST(GPFontInfo, RealHeightRoundsUpToWholeLines)

@@ -1,14 +1,18 @@
 #include "platform/gdiplus/gp_font.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
+#include <QPointer>
 #include <QtEndian>
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -101,15 +105,20 @@ TGPFontFamily::TGPFontFamily(const QString& name, const TGPFontCollection* fontC
 
 namespace {
 
-// The answers of ResolveFamilyName and IsStyleAvailable: asking fontconfig
-// and the font database costs far more than drawing the text set in the
-// font. Emptied whenever the program adds or removes fonts.
+// The answers of ResolveFamilyName, IsStyleAvailable and DesignMetrics:
+// asking fontconfig, the font database and the font files costs far more
+// than drawing the text set in the font, and every font made anew asks
+// again. Emptied whenever the program adds or removes fonts.
 struct TResolvedNames {
     QMutex Lock;
     QHash<QString, QString> Names;
     // Whether a family has a face of the bold and italic bits (0 .. 3).
     QHash<QString, std::array<int8_t, 4>> Styles;
+    // The design metrics of a family's four faces.
+    QHash<QString, std::array<std::optional<TGPFontDesignMetrics>, 4>> Metrics;
 };
+
+std::atomic<int> FontChanges{0};
 
 TResolvedNames& ResolvedNames()
 {
@@ -156,9 +165,28 @@ QString TGPFontFamily::ResolveFamilyName(const QString& name)
 void TGPFontFamily::ForgetResolvedNames()
 {
     TResolvedNames& cache = ResolvedNames();
-    const QMutexLocker lock(&cache.Lock);
-    cache.Names.clear();
-    cache.Styles.clear();
+    {
+        const QMutexLocker lock(&cache.Lock);
+        cache.Names.clear();
+        cache.Styles.clear();
+        cache.Metrics.clear();
+    }
+    ++FontChanges;
+}
+
+int TGPFontFamily::FontGeneration()
+{
+    static std::mutex lock;
+    static QPointer<QGuiApplication> watched;
+    const std::lock_guard guard(lock);
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (app && watched != app) {
+        watched = app;
+        QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { ++FontChanges; },
+                         Qt::DirectConnection);
+        ++FontChanges;
+    }
+    return FontChanges;
 }
 
 namespace {
@@ -256,9 +284,24 @@ QRawFont TGPFontFamily::RawFont(int style, qreal pixelSize) const
 
 TGPFontDesignMetrics TGPFontFamily::DesignMetrics(int style) const
 {
-    std::optional<TGPFontDesignMetrics>& cached = FMetrics[size_t(style & FontStyleBoldItalic)];
-    if (!cached)
-        cached = ReadDesignMetrics(style);
+    const size_t face = size_t(style & FontStyleBoldItalic);
+    std::optional<TGPFontDesignMetrics>& cached = FMetrics[face];
+    if (cached)
+        return *cached;
+    TResolvedNames& shared = ResolvedNames();
+    {
+        const QMutexLocker lock(&shared.Lock);
+        const auto it = shared.Metrics.constFind(FName);
+        if (it != shared.Metrics.constEnd() && (*it)[face]) {
+            cached = (*it)[face];
+            return *cached;
+        }
+    }
+    cached = ReadDesignMetrics(style);
+    if (FStatus == Ok) {
+        const QMutexLocker lock(&shared.Lock);
+        shared.Metrics[FName][face] = cached;
+    }
     return *cached;
 }
 

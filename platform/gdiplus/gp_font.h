@@ -80,13 +80,18 @@ public:
     // To be called whenever fonts are added to or removed from the
     // program.
     static void ForgetResolvedNames();
+    // Counts the changes of the fonts (the font database's and each
+    // ForgetResolvedNames): a family name may stand for other faces once
+    // fonts come or go, so whatever was measured in it before is stale.
+    static int FontGeneration();
 
 private:
     TGPFontDesignMetrics ReadDesignMetrics(int style) const;
 
     QString FName;
     Status FStatus = FontFamilyNotFound;
-    // The metrics of the four faces, read from the font file on first use.
+    // The metrics of the four faces, read from the font file on first use
+    // (or taken from what another family of the same name read).
     mutable std::array<std::optional<TGPFontDesignMetrics>, 4> FMetrics;
 };
 

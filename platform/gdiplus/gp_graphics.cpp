@@ -912,6 +912,13 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
             FinishPainter();
             return Ok;
         }
+        if (engine && turned && CanFillMasked(*FPainter)) {
+            FillMaskedTurned(*FPainter, frame, rect, clipped ? &clip : nullptr, clipSmoothed, Antialiased(),
+                             bounds.toAlignedRect(),
+                             [&](const QRect& strip) { return EngineColours(engineBrush, strip); });
+            FinishPainter();
+            return Ok;
+        }
         if (engine) {
             if (turned)
                 fillTurned(engineBrush);

@@ -3,8 +3,12 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QTransform>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -30,43 +34,107 @@ bool CanFillMasked(const QPainter& painter)
         && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1;
 }
 
+namespace {
+
+// Paints over strip what cover paints into a mask of it (given the shift
+// from device pixels to the mask's), in the colours colours(strip) gives.
+void PaintStrip(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
+                const std::function<void(QPainter&, const QPointF&)>& cover,
+                const std::function<QImage(const QRect&)>& colours)
+{
+    QImage pixels = colours(strip);
+    if (pixels.isNull())
+        return;
+    if (pixels.format() != QImage::Format_ARGB32_Premultiplied)
+        pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // The coverage: opaque white weighted by it holds it in every channel.
+    QImage mask(strip.size(), QImage::Format_ARGB32_Premultiplied);
+    if (mask.isNull())
+        return;
+    mask.fill(0);
+    {
+        QPainter coverage(&mask);
+        const QPointF shift = -QPointF(strip.topLeft());
+        if (clip) {
+            coverage.setRenderHint(QPainter::Antialiasing, clipSmoothed);
+            coverage.setClipPath(clip->translated(shift));
+        }
+        coverage.setRenderHint(QPainter::Antialiasing, smoothed);
+        cover(coverage, shift);
+    }
+    for (int j = 0; j < strip.height(); ++j) {
+        const auto* weights = reinterpret_cast<const quint32*>(mask.constScanLine(j));
+        auto* line = reinterpret_cast<quint32*>(pixels.scanLine(j));
+        for (int i = 0; i < strip.width(); ++i) {
+            const quint32 coverage = weights[i] >> 24;
+            if (coverage != 255)
+                line[i] = coverage == 0 ? 0 : Weighted(line[i], coverage);
+        }
+    }
+    painter.drawImage(strip.topLeft(), pixels);
+}
+
+// The horizontal extent of a convex polygon between the lines top and
+// bottom; empty when it has no part there.
+QRectF ExtentBetween(const QPolygonF& polygon, qreal top, qreal bottom)
+{
+    qreal left = std::numeric_limits<qreal>::max(), right = std::numeric_limits<qreal>::lowest();
+    const auto take = [&](qreal x) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+    };
+    const qsizetype n = polygon.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF a = polygon[i], b = polygon[(i + 1) % n];
+        if (a.y() >= top && a.y() <= bottom)
+            take(a.x());
+        for (const qreal y : {top, bottom})
+            if ((a.y() - y) * (b.y() - y) < 0)
+                take(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()));
+    }
+    return left <= right ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
+}  // namespace
+
 void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
                 bool smoothed, const QRect& rect, const std::function<QImage(const QRect&)>& colours)
 {
     // Fresh memory for a page-sized picture costs more than its colours.
     constexpr int kStripLines = 512;
     painter.setClipping(false);
+    const auto cover = [&](QPainter& coverage, const QPointF& shift) {
+        coverage.fillPath(area.translated(shift), Qt::white);
+    };
     for (int top = rect.top(); top <= rect.bottom(); top += kStripLines) {
         const QRect strip(rect.left(), top, rect.width(), std::min(kStripLines, rect.bottom() + 1 - top));
-        QImage pixels = colours(strip);
-        if (pixels.isNull())
+        PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
+    }
+}
+
+void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& rect, const QPainterPath* clip,
+                      bool clipSmoothed, bool smoothed, const QRect& bounds,
+                      const std::function<QImage(const QRect&)>& colours)
+{
+    // Bands low enough that the painter fills their colours and coverage in
+    // the calling thread.
+    constexpr int kBandLines = 64;
+    painter.setClipping(false);
+    const QPolygonF corners = frame.map(QPolygonF(rect));
+    const auto cover = [&](QPainter& coverage, const QPointF& shift) {
+        coverage.setWorldTransform(frame * QTransform::fromTranslate(shift.x(), shift.y()));
+        coverage.fillRect(rect, Qt::white);
+    };
+    for (int top = bounds.top(); top <= bounds.bottom(); top += kBandLines) {
+        const int lines = std::min(kBandLines, bounds.bottom() + 1 - top);
+        const QRectF extent = ExtentBetween(corners, top, top + lines);
+        if (extent.isNull())
             continue;
-        if (pixels.format() != QImage::Format_ARGB32_Premultiplied)
-            pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-        // The coverage: opaque white weighted by it holds it in every channel.
-        QImage mask(strip.size(), QImage::Format_ARGB32_Premultiplied);
-        if (mask.isNull())
+        // A pixel more on each side for the smoothed rim.
+        const int left = std::max(bounds.left(), int(std::floor(extent.left())) - 1);
+        const int right = std::min(bounds.right(), int(std::ceil(extent.right())) + 1);
+        if (left > right)
             continue;
-        mask.fill(0);
-        {
-            QPainter cover(&mask);
-            const QPointF shift = -QPointF(strip.topLeft());
-            if (clip) {
-                cover.setRenderHint(QPainter::Antialiasing, clipSmoothed);
-                cover.setClipPath(clip->translated(shift));
-            }
-            cover.setRenderHint(QPainter::Antialiasing, smoothed);
-            cover.fillPath(area.translated(shift), Qt::white);
-        }
-        for (int j = 0; j < strip.height(); ++j) {
-            const auto* weights = reinterpret_cast<const quint32*>(mask.constScanLine(j));
-            auto* line = reinterpret_cast<quint32*>(pixels.scanLine(j));
-            for (int i = 0; i < strip.width(); ++i) {
-                const quint32 coverage = weights[i] >> 24;
-                if (coverage != 255)
-                    line[i] = coverage == 0 ? 0 : Weighted(line[i], coverage);
-            }
-        }
-        painter.drawImage(strip.topLeft(), pixels);
+        PaintStrip(painter, QRect(left, top, right - left + 1, lines), clip, clipSmoothed, smoothed, cover, colours);
     }
 }

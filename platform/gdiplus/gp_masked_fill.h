@@ -16,6 +16,8 @@
 
 class QPainter;
 class QPainterPath;
+class QRectF;
+class QTransform;
 
 // Whether FillMasked can paint for painter: a raster painter on a
 // premultiplied picture, blending over it.
@@ -29,3 +31,11 @@ bool CanFillMasked(const QPainter& painter);
 // clip.
 void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
                 bool smoothed, const QRect& rect, const std::function<QImage(const QRect&)>& colours);
+
+// FillMasked for the rectangle rect turned and shifted by frame onto the
+// device, within bounds (device pixels): in bands of lines, each no wider
+// than the rectangle's part in it, so that a long slanted stripe does not
+// have its colours worked out over its whole bounding box.
+void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& rect, const QPainterPath* clip,
+                      bool clipSmoothed, bool smoothed, const QRect& bounds,
+                      const std::function<QImage(const QRect&)>& colours);

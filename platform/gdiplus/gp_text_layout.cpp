@@ -4,8 +4,8 @@
 #include "platform/gdiplus/gp_region.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,14 +13,29 @@
 #include <QPointer>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <tuple>
+
+// A line laid out by Qt, with its glyph runs once they are asked for.
+struct TGPShapedLine {
+    TGPShapedLine(const QString& text, const QFont& font) : Layout(text, font) {}
+    const QList<QGlyphRun>& GlyphRuns() const
+    {
+        if (!Runs)
+            Runs = Layout.glyphRuns();
+        return *Runs;
+    }
+
+    QTextLayout Layout;
+    mutable std::optional<QList<QGlyphRun>> Runs;
+};
 
 namespace {
 
@@ -94,6 +109,48 @@ QPainterPath GlyphOutline(const QRawFont& raw, quint32 glyph)
     return outline;
 }
 
+// The lines laid out on the main thread, by font key and text. Shaping a
+// line (and loading its glyphs' advances at the reference size) costs more
+// than drawing it, and a calendar draws the same numbers and names over and
+// over. The cache is a child of the application so that its layouts go
+// before the application's fonts do; other threads lay their lines out
+// afresh.
+class TLineLayouts : public QObject {
+public:
+    using QObject::QObject;
+
+    // The layouts of a font, after forgetting all of them when the fonts
+    // changed or too many were kept.
+    QHash<QString, std::shared_ptr<const TGPShapedLine>>& Of(const QString& fontKey)
+    {
+        constexpr int kMaxKept = 4000;
+        const int generation = TGPFontFamily::FontGeneration();
+        if (generation != Generation || Count >= kMaxKept) {
+            Generation = generation;
+            Layouts.clear();
+            Count = 0;
+        }
+        return Layouts[fontKey];
+    }
+
+    int Count = 0;
+
+private:
+    int Generation = -1;
+    QHash<QString, QHash<QString, std::shared_ptr<const TGPShapedLine>>> Layouts;
+};
+
+TLineLayouts* MainThreadLineLayouts()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return nullptr;
+    static QPointer<TLineLayouts> layouts;
+    if (!layouts || layouts->parent() != app)
+        layouts = new TLineLayouts(app);
+    return layouts;
+}
+
 }  // namespace
 
 float FontEmSizeInWorld(const TGPFont& font, float dpi, Unit pageUnit, float pageScale)
@@ -103,29 +160,6 @@ float FontEmSizeInWorld(const TGPFont& font, float dpi, Unit pageUnit, float pag
     const float worldPixels = GPUnitToPixels(pageUnit, dpi) * (pageScale > 0 ? pageScale : 1.0f);
     return font.EmSizeInPixels(dpi) / worldPixels;
 }
-
-namespace {
-
-// Counts the changes of the font database: a family name may stand for
-// other faces once fonts come or go, so widths measured before are stale.
-std::atomic<int> FontChanges{0};
-
-int FontGeneration()
-{
-    static std::mutex lock;
-    static QPointer<QGuiApplication> watched;
-    const std::lock_guard guard(lock);
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (app && watched != app) {
-        watched = app;
-        QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { ++FontChanges; },
-                         Qt::DirectConnection);
-        ++FontChanges;
-    }
-    return FontChanges;
-}
-
-}  // namespace
 
 TGPTextLayout::TGPTextLayout(const QString& text, const TGPFont& font, float emSize, const TGPRectF& layoutRect,
                              const TGPStringFormat* format)
@@ -138,13 +172,12 @@ TGPTextLayout::TGPTextLayout(const QString& text, const TGPFont& font, float emS
     FAscent = emSize * m.CellAscent / em;
     FScale = emSize / kReferencePixels;
     FPadding = FFormat->IsTypographic() ? 0.0f : emSize / 6.0f;
-    FQFont = family.MakeQFont(font.GetStyle(), kReferencePixels);
+    FFamily = family;
+    FStyle = font.GetStyle();
     const TDecorationMetrics decoration = DecorationMetrics(family, font.GetStyle());
     FUnderlinePosition = decoration.UnderlinePosition * FScale;
     FLineThickness = decoration.LineThickness * FScale;
     FStrikeoutPosition = decoration.StrikeoutPosition * FScale;
-    if (FFormat->HasFlag(StringFormatFlagsNoFontFallback))
-        FQFont.setStyleStrategy(QFont::NoFontMerging);
 
     if (FFormat->HasFlag(StringFormatFlagsDirectionVertical)) {
         // Lines run downwards, turned a quarter clockwise; the first line
@@ -272,38 +305,63 @@ float TGPTextLayout::WidthOf(const QString& s) const
 // underlined hotkeys take part. Each thread keeps its own widths.
 float TGPTextLayout::ReferenceWidth(const QString& s) const
 {
-    const bool cacheable = FFormat->TabStops().empty() && FHotkeys.empty();
+    const bool cacheable = SharesLayouts();
     constexpr int kMaxCached = 20000;
     thread_local QHash<QString, QHash<QString, float>> widthsByFont;
     thread_local int cached = 0;
     thread_local int generation = -1;
     QHash<QString, float>* widths = nullptr;
     if (cacheable) {
-        const int current = FontGeneration();
+        const int current = TGPFontFamily::FontGeneration();
         if (cached >= kMaxCached || generation != current) {
             generation = current;
             widthsByFont.clear();
             cached = 0;
         }
-        if (FWidthsKey.isEmpty()) {
-            const bool rightToLeft = FFormat->HasFlag(StringFormatFlagsDirectionRightToLeft);
-            FWidthsKey = FQFont.key() + (rightToLeft ? QLatin1Char('R') : QLatin1Char('L'))
-                + QString::number(int(FQFont.styleStrategy()));
-        }
-        widths = &widthsByFont[FWidthsKey];
+        widths = &widthsByFont[FontKey()];
         const auto it = widths->constFind(s);
         if (it != widths->constEnd())
             return *it;
     }
     TLine probe;
     probe.Text = s;
-    const std::unique_ptr<QTextLayout> layout = LineLayout(probe);
-    const float width = float(layout->lineAt(0).naturalTextWidth());
+    const std::shared_ptr<const TGPShapedLine> layout = LineLayout(probe);
+    const float width = float(layout->Layout.lineAt(0).naturalTextWidth());
     if (widths) {
         widths->insert(s, width);
         ++cached;
     }
     return width;
+}
+
+bool TGPTextLayout::SharesLayouts() const
+{
+    return FFormat->TabStops().empty() && FHotkeys.empty();
+}
+
+const QString& TGPTextLayout::FontKey() const
+{
+    if (FFontKey.isEmpty()) {
+        // Every layout's font is its family's at the reference size, so the
+        // family, the style bits and the merging strategy tell it apart;
+        // QFont::key() would spell out every attribute each time.
+        const bool rightToLeft = FFormat->HasFlag(StringFormatFlagsDirectionRightToLeft);
+        const bool noMerging = FFormat->HasFlag(StringFormatFlagsNoFontFallback);
+        const int style = FStyle & (FontStyleBoldItalic | FontStyleUnderline | FontStyleStrikeout);
+        FFontKey = FFamily.FamilyName() + QLatin1Char('/') + QLatin1Char(char('a' + style))
+            + QLatin1Char(rightToLeft ? 'R' : 'L') + QLatin1Char(noMerging ? 'N' : 'M');
+    }
+    return FFontKey;
+}
+
+const QFont& TGPTextLayout::QtFont() const
+{
+    if (!FQFont) {
+        FQFont = FFamily.MakeQFont(FStyle, kReferencePixels);
+        if (FFormat->HasFlag(StringFormatFlagsNoFontFallback))
+            FQFont->setStyleStrategy(QFont::NoFontMerging);
+    }
+    return *FQFont;
 }
 
 float TGPTextLayout::Width(int start, int end) const
@@ -481,9 +539,25 @@ QString TGPTextLayout::LineText(int line) const
     return FLines[size_t(line)].Text;
 }
 
-std::unique_ptr<QTextLayout> TGPTextLayout::LineLayout(const TLine& line) const
+std::shared_ptr<const TGPShapedLine> TGPTextLayout::LineLayout(const TLine& line) const
 {
-    auto layout = std::make_unique<QTextLayout>(line.Text, FQFont);
+    TLineLayouts* shared = SharesLayouts() ? MainThreadLineLayouts() : nullptr;
+    if (!shared)
+        return MakeLineLayout(line);
+    QHash<QString, std::shared_ptr<const TGPShapedLine>>& layouts = shared->Of(FontKey());
+    const auto it = layouts.constFind(line.Text);
+    if (it != layouts.constEnd())
+        return *it;
+    std::shared_ptr<const TGPShapedLine> layout = MakeLineLayout(line);
+    shared->Count += 1;
+    layouts.insert(line.Text, layout);
+    return layout;
+}
+
+std::shared_ptr<const TGPShapedLine> TGPTextLayout::MakeLineLayout(const TLine& line) const
+{
+    auto shaped = std::make_shared<TGPShapedLine>(line.Text, QtFont());
+    QTextLayout* layout = &shaped->Layout;
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -519,7 +593,7 @@ std::unique_ptr<QTextLayout> TGPTextLayout::LineLayout(const TLine& line) const
     QTextLine qline = layout->createLine();
     qline.setPosition(QPointF(0, 0));
     layout->endLayout();
-    return layout;
+    return shaped;
 }
 
 QTransform TGPTextLayout::LineTransform(const TLine& line, const QTextLayout& layout) const
@@ -545,12 +619,21 @@ void TGPTextLayout::Draw(QPainter& painter, const QTransform& worldToDevice, con
         painter.setTransform(FFrameToWorld * worldToDevice);
         painter.setClipRect(QRectF(0, 0, FFrameWidth, FFrameHeight), Qt::IntersectClip);
     }
+    // Underlines and strike-outs are drawn by Qt's line drawing.
+    const bool decorated = (FStyle & (FontStyleUnderline | FontStyleStrikeout)) || !FHotkeys.empty();
     for (const TLine& line : FLines) {
         if (line.Text.isEmpty())
             continue;
-        const std::unique_ptr<QTextLayout> layout = LineLayout(line);
-        painter.setTransform(LineTransform(line, *layout) * worldToDevice);
-        layout->draw(&painter, QPointF(0, 0));
+        const std::shared_ptr<const TGPShapedLine> layout = LineLayout(line);
+        painter.setTransform(LineTransform(line, layout->Layout) * worldToDevice);
+        if (decorated) {
+            layout->Layout.draw(&painter, QPointF(0, 0));
+            continue;
+        }
+        // The glyphs without Qt's line drawing, which shapes the line anew
+        // each time.
+        for (const QGlyphRun& run : layout->GlyphRuns())
+            painter.drawGlyphRun(QPointF(0, 0), run);
     }
     painter.restore();
 }
@@ -573,8 +656,8 @@ Status TGPTextLayout::MeasureCharacterRanges(std::vector<std::unique_ptr<TGPRegi
             const int a = std::max(first, line.Start), b = std::min(last, lineEnd);
             if (a >= b)
                 continue;
-            const std::unique_ptr<QTextLayout> layout = LineLayout(line);
-            const QTextLine qline = layout->lineAt(0);
+            const std::shared_ptr<const TGPShapedLine> layout = LineLayout(line);
+            const QTextLine qline = layout->Layout.lineAt(0);
             const qreal x1 = qline.cursorToX(a - line.Start), x2 = qline.cursorToX(b - line.Start);
             // Along the line the cell spans the characters; across it, the
             // whole line height.
@@ -596,13 +679,14 @@ QPainterPath TGPTextLayout::Decorations(const TLine& line, const QTextLayout& la
         r.addRect(QRectF(line.X + std::min(x1, x2), y - FLineThickness / 2, std::abs(x2 - x1), FLineThickness));
         result.addPath(FFrameToWorld.map(r));
     };
-    if (FQFont.underline())
+    const bool underline = FStyle & FontStyleUnderline;
+    if (underline)
         bar(0, line.Width, baseline + FUnderlinePosition);
-    if (FQFont.strikeOut())
+    if (FStyle & FontStyleStrikeout)
         bar(0, line.Width, baseline - FStrikeoutPosition);
     const QTextLine qline = layout.lineAt(0);
     for (int k : FHotkeys) {
-        if (k < line.Start || k >= line.End || FQFont.underline())
+        if (k < line.Start || k >= line.End || underline)
             continue;
         bar(qline.cursorToX(k - line.Start) * FScale, qline.cursorToX(k - line.Start + 1) * FScale,
             baseline + FUnderlinePosition);
@@ -630,16 +714,16 @@ Status TGPTextLayout::AddOutlines(TGPGraphicsPath& path) const
     for (const TLine& line : FLines) {
         if (line.Text.isEmpty())
             continue;
-        const std::unique_ptr<QTextLayout> layout = LineLayout(line);
-        const QTransform t = LineTransform(line, *layout);
-        for (const QGlyphRun& run : layout->glyphRuns()) {
+        const std::shared_ptr<const TGPShapedLine> layout = LineLayout(line);
+        const QTransform t = LineTransform(line, layout->Layout);
+        for (const QGlyphRun& run : layout->GlyphRuns()) {
             const QRawFont raw = run.rawFont();
             const QList<quint32> glyphIndexes = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
             for (qsizetype g = 0; g < glyphIndexes.size() && g < positions.size(); ++g)
                 addSection(t.map(GlyphOutline(raw, glyphIndexes[g]).translated(positions[g])));
         }
-        addSection(Decorations(line, *layout));
+        addSection(Decorations(line, layout->Layout));
     }
     if (glyphs.GetPointCount() == 0)
         return Ok;

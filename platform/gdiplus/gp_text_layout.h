@@ -19,6 +19,7 @@
 #include <QTransform>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -28,6 +29,7 @@ class QPainter;
 class QTextLayout;
 class TGPGraphicsPath;
 class TGPRegion;
+struct TGPShapedLine;
 
 // The em size of font in world units of a graphics with this page unit,
 // page scale and resolution.
@@ -73,7 +75,16 @@ private:
     void BreakParagraph(int start, int end, float available, std::vector<TLine>& lines) const;
     void Trim(TLine& line, int paragraphEnd, float available) const;
     void Place();
-    std::unique_ptr<QTextLayout> LineLayout(const TLine& line) const;
+    // The Qt layout of a line; the main thread shares those of lines
+    // without tab stops and hotkeys.
+    std::shared_ptr<const TGPShapedLine> LineLayout(const TLine& line) const;
+    std::shared_ptr<const TGPShapedLine> MakeLineLayout(const TLine& line) const;
+    // Whether only the font, the direction and the text decide a line's
+    // layout (no tab stops, no underlined hotkeys).
+    bool SharesLayouts() const;
+    // The font and direction, as a key of remembered widths and layouts.
+    const QString& FontKey() const;
+    const QFont& QtFont() const;
     float Width(int start, int end) const;
     float WidthOf(const QString& s) const;
     // The natural width of s in reference font pixels.
@@ -90,7 +101,11 @@ private:
     std::vector<int> FOrigToDisplay;
     std::vector<int> FDisplayToOrig;
     std::set<int> FHotkeys;
-    QFont FQFont;
+    TGPFontFamily FFamily;
+    int FStyle = FontStyleRegular;
+    // The family's Qt font at the reference size, made when a line is laid
+    // out afresh.
+    mutable std::optional<QFont> FQFont;
     float FEmSize;
     float FScale;            // world units per reference pixel
     float FLineHeight;
@@ -110,6 +125,7 @@ private:
     mutable bool FMeasured = false;
     mutable QString FMeasuredText;
     mutable float FMeasuredWidth = 0;
-    // Which remembered widths serve this layout's font and direction.
-    mutable QString FWidthsKey;
+    // Which remembered widths and layouts serve this layout's font and
+    // direction.
+    mutable QString FFontKey;
 };

@@ -122,6 +122,11 @@ TEST(FontInfoRecord, ReadKeepsTheStoredStyleWithoutRebuilding)
     EXPECT_TRUE(back.UseName());
     EXPECT_TRUE(back.UseStyle());
     EXPECT_FALSE(back.UseColor());
+    // A copy of the record read is built from what was read.
+    const TFontInfo copy(back);
+    EXPECT_EQ(copy.FontFamily()->FamilyName(), font.FontFamily()->FamilyName());
+    EXPECT_FLOAT_EQ(copy.Ascent(), font.Ascent());
+    EXPECT_FLOAT_EQ(copy.LineSpacing(), font.LineSpacing());
 }
 
 TEST(FontInfoRecord, StoredStyleSurvivesReadingButNotTheRebuild)

@@ -4,12 +4,14 @@
 #include "platform/gdiplus/gp_graphics.h"
 #include "platform/gdiplus/gp_path.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,66 @@ TEST(MaskedFillTest, SamePixelsAsThePaintersBrushFill)
         // The fill reaches the rim and leaves the outside alone.
         EXPECT_NE(masked.pixel(24, 24), Page().pixel(24, 24));
         EXPECT_EQ(masked.pixel(1, 1), Page().pixel(1, 1));
+    }
+}
+
+// A long turned stripe in a translucent gradient, painted in bands of
+// lines each as wide as its part in it, gets the pixels the painter gives
+// the turned rectangle. The painter steps through a gradient from where
+// each span starts, and the turned rectangle's spans start elsewhere than
+// the bands' lines: a channel can round up to two steps apart.
+TEST(MaskedFillTest, TurnedRectangleInBandsAsThePainterFillsIt)
+{
+    const QRect page(0, 0, 150, 200);
+    QTransform frame;
+    frame.translate(75.3, 100.6);
+    frame.rotate(-57);
+    const QRectF rect(-120.4, -6.3, 240.8, 13.1);
+    QLinearGradient gradient(QPointF(20, 10), QPointF(130, 190));
+    gradient.setColorAt(0, QColor::fromRgba(0xC0FF0000));
+    gradient.setColorAt(1, QColor::fromRgba(0x600000FF));
+    const QBrush brush(gradient);
+    // The gradient's colours of a strip, as the graphics works them out.
+    const auto colours = [&](const QRect& strip) {
+        QImage pixels(strip.size(), QImage::Format_ARGB32_Premultiplied);
+        QBrush moved = brush;
+        moved.setTransform(QTransform::fromTranslate(-strip.x(), -strip.y()));
+        QPainter p(&pixels);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(pixels.rect(), moved);
+        return pixels;
+    };
+    QPainterPath clip;
+    clip.addEllipse(QRectF(10.5, 20.25, 120, 150));
+    struct TCase {
+        bool Smoothed, Clipped;
+    };
+    for (const TCase& c : {TCase{true, false}, TCase{false, false}, TCase{true, true}}) {
+        QImage expected(page.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(qPremultiply(qRgba(30, 200, 120, 140)));
+        QImage masked = expected;
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing, c.Smoothed);
+            if (c.Clipped)
+                p.setClipPath(clip);
+            QBrush turned = brush;
+            turned.setTransform(frame.inverted());
+            p.setWorldTransform(frame);
+            p.fillRect(rect, turned);
+        }
+        {
+            QPainter p(&masked);
+            FillMaskedTurned(p, frame, rect, c.Clipped ? &clip : nullptr, c.Smoothed, c.Smoothed, page, colours);
+        }
+        EXPECT_EQ(Differing(masked, expected, 2), 0) << c.Smoothed << c.Clipped;
+        // Unclipped, the stripe is painted from one end to the other,
+        // beyond the first band of lines; the corners stay as they were.
+        const QRgb background = masked.pixel(0, 0);
+        const std::vector<qreal> along = c.Clipped ? std::vector<qreal>{0.0} : std::vector<qreal>{-110.0, 0.0, 110.0};
+        for (const qreal a : along)
+            EXPECT_NE(masked.pixel(frame.map(QPointF(a, 0)).toPoint()), background) << a;
+        EXPECT_EQ(masked.pixel(page.right(), page.bottom()), background);
     }
 }
 

@@ -319,3 +319,30 @@ TEST_F(GpTextLayoutTest, RememberedWidthsBelongToTheirFontAndDirection)
         EXPECT_NEAR(width(FFont, kEm, &rightToLeft), regular + kEm / 3, 0.01);
     }
 }
+
+TEST_F(GpTextLayoutTest, DrawingAgainGivesTheSamePixelsForEachFont)
+{
+    const TGPFont bold(&FArial, kEm, FontStyleBold, UnitWorld);
+    const TGPFont underlined(&FArial, kEm, FontStyleUnderline, UnitWorld);
+    const auto drawn = [](const TGPFont& font) {
+        QImage image(300, 60, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        TGPTextLayout(QStringLiteral("Kalender 2027"), font, kEm, {10, 5, 280, 50}, nullptr)
+            .Draw(painter, QTransform(), QBrush(Qt::black));
+        return image;
+    };
+    const QImage regular = drawn(FFont);
+    const QImage boldImage = drawn(bold);
+    const QImage underlinedImage = drawn(underlined);
+    ASSERT_FALSE(InkBounds(regular).isEmpty());
+    EXPECT_NE(boldImage, regular);
+    // The underline reaches below the glyphs' ink.
+    EXPECT_GT(InkBounds(underlinedImage).bottom(), InkBounds(regular).bottom());
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(drawn(FFont), regular);
+        EXPECT_EQ(drawn(bold), boldImage);
+        EXPECT_EQ(drawn(underlined), underlinedImage);
+    }
+}
