@@ -23,4 +23,9 @@ void TFrmMain::FeldInspektorEinrichten()
         if (FrmFeldInspektor)
             FrmFeldInspektor->UpdateInfos();
     };
+    hooks.FeldInspektorFenster = [] {
+        return FrmFeldInspektor && FrmFeldInspektor->Floating() && FrmFeldInspektor->isVisible()
+                   ? FrmFeldInspektor->frameGeometry()
+                   : QRect();
+    };
 }

@@ -780,8 +780,12 @@ TEST_F(FeldInspektorTest, ClosingTheFloatingOverviewDocksItBack)
     EXPECT_EQ(Inspektor->parentWidget(), Form->PnFeldInspektor);
     EXPECT_FALSE(Inspektor->Floating());
     EXPECT_EQ(Inspektor->PageControl1->currentWidget(), Inspektor->TSEbenen);
+    // Docked, the page takes the mouse everywhere; floating, not under the overview.
+    EXPECT_TRUE(MainHooks().FeldInspektorFenster().isEmpty());
     Inspektor->Abdocken();
+    Inspektor->show();
     EXPECT_TRUE(Inspektor->Floating());
+    EXPECT_EQ(MainHooks().FeldInspektorFenster(), Inspektor->frameGeometry());
     EXPECT_FALSE(Inspektor->close());
     EXPECT_FALSE(Inspektor->Floating());
     EXPECT_EQ(Inspektor->parentWidget(), Form->PnFeldInspektor);
