@@ -18,6 +18,15 @@ std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv)
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+void UseHome(const QString& Folder)
+{
+    setenv("HOME", Folder.toLocal8Bit().constData(), 1);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        setenv(name, (Folder + QLatin1Char('/') + QLatin1String(name)).toLocal8Bit().constData(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
 double Seconds(const std::function<void()>& work, int repeats)
 {
     work();

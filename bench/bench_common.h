@@ -4,6 +4,7 @@
 // takes the best of several runs, and the report lines.
 
 #include <QGuiApplication>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,11 @@ namespace zk::bench {
 
 // A GUI application on the offscreen platform (fonts, painting), in German.
 std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv);
+
+// Points HOME and the XDG folders into Folder, so that what a start-up
+// reads and writes stays apart from the user's, and sets the offscreen
+// platform and German: before the application is made.
+void UseHome(const QString& Folder);
 
 // Seconds one call of work takes: the best of repeats calls after a warm-up.
 double Seconds(const std::function<void()>& work, int repeats = 3);
