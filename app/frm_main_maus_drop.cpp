@@ -13,6 +13,7 @@
 #include "document/layers.h"
 #include "document/layout_basis.h"
 #include "document/layout_window.h"
+#include "document/status_fenster.h"
 #include "document/undo_redo.h"
 #include "objects/feld_bild.h"
 #include "objects/feld_grafik.h"
@@ -34,19 +35,6 @@ constexpr int32_t AntwortNurFreie = 2;
 constexpr int32_t MaxKalenderBilder = 12;
 
 QString UndoText() { return QStringLiteral("hinzugefügt"); }
-
-// The status window for as long as dropped files are placed.
-class TStatusFenster {
-public:
-    TStatusFenster() = default;
-    ~TStatusFenster()
-    {
-        if (OnHideStatusWindow)
-            OnHideStatusWindow();
-    }
-    TStatusFenster(const TStatusFenster&) = delete;
-    TStatusFenster& operator=(const TStatusFenster&) = delete;
-};
 
 }  // namespace
 
