@@ -95,6 +95,15 @@ void TFrmMain::NachEinfuegen(TFeldBasis* Feld, const QString& Undo)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void TFrmMain::EingefuegtWaehlen(TFeldBasis& Feld)
+{
+    if (EditHelper)
+        EditHelper->AddSelBuffer(&Feld, true);
+    Feld.SetSelected(true);
+    AktFeld = &Feld;
+    FHitArea = haBRight;
+}
+
 TFeldBasis* TFrmMain::BilderEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y)
 {
     return ObjekteEinfuegen(
@@ -164,11 +173,7 @@ void TFrmMain::AcEditPasteBildExecute(bool VomBlatt)
     }
     if (!letztes)
         return;
-    if (EditHelper)
-        EditHelper->AddSelBuffer(letztes, true);
-    letztes->SetSelected(true);
-    AktFeld = letztes;
-    FHitArea = haBRight;
+    EingefuegtWaehlen(*letztes);
     ShowFeldInfos();
     LWPreview->update();
     LayoutGeaendert = true;

@@ -15,7 +15,6 @@
 #include "base/zkw_options.h"
 #include "calendar_data/kalender_dateien.h"
 #include "controls/app_help.h"
-#include "document/edit_helper.h"
 #include "document/status_fenster.h"
 #include "output/printer/dlg_printer_info.h"
 

@@ -8,7 +8,6 @@
 #include "calendar/kal_bilder.h"
 #include "controls/ext_dlg.h"
 #include "document/document_state.h"
-#include "document/edit_helper.h"
 #include "document/layer.h"
 #include "document/layers.h"
 #include "document/layout_basis.h"
@@ -125,8 +124,7 @@ void TFrmMain::LWPreviewDropFiles(const QStringList& Files, const TPoint& DropPo
                                        QStringLiteral("%1 Bild-Objekte erzeugen ...").arg(bilder.size()), UndoText());
         } else if (antwort == AntwortKalenderBilder) {
             const int32_t anzahl = std::min<int32_t>(int32_t(bilder.size()), MaxKalenderBilder);
-            if (OnShowStatusWindow)
-                OnShowStatusWindow(QStringLiteral("%1 Bilder in Kalenderbilder-Objekt einfügen ...").arg(anzahl), 0);
+            status.Zeige(QStringLiteral("%1 Bilder in Kalenderbilder-Objekt einfügen ...").arg(anzahl));
             letztes = layer->AddFeld(std::make_unique<TFeldKalBilder>(bilderListe, bereich, LWPreview->Preview(),
                                                                       float(x), float(y)),
                                      nullptr);
@@ -142,11 +140,7 @@ void TFrmMain::LWPreviewDropFiles(const QStringList& Files, const TPoint& DropPo
     }
     if (!letztes)
         return;
-    if (EditHelper)
-        EditHelper->AddSelBuffer(letztes, true);
-    letztes->SetSelected(true);
-    AktFeld = letztes;
-    FHitArea = haBRight;
+    EingefuegtWaehlen(*letztes);
     FPreviewUpdate = true;
     ShowFeldInfos();
     LWPreview->LayoutUpdate();
