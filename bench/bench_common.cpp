@@ -1,5 +1,6 @@
 #include "bench/bench_common.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 
@@ -38,6 +39,23 @@ double Seconds(const std::function<void()>& work, int repeats)
         best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
     }
     return best;
+}
+
+TEventWait WaitWithEvents(const std::function<void()>& start, const std::function<bool()>& done)
+{
+    QElapsedTimer total;
+    QElapsedTimer gap;
+    total.start();
+    gap.start();
+    qint64 longest = 0;
+    start();
+    while (!done()) {
+        longest = std::max(longest, gap.nsecsElapsed());
+        gap.restart();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    longest = std::max(longest, gap.nsecsElapsed());
+    return {double(total.nsecsElapsed()) / 1e9, longest};
 }
 
 void Report(const char* name, double ours, double bare, double target)
