@@ -78,18 +78,7 @@ void TFrmDruckExport::BuildForm()
     optionen->addLayout(rechts);
     layout->addLayout(optionen);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    BtnExportieren = Knopf(bkOK, QStringLiteral("Exportieren"), this);
-    BtnExportieren->SetModalResult(mrNone);
-    BtnExportieren->SetDefault(true);
-    BtnAbbrechen = Knopf(bkCancel, QStringLiteral("Abbrechen"), this);
-    BtnAbbrechen->SetModalResult(mrCancel);
-    BtnAbbrechen->SetCancel(true);
-    BtnHilfe = Knopf(bkHelp, QStringLiteral("Hilfe"), this);
-    for (TImgButton* button : {BtnExportieren, BtnAbbrechen, BtnHilfe})
-        knoepfe->addWidget(button);
-    layout->addLayout(knoepfe);
+    layout->addLayout(Knopfzeile(this, QStringLiteral("Exportieren"), BtnExportieren, BtnAbbrechen, BtnHilfe));
 
     MsgNichtMoeglich = std::make_unique<TExtDialog>(this);
     MsgNichtMoeglich->DialogType = mtWarning;

@@ -103,18 +103,7 @@ void TDlgDrucken::BuildForm()
     optionen->addLayout(rechts);
     layout->addLayout(optionen);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    BtnOK = Knopf(bkOK, QStringLiteral("Drucken"), this);
-    BtnOK->SetModalResult(mrNone);
-    BtnOK->SetDefault(true);
-    BtnCancel = Knopf(bkCancel, QStringLiteral("Abbrechen"), this);
-    BtnCancel->SetModalResult(mrCancel);
-    BtnCancel->SetCancel(true);
-    BtnHilfe = Knopf(bkHelp, QStringLiteral("Hilfe"), this);
-    for (TImgButton* button : {BtnOK, BtnCancel, BtnHilfe})
-        knoepfe->addWidget(button);
-    layout->addLayout(knoepfe);
+    layout->addLayout(Knopfzeile(this, QStringLiteral("Drucken"), BtnOK, BtnCancel, BtnHilfe));
 
     BtnEinstellungen->OnClick = [this](TObject*) { BtnEinstellungenClick(); };
     BtnOK->OnClick = [this](TObject*) { BtnOKClick(); };
