@@ -18,8 +18,10 @@
 #include "document/document_state.h"
 #include "document/edit_helper.h"
 #include "document/layout_progress.h"
+#include "document/status_fenster.h"
 #include "pictures/image_cache.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/file_device_stream.h"
 #include "platform/vcl/streams.h"
 
 #include <QFile>
@@ -30,23 +32,6 @@
 #include <limits>
 
 namespace {
-
-// The status window for as long as a print file is read or written.
-class TStatusScope {
-public:
-    TStatusScope(const QString& Meldung, int32_t Schritte)
-    {
-        if (OnShowStatusWindow)
-            OnShowStatusWindow(Meldung, Schritte);
-    }
-    ~TStatusScope()
-    {
-        if (OnHideStatusWindow)
-            OnHideStatusWindow();
-    }
-    TStatusScope(const TStatusScope&) = delete;
-    TStatusScope& operator=(const TStatusScope&) = delete;
-};
 
 void Fortschritt(const TReader& Reader)
 {
@@ -75,40 +60,21 @@ void AlteTeileLoeschen(const QString& Datei, int32_t Ab)
 
 // The new print file, written through to a temporary file that replaces
 // the target only when Fertig finds every write done.
-class TNeueDruckDatei : public TStream {
+class TNeueDruckDatei : public TFileDeviceStream<QSaveFile> {
 public:
-    explicit TNeueDruckDatei(const QString& Pfad) : FDatei(Pfad)
+    explicit TNeueDruckDatei(const QString& Pfad) : TFileDeviceStream<QSaveFile>(Pfad)
     {
-        if (!FDatei.open(QIODevice::WriteOnly))
+        if (!FDevice.open(QIODevice::WriteOnly))
             throw EFCreateError(QString::fromUtf8(vcl_messages::SFCreateError).arg(Pfad));
     }
     int64_t Read(void*, int64_t) override { return 0; }
-    int64_t Write(const void* Buffer, int64_t Count) override
-    {
-        const qint64 n = Count > 0 ? FDatei.write(static_cast<const char*>(Buffer), Count) : 0;
-        return n < 0 ? 0 : n;
-    }
-    int64_t Seek(int64_t Offset, TSeekOrigin Origin) override
-    {
-        int64_t ziel = Offset;
-        if (Origin == TSeekOrigin::soCurrent)
-            ziel += FDatei.pos();
-        else if (Origin == TSeekOrigin::soEnd)
-            ziel += FDatei.size();
-        FDatei.seek(std::max<int64_t>(ziel, 0));
-        return FDatei.pos();
-    }
     void SetSize(int64_t) override {}
-    int64_t Size() override { return FDatei.size(); }
 
     void Fertig()
     {
-        if (!FDatei.commit())
+        if (!FDevice.commit())
             throw EWriteError(QString::fromUtf8(vcl_messages::SWriteError));
     }
-
-private:
-    QSaveFile FDatei;
 };
 
 }  // namespace
@@ -187,7 +153,7 @@ bool TDruckDatei::Aufbereiten()
 void TDruckDatei::Speichern(const QString& Datei)
 {
     {
-        const TStatusScope status(QStringLiteral("Druck-Datei wird erzeugt ..."), 0);
+        const TStatusFenster status(QStringLiteral("Druck-Datei wird erzeugt ..."), 0);
         TNeueDruckDatei daten(Datei);
         Erzeugen(daten);
         daten.Fertig();
@@ -234,7 +200,7 @@ bool TDruckDatei::Laden(const QString& Gewaehlt)
     TZKWFelder* felder = GetZKWFelder();
     if (!kalender || !felder)
         return false;
-    const TStatusScope status(QStringLiteral("Druck-Datei wird geladen ..."), 0);
+    const TStatusFenster status(QStringLiteral("Druck-Datei wird geladen ..."), 0);
     QString datei = Gewaehlt;
     if (QFileInfo(Gewaehlt).suffix().toLower() == QLatin1String("zkp01")) {
         datei = Gewaehlt.left(Gewaehlt.size() - 2);

@@ -584,6 +584,9 @@ private:
     // start position in rows across the area.
     TFeldBasis* BilderEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y);
     void NachEinfuegen(TFeldBasis* Feld, const QString& Undo);
+    // The last of the pasted or dropped objects chosen alone, sized from its
+    // bottom right corner by the next drag.
+    void EingefuegtWaehlen(TFeldBasis& Feld);
 
     // --- arrange, align, grid and guide lines; insert commands and calendar navigation; view, zoom and keys
     void AnordnenBefehleEinrichten();

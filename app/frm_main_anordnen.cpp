@@ -6,6 +6,7 @@
 #include "app/dialogs/dlg_gitterlinien.h"
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
+#include "app/menu_mit_titel.h"
 #include "base/basics_forms.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
@@ -23,18 +24,6 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
-
-namespace {
-
-QMenu* MenuMitTitel(QMenuBar& Leiste, const QString& Titel)
-{
-    for (QAction* eintrag : Leiste.actions())
-        if (eintrag->menu() && eintrag->text() == Titel)
-            return eintrag->menu();
-    return nullptr;
-}
-
-}  // namespace
 
 void TFrmMain::AnordnenBefehleEinrichten()
 {

@@ -7,6 +7,7 @@
 #include "app/frm_main.h"
 #include "app/frm_main_einfuegen.h"
 #include "app/main_hooks.h"
+#include "app/menu_mit_titel.h"
 #include "base/basics_forms.h"
 #include "base/cursors.h"
 #include "base/environment.h"
@@ -210,10 +211,7 @@ void TFrmMain::AnsichtEinrichten()
     if (auto* leiste = qobject_cast<QToolBar*>(ZTBZoom->parentWidget()))
         leiste->addWidget(TxtZoom);
 
-    QMenu* anzeige = nullptr;
-    for (QAction* eintrag : menuBar()->actions())
-        if (eintrag->menu() && eintrag->text() == QStringLiteral("A&nzeige"))
-            anzeige = eintrag->menu();
+    QMenu* anzeige = MenuMitTitel(*menuBar(), QStringLiteral("A&nzeige"));
     const auto zoom = [this](const char* Name, const QString& Caption, int32_t Tag) {
         auto* action = new QAction(Caption, this);
         action->setObjectName(QString::fromLatin1(Name));

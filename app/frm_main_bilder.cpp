@@ -12,6 +12,7 @@
 #include "document/layers.h"
 #include "document/layout_window.h"
 #include "document/layout_basis.h"
+#include "document/status_fenster.h"
 #include "document/undo_redo.h"
 #include "objects/feld_bild.h"
 #include "pictures/ext_clipboard.h"
@@ -36,23 +37,6 @@ constexpr float Kante = 500;
 constexpr int32_t Abstand = 10;
 
 QString UndoText() { return QStringLiteral("neu (aus Zwischenablage)"); }
-
-// The status window while pictures are pasted, hidden also on failure.
-class TStatusFenster {
-public:
-    TStatusFenster(const QString& Meldung, int32_t Schritte)
-    {
-        if (OnShowStatusWindow && !Meldung.isEmpty())
-            OnShowStatusWindow(Meldung, Schritte);
-    }
-    ~TStatusFenster()
-    {
-        if (OnHideStatusWindow)
-            OnHideStatusWindow();
-    }
-    TStatusFenster(const TStatusFenster&) = delete;
-    TStatusFenster& operator=(const TStatusFenster&) = delete;
-};
 
 // The area and start position of a paste, within the area: from the
 // sheet popup the area under the last mouse position and that position;
@@ -109,6 +93,15 @@ void TFrmMain::NachEinfuegen(TFeldBasis* Feld, const QString& Undo)
         UndoRedo->AddUndoNew(Undo, *Feld, true);
     LWPreview->update();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFrmMain::EingefuegtWaehlen(TFeldBasis& Feld)
+{
+    if (EditHelper)
+        EditHelper->AddSelBuffer(&Feld, true);
+    Feld.SetSelected(true);
+    AktFeld = &Feld;
+    FHitArea = haBRight;
 }
 
 TFeldBasis* TFrmMain::BilderEinfuegen(const QStringList& Dateien, TLayoutBereich* Bereich, int32_t X, int32_t Y)
@@ -180,11 +173,7 @@ void TFrmMain::AcEditPasteBildExecute(bool VomBlatt)
     }
     if (!letztes)
         return;
-    if (EditHelper)
-        EditHelper->AddSelBuffer(letztes, true);
-    letztes->SetSelected(true);
-    AktFeld = letztes;
-    FHitArea = haBRight;
+    EingefuegtWaehlen(*letztes);
     ShowFeldInfos();
     LWPreview->update();
     LayoutGeaendert = true;

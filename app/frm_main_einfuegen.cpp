@@ -9,6 +9,7 @@
 #include "app/dm_zentral.h"
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
+#include "app/menu_mit_titel.h"
 #include "base/cursors.h"
 #include "base/environment.h"
 #include "base/program_identity.h"
@@ -53,14 +54,6 @@ void Haken(TFrmMain& Form, TFeldType Typ)
             action->setChecked(action->property(FeldTypEigenschaft).toInt() == int(Typ));
     Form.AcFelderPfeil->setChecked(Typ == ftKeins);
     Form.BtnFelderPfeil->setChecked(Typ == ftKeins);
-}
-
-QMenu* MenuMitTitel(QMenuBar& Leiste, const QString& Titel)
-{
-    for (QAction* eintrag : Leiste.actions())
-        if (eintrag->menu() && eintrag->text() == Titel)
-            return eintrag->menu();
-    return nullptr;
 }
 
 }  // namespace

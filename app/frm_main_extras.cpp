@@ -15,7 +15,7 @@
 #include "base/zkw_options.h"
 #include "calendar_data/kalender_dateien.h"
 #include "controls/app_help.h"
-#include "document/edit_helper.h"
+#include "document/status_fenster.h"
 #include "output/printer/dlg_printer_info.h"
 
 #include <QApplication>
@@ -37,24 +37,6 @@ QString Kanonisch(const QString& Ordner)
         pfad += QLatin1Char('/');
     return pfad;
 }
-
-// The status window for as long as the folders move.
-class TStatusFenster {
-public:
-    TStatusFenster() = default;
-    ~TStatusFenster()
-    {
-        if (OnHideStatusWindow)
-            OnHideStatusWindow();
-    }
-    TStatusFenster(const TStatusFenster&) = delete;
-    TStatusFenster& operator=(const TStatusFenster&) = delete;
-    void Zeige(const QString& Text) const
-    {
-        if (OnShowStatusWindow)
-            OnShowStatusWindow(Text, 0);
-    }
-};
 
 }  // namespace
 

@@ -8,11 +8,11 @@
 #include "calendar/kal_bilder.h"
 #include "controls/ext_dlg.h"
 #include "document/document_state.h"
-#include "document/edit_helper.h"
 #include "document/layer.h"
 #include "document/layers.h"
 #include "document/layout_basis.h"
 #include "document/layout_window.h"
+#include "document/status_fenster.h"
 #include "document/undo_redo.h"
 #include "objects/feld_bild.h"
 #include "objects/feld_grafik.h"
@@ -34,19 +34,6 @@ constexpr int32_t AntwortNurFreie = 2;
 constexpr int32_t MaxKalenderBilder = 12;
 
 QString UndoText() { return QStringLiteral("hinzugefügt"); }
-
-// The status window for as long as dropped files are placed.
-class TStatusFenster {
-public:
-    TStatusFenster() = default;
-    ~TStatusFenster()
-    {
-        if (OnHideStatusWindow)
-            OnHideStatusWindow();
-    }
-    TStatusFenster(const TStatusFenster&) = delete;
-    TStatusFenster& operator=(const TStatusFenster&) = delete;
-};
 
 }  // namespace
 
@@ -137,8 +124,7 @@ void TFrmMain::LWPreviewDropFiles(const QStringList& Files, const TPoint& DropPo
                                        QStringLiteral("%1 Bild-Objekte erzeugen ...").arg(bilder.size()), UndoText());
         } else if (antwort == AntwortKalenderBilder) {
             const int32_t anzahl = std::min<int32_t>(int32_t(bilder.size()), MaxKalenderBilder);
-            if (OnShowStatusWindow)
-                OnShowStatusWindow(QStringLiteral("%1 Bilder in Kalenderbilder-Objekt einfügen ...").arg(anzahl), 0);
+            status.Zeige(QStringLiteral("%1 Bilder in Kalenderbilder-Objekt einfügen ...").arg(anzahl));
             letztes = layer->AddFeld(std::make_unique<TFeldKalBilder>(bilderListe, bereich, LWPreview->Preview(),
                                                                       float(x), float(y)),
                                      nullptr);
@@ -154,11 +140,7 @@ void TFrmMain::LWPreviewDropFiles(const QStringList& Files, const TPoint& DropPo
     }
     if (!letztes)
         return;
-    if (EditHelper)
-        EditHelper->AddSelBuffer(letztes, true);
-    letztes->SetSelected(true);
-    AktFeld = letztes;
-    FHitArea = haBRight;
+    EingefuegtWaehlen(*letztes);
     FPreviewUpdate = true;
     ShowFeldInfos();
     LWPreview->LayoutUpdate();

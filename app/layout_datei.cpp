@@ -19,6 +19,7 @@
 #include "drawing/texture_library.h"
 #include "pictures/image_cache.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/file_device_stream.h"
 #include "platform/vcl/streams.h"
 
 #include <QCoreApplication>
@@ -90,42 +91,22 @@ void ProcessPending() { QCoreApplication::processEvents(QEventLoop::ExcludeUserI
 // The new layout file, written straight through to the file; Fertig
 // hands the last bytes to the system and reports whether every write
 // succeeded.
-class TNeueDatei : public TStream {
+class TNeueDatei : public TFileDeviceStream<QFile> {
 public:
-    explicit TNeueDatei(const QString& Pfad) : FDatei(Pfad)
+    explicit TNeueDatei(const QString& Pfad) : TFileDeviceStream<QFile>(Pfad)
     {
-        if (!FDatei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!FDevice.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EFCreateError(QString::fromUtf8(vcl_messages::SFCreateError).arg(Pfad));
     }
     int64_t Read(void*, int64_t) override { return 0; }
-    int64_t Write(const void* Buffer, int64_t Count) override
-    {
-        const qint64 n = Count > 0 ? FDatei.write(static_cast<const char*>(Buffer), Count) : 0;
-        return n < 0 ? 0 : n;
-    }
-    int64_t Seek(int64_t Offset, TSeekOrigin Origin) override
-    {
-        int64_t ziel = Offset;
-        if (Origin == TSeekOrigin::soCurrent)
-            ziel += FDatei.pos();
-        else if (Origin == TSeekOrigin::soEnd)
-            ziel += FDatei.size();
-        FDatei.seek(std::max<int64_t>(ziel, 0));
-        return FDatei.pos();
-    }
-    void SetSize(int64_t NewSize) override { FDatei.resize(std::max<int64_t>(NewSize, 0)); }
-    int64_t Size() override { return FDatei.size(); }
 
     void Fertig()
     {
-        const bool ok = FDatei.flush() && FDatei.error() == QFileDevice::NoError;
-        FDatei.close();
-        if (!ok || FDatei.error() != QFileDevice::NoError)
+        const bool ok = FDevice.flush() && FDevice.error() == QFileDevice::NoError;
+        FDevice.close();
+        if (!ok || FDevice.error() != QFileDevice::NoError)
             throw EWriteError(QString::fromUtf8(vcl_messages::SWriteError));
     }
-
-private:
-    QFile FDatei;
 };
 
 // Renames Von onto Nach, replacing it in one step.

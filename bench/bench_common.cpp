@@ -1,5 +1,6 @@
 #include "bench/bench_common.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 
@@ -18,6 +19,15 @@ std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv)
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+void UseHome(const QString& Folder)
+{
+    setenv("HOME", Folder.toLocal8Bit().constData(), 1);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        setenv(name, (Folder + QLatin1Char('/') + QLatin1String(name)).toLocal8Bit().constData(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
 double Seconds(const std::function<void()>& work, int repeats)
 {
     work();
@@ -29,6 +39,23 @@ double Seconds(const std::function<void()>& work, int repeats)
         best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
     }
     return best;
+}
+
+TEventWait WaitWithEvents(const std::function<void()>& start, const std::function<bool()>& done)
+{
+    QElapsedTimer total;
+    QElapsedTimer gap;
+    total.start();
+    gap.start();
+    qint64 longest = 0;
+    start();
+    while (!done()) {
+        longest = std::max(longest, gap.nsecsElapsed());
+        gap.restart();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    longest = std::max(longest, gap.nsecsElapsed());
+    return {double(total.nsecsElapsed()) / 1e9, longest};
 }
 
 void Report(const char* name, double ours, double bare, double target)

@@ -5,14 +5,13 @@
 
 #include "app/application.h"
 #include "app/startup.h"
+#include "bench/bench_common.h"
 
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -33,11 +32,7 @@ int main(int argc, char** argv)
 {
     // The start-up reads and writes the user's folders: keep them apart.
     const QTemporaryDir home;
-    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        setenv(name, (home.path() + QLatin1Char('/') + QLatin1String(name)).toLocal8Bit().constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    zk::bench::UseHome(home.path());
     TApplication app(argc, argv);
 
     // Ours first, so that it pays for what a first window costs; the bare

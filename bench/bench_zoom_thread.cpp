@@ -17,8 +17,6 @@
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_bitmap.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 
 #include <algorithm>
@@ -99,20 +97,10 @@ int main(int argc, char** argv)
                 TMyGraphics graphics(&painter, false, true);
                 ZoomThread->ZoomChanged(graphics);
             }
-            QElapsedTimer total;
-            QElapsedTimer gap;
-            total.start();
-            gap.start();
-            qint64 longest = 0;
-            ZoomThread->TimerFired();
-            while (ZoomThread->Outstanding() > 0) {
-                longest = std::max(longest, gap.nsecsElapsed());
-                gap.restart();
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            }
-            longest = std::max(longest, gap.nsecsElapsed());
-            ours = std::min(ours, double(total.nsecsElapsed()) / 1e9);
-            stall = run == 0 ? longest : std::min(stall, longest);
+            const TEventWait warten = WaitWithEvents([] { ZoomThread->TimerFired(); },
+                                                     [] { return ZoomThread->Outstanding() <= 0; });
+            ours = std::min(ours, warten.Seconds);
+            stall = run == 0 ? warten.LongestGap : std::min(stall, warten.LongestGap);
         }
         const double bare = Seconds([&] {
             SetShowBitmaps(objekte);

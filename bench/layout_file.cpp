@@ -10,93 +10,26 @@
 #include "base/filer.h"
 #include "base/zkw_options.h"
 #include "bench/bench_common.h"
-#include "calendar/kalender_seite.h"
+#include "bench/bench_layout.h"
 #include "calendar/layout_kalender.h"
-#include "calendar/layout_vorlagen.h"
-#include "calendar/zkw_felder.h"
-#include "document/document_state.h"
-#include "document/feld_flaeche.h"
-#include "document/layer.h"
-#include "document/layers.h"
-#include "objects/feld_bild.h"
-#include "objects/feld_mengen_text.h"
 #include "platform/vcl/streams.h"
 
-#include <QFile>
-#include <QImage>
-#include <QLocale>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-constexpr int Objekte = 1000;
-constexpr int Bilder = 20;
-
-// A picture of noise that PNG cannot shrink: about 1 MB.
-QString NoisePicture(const QString& Folder, int Index)
-{
-    QImage bild(512, 512, QImage::Format_ARGB32);
-    QRandomGenerator zufall(uint32_t(Index + 1));
-    for (int y = 0; y < bild.height(); ++y) {
-        auto* zeile = reinterpret_cast<uint32_t*>(bild.scanLine(y));
-        for (int x = 0; x < bild.width(); ++x)
-            zeile[x] = zufall.generate();
-    }
-    const QString datei = Folder + QStringLiteral("/bild%1.png").arg(Index);
-    bild.save(datei);
-    return datei;
-}
-
-void Fuelle(TLayoutKalender& Kalender, const QString& Folder)
-{
-    // A page of its own for every month.
-    Kalender.SetAktLayout(LayoutVorlagen->GetVorlage(ltLayout12));
-    for (int i = 0; i < Objekte; ++i) {
-        TKalenderSeite* seite = Kalender.GetSeiteVonIndex(i % 12);
-        TLayoutBereich* bereich = seite->Bereich1();
-        std::unique_ptr<TFeldBasis> feld;
-        const float x = float(50 + (i * 37) % 2500);
-        const float y = float(50 + (i * 53) % 1800);
-        if (i < Bilder) {
-            auto bild = std::make_unique<TFeldBild>(bereich, nullptr, x, y);
-            bild->LoadFromFile(NoisePicture(Folder, i));
-            feld = std::move(bild);
-        } else if (i % 3 == 0) {
-            feld = std::make_unique<TFeldMengenText>(bereich, nullptr, x, y);
-        } else {
-            feld = std::make_unique<TFeldFlaeche>(bereich, nullptr, x, y);
-        }
-        feld->SetWidth(200);
-        feld->SetHeight(120);
-        seite->Layers()->AktLayer()->AddFeld(std::move(feld), nullptr);
-    }
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     const QTemporaryDir home;
-    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        setenv(name, (home.path() + QLatin1Char('/') + QLatin1String(name)).toLocal8Bit().constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    zk::bench::UseHome(home.path());
     TApplication app(argc, argv);
     TStartupSequence startup(ProgramStartupUnits());
     Optionen()->SetBackupFile(false);
 
     const QTemporaryDir dir;
-    TZKWFelder felder(nullptr);
-    SetFelder(&felder);
-    TLayoutKalender kalender(nullptr, kfDIN_A4_Querformat);
-    AktSeite = kalender.GetKalenderSeite(0);
-    SetAktLayers(kalender.GetKalenderSeite(0)->Layers());
-    Fuelle(kalender, dir.path());
+    zk::bench::TBenchLayout layout(dir.path());
+    TLayoutKalender& kalender = layout.Kalender();
 
     TLayoutDatei datei;
     AktLayoutName = QStringLiteral("Bench");
@@ -119,35 +52,12 @@ int main(int argc, char** argv)
             std::abort();
     });
 
-    QFile gelesen(pfad);
-    gelesen.open(QIODevice::ReadOnly);
-    const QByteArray bytes = gelesen.readAll();
-    gelesen.close();
-    const QString kopie = dir.path() + QStringLiteral("/kopie.bin");
-    const double schreibenBare = zk::bench::Seconds([&] {
-        QFile f(kopie);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-        f.flush();
-    });
-    const double lesenBare = zk::bench::Seconds([&] {
-        QFile f(kopie);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray b = f.readAll();
-        if (b.size() != bytes.size())
-            std::abort();
-    });
+    const zk::bench::TBareFile bare = zk::bench::BareFile(pfad, dir.path() + QStringLiteral("/kopie.bin"));
 
-    int32_t seiten = 0;
-    while (kalender.GetKalenderSeite(seiten))
-        ++seiten;
-    std::printf("layout of %d pages, %d objects, %d pictures, %.1f MB; %d objects read back\n", seiten, Objekte,
-                Bilder, double(bytes.size()) / 1e6, felder.Count());
-    zk::bench::Report("layout file: save (preview excluded)", speichern - vorschau, schreibenBare, 3);
-    zk::bench::Report("layout file: load", laden, lesenBare, 3);
-    felder.ClearList();
-    SetAktLayers(nullptr);
-    AktSeite = nullptr;
-    SetFelder(nullptr);
+    std::printf("layout of %d pages, %d objects, %d pictures, %.1f MB; %d objects read back\n", layout.Seiten(),
+                zk::bench::TBenchLayout::Objekte, zk::bench::TBenchLayout::Bilder, double(bare.Bytes) / 1e6,
+                layout.Felder());
+    zk::bench::Report("layout file: save (preview excluded)", speichern - vorschau, bare.Schreiben, 3);
+    zk::bench::Report("layout file: load", laden, bare.Lesen, 3);
     return 0;
 }

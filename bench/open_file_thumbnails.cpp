@@ -9,9 +9,7 @@
 #include "base/options.h"
 #include "bench/bench_common.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -72,20 +70,11 @@ int main(int argc, char** argv)
         InitOpenFiles();
         int stored = 0;
         CreateBitmapThread->OnStored = [&](const QString&) { ++stored; };
-        QElapsedTimer total;
-        QElapsedTimer gap;
-        total.start();
-        gap.start();
-        qint64 longest = 0;
-        VisibleFiles->AddDirectory(bfftImage, dir.path() + QLatin1Char('/'));
-        while (stored < VisibleFiles->Count()) {
-            longest = std::max(longest, gap.nsecsElapsed());
-            gap.restart();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        }
-        longest = std::max(longest, gap.nsecsElapsed());
-        ours = std::min(ours, double(total.nsecsElapsed()) / 1e9);
-        stall = run == 0 ? longest : std::min(stall, longest);
+        const TEventWait warten =
+            WaitWithEvents([&] { VisibleFiles->AddDirectory(bfftImage, dir.path() + QLatin1Char('/')); },
+                           [&] { return stored >= VisibleFiles->Count(); });
+        ours = std::min(ours, warten.Seconds);
+        stall = run == 0 ? warten.LongestGap : std::min(stall, warten.LongestGap);
         int made = 0;
         for (int i = 0; i < VisibleFiles->Count(); ++i)
             made += VisibleFiles->GetItem(i)->ImageState() == bfisCreated;

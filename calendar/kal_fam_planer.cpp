@@ -105,17 +105,7 @@ void TFamPlanerInfos::UpdateSizes(const TGPRectF& OutRect, int32_t AktMonat, int
             FAktSpaWidth = n > 0 ? (w - dat) / n : 0;
         }
     }
-    int32_t tage = 0;
-    int32_t monat = AktMonat;
-    int32_t jahr = AktJahr;
-    for (int32_t i = 0; i < FMonate; ++i) {
-        tage += TageImMonat(uint16_t(monat), uint16_t(jahr));
-        if (++monat > 12) {
-            monat = 1;
-            ++jahr;
-        }
-    }
-    const float t = float(tage);
+    const float t = float(TageInMonaten(AktMonat, AktJahr, FMonate));
     const float b = float(FMonate);
     const float kopf = GesetzteGroesse(FSpKGroesse, h, FSpKRelativ, FSpKFest);
     if (FZeigeMonat == fpzmZeile) {

@@ -54,17 +54,7 @@ void TKalPlanerInfos::UpdateSizes(const TGPRectF& OutRect, int32_t AktMonat, int
         w = OutRect.Width - FAktVTLSize;
         h = OutRect.Height - FAktHTLSize * float(FMonate - 1);
     } else {
-        int32_t tage = 0;
-        int32_t monat = AktMonat;
-        int32_t jahr = AktJahr;
-        for (int32_t i = 0; i < FMonate; ++i) {
-            tage += TageImMonat(uint16_t(monat), uint16_t(jahr));
-            if (++monat > 12) {
-                monat = 1;
-                ++jahr;
-            }
-        }
-        e = float(tage);
+        e = float(TageInMonaten(AktMonat, AktJahr, FMonate));
         b = 1;
         w = OutRect.Width - FAktVTLSize * float(FMonate);
         h = OutRect.Height;

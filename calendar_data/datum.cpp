@@ -53,6 +53,19 @@ uint16_t TageImMonat(uint16_t Monat, uint16_t Jahr)
     return static_cast<uint16_t>(DaysInAMonth(Jahr, Monat));
 }
 
+int32_t TageInMonaten(int32_t Monat, int32_t Jahr, int32_t Monate)
+{
+    int32_t tage = 0;
+    for (int32_t i = 0; i < Monate; ++i) {
+        tage += TageImMonat(uint16_t(Monat), uint16_t(Jahr));
+        if (++Monat > 12) {
+            Monat = 1;
+            ++Jahr;
+        }
+    }
+    return tage;
+}
+
 uint16_t TagDesJahres(uint16_t Jahr, uint16_t Monat, uint16_t Tag)
 {
     int tage = Tag;

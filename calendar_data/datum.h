@@ -25,6 +25,9 @@ void LeseErstenWochentag();
 
 // Month length by the Gregorian rule; 0 for a month outside 1..12.
 uint16_t TageImMonat(uint16_t Monat, uint16_t Jahr);
+// The days of Monate months from Monat of Jahr on, across the turn of
+// the year.
+int32_t TageInMonaten(int32_t Monat, int32_t Jahr, int32_t Monate);
 // Tag plus the lengths of the months before Monat.
 uint16_t TagDesJahres(uint16_t Jahr, uint16_t Monat, uint16_t Tag);
 

@@ -23,19 +23,6 @@
 
 namespace {
 
-QByteArray Inhalt(const QString& Datei)
-{
-    QFile f(Datei);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Schreibe(const QString& Datei, const QByteArray& Bytes)
-{
-    QFile f(Datei);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(Bytes);
-}
-
 QByteArray Erzeugt()
 {
     TMemoryStream stream;

@@ -1,4 +1,4 @@
-#include "app/tests/frm_main_fixture.h"
+#include "app/tests/frm_main_form_fixture.h"
 
 #include "app/dlg_layer_loeschen.h"
 #include "app/fra_layer.h"
@@ -67,29 +67,20 @@ private:
 };
 
 // The main window after its start-up with the object overview docked.
-struct FeldInspektorTest : FrmMainTest {
-    std::unique_ptr<TFrmMain> Form;
+struct FeldInspektorTest : FrmMainFormTest {
     TFrmFeldInspektor* Inspektor = nullptr;
 
     void SetUp() override
     {
-        FrmMainTest::SetUp();
-        Form = Starte();
-        ASSERT_TRUE(Form->WasVisible());
+        FrmMainFormTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Inspektor = FrmFeldInspektor;
         ASSERT_NE(Inspektor, nullptr);
         ASSERT_NE(AktLayers, nullptr);
         if (UndoRedo)
             UndoRedo->Clear();
         LayoutGeaendert = false;
-    }
-    void TearDown() override
-    {
-        if (EditHelper)
-            EditHelper->ClearSelBuffer();
-        Form->LayoutKalender()->Clear();
-        Form.reset();
-        FrmMainTest::TearDown();
     }
 
     // A filled object, with a property dialog unless told otherwise.

@@ -4,7 +4,7 @@
 // and view commands: objects placed on the page shown, keys sent through
 // the application as the user types them.
 
-#include "app/tests/frm_main_fixture.h"
+#include "app/tests/frm_main_form_fixture.h"
 
 #include "calendar/layout_kalender.h"
 #include "document/document_state.h"
@@ -18,38 +18,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-struct FrmMainBefehleTest : FrmMainTest {
-    std::unique_ptr<TFrmMain> Form;
-
-    void SetUp() override
-    {
-        FrmMainTest::SetUp();
-        Vorher();
-        Form = Starte();
-        ASSERT_TRUE(Form->WasVisible());
-    }
+struct FrmMainBefehleTest : FrmMainFormTest {
     void TearDown() override
     {
-        if (EditHelper)
-            EditHelper->ClearSelBuffer();
-        Form->LayoutKalender()->Clear();
-        Form.reset();
+        FrmMainFormTest::TearDown();
         MoveSizeStep = 10;
         LayoutGeaendert = false;
-        FrmMainTest::TearDown();
     }
-    // Hooks a test sets before the window is made.
-    virtual void Vorher() {}
 
-    TFeldBasis* Lege(float X, float Y, float W = 500, float H = 200)
-    {
-        auto feld = std::make_unique<TFeldFlaeche>(Form->AktBereich1(), nullptr, X, Y);
-        feld->SetWidth(W);
-        feld->SetHeight(H);
-        feld->SetIstNeu(false);
-        return GetAktLayer()->AddFeld(std::move(feld), nullptr);
-    }
-    void Waehle(TFeldBasis* Feld, bool Allein = true) { Form->ChangeFeld(Feld, Allein, false, false); }
     // A key pressed or released while the main window is active, sent to
     // Ziel, which has the focus (the form when none is given).
     void Taste(QEvent::Type Typ, int Key, Qt::KeyboardModifiers Mods = Qt::NoModifier, QWidget* Ziel = nullptr)

@@ -1,4 +1,4 @@
-#include "app/tests/frm_main_fixture.h"
+#include "app/tests/frm_main_form_fixture.h"
 
 #include "base/cursors.h"
 #include "base/environment.h"
@@ -34,34 +34,7 @@
 namespace {
 
 // The main window after its start-up, with objects on the page shown.
-struct FrmMainCheckTest : FrmMainTest {
-    std::unique_ptr<TFrmMain> Form;
-
-    void SetUp() override
-    {
-        FrmMainTest::SetUp();
-        Form = Starte();
-        ASSERT_TRUE(Form->WasVisible());
-    }
-    void TearDown() override
-    {
-        if (EditHelper)
-            EditHelper->ClearSelBuffer();
-        Form->LayoutKalender()->Clear();
-        Form.reset();
-        FrmMainTest::TearDown();
-    }
-
-    TFeldBasis* Lege(float X, float Y, float W = 500, float H = 200, TLayoutBereich* Bereich = nullptr,
-                     TLayer* Layer = nullptr)
-    {
-        auto feld = std::make_unique<TFeldFlaeche>(Bereich ? Bereich : Form->AktBereich1(), nullptr, X, Y);
-        feld->SetWidth(W);
-        feld->SetHeight(H);
-        feld->SetIstNeu(false);
-        return (Layer ? Layer : GetAktLayer())->AddFeld(std::move(feld), nullptr);
-    }
-    void Waehle(TFeldBasis* Feld, bool Allein = true) { Form->ChangeFeld(Feld, Allein, false, false); }
+struct FrmMainCheckTest : FrmMainFormTest {
     bool An(const char* Name) const
     {
         auto* action = Form->findChild<QAction*>(QString::fromLatin1(Name));

@@ -1,4 +1,4 @@
-#include "app/tests/frm_main_fixture.h"
+#include "app/tests/frm_main_form_fixture.h"
 
 #include "base/cursors.h"
 #include "base/environment.h"
@@ -28,15 +28,16 @@ namespace {
 
 // The main window after its start-up; objects are laid on the page shown
 // and the mouse is driven through the page view's events.
-struct FrmMainMausTest : FrmMainTest {
-    std::unique_ptr<TFrmMain> Form;
+struct FrmMainMausTest : FrmMainFormTest {
     QTemporaryDir Ordner;
+
+    FrmMainMausTest() { Eingelesen = true; }
 
     void SetUp() override
     {
-        FrmMainTest::SetUp();
-        Form = Starte();
-        ASSERT_TRUE(Form->WasVisible());
+        FrmMainFormTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The whole A4 landscape sheet in view, as the view commands show it.
         Form->Preview()->SetUserSize(210, 297, 0, 0);
         Form->Preview()->SetZoom(20);
@@ -45,25 +46,8 @@ struct FrmMainMausTest : FrmMainTest {
     void TearDown() override
     {
         SetScreenCursorNumber(crDefault);
-        if (EditHelper)
-            EditHelper->ClearSelBuffer();
-        Form->LayoutKalender()->Clear();
-        Form.reset();
-        FrmMainTest::TearDown();
+        FrmMainFormTest::TearDown();
     }
-
-    TFeldBasis* Lege(float X, float Y, float W = 500, float H = 200, TLayoutBereich* Bereich = nullptr,
-                     TLayer* Layer = nullptr)
-    {
-        auto feld = std::make_unique<TFeldFlaeche>(Bereich ? Bereich : Form->AktBereich1(), nullptr, X, Y);
-        feld->SetWidth(W);
-        feld->SetHeight(H);
-        feld->SetIstNeu(false);
-        // Settled, as an object read from a file.
-        feld->EndChanging();
-        return (Layer ? Layer : GetAktLayer())->AddFeld(std::move(feld), nullptr);
-    }
-    void Waehle(TFeldBasis* Feld) { Form->ChangeFeld(Feld, true, false, false); }
     static TPoint Mitte(const TFeldBasis& Feld)
     {
         const TGPRectF& r = Feld.WinRect();

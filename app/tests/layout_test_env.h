@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 class TFeldKalender;
@@ -23,6 +24,20 @@ class TLayer;
 
 #include <deque>
 #include <memory>
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray Inhalt(const QString& Datei)
+{
+    QFile f(Datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void Schreibe(const QString& Datei, const QByteArray& Bytes)
+{
+    QFile f(Datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Bytes);
+}
 
 class TTestKalender : public TLayoutKalender {
 public:

@@ -4,12 +4,6 @@
 
 namespace {
 
-constexpr ARGB Weiss = 0xFFFFFFFF;
-constexpr ARGB Gruen = 0xFF00FF00;
-constexpr ARGB Gelb = 0xFFFFFF00;
-constexpr ARGB Blau = 0xFF0000FF;
-constexpr ARGB Rot = 0xFFFF0000;
-
 // ------------------------------------------------- month block, 5 rows
 
 TEST(KalMonatBlock, DoubledDaysByRule)

@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr ARGB Weiss = 0xFFFFFFFF;
-// The frame of the whole calendar keeps 2 units between the painted area
-// and the inner rectangle.
-constexpr int Rand = 2;
-
 ARGB MonatsFarbe(int Monat) { return Farbschema::StandardMonatsFarben[size_t(Monat - 1)]; }
 
 // A design calendar of the figure with its defaults, the document's colour

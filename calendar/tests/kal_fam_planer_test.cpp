@@ -10,25 +10,6 @@
 
 namespace {
 
-constexpr ARGB Weiss = 0xFFFFFFFF;
-constexpr ARGB Rot = 0xFFFF0000;
-constexpr ARGB Gruen = 0xFF00FF00;
-constexpr ARGB Blau = 0xFF0000FF;
-constexpr ARGB Gelb = 0xFFFFFF00;
-// The frame of the whole calendar keeps 2 units between the painted area
-// and the inner rectangle.
-constexpr int Rand = 2;
-
-std::unique_ptr<TFeldKalender> Planer(TKalenderType Typ, bool Standard)
-{
-    auto k = std::make_unique<TFeldKalender>(nullptr, nullptr, 0, 0);
-    k->SetKalenderType(Typ);
-    if (Standard)
-        k->StandardWerte();
-    k->SetFarbSchema(false);
-    return k;
-}
-
 TEST(KalFamPlaner, Sizes)
 {
     struct TFall {
@@ -97,7 +78,7 @@ TEST(KalFamPlaner, InfoRectStaysInTheColumnsGrid)
 TEST(KalFamPlaner, SeparatorsInTheGridsLook)
 {
     TMalUmgebung umgebung(1, 2025);
-    auto k = Planer(ktFamPlaner, false);
+    auto k = Anordnung(ktFamPlaner, false);
     k->VGitter().SetAnzeigen(false);
     k->VGitter().SetFarbe(Rot);
     k->VGitter().SetDicke(6);
@@ -118,7 +99,7 @@ TEST(KalFamPlaner, SeparatorsInTheGridsLook)
 TEST(KalFamPlaner, MonthColumnRunsUpwardsBesideTheMonth)
 {
     TMalUmgebung umgebung(1, 2025);
-    auto k = Planer(ktFamPlaner, false);
+    auto k = Anordnung(ktFamPlaner, false);
     TFamPlanerInfos& p = k->FamPlaInfos();
     p.SetZeigeMonat(fpzmSpalte);
     p.MonFuellung().Reset(Gelb, true);
@@ -155,7 +136,7 @@ TEST(KalFamPlaner, VacationsInTheirPlaceOfTheColumnsCells)
     info->UpdateStartEnde();
     Urlaube->AddInfo(std::move(info));
     {
-        auto k = Planer(ktFamPlaner, false);
+        auto k = Anordnung(ktFamPlaner, false);
         for (int i = 0; i < 2; ++i) {
             k->FamPlaInfos().Spalte(i).SetGruppe(anna);
             k->FamPlaInfos().Spalte(i).SetVerwGruppe(i == 0);

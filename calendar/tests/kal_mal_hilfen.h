@@ -41,13 +41,23 @@ private:
     uint8_t FAlterWochentag;
 };
 
-// An object of the arrangement with its defaults, without the colour
-// scheme.
-inline std::unique_ptr<TFeldKalender> Anordnung(TKalenderType Typ)
+constexpr ARGB Weiss = 0xFFFFFFFF;
+constexpr ARGB Rot = 0xFFFF0000;
+constexpr ARGB Gruen = 0xFF00FF00;
+constexpr ARGB Blau = 0xFF0000FF;
+constexpr ARGB Gelb = 0xFFFFFF00;
+// The frame of the whole calendar keeps 2 units between the painted area
+// and the inner rectangle.
+constexpr int Rand = 2;
+
+// An object of the arrangement, with its defaults unless Standard is
+// false, without the colour scheme.
+inline std::unique_ptr<TFeldKalender> Anordnung(TKalenderType Typ, bool Standard = true)
 {
     auto k = std::make_unique<TFeldKalender>(nullptr, nullptr, 0, 0);
     k->SetKalenderType(Typ);
-    k->StandardWerte();
+    if (Standard)
+        k->StandardWerte();
     k->SetFarbSchema(false);
     return k;
 }

@@ -11,30 +11,11 @@
 
 namespace {
 
-constexpr ARGB Weiss = 0xFFFFFFFF;
-constexpr ARGB Rot = 0xFFFF0000;
-constexpr ARGB Gruen = 0xFF00FF00;
-constexpr ARGB Blau = 0xFF0000FF;
-constexpr ARGB Gelb = 0xFFFFFF00;
-// The frame of the whole calendar keeps 2 units between the painted area
-// and the inner rectangle.
-constexpr int Rand = 2;
-
 void PruefeEcke(const TGemalt& Bild, TDateTime Datum, int X, int Y)
 {
     const TPoint ecke = Bild.Ecke(Datum);
     EXPECT_EQ(ecke.X, X);
     EXPECT_EQ(ecke.Y, Y);
-}
-
-std::unique_ptr<TFeldKalender> Planer(TKalenderType Typ, bool Standard)
-{
-    auto k = std::make_unique<TFeldKalender>(nullptr, nullptr, 0, 0);
-    k->SetKalenderType(Typ);
-    if (Standard)
-        k->StandardWerte();
-    k->SetFarbSchema(false);
-    return k;
 }
 
 TEST(KalPlaner, Sizes)
@@ -84,7 +65,7 @@ TEST(KalPlaner, Sizes)
 TEST(KalPlaner, MonthsSideBySideRunOneAfterTheOther)
 {
     TMalUmgebung umgebung(1, 2025);
-    auto k = Planer(ktMonPlaner, true);
+    auto k = Anordnung(ktMonPlaner);
     k->KalPlaInfos().SetMonate(3);
     k->KalPlaInfos().SetZeKGroesse(szgGleich);
     const TGemalt bild(*k, 9100 + 2 * Rand, 1000 + 2 * Rand);
@@ -99,7 +80,7 @@ TEST(KalPlaner, MonthsBelowHaveThirtyOneColumns)
     for (const int monate : {1, 2}) {
         SCOPED_TRACE(monate);
         TMalUmgebung umgebung(4, 2025);
-        auto k = Planer(ktMonPlaner, true);
+        auto k = Anordnung(ktMonPlaner);
         TKalPlanerInfos& p = k->KalPlaInfos();
         p.SetMonate(monate);
         p.SetMonateVert(true);
@@ -182,7 +163,7 @@ TEST(KalPlaner, RowHeaderTexts)
 TEST(KalPlaner, EachBlockBelowHasItsOwnMonthAndYear)
 {
     TMalUmgebung umgebung(12, 2024);
-    auto k = Planer(ktMonPlaner, true);
+    auto k = Anordnung(ktMonPlaner);
     TKalPlanerInfos& p = k->KalPlaInfos();
     EXPECT_EQ(p.DaKText(QStringLiteral("Dezember"), 2024), QStringLiteral("Dezember 2024"));
     p.SetMonate(2);
@@ -226,7 +207,7 @@ TEST(KalPlaner, RowColourReplacesTheEntriesColours)
     ferien->UpdateStartEnde();
     Schulferien->AddInfo(std::move(ferien));
     for (const bool fuellen : {true, false}) {
-        auto k = Planer(ktSchulferien, true);
+        auto k = Anordnung(ktSchulferien);
         // The property pages choose the content for the arrangement.
         k->KalPlaInfos().SetKalPlanerInh(kpiSchulfereien);
         TKalPlaZeile& zeile = k->KalPlaInfos().Zeile(0);
@@ -245,7 +226,7 @@ TEST(KalPlaner, RowColourReplacesTheEntriesColours)
 TEST(KalPlaner, MonthsOfTheNextYearHaveItsHolidays)
 {
     TMalUmgebung umgebung(12, 2024);
-    auto k = Planer(ktMonPlaner, true);
+    auto k = Anordnung(ktMonPlaner);
     k->KalPlaInfos().SetMonate(5);
     KomplettFuellungen(*k, Gruen, Gelb, Blau, Rot);
     const TGemalt bild(*k, 300 + 151 * 20 + 2 * Rand, 500 + 2 * Rand);

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr ARGB Weiss = 0xFFFFFFFF;
-constexpr ARGB Rot = 0xFFFF0000;
-
 // Whether the rectangle holds a pixel of which Test holds.
 bool Hat(const TGemalt& Bild, int X, int Y, int W, int H, const std::function<bool(ARGB)>& Test)
 {

@@ -49,6 +49,15 @@ TEST(Datum, MonthLengthsAndDayOfYear)
     EXPECT_EQ(TagDesJahres(2024, 12, 31), 366);
 }
 
+TEST(Datum, DaysOfSeveralMonths)
+{
+    EXPECT_EQ(TageInMonaten(2, 2024, 1), 29);
+    // December to February crosses into a leap year.
+    EXPECT_EQ(TageInMonaten(12, 2023, 3), 31 + 31 + 29);
+    EXPECT_EQ(TageInMonaten(1, 2023, 12), 365);
+    EXPECT_EQ(TageInMonaten(5, 2023, 0), 0);
+}
+
 TEST(Datum, AddingAndSubtractingDays)
 {
     TTriple t{28, 2, 2024};

@@ -51,13 +51,6 @@ void Schritt()
 
 QString SeitenTitel(int32_t Nr) { return QStringLiteral("Seite %1").arg(Nr); }
 
-// Turns everything drawn afterwards by 180 degrees within Rect.
-void Umdrehen(TMyGraphics& Graphics, const TGPRectF& Rect)
-{
-    Graphics.TranslateTransform(Rect.X + Rect.Width, Rect.Y + Rect.Height);
-    Graphics.ScaleTransform(-1, -1);
-}
-
 class TDruckExport {
 public:
     TDruckExport(TLayoutKalender& Kalender, const TDruckExportWahl& Wahl) : FKalender(Kalender), FWahl(Wahl)
@@ -156,7 +149,7 @@ private:
             const bool centre =
                 Center && (FSheetRect.Width > PageRect.Width || FSheetRect.Height > PageRect.Height);
             if (Rotate)
-                Umdrehen(*graphics, FSheetRect);
+                Drucken::Umdrehen(*graphics, FSheetRect);
             const float dx = centre ? (FSheetRect.Width - PageRect.Width) / 2 : OffsetX;
             const float dy = centre ? (FSheetRect.Height - PageRect.Height) / 2 : OffsetY;
             const GraphicsState state = graphics->Save();
@@ -224,22 +217,6 @@ private:
             ExportSinglePage(FKalender.Sonderseite(), QStringLiteral("Sonderseite"));
     }
 
-    // One half of a booklet sheet: page Nr clipped to its half, the title
-    // page in the upper half turned within it.
-    void Haelfte(TMyGraphics& Graphics, int32_t Nr, const TGPRectF& Haelfte, bool Drehen)
-    {
-        const TPlanSeite seite = HeftSeite(FKalender, Nr);
-        Drucken::SetzeAktuell(seite);
-        if (!seite.Seite)
-            return;
-        const GraphicsState state = Graphics.Save();
-        Graphics.IntersectClip(Haelfte);
-        if (Drehen)
-            Umdrehen(Graphics, Haelfte);
-        Drucken::MaleSeite(Graphics, *seite.Seite);
-        Graphics.Restore(state);
-    }
-
     void Heftblatt(int32_t Zaehler, int32_t Blatt, int32_t Oben, int32_t Unten, bool Rueckseite)
     {
         StatusText(QStringLiteral("Exportiere \"Seite %1\" ...").arg(Zaehler));
@@ -250,12 +227,12 @@ private:
             const float dx = centre ? (FSheetRect.Width - r.Width) / 2 : 0;
             const float dy = centre ? (FSheetRect.Height - r.Height) / 2 : 0;
             if (Rueckseite)
-                Umdrehen(*graphics, FSheetRect);
+                Drucken::Umdrehen(*graphics, FSheetRect);
             const GraphicsState state = graphics->Save();
             graphics->TranslateTransform(dx, dy);
             FKalender.RestoreAllRects();
-            Haelfte(*graphics, Unten, FKalender.SeitenHaelfteUnten(), false);
-            Haelfte(*graphics, Oben, FKalender.SeitenHaelfteOben(), Oben == HeftTitelseite);
+            Drucken::MaleHaelfte(*graphics, FKalender, Unten, FKalender.SeitenHaelfteUnten(), false);
+            Drucken::MaleHaelfte(*graphics, FKalender, Oben, FKalender.SeitenHaelfteOben(), Oben == HeftTitelseite);
             graphics->Restore(state);
             if (FKalender.Schnittmarken())
                 FKalender.PrintSchnittmarken(*graphics, MakeRectF(r.X + dx, r.Y + dy, r.Width, r.Height), centre);

@@ -6,10 +6,9 @@
 // and the number of files; "Exportieren" writes them. Made on first use
 // and kept for the run, so that format, resolution and folder stay chosen.
 
-#include "controls/forms.h"
 #include "output/export/druck_export.h"
+#include "output/print/seiten_dialog.h"
 
-#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -17,14 +16,10 @@
 #include <functional>
 #include <memory>
 
-class QListWidget;
 class TExtDialog;
 class TImgButton;
 class TInfoLabel;
-class TIntInput;
 class TLayoutKalender;
-class TMyCheckBox;
-class TMyComboBox;
 class TMyRadioButton;
 
 // The folder chooser (Info, OldPath, CanCreate, NewPath): true when a
@@ -33,7 +28,7 @@ class TMyRadioButton;
 extern std::function<bool(const QString& Info, const QString& OldPath, bool CanCreate, QString& NewPath)>
     OnDruckExportVerzeichnis;
 
-class TFrmDruckExport : public TForm {
+class TFrmDruckExport : public TSeitenDialog {
     Q_OBJECT
 public:
     explicit TFrmDruckExport(QWidget* Parent = nullptr);
@@ -56,21 +51,6 @@ public:
     TMyRadioButton* RBFormatGIF;
     TMyRadioButton* RBAufl300DPI;
     TMyRadioButton* RBAufl600DPI;
-    TInfoLabel* TxtKalZeitraum;
-    TInfoLabel* TxtKalSeiten;
-    TMyRadioButton* RBWieLayout;
-    TMyRadioButton* RBAndererStart;
-    QWidget* PnAndererStart;
-    TMyComboBox* CBAnfangMonat;
-    TIntInput* IIAnfangJahr;
-    TInfoLabel* TxtDruZeitraum;
-    TMyRadioButton* RBKomplett;
-    TMyRadioButton* RBAuswahl;
-    QWidget* PnZusatzseiten;
-    TMyCheckBox* CBTitelseite;
-    TMyCheckBox* CBSonderseite;
-    QListWidget* LVSeiten;
-    TInfoLabel* TxtBlaetter;
     TImgButton* BtnExportieren;
     TImgButton* BtnAbbrechen;
     TImgButton* BtnHilfe;
@@ -79,32 +59,16 @@ public:
 private:
     void BuildForm();
     bool Run(TLayoutKalender& LayoutKalender);
-    void UpdateZeitraum();
-    void UpdateZusatzseiten();
-    void UpdateBlaetter();
-    QList<int32_t> MarkierteSeiten() const;
-    void SchreibeDruckbereich();
+    void UpdateBlaetter() override;
     TDruckExportWahl Wahl() const;
 
     void BtnZielverzeichnisClick();
-    void RBKomplettClick();
-    void RBAuswahlClick();
-    void RBWieLayoutClick();
-    void RBAndererStartClick();
 
     QString FZielverzeichnis;
     QString FDateiEndung = QStringLiteral(".png");
     int32_t FDPI = 300;
-    bool FUpdating = false;
     bool FDruChanged = false;
-    QList<int32_t> FSelected;
-    TLayoutKalender* FKalenderLayout = nullptr;
-    bool FKomplett = true;
     int32_t FAnzBlaetter = 0;
-    int32_t FSMonat = 1;
-    int32_t FSJahr = 2000;
-    int32_t FEMonat = 12;
-    int32_t FEJahr = 2000;
 };
 
 // The dialog, made on first use; null before.

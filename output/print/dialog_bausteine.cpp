@@ -8,6 +8,7 @@
 #include "platform/vcl/date_time.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 
@@ -53,6 +54,23 @@ TImgButton* Knopf(TImgButtonKind Kind, const QString& Caption, QWidget* Parent)
     button->SetCaption(Caption);
     button->setFixedSize(105, 30);
     return button;
+}
+
+QHBoxLayout* Knopfzeile(QWidget* Parent, const QString& OKCaption, TImgButton*& OK, TImgButton*& Abbrechen,
+                        TImgButton*& Hilfe)
+{
+    auto* zeile = new QHBoxLayout;
+    zeile->addStretch();
+    OK = Knopf(bkOK, OKCaption, Parent);
+    OK->SetModalResult(mrNone);
+    OK->SetDefault(true);
+    Abbrechen = Knopf(bkCancel, QStringLiteral("Abbrechen"), Parent);
+    Abbrechen->SetModalResult(mrCancel);
+    Abbrechen->SetCancel(true);
+    Hilfe = Knopf(bkHelp, QStringLiteral("Hilfe"), Parent);
+    for (TImgButton* button : {OK, Abbrechen, Hilfe})
+        zeile->addWidget(button);
+    return zeile;
 }
 
 QList<int32_t> MarkierteSeiten(const QListWidget& Liste)

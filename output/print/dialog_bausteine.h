@@ -2,8 +2,8 @@
 
 // What the print and export dialogs share: the building blocks they lay
 // out their controls with (captioned group boxes, radio buttons, checked
-// check boxes, caption and value rows and the image buttons of their
-// button row), and their page list and period.
+// check boxes, caption and value rows, image buttons and their button
+// row), and their page list and period.
 
 #include "controls/image_buttons.h"
 
@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLayout;
 class QListWidget;
 class QWidget;
@@ -31,6 +32,11 @@ TMyCheckBox* Check(const QString& Caption, QLayout* Layout);
 TInfoLabel* Info(QGridLayout* Grid, const QString& Caption);
 // 105 x 30 pixels.
 TImgButton* Knopf(TImgButtonKind Kind, const QString& Caption, QWidget* Parent);
+// The button row at the right: the default button captioned OKCaption,
+// which closes the dialog only when its handler says so, "Abbrechen" and
+// "Hilfe".
+QHBoxLayout* Knopfzeile(QWidget* Parent, const QString& OKCaption, TImgButton*& OK, TImgButton*& Abbrechen,
+                        TImgButton*& Hilfe);
 
 // The keys of the checked entries of a page list.
 QList<int32_t> MarkierteSeiten(const QListWidget& Liste);

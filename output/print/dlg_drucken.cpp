@@ -2,15 +2,12 @@
 
 #include "base/basics_forms.h"
 #include "calendar/layout_kalender.h"
-#include "calendar_data/datum_texte.h"
 #include "controls/app_help.h"
-#include "controls/data_combo_box.h"
 #include "controls/ext_dlg.h"
 #include "controls/image_buttons.h"
 #include "controls/info_label.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
-#include "controls/num_input.h"
 #include "output/print/dialog_bausteine.h"
 #include "output/print/druck_plan.h"
 #include "output/printer/lum_printers.h"
@@ -18,8 +15,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -48,7 +43,7 @@ bool Unmoeglich(TSheetSize Kalender, TSheetSize Drucker)
 
 }  // namespace
 
-TDlgDrucken::TDlgDrucken(QWidget* Parent) : TForm(Parent)
+TDlgDrucken::TDlgDrucken(QWidget* Parent) : TSeitenDialog(Parent)
 {
     setWindowTitle(QStringLiteral("Kalender drucken ..."));
     SetWidgetHelpContext(this, HelpDrucken);
@@ -73,22 +68,8 @@ void TDlgDrucken::BuildForm()
 
     auto* optionen = new QHBoxLayout;
     auto* links = new QVBoxLayout;
-    GBDruckumfang = Gruppe(QStringLiteral("Druckumfang:"));
-    auto* umfang = new QVBoxLayout(GBDruckumfang);
-    RBKomplett = Radio(QStringLiteral("Kalender komplett ausdrucken:"), umfang);
-    RBKomplett->setChecked(true);
-    PnZusatzseiten = new QWidget;
-    auto* zusatz = new QHBoxLayout(PnZusatzseiten);
-    CBTitelseite = Check(QStringLiteral("Mit Titelseite"), zusatz);
-    CBSonderseite = Check(QStringLiteral("Mit Sonderseite"), zusatz);
-    umfang->addWidget(PnZusatzseiten);
-    RBAuswahl = Radio(QStringLiteral("Nur die markierten Seiten:"), umfang);
-    LVSeiten = new QListWidget;
-    LVSeiten->setEnabled(false);
-    umfang->addWidget(LVSeiten);
-    auto* anzahl = new QGridLayout;
-    TxtBlaetter = Info(anzahl, QStringLiteral("Anzahl der Druckseiten:"));
-    umfang->addLayout(anzahl);
+    GBDruckumfang = BaueUmfang(QStringLiteral("Druckumfang:"), QStringLiteral("Kalender komplett ausdrucken:"),
+                               QStringLiteral("Anzahl der Druckseiten:"));
     links->addWidget(GBDruckumfang);
     optionen->addLayout(links);
 
@@ -117,80 +98,17 @@ void TDlgDrucken::BuildForm()
     beidseitig->addWidget(PnKeinDuplex);
     rechts->addWidget(GBBeidseitig);
 
-    LumGroupBox1 = Gruppe(QStringLiteral("Kalenderzeitraum:"));
-    auto* zeitraum = new QVBoxLayout(LumGroupBox1);
-    auto* zeitraumGrid = new QGridLayout;
-    TxtKalZeitraum = Info(zeitraumGrid, QStringLiteral("Druckzeitraum:"));
-    TxtKalSeiten = Info(zeitraumGrid, QStringLiteral("Kalenderseiten:"));
-    zeitraum->addLayout(zeitraumGrid);
-    auto* wahl = new QGridLayout;
-    RBWieLayout = new TMyRadioButton;
-    RBWieLayout->setText(QStringLiteral("Wie bei Layout angegeben:"));
-    RBWieLayout->setChecked(true);
-    wahl->addWidget(RBWieLayout, 0, 0);
-    TxtDruZeitraum = new TInfoLabel;
-    TxtDruZeitraum->SetAlignment(taLeftJustify);
-    TxtDruZeitraum->setMinimumWidth(200);
-    wahl->addWidget(TxtDruZeitraum, 0, 1);
-    RBAndererStart = new TMyRadioButton;
-    RBAndererStart->setText(QStringLiteral("Anderer Startmonat:"));
-    wahl->addWidget(RBAndererStart, 1, 0);
-    PnAndererStart = new QWidget;
-    auto* start = new QHBoxLayout(PnAndererStart);
-    CBAnfangMonat = new TMyComboBox;
-    CBAnfangMonat->SetStyle(csOwnerDrawFixed);
-    CBAnfangMonat->SetItemHeight(18);
-    for (int monat = 1; monat <= 12; ++monat)
-        CBAnfangMonat->Items().Add(MonatsnameDeutsch(monat, false));
-    CBAnfangMonat->SetItemIndex(0);
-    start->addWidget(CBAnfangMonat);
-    IIAnfangJahr = new TIntInput;
-    IIAnfangJahr->SetMin(99);
-    IIAnfangJahr->SetMax(2099);
-    IIAnfangJahr->SetValue(2000);
-    start->addWidget(IIAnfangJahr);
-    PnAndererStart->setEnabled(false);
-    wahl->addWidget(PnAndererStart, 1, 1);
-    zeitraum->addLayout(wahl);
+    LumGroupBox1 = BaueZeitraum(QStringLiteral("Druckzeitraum:"));
     rechts->addWidget(LumGroupBox1);
     optionen->addLayout(rechts);
     layout->addLayout(optionen);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    BtnOK = Knopf(bkOK, QStringLiteral("Drucken"), this);
-    BtnOK->SetModalResult(mrNone);
-    BtnOK->SetDefault(true);
-    BtnCancel = Knopf(bkCancel, QStringLiteral("Abbrechen"), this);
-    BtnCancel->SetModalResult(mrCancel);
-    BtnCancel->SetCancel(true);
-    BtnHilfe = Knopf(bkHelp, QStringLiteral("Hilfe"), this);
-    for (TImgButton* button : {BtnOK, BtnCancel, BtnHilfe})
-        knoepfe->addWidget(button);
-    layout->addLayout(knoepfe);
+    layout->addLayout(Knopfzeile(this, QStringLiteral("Drucken"), BtnOK, BtnCancel, BtnHilfe));
 
     BtnEinstellungen->OnClick = [this](TObject*) { BtnEinstellungenClick(); };
     BtnOK->OnClick = [this](TObject*) { BtnOKClick(); };
-    connect(RBKomplett, &QAbstractButton::clicked, this, [this] { RBKomplettClick(); });
-    connect(RBAuswahl, &QAbstractButton::clicked, this, [this] { RBAuswahlClick(); });
-    connect(RBWieLayout, &QAbstractButton::clicked, this, [this] { RBWieLayoutClick(); });
-    connect(RBAndererStart, &QAbstractButton::clicked, this, [this] { RBAndererStartClick(); });
-    for (TMyCheckBox* box : {CBTitelseite, CBSonderseite})
-        connect(box, &QAbstractButton::clicked, this, [this] { UpdateBlaetter(); });
     for (TMyCheckBox* box : {CBDuplexDruck, CBVorderseiten, CBRueckseiten})
         connect(box, &QAbstractButton::clicked, this, [this] { UpdateBeidseitig(); });
-    connect(LVSeiten, &QListWidget::itemChanged, this, [this] {
-        if (!FUpdating)
-            UpdateBlaetter();
-    });
-    connect(CBAnfangMonat, &QComboBox::currentIndexChanged, this, [this] {
-        if (!FUpdating)
-            UpdateZeitraum();
-    });
-    IIAnfangJahr->OnChangeValue = [this](TObject*) {
-        if (!FUpdating)
-            UpdateZeitraum();
-    };
 }
 
 void TDlgDrucken::BuildMessages()
@@ -234,31 +152,7 @@ bool TDlgDrucken::Run(TLayoutKalender* LayoutKalender, TPrinter& APrinter)
 {
     FPrinter = &APrinter;
     FUpdating = true;
-    if (LayoutKalender != FKalenderLayout) {
-        // The marks of another calendar's list mean nothing here.
-        FSelected.clear();
-        LVSeiten->clear();
-        FKalenderLayout = LayoutKalender;
-        RBWieLayout->setChecked(true);
-        CBAnfangMonat->SetItemIndex(LayoutKalender->StartMonat() - 1);
-        IIAnfangJahr->SetValue(LayoutKalender->StartJahr());
-    }
-    TLayoutKalender& kalender = *FKalenderLayout;
-    // Only month-based flip calendars print from another start month.
-    const bool andererStart = kalender.KalenderArt() == kaKlappKalender && kalender.BasisIstMonat();
-    if (!andererStart)
-        RBWieLayout->setChecked(true);
-    RBWieLayout->setEnabled(andererStart);
-    RBAndererStart->setEnabled(andererStart);
-    PnAndererStart->setVisible(andererStart);
-    PnAndererStart->setEnabled(RBAndererStart->isChecked());
-    TxtDruZeitraum->setEnabled(!RBAndererStart->isChecked());
-    TxtKalZeitraum->SetCaption(kalender.GetZeitraum());
-    TxtKalSeiten->SetValue(kalender.KalenderSeiten());
-    UpdateZeitraum();
-    PnZusatzseiten->setEnabled(kalender.KalenderArt() != kaHeftKalender && RBKomplett->isChecked());
-    LVSeiten->setEnabled(RBAuswahl->isChecked());
-    UpdateZusatzseiten();
+    ZeigeKalender(*LayoutKalender);
     UpdateReihenfolge();
     UpdateDrucker();
     FUpdating = false;
@@ -267,8 +161,7 @@ bool TDlgDrucken::Run(TLayoutKalender* LayoutKalender, TPrinter& APrinter)
     CenterFormOnMainForm(*this);
     const bool ok = ShowModal() == mrOk;
 
-    FSelected = MarkierteSeiten();
-    FKomplett = RBKomplett->isChecked();
+    MerkeAuswahl();
     FUmgekehrt = RBUmgekehrt->isChecked();
     FDruckeEinzeln = RBEinzelAuftrag->isChecked();
     FDuplexDruck = CBDuplexDruck->isEnabled() && CBDuplexDruck->isChecked();
@@ -304,36 +197,6 @@ bool TDlgDrucken::DruckeSonderseite(int32_t SeitenID) const
 }
 
 // ------------------------------------------------------------ refreshing
-
-QList<int32_t> TDlgDrucken::MarkierteSeiten() const { return ::MarkierteSeiten(*LVSeiten); }
-
-void TDlgDrucken::UpdateZeitraum()
-{
-    TLayoutKalender& kalender = *FKalenderLayout;
-    if (RBAndererStart->isChecked()) {
-        FSMonat = CBAnfangMonat->ItemIndex() + 1;
-        FSJahr = IIAnfangJahr->Value();
-        TxtDruZeitraum->SetCaption(AndererZeitraum(kalender, FSMonat, FSJahr, FEMonat, FEJahr));
-    } else {
-        TxtDruZeitraum->SetCaption(kalender.GetZeitraum());
-        FSMonat = kalender.StartMonat();
-        FSJahr = kalender.StartJahr();
-    }
-    const bool updating = FUpdating;
-    FUpdating = true;
-    FSelected = MarkierteSeiten();
-    kalender.FuelleDruckSeiten(*LVSeiten, FSelected, uint16_t(FSMonat), uint16_t(FSJahr));
-    FUpdating = updating;
-    if (!FUpdating)
-        UpdateBlaetter();
-}
-
-void TDlgDrucken::UpdateZusatzseiten()
-{
-    const bool an = PnZusatzseiten->isEnabled();
-    CBTitelseite->setEnabled(an && FKalenderLayout->HatTitelseite());
-    CBSonderseite->setEnabled(an && FKalenderLayout->HatSonderseite());
-}
 
 void TDlgDrucken::UpdateBeidseitig()
 {
@@ -414,47 +277,10 @@ void TDlgDrucken::BtnEinstellungenClick()
     UpdateDrucker();
 }
 
-void TDlgDrucken::RBKomplettClick()
-{
-    PnZusatzseiten->setEnabled(FKalenderLayout->KalenderArt() != kaHeftKalender);
-    UpdateZusatzseiten();
-    LVSeiten->setEnabled(false);
-    UpdateBlaetter();
-}
-
-void TDlgDrucken::RBAuswahlClick()
-{
-    PnZusatzseiten->setEnabled(false);
-    UpdateZusatzseiten();
-    LVSeiten->setEnabled(true);
-    UpdateBlaetter();
-}
-
-void TDlgDrucken::RBWieLayoutClick()
-{
-    TxtDruZeitraum->setEnabled(true);
-    PnAndererStart->setEnabled(false);
-    if (!FUpdating)
-        UpdateZeitraum();
-}
-
-void TDlgDrucken::RBAndererStartClick()
-{
-    TxtDruZeitraum->setEnabled(false);
-    PnAndererStart->setEnabled(true);
-    if (!FUpdating)
-        UpdateZeitraum();
-}
-
 bool TDlgDrucken::FormatMoeglich() const
 {
     const TSheetSize drucker = FPrinter->SheetSize();
     return drucker != ssUnknown && !Unmoeglich(FKalenderLayout->AktBlattFormat(), drucker);
-}
-
-void TDlgDrucken::SchreibeDruckbereich()
-{
-    SetzeDruckbereich(*FKalenderLayout, RBAndererStart->isChecked(), FSMonat, FSJahr, FEMonat, FEJahr);
 }
 
 void TDlgDrucken::BtnOKClick()

@@ -8,28 +8,23 @@
 // cannot be printed and keeps the choices for the print routines, which
 // ask it while they print. Made on first use and kept for the run.
 
-#include "controls/forms.h"
+#include "output/print/seiten_dialog.h"
 
-#include <QList>
 #include <QPointer>
-#include <QString>
 
 #include <cstdint>
 #include <memory>
 
-class QListWidget;
 class TExtDialog;
 class TImgButton;
 class TInfoLabel;
-class TIntInput;
 class TLayoutKalender;
 class TLumGroupBox;
 class TMyCheckBox;
-class TMyComboBox;
 class TMyRadioButton;
 class TPrinter;
 
-class TDlgDrucken : public TForm {
+class TDlgDrucken : public TSeitenDialog {
     Q_OBJECT
 public:
     explicit TDlgDrucken(QWidget* Parent = nullptr);
@@ -58,13 +53,6 @@ public:
     TInfoLabel* TxtSeitengroesse;
     TImgButton* BtnEinstellungen;
     TLumGroupBox* GBDruckumfang;
-    TMyRadioButton* RBKomplett;
-    TMyRadioButton* RBAuswahl;
-    QWidget* PnZusatzseiten;
-    TMyCheckBox* CBTitelseite;
-    TMyCheckBox* CBSonderseite;
-    QListWidget* LVSeiten;
-    TInfoLabel* TxtBlaetter;
     TLumGroupBox* GBReihenfolge;
     TMyRadioButton* RBNormal;
     TMyRadioButton* RBUmgekehrt;
@@ -77,14 +65,6 @@ public:
     TMyCheckBox* CBVorderseiten;
     TMyCheckBox* CBRueckseiten;
     TLumGroupBox* LumGroupBox1;
-    TInfoLabel* TxtKalZeitraum;
-    TInfoLabel* TxtKalSeiten;
-    TMyRadioButton* RBWieLayout;
-    TMyRadioButton* RBAndererStart;
-    QWidget* PnAndererStart;
-    TMyComboBox* CBAnfangMonat;
-    TIntInput* IIAnfangJahr;
-    TInfoLabel* TxtDruZeitraum;
     TImgButton* BtnOK;
     TImgButton* BtnCancel;
     TImgButton* BtnHilfe;
@@ -95,39 +75,23 @@ private:
     void BuildForm();
     void BuildMessages();
     bool Run(TLayoutKalender* LayoutKalender, TPrinter& APrinter);
-    void UpdateZeitraum();
-    void UpdateZusatzseiten();
-    void UpdateBlaetter();
+    void UpdateBlaetter() override;
     void UpdateBeidseitig();
     void UpdateReihenfolge();
     void UpdateDrucker();
-    QList<int32_t> MarkierteSeiten() const;
     bool FormatMoeglich() const;
-    void SchreibeDruckbereich();
 
     void BtnEinstellungenClick();
-    void RBKomplettClick();
-    void RBAuswahlClick();
-    void RBWieLayoutClick();
-    void RBAndererStartClick();
     void BtnOKClick();
 
-    bool FUpdating = false;
     bool FDruChanged = false;
     bool FDuplexDruck = false;
-    QList<int32_t> FSelected;
-    TLayoutKalender* FKalenderLayout = nullptr;
     TPrinter* FPrinter = nullptr;
-    bool FKomplett = true;
     int32_t FAnzBlaetter = 0;
     bool FDruckeEinzeln = false;
     bool FUmgekehrt = false;
     bool FVorderseiten = true;
     bool FRueckseiten = true;
-    int32_t FSMonat = 1;
-    int32_t FSJahr = 2000;
-    int32_t FEMonat = 12;
-    int32_t FEJahr = 2000;
 };
 
 // The print dialog, made on first use (owned by the main window when

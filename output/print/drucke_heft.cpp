@@ -13,26 +13,15 @@
 
 using namespace Drucken;
 
-namespace {
-
-// One side of a booklet sheet as the print run sees it: the key of its
-// sheet and how to draw it.
-struct THeftSeite {
-    int32_t Schluessel;
-    std::function<void()> Zeichne;
-};
-
-// Turns everything drawn afterwards by 180 degrees within Rect.
-void Umdrehen(TMyGraphics& Graphics, const TGPRectF& Rect)
+void Drucken::Umdrehen(TMyGraphics& Graphics, const TGPRectF& Rect)
 {
     Graphics.TranslateTransform(Rect.X + Rect.Width, Rect.Y + Rect.Height);
     Graphics.ScaleTransform(-1, -1);
 }
 
-void ZeichneHaelfte(TMyGraphics& Graphics, const TLayoutKalender& Kalender, int32_t Nr, const TGPRectF& Haelfte,
-                    bool Drehen)
+void Drucken::MaleHaelfte(TMyGraphics& Graphics, const TLayoutKalender& Kalender, int32_t Nr,
+                          const TGPRectF& Haelfte, bool Drehen)
 {
-    Fortschritt();
     const TPlanSeite seite = HeftSeite(Kalender, Nr);
     SetzeAktuell(seite);
     if (!seite.Seite)
@@ -43,6 +32,22 @@ void ZeichneHaelfte(TMyGraphics& Graphics, const TLayoutKalender& Kalender, int3
         Umdrehen(Graphics, Haelfte);
     MaleSeite(Graphics, *seite.Seite);
     Graphics.Restore(state);
+}
+
+namespace {
+
+// One side of a booklet sheet as the print run sees it: the key of its
+// sheet and how to draw it.
+struct THeftSeite {
+    int32_t Schluessel;
+    std::function<void()> Zeichne;
+};
+
+void ZeichneHaelfte(TMyGraphics& Graphics, const TLayoutKalender& Kalender, int32_t Nr, const TGPRectF& Haelfte,
+                    bool Drehen)
+{
+    Fortschritt();
+    MaleHaelfte(Graphics, Kalender, Nr, Haelfte, Drehen);
 }
 
 // A sheet side of two halves: the upper half of page Oben over the lower

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the print routines share: the status window's texts and progress,
-// one job or one job per unit, painting a page, and the clean-up after an
-// error inside a page.
+// one job or one job per unit, painting a page and a booklet half, and the
+// clean-up after an error inside a page.
 
 #include "output/print/drucke_kalender.h"
 
@@ -28,6 +28,13 @@ void Fortschritt();
 void MaleSeite(TMyGraphics& Graphics, TKalenderSeite& Seite);
 // The entry's week, month and year become the program's current ones.
 void SetzeAktuell(const TPlanSeite& Eintrag);
+
+// Turns everything drawn afterwards by 180 degrees within Rect.
+void Umdrehen(TMyGraphics& Graphics, const TGPRectF& Rect);
+// One half of a booklet sheet: booklet page Nr, current, clipped to
+// Haelfte and turned within it when Drehen.
+void MaleHaelfte(TMyGraphics& Graphics, const TLayoutKalender& Kalender, int32_t Nr, const TGPRectF& Haelfte,
+                 bool Drehen);
 
 // One job with a fixed title, or one job per unit titled by the unit.
 // After each unit of the one job a new page follows lazily, so that no

@@ -157,14 +157,14 @@ TEST_F(DruckExportTest, BookletSheetsFrontsThenBacks)
     ASSERT_FALSE(vorne.isNull());
     const int w = vorne.width();
     const int h = vorne.height();
-    EXPECT_TRUE(Gleich(vorne.pixel(w - 5, h / 2 - 5), ExportTitelFarbe));
+    EXPECT_TRUE(Gleich(vorne.pixel(w - 5, h / 2 - 5), TitelFarbe));
     EXPECT_TRUE(Gleich(vorne.pixel(5, 5), 0xFFFFFFFF));
-    EXPECT_TRUE(Gleich(vorne.pixel(5, h / 2 + 5), ExportTitelFarbe));
+    EXPECT_TRUE(Gleich(vorne.pixel(5, h / 2 + 5), TitelFarbe));
     // Sheet 7's back: June in both halves, the whole sheet turned over.
     const QImage hinten(Pfad(QStringLiteral("Jahr-Blatt-07-R.jpg")));
     ASSERT_FALSE(hinten.isNull());
-    EXPECT_TRUE(Gleich(hinten.pixel(w - 5, h - 5), ExportMonatsFarbe(6)));
-    EXPECT_TRUE(Gleich(hinten.pixel(w - 5, h / 2 - 5), ExportMonatsFarbe(6)));
+    EXPECT_TRUE(Gleich(hinten.pixel(w - 5, h - 5), MonatsFarbe(6)));
+    EXPECT_TRUE(Gleich(hinten.pixel(w - 5, h / 2 - 5), MonatsFarbe(6)));
     EXPECT_TRUE(Gleich(hinten.pixel(5, 5), 0xFFFFFFFF));
 }
 
@@ -252,7 +252,7 @@ TEST_F(DruckExportTest, PngCornersTransparentOthersWhite)
             EXPECT_TRUE(qAlpha(ecke) == 255 && Gleich(ecke, 0xFFFFFFFF)) << endung;
         // The page itself is centred: its marker lies 5 mm in.
         const int innen = int(std::ceil(60 / 254.0 * 300));
-        EXPECT_TRUE(Gleich(bild.pixel(innen, innen), ExportMonatsFarbe(1))) << endung;
+        EXPECT_TRUE(Gleich(bild.pixel(innen, innen), MonatsFarbe(1))) << endung;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "document/layer.h"
 #include "document/layers.h"
 #include "drawing/my_graphics.h"
+#include "output/tests/marken_farben.h"
 #include "platform/gdiplus/gp_brush.h"
 
 #include <QColor>
@@ -28,10 +29,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-inline QRgb ExportMonatsFarbe(int Monat) { return QColor::fromHsv((Monat * 29) % 360, 255, 220).rgb(); }
-constexpr QRgb ExportTitelFarbe = 0xFF808080;
-constexpr QRgb ExportSonderFarbe = 0xFF303030;
 
 struct TExportMarke {
     QString Text;
@@ -57,7 +54,7 @@ public:
             throw Exception(QStringLiteral("Testfehler"));
         const QString text = FLabel.isEmpty() ? QStringLiteral("%1/%2").arg(AktMonat).arg(AktJahr) : FLabel;
         FLog->push_back({text, FrmStatus ? FrmStatus->TxtMsg->Caption() : QString()});
-        TGPSolidBrush brush(0xFF000000u | (FLabel.isEmpty() ? ExportMonatsFarbe(AktMonat) : FFarbe));
+        TGPSolidBrush brush(0xFF000000u | (FLabel.isEmpty() ? MonatsFarbe(AktMonat) : FFarbe));
         Graphics.FillRectangle(&brush, 0.0f, 0.0f, 300.0f, 300.0f);
         Graphics.FillRectangle(&brush, 0.0f, FHalbeHoehe, 300.0f, 300.0f);
     }
@@ -115,8 +112,8 @@ protected:
         };
         for (int32_t i = 0; i < Kalender->GetBlatt(0)->AnzSeiten(); ++i)
             markiere(Kalender->GetKalenderSeite(i), QString(), 0);
-        markiere(Kalender->Titelseite(), QStringLiteral("Titelseite"), ExportTitelFarbe);
-        markiere(Kalender->Sonderseite(), QStringLiteral("Sonderseite"), ExportSonderFarbe);
+        markiere(Kalender->Titelseite(), QStringLiteral("Titelseite"), TitelFarbe);
+        markiere(Kalender->Sonderseite(), QStringLiteral("Sonderseite"), SonderFarbe);
         return *Kalender;
     }
 

@@ -68,7 +68,7 @@ TEST_F(JpegExportTest, FlipCalendarPagesInOrderWithProgress)
     // Page 3 is March's, on white.
     const QImage bild(Pfad(QStringLiteral("Jahr-03.jpg")));
     ASSERT_EQ(bild.size(), QSize(42, 60));
-    EXPECT_TRUE(Gleich(bild.pixel(2, 2), ExportMonatsFarbe(3)));
+    EXPECT_TRUE(Gleich(bild.pixel(2, 2), MonatsFarbe(3)));
     EXPECT_TRUE(Gleich(bild.pixel(30, 10), 0xFFFFFFFF));
 }
 
@@ -137,10 +137,10 @@ TEST_F(JpegExportTest, TitleSideIsComposedFromTwoTitles)
     const QImage bild(Pfad(QStringLiteral("Jahr-TS.jpg")));
     ASSERT_EQ(bild.size(), QSize(200, 141));
     // Turned: the square of the page's middle lies at the right, above the fold.
-    EXPECT_TRUE(Gleich(bild.pixel(190, 60), ExportTitelFarbe));
+    EXPECT_TRUE(Gleich(bild.pixel(190, 60), TitelFarbe));
     EXPECT_TRUE(Gleich(bild.pixel(10, 10), 0xFFFFFFFF));
     // Moved down by half a page: the top square lies at the left, below the fold.
-    EXPECT_TRUE(Gleich(bild.pixel(10, 80), ExportTitelFarbe));
+    EXPECT_TRUE(Gleich(bild.pixel(10, 80), TitelFarbe));
     EXPECT_TRUE(Gleich(bild.pixel(190, 80), 0xFFFFFFFF));
     for (int x = 0; x < 200; x += 7)
         EXPECT_TRUE(Gleich(bild.pixel(x, 140), 0xFFFFFFFF)) << x;

@@ -22,6 +22,7 @@
 #include "output/print/drucke_kalender.h"
 #include "output/printer/lum_printers.h"
 #include "output/printer/printer_drivers.h"
+#include "output/tests/marken_farben.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/vcl/exceptions.h"
 
@@ -97,11 +98,6 @@ public:
 private:
     TPrinter& FP;
 };
-
-// The colour of a month's pages and of the title and the special page.
-inline QRgb MonatsFarbe(int Monat) { return QColor::fromHsv((Monat * 29) % 360, 255, 220).rgb(); }
-constexpr QRgb TitelFarbe = 0xFF808080;
-constexpr QRgb SonderFarbe = 0xFF303030;
 
 // What a marker painted: the page's text and the status line then.
 struct TMarkeAufzeichnung {
