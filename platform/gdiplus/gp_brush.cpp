@@ -927,6 +927,22 @@ struct TPixelPlane {
     }
 };
 
+// The smallest whole number from x up, and the largest from x down, kept
+// within [lo, hi]; without a call to the library for a few pixels' range.
+int CeilIn(double x, int lo, int hi)
+{
+    const double kept = std::clamp(x, double(lo), double(hi));
+    const int whole = int(kept);
+    return whole < kept ? whole + 1 : whole;
+}
+
+int FloorIn(double x, int lo, int hi)
+{
+    const double kept = std::clamp(x, double(lo), double(hi));
+    const int whole = int(kept);
+    return whole > kept ? whole - 1 : whole;
+}
+
 // The lines first .. last of a picture of width x height pixels, pixel
 // (i, j) on line j, where g and h can both be non-negative; last < first
 // where they never are. The result errs on the wide side.
@@ -1190,8 +1206,8 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                 planes[k].second.Narrow(j, roughLo, roughHi);
                 if (roughLo > roughHi)
                     continue;
-                const int lo = int(std::clamp(std::ceil(roughLo), 0.0, double(width)));
-                const int hi = int(std::clamp(std::floor(roughHi), -1.0, double(width - 1)));
+                const int lo = CeilIn(roughLo, 0, width);
+                const int hi = FloorIn(roughHi, -1, width - 1);
                 const double l0 = planes[k].first.AtLine(j), dl = edgeStepL[k];
                 const double m0 = planes[k].second.AtLine(j), dm = edgeStepM[k];
                 for (int i = lo; i <= hi; ++i) {
@@ -1234,8 +1250,8 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                     planes[k].second.Narrow(j, roughLo, roughHi);
                     if (roughLo > roughHi)
                         continue;
-                    lo = int(std::clamp(std::ceil(roughLo), 0.0, double(width)));
-                    hi = int(std::clamp(std::floor(roughHi), -1.0, double(width - 1)));
+                    lo = CeilIn(roughLo, 0, width);
+                    hi = FloorIn(roughHi, -1, width - 1);
                 }
                 const TGradientEdge& e = edges[k];
                 // The planes give Lambda and Mu of the line's first pixel
