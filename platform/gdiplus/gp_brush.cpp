@@ -1217,14 +1217,13 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                 }
             }
             auto* line = reinterpret_cast<quint32*>(bits + j * stride);
+            const QPointF p0 = map.map(QPointF(r.x() + 0.5, r.y() + j + 0.5)) - c;
             for (int i = 0; i < width; ++i) {
                 const double sum = best[size_t(i)];
-                if (sum > 0) {
+                if (sum > 0)
                     line[i] = sum > 1 / (1 - 1e-9) ? 0 : rampColor(std::clamp(1 - sum, 0.0, 1.0));
-                    continue;
-                }
-                const QPointF p = map.map(QPointF(r.x() + i + 0.5, r.y() + j + 0.5)) - c;
-                line[i] = shade(p.x(), p.y(), nullptr, 0, 0);
+                else
+                    line[i] = shade(p0.x() + i * stepX, p0.y() + i * stepY, nullptr, 0, 0);
             }
         }
     };
