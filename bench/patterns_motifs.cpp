@@ -20,6 +20,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -32,8 +33,13 @@ constexpr float PageH = 2970;
 const float Scale = float(PageWidth) / PageW;
 const TGPRectF Page{0, 0, PageW, PageH};
 
+// With an argument only the cases whose names contain it run (to profile one).
+const char* Only = nullptr;
+
 void Compare(const char* Name, TPatternBasic& Pattern, const std::function<void(QPainter&)>& Bare, double Target)
 {
+    if (Only && !std::strstr(Name, Only))
+        return;
     TGPBitmap Bitmap(PageWidth, PageHeight);
     QImage Image(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied);
     Image.fill(0);
@@ -117,6 +123,8 @@ void BareStripes(QPainter& P)
 int main(int argc, char** argv)
 {
     const auto App = MakeApplication(argc, argv);
+    if (argc > 1)
+        Only = argv[1];
     InitGPShared();
     InitGPTextures();
     InitFillTypes();

@@ -4,6 +4,7 @@
 #include "decoration/graphics_state_guard.h"
 #include "decoration/motif_fill.h"
 #include "decoration/paint_pens.h"
+#include "drawing/gp_paths.h"
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdi/gdi_dc.h"
@@ -356,6 +357,17 @@ TGPRectF TPatternXmasStar::ElementBounds() const
 
 void TPatternXmasStar::AddElementPath(const TGPPointF& Center, TGPGraphicsPath& Path)
 {
+    if (FGridStar) {
+        const std::unique_ptr<TGPGraphicsPath> moved = FGridStar->Clone();
+        Translate(*moved, Center.X, Center.Y);
+        Path.AddPath(*moved, false);
+        return;
+    }
+    AddStarPath(Center, Path);
+}
+
+void TPatternXmasStar::AddStarPath(const TGPPointF& Center, TGPGraphicsPath& Path) const
+{
     const TPatternXmasStarTypeInfo& settings = TypeInfo(FSternTyp);
     TPatternXmasStarInfo star(FSternTyp);
     star.SetCenter(Center);
@@ -365,6 +377,17 @@ void TPatternXmasStar::AddElementPath(const TGPPointF& Center, TGPGraphicsPath& 
     star.SetSchaerfe(settings.SharpMax());
     star.SetAbrundung(settings.Abrundung());
     star.GetPath(Path, 1);
+}
+
+TPatternXmasStar::TGridStar::TGridStar(TPatternXmasStar& Pattern) : FPattern(Pattern)
+{
+    FPattern.FGridStar = std::make_unique<TGPGraphicsPath>();
+    FPattern.AddStarPath({0, 0}, *FPattern.FGridStar);
+}
+
+TPatternXmasStar::TGridStar::~TGridStar()
+{
+    FPattern.FGridStar.reset();
 }
 
 void TPatternXmasStar::PaintStar(TMyGraphics& Graphics, const TPatternXmasStarTypeInfo& Settings,
@@ -391,6 +414,7 @@ void TPatternXmasStar::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
         settings.Fill().ResetColorIdx(0);
         const TPaintPens pens{{&settings.FLinePen, settings.FLine.get()}};
         FOuterSize = settings.SizeMax();
+        const TGridStar gridStar(*this);
         TPatternRepeat::Draw(Graphics, OutRect);
         return;
     }
@@ -407,6 +431,7 @@ void TPatternXmasStar::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect, TFil
 {
     if (FDoRepeat) {
         FOuterSize = TypeInfo(FSternTyp).SizeMax();
+        const TGridStar gridStar(*this);
         TPatternRepeat::Draw(Graphics, OutRect, FillBasic);
         return;
     }

@@ -209,6 +209,23 @@ private:
     void KeepInside(TPatternXmasStarInfo& Star, const TPatternXmasStarTypeInfo& Settings, const TGPRectF& R) const;
     void PaintStar(TMyGraphics& Graphics, const TPatternXmasStarTypeInfo& Settings, const TGPGraphicsPath& Path,
                    const TGPPointF& Center, float Groesse) const;
+    // The grid's star worked out at Center (an outline union for Christmas
+    // stars).
+    void AddStarPath(const TGPPointF& Center, TGPGraphicsPath& Path) const;
+
+    // While a grid is drawn, its star about the origin, moved to every
+    // centre instead of being worked out again; it belongs to the drawing,
+    // so that a copy drawn by the zoom thread shares nothing with it.
+    class TGridStar {
+    public:
+        explicit TGridStar(TPatternXmasStar& Pattern);
+        ~TGridStar();
+        TGridStar(const TGridStar&) = delete;
+        TGridStar& operator=(const TGridStar&) = delete;
+
+    private:
+        TPatternXmasStar& FPattern;
+    };
 
     std::array<std::unique_ptr<TPatternXmasStarTypeInfo>, PatternWeihSternTypCount> FStarTypeInfo;
     bool FDoRepeat = true;
@@ -221,4 +238,5 @@ private:
     float FOuterSize = 0;
     std::vector<std::unique_ptr<TPatternXmasStarInfo>> FRandomStars;
     TGPRectF FOldOutRect{0, 0, 0, 0};
+    std::unique_ptr<TGPGraphicsPath> FGridStar;
 };

@@ -135,6 +135,34 @@ TEST_F(PatternXmas, GridDrawsTheChristmasStarAtItsLargestSize)
     EXPECT_EQ(AlphaAt(*Page, int(75 - 50 * D), int(75 - 50 * D)), 0);
 }
 
+// The grid moves one star to every centre; each must be the star worked
+// out at its own centre, the turned and offset grid's too.
+TEST_F(PatternXmas, GridStarsAreTheStarsOfTheirCentres)
+{
+    TPatternXmasStar Stars;
+    OneColourKinds(Stars);
+    Stars.Weih().SetAngleMax(17);
+    Stars.SetOffsetX(13.3f);
+    Stars.SetOffsetY(-21.6f);
+    const TGPRectF R = MakeRectF(0, 0, 410, 330);
+    const auto Page = Render(410, 330, [&](TMyGraphics& G) { Stars.Draw(G, R); });
+    const auto Fresh = Render(410, 330, [&](TMyGraphics& G) {
+        const TGPSolidBrush Brush(Red);
+        Stars.ForEachCenter(R, [&](const TGPPointF& Center) {
+            TGPGraphicsPath Path(FillModeWinding);
+            Stars.AddElementPath(Center, Path);
+            G.FillPath(&Brush, &Path);
+        });
+    });
+    int Painted = 0;
+    for (int Y = 0; Y < 330; ++Y)
+        for (int X = 0; X < 410; ++X) {
+            EXPECT_COLOUR(PixelAt(*Page, X, Y), PixelAt(*Fresh, X, Y), 2);
+            Painted += AlphaAt(*Page, X, Y) == 255;
+        }
+    EXPECT_GT(Painted, 410 * 330 / 20);
+}
+
 TEST_F(PatternXmas, ScatteredStarsStayUntilTheRectangleChanges)
 {
     TPatternXmasStar Stars;

@@ -807,7 +807,7 @@ struct TRampCache {
     ARGB CenterColor = 0;
     bool Gamma = false;
     std::vector<quint32> Ramp;
-    std::vector<bool> Known;
+    std::vector<char> Known;
 
     bool Holds(const TBlendKey& blend, ARGB edgeColor, ARGB centerColor, bool gamma) const
     {
@@ -891,33 +891,57 @@ int ClipToHalfPlane(const TLinePoint* in, int count, const double f[3], double s
 struct TPixelPlane {
     double F[3];
     double Slack;
-    double InverseStep;  // 1 / F[1]
+    // Where f = -Slack on line j: at pixel BoundAt0 + j * BoundPerLine,
+    // with a sixteenth of a pixel to spare on the side of the pixels kept.
+    double BoundAt0 = 0;
+    double BoundPerLine = 0;
 
     TPixelPlane(double f0, double fi, double fj, int width, int height)
         : F{f0, fi, fj},
           Slack(0.01 * (std::abs(fi) + std::abs(fj))
-                + 1e-9 * (std::abs(f0) + std::abs(fi) * (width + 1) + std::abs(fj) * (height + 1))),
-          InverseStep(fi != 0 ? 1 / fi : 0)
-    {
-    }
-
-    // Narrows [lo, hi] to about the pixels i of line j where f >= -Slack,
-    // a sixteenth of a pixel to spare each side: the slack already holds
-    // every pixel the exact test can let through, and each pixel more is
-    // visited by every piece of the boundary on every line.
-    void Narrow(int j, double& lo, double& hi) const
+                + 1e-9 * (std::abs(f0) + std::abs(fi) * (width + 1) + std::abs(fj) * (height + 1)))
     {
         constexpr double kSpare = 1.0 / 16;
-        const double f0 = F[0] + j * F[2];
-        const double bound = (-Slack - f0) * InverseStep;
+        if (fi != 0) {
+            BoundAt0 = (-Slack - f0) / fi + (fi > 0 ? -kSpare : kSpare);
+            BoundPerLine = -fj / fi;
+        }
+    }
+
+    // f on pixel 0 of line j.
+    double AtLine(int j) const { return F[0] + j * F[2]; }
+
+    // Narrows [lo, hi] to about the pixels i of line j where f >= -Slack:
+    // the slack already holds every pixel the exact test can let through,
+    // and each pixel more is visited by every piece of the boundary on
+    // every line.
+    void Narrow(int j, double& lo, double& hi) const
+    {
+        const double bound = BoundAt0 + j * BoundPerLine;
         if (F[1] > 0)
-            lo = std::max(lo, bound - kSpare);
+            lo = std::max(lo, bound);
         else if (F[1] < 0)
-            hi = std::min(hi, bound + kSpare);
-        else if (f0 < -Slack)
+            hi = std::min(hi, bound);
+        else if (AtLine(j) < -Slack)
             hi = lo - 1;
     }
 };
+
+// The smallest whole number from x up, and the largest from x down, kept
+// within [lo, hi]; without a call to the library for a few pixels' range.
+int CeilIn(double x, int lo, int hi)
+{
+    const double kept = std::clamp(x, double(lo), double(hi));
+    const int whole = int(kept);
+    return whole < kept ? whole + 1 : whole;
+}
+
+int FloorIn(double x, int lo, int hi)
+{
+    const double kept = std::clamp(x, double(lo), double(hi));
+    const int whole = int(kept);
+    return whole > kept ? whole - 1 : whole;
+}
 
 // The lines first .. last of a picture of width x height pixels, pixel
 // (i, j) on line j, where g and h can both be non-negative; last < first
@@ -1055,11 +1079,21 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
         TBlendKey key(FBlend);
         if (!lastRamp.Holds(key, rampEdgeColor, FCenterColor, FGamma))
             lastRamp = {std::move(key), rampEdgeColor, FCenterColor, FGamma, std::vector<quint32>(kRampSteps + 1),
-                        std::vector<bool>(kRampSteps + 1, false)};
+                        std::vector<char>(kRampSteps + 1, false)};
     }
     std::vector<quint32>& ramp = useRamp ? lastRamp.Ramp : noRamp.Ramp;
-    std::vector<bool>& rampKnown = useRamp ? lastRamp.Known : noRamp.Known;
+    std::vector<char>& rampKnown = useRamp ? lastRamp.Known : noRamp.Known;
     const bool focused = FFocusX != 0 || FFocusY != 0;
+
+    // The table's colour at position (0..1).
+    const auto rampColor = [&](double position) {
+        const size_t k = size_t(position * kRampSteps + 0.5);
+        if (!rampKnown[k]) {
+            ramp[k] = rampStep(k);
+            rampKnown[k] = true;
+        }
+        return ramp[k];
+    };
 
     // The colour of relative point (vx, vy) whose nearest boundary crossing
     // is edge e at sum = Lambda + Mu (0: none) and mu.
@@ -1075,14 +1109,8 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
             t = focus >= 1 ? 0 : std::max(0.0, (t - focus) / (1 - focus));
         }
         const double position = std::clamp(1 - t, 0.0, 1.0);
-        if (!ramp.empty()) {
-            const size_t k = size_t(position * kRampSteps + 0.5);
-            if (!rampKnown[k]) {
-                ramp[k] = rampStep(k);
-                rampKnown[k] = true;
-            }
-            return ramp[k];
-        }
+        if (!ramp.empty())
+            return rampColor(position);
         const ARGB edgeColor = Mix(e->ColorA, e->ColorB, mu / sum, FGamma);
         return qPremultiply(FBlend.ColorAt(position, edgeColor, FCenterColor, FGamma));
     };
@@ -1164,6 +1192,45 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     // The threads write their own lines of the one buffer.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // Where the colour follows the table alone, only the nearest crossing
+    // counts, not its edge: a line keeps the largest Lambda + Mu per pixel.
+    const bool rampOnly = affine && !ramp.empty() && !focused;
+    const auto rampLines = [&](int firstLine, int endLine) {
+        std::vector<double> best(pixels);
+        for (int j = firstLine; j < endLine; ++j) {
+            std::fill(best.begin(), best.end(), 0.0);
+            for (int v = lineStart[size_t(j)]; v < lineStart[size_t(j) + 1]; ++v) {
+                const size_t k = size_t(lineEdges[size_t(v)]);
+                double roughLo = 0, roughHi = width - 1;
+                planes[k].first.Narrow(j, roughLo, roughHi);
+                planes[k].second.Narrow(j, roughLo, roughHi);
+                if (roughLo > roughHi)
+                    continue;
+                const int lo = CeilIn(roughLo, 0, width);
+                const int hi = FloorIn(roughHi, -1, width - 1);
+                const double l0 = planes[k].first.AtLine(j), dl = edgeStepL[k];
+                const double m0 = planes[k].second.AtLine(j), dm = edgeStepM[k];
+                for (int i = lo; i <= hi; ++i) {
+                    const double l = l0 + i * dl, m = m0 + i * dm;
+                    if (l >= 0 && m >= 0)
+                        best[size_t(i)] = std::max(best[size_t(i)], l + m);
+                }
+            }
+            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
+            const QPointF p0 = map.map(QPointF(r.x() + 0.5, r.y() + j + 0.5)) - c;
+            for (int i = 0; i < width; ++i) {
+                const double sum = best[size_t(i)];
+                if (sum > 0)
+                    line[i] = sum > 1 / (1 - 1e-9) ? 0 : rampColor(std::clamp(1 - sum, 0.0, 1.0));
+                else
+                    line[i] = shade(p0.x() + i * stepX, p0.y() + i * stepY, nullptr, 0, 0);
+            }
+        }
+    };
+    if (rampOnly) {
+        InBands(height, bands, rampLines);
+        return image;
+    }
     InBands(height, bands, [&](int firstLine, int endLine) {
         std::vector<double> best(pixels), bestMu(pixels);
         std::vector<const TGradientEdge*> hit(pixels);
@@ -1182,12 +1249,15 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                     planes[k].second.Narrow(j, roughLo, roughHi);
                     if (roughLo > roughHi)
                         continue;
-                    lo = int(std::clamp(std::ceil(roughLo), 0.0, double(width)));
-                    hi = int(std::clamp(std::floor(roughHi), -1.0, double(width - 1)));
+                    lo = CeilIn(roughLo, 0, width);
+                    hi = FloorIn(roughHi, -1, width - 1);
                 }
                 const TGradientEdge& e = edges[k];
-                const double l0 = e.Lambda(p0.x(), p0.y()), dl = edgeStepL[k];
-                const double m0 = e.Mu(p0.x(), p0.y()), dm = edgeStepM[k];
+                // The planes give Lambda and Mu of the line's first pixel
+                // without a division.
+                const double l0 = affine ? planes[k].first.AtLine(j) : e.Lambda(p0.x(), p0.y());
+                const double m0 = affine ? planes[k].second.AtLine(j) : e.Mu(p0.x(), p0.y());
+                const double dl = edgeStepL[k], dm = edgeStepM[k];
                 if (!affine) {
                     NarrowToNonNegative(l0, dl, lo, hi);
                     NarrowToNonNegative(m0, dm, lo, hi);

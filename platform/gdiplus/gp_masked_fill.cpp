@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -106,6 +107,39 @@ void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath*
     const auto cover = [&](QPainter& coverage, const QPointF& shift) {
         coverage.fillPath(area.translated(shift), Qt::white);
     };
+    // A long slanted area (a ray across the page) covers little of its
+    // bounding box: lower strips, each only as wide as the area's part in
+    // it, spare working out colours no pixel shows. Every strip fills the
+    // whole area once more, so only a large area with a short outline that
+    // leaves most of its box empty is cut so.
+    constexpr qint64 kLargeArea = 512 * 512;
+    constexpr int kShortOutline = 1000;
+    constexpr int kNarrowStripLines = 64;
+    if (qint64(rect.width()) * rect.height() >= kLargeArea && area.elementCount() <= kShortOutline) {
+        const QList<QPolygonF> outline = area.toSubpathPolygons();
+        std::vector<QRect> strips;
+        qint64 covered = 0;
+        for (int top = rect.top(); top <= rect.bottom(); top += kNarrowStripLines) {
+            const int lines = std::min(kNarrowStripLines, rect.bottom() + 1 - top);
+            QRectF extent;
+            for (const QPolygonF& polygon : outline)
+                extent = extent.united(ExtentBetween(polygon, top, top + lines));
+            if (extent.isNull())
+                continue;
+            // A pixel more on each side for the smoothed rim.
+            const int left = std::max(rect.left(), int(std::floor(extent.left())) - 1);
+            const int right = std::min(rect.right(), int(std::ceil(extent.right())) + 1);
+            if (left <= right) {
+                strips.emplace_back(left, top, right - left + 1, lines);
+                covered += qint64(strips.back().width()) * lines;
+            }
+        }
+        if (2 * covered < qint64(rect.width()) * rect.height()) {
+            for (const QRect& strip : strips)
+                PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
+            return;
+        }
+    }
     for (int top = rect.top(); top <= rect.bottom(); top += kStripLines) {
         const QRect strip(rect.left(), top, rect.width(), std::min(kStripLines, rect.bottom() + 1 - top));
         PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);

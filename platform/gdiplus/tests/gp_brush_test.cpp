@@ -262,6 +262,33 @@ TEST(PathGradientTest, EachBrushItsOwnColours)
     }
 }
 
+// Colours from the table alone (one boundary colour, no focus) take a
+// shorter way through the boundary's pieces; it must paint what the way
+// that follows each piece paints, also where rays from the centre cross
+// the boundary more than once (a U and a second figure) and the boundary
+// is curved. A focus scale too small to move a colour takes the long way.
+TEST(PathGradientTest, ColoursByTheTableAsByTheBoundaryPieces)
+{
+    TGPGraphicsPath path;
+    const TGPPointF u[] = {{10, 10}, {90, 10}, {90, 90}, {70, 90}, {70, 30}, {30, 30}, {30, 90}, {10, 90}};
+    path.AddPolygon(u, 8);
+    path.AddEllipse(95.0f, 20.0f, 30.0f, 60.0f);
+    const ARGB colors[] = {kBlue, 0xFF20C040, kWhite};
+    const float positions[] = {0, 0.4f, 1};
+    TGPPathGradientBrush table(&path);
+    table.SetInterpolationColors(colors, positions, 3);
+    TGPPathGradientBrush pieces(table);
+    EXPECT_EQ(pieces.SetFocusScales(1e-7f, 1e-7f), Ok);
+    const Filled fast(table, 130, 100), slow(pieces, 130, 100);
+    int painted = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 130; ++x) {
+            ExpectNear(fast.At(x, y), slow.At(x, y), 1);
+            painted += fast.At(x, y) >> 24 == 0xFF;
+        }
+    EXPECT_GT(painted, 1000);
+}
+
 TEST(PathGradientTest, TilingRepeatsTheBoundsOutsideThem)
 {
     const TGPPointF square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};

@@ -89,6 +89,48 @@ TEST(MaskedFillTest, SamePixelsAsThePaintersBrushFill)
     }
 }
 
+// A long slanted area over a large page is painted in low strips, each as
+// wide as its part in it: the same pixels as the painter's own fill, rim,
+// clip and curved end included, and nothing beside it.
+TEST(MaskedFillTest, LongSlantedAreaInNarrowStripsAsThePainterFillsIt)
+{
+    const QRect pageRect(0, 0, 700, 640);
+    const QImage colours = Colours(pageRect);
+    QPainterPath area;
+    area.moveTo(10.4, 20.7);
+    area.lineTo(690.2, 600.3);
+    area.cubicTo(680, 630, 650, 635, 640.6, 625.1);
+    area.closeSubpath();
+    const QRect rect = area.boundingRect().toAlignedRect().intersected(pageRect);
+    QPainterPath clip;
+    clip.addEllipse(QRectF(100.5, 50.25, 520, 560));
+    const auto page = [&] {
+        QImage image(pageRect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(qPremultiply(qRgba(30, 200, 120, 140)));
+        return image;
+    };
+    for (const bool clipped : {false, true})
+        for (const bool smoothed : {true, false}) {
+            QImage expected = page();
+            {
+                QPainter p(&expected);
+                p.setRenderHint(QPainter::Antialiasing, smoothed);
+                if (clipped)
+                    p.setClipPath(clip);
+                p.fillPath(area, QBrush(colours));
+            }
+            QImage masked = page();
+            {
+                QPainter p(&masked);
+                FillMasked(p, area, clipped ? &clip : nullptr, smoothed, smoothed, rect,
+                           [&](const QRect& strip) { return colours.copy(strip); });
+            }
+            EXPECT_EQ(Differing(masked, expected), 0) << clipped << smoothed;
+            EXPECT_NE(masked.pixel(350, 311), page().pixel(350, 311));
+            EXPECT_EQ(masked.pixel(600, 100), page().pixel(600, 100));
+        }
+}
+
 // A long turned stripe in a translucent gradient, painted in bands of
 // lines each as wide as its part in it, gets the pixels the painter gives
 // the turned rectangle. The painter steps through a gradient from where
