@@ -1,7 +1,8 @@
 // Saving and loading the print file of a generated layout (12 pages, 1,000
 // objects, 20 MB of pictures) against writing and reading the same bytes
 // with QFile. The file is larger than a part, so saving splits it and
-// loading joins the parts first, as for the user.
+// loading joins the parts first, as for the user. An argument sets the
+// number of measured rounds (9).
 
 #include "app/application.h"
 #include "app/dm_zentral.h"
@@ -21,14 +22,18 @@
 #include "objects/feld_bild.h"
 #include "objects/feld_mengen_text.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -100,30 +105,52 @@ int main(int argc, char** argv)
 
     TDruckDatei datei;
     const QString pfad = dir.path() + QStringLiteral("/Bench.zkp");
-    const double speichern = zk::bench::Seconds([&] { datei.Speichern(pfad); });
-    const double laden = zk::bench::Seconds([&] {
-        if (!datei.Laden(pfad + QStringLiteral("01")))
-            std::abort();
-    });
-
-    QFile gelesen(pfad);
-    gelesen.open(QIODevice::ReadOnly);
-    const QByteArray bytes = gelesen.readAll();
-    gelesen.close();
     const QString kopie = dir.path() + QStringLiteral("/kopie.bin");
-    const double schreibenBare = zk::bench::Seconds([&] {
-        QFile f(kopie);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-        f.flush();
-    });
-    const double lesenBare = zk::bench::Seconds([&] {
-        QFile f(kopie);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray b = f.readAll();
-        if (b.size() != bytes.size())
-            std::abort();
-    });
+    QByteArray bytes;
+    // Each round saves, writes the same bytes bare, loads and reads them
+    // bare, one right after the other, so a busy machine slows both sides
+    // of a ratio alike; the best of each step counts. The first round
+    // warms the caches and is not counted.
+    const int runden = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    double speichern = std::numeric_limits<double>::infinity();
+    double laden = speichern;
+    double schreibenBare = speichern;
+    double lesenBare = speichern;
+    const auto messe = [](double& Bestes, bool Zaehlt, const std::function<void()>& Arbeit) {
+        QElapsedTimer uhr;
+        uhr.start();
+        Arbeit();
+        if (Zaehlt)
+            Bestes = std::min(Bestes, double(uhr.nsecsElapsed()) / 1e9);
+    };
+    for (int runde = 0; runde <= runden; ++runde) {
+        const bool zaehlt = runde > 0;
+        messe(speichern, zaehlt, [&] { datei.Speichern(pfad); });
+        if (bytes.isEmpty()) {
+            // The bytes of the parts, as the bare side writes and reads them.
+            for (int32_t n = 1; QFile::exists(DruckDateiTeil(pfad, n)); ++n) {
+                QFile teil(DruckDateiTeil(pfad, n));
+                if (!teil.open(QIODevice::ReadOnly))
+                    std::abort();
+                bytes += teil.readAll();
+            }
+        }
+        messe(schreibenBare, zaehlt, [&] {
+            QFile f(kopie);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+                std::abort();
+        });
+        messe(laden, zaehlt, [&] {
+            if (!datei.Laden(pfad + QStringLiteral("01")))
+                std::abort();
+        });
+        messe(lesenBare, zaehlt, [&] {
+            QFile f(kopie);
+            f.open(QIODevice::ReadOnly);
+            if (f.readAll().size() != bytes.size())
+                std::abort();
+        });
+    }
 
     int32_t seiten = 0;
     while (kalender.GetKalenderSeite(seiten))
