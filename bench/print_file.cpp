@@ -29,6 +29,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +86,11 @@ void Fuelle(TLayoutKalender& Kalender, const QString& Folder)
 
 int main(int argc, char** argv)
 {
+    // Large blocks always come fresh from the system, as at the program's
+    // start: otherwise glibc raises its threshold after the first large
+    // block is freed, and whether a step finds a warm heap decides its time
+    // more than its own work does.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const QTemporaryDir home;
     setenv("HOME", home.path().toLocal8Bit().constData(), 1);
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
