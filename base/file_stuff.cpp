@@ -98,62 +98,6 @@ bool AppendBytes(QFileDevice& In, QFileDevice& Out, int64_t Count)
     throw EFCreateError(QString::fromUtf8(vcl_messages::SFCreateError).arg(FileName));
 }
 
-// A new file beside Target under a name of its own, created with the
-// usual permissions (0666 less the umask), that replaces Target by a
-// rename; removed unless Replace succeeded.
-class TBesideFile {
-public:
-    explicit TBesideFile(const QString& Target) : FTarget(Target)
-    {
-        for (int versuch = 0; versuch < 100 && FName.isEmpty(); ++versuch) {
-            const QString name = Target + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                        QLatin1Char('0'));
-            const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                FName = name;
-                if (!FFile.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-                    ::close(fd);
-                    break;
-                }
-            } else if (errno != EEXIST) {
-                break;
-            }
-        }
-        if (!FFile.isOpen()) {
-            if (!FName.isEmpty())
-                QFile::remove(FName);
-            RaiseCreate(Target);
-        }
-    }
-    ~TBesideFile()
-    {
-        if (!FErsetzt) {
-            FFile.close();
-            QFile::remove(FName);
-        }
-    }
-    TBesideFile(const TBesideFile&) = delete;
-    TBesideFile& operator=(const TBesideFile&) = delete;
-
-    QFile& File() { return FFile; }
-
-    void Replace()
-    {
-        const bool geschrieben = FFile.flush();
-        FFile.close();
-        if (!geschrieben || FFile.error() != QFileDevice::NoError ||
-            ::rename(QFile::encodeName(FName).constData(), QFile::encodeName(FTarget).constData()) != 0)
-            RaiseCreate(FTarget);
-        FErsetzt = true;
-    }
-
-private:
-    QString FTarget;
-    QString FName;
-    QFile FFile;
-    bool FErsetzt = false;
-};
-
 }  // namespace
 
 QString ReplaceFileExt(const QString& FileName, const QString& NewExt)
@@ -249,14 +193,54 @@ int32_t SplitFile(const QString& FileName, int64_t PartSize)
     return parts;
 }
 
+TReplacingFile::TReplacingFile(const QString& Target) : FTarget(Target)
+{
+    for (int versuch = 0; versuch < 100 && FName.isEmpty(); ++versuch) {
+        const QString name =
+            Target + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        // Created as any new file is: 0666 less the umask.
+        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            FName = name;
+            if (!FFile.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+                ::close(fd);
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
+    if (!FFile.isOpen()) {
+        if (!FName.isEmpty())
+            QFile::remove(FName);
+        RaiseCreate(Target);
+    }
+}
+
+TReplacingFile::~TReplacingFile()
+{
+    if (!FReplaced) {
+        FFile.close();
+        QFile::remove(FName);
+    }
+}
+
+void TReplacingFile::Replace()
+{
+    const bool written = FFile.flush();
+    FFile.close();
+    if (!written || FFile.error() != QFileDevice::NoError ||
+        ::rename(QFile::encodeName(FName).constData(), QFile::encodeName(FTarget).constData()) != 0)
+        RaiseCreate(FTarget);
+    FReplaced = true;
+}
+
 int32_t JoinFileParts(const QString& PartName_)
 {
     const QString target = PartName_.left(PartName_.size() - 2);
     // Joined beside the target first and renamed over it, so a failure
-    // leaves an existing file as it was. Not synced to disk: the parts
-    // stay and hold the same bytes, and choosing the first part joins them
-    // again, so waiting for the disk would only slow every load.
-    TBesideFile joined(target);
+    // leaves an existing file as it was. Not waiting for the disk: the
+    // parts stay and hold the same bytes, and choosing the first part joins
+    // them again, so waiting would only slow every load.
+    TReplacingFile joined(target);
     int32_t number = 1;
     for (;; ++number) {
         const QString name = PartName(target, number);
