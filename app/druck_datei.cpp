@@ -4,6 +4,7 @@
 #include "base/environment.h"
 #include "base/file_stuff.h"
 #include "base/filer.h"
+#include "base/safe_file.h"
 #include "base/font_lists.h"
 #include "base/layout_fonts.h"
 #include "base/layout_version.h"
@@ -72,9 +73,81 @@ public:
 
     void Fertig()
     {
-        if (!FDevice.commit())
+        // QSaveFile's commit does not notice a failing flush of its buffer.
+        if (!FDevice.flush() || !FDevice.commit())
             throw EWriteError(QString::fromUtf8(vcl_messages::SWriteError));
     }
+};
+
+// The print file written straight into its parts: the first part's bytes
+// are held until the file outgrows a part; from then on every part goes
+// into a file beside its final name. So a large file is neither written
+// whole, copied into parts nor deleted again.
+class TDruckDateiTeile : public TStream {
+public:
+    explicit TDruckDateiTeile(const QString& Datei) : FDatei(Datei) {}
+    int64_t Read(void*, int64_t) override { return 0; }
+    int64_t Write(const void* Buffer, int64_t Count) override
+    {
+        const char* daten = static_cast<const char*>(Buffer);
+        int64_t rest = Count;
+        while (rest > 0) {
+            if (FImTeil == DruckDateiTeilGroesse)
+                NeuerTeil();
+            const int64_t n = std::min(rest, DruckDateiTeilGroesse - FImTeil);
+            if (FTeile.empty())
+                FErster.append(daten, n);
+            else if (FTeile.back()->File().write(daten, n) != n)
+                return Count - rest;
+            FImTeil += n;
+            FGroesse += n;
+            daten += n;
+            rest -= n;
+        }
+        return Count;
+    }
+    int64_t Seek(int64_t Offset, TSeekOrigin Origin) override
+    {
+        // Only asked where it stands.
+        return Origin == TSeekOrigin::soBeginning ? Offset : FGroesse + Offset;
+    }
+    void SetSize(int64_t) override {}
+    int64_t Size() override { return FGroesse; }
+
+    // The number of parts; none while the file fits into one.
+    int32_t Teile() const { return int32_t(FTeile.size()); }
+    // The whole file while it fits into one part.
+    const QByteArray& Bytes() const { return FErster; }
+    // Puts the parts in place of earlier ones under their names.
+    void Ersetzen()
+    {
+        for (const auto& teil : FTeile) {
+            FErsetzt = true;
+            teil->Replace();
+        }
+    }
+    // Whether Ersetzen put any part in place (or failed trying).
+    bool Ersetzt() const { return FErsetzt; }
+
+private:
+    void NeuerTeil()
+    {
+        if (FTeile.empty()) {
+            FTeile.push_back(std::make_unique<TReplacingFile>(DruckDateiTeil(FDatei, 1)));
+            if (FTeile.back()->File().write(FErster) != FErster.size())
+                throw EWriteError(QString::fromUtf8(vcl_messages::SWriteError));
+            FErster = QByteArray();
+        }
+        FTeile.push_back(std::make_unique<TReplacingFile>(DruckDateiTeil(FDatei, int32_t(FTeile.size()) + 1)));
+        FImTeil = 0;
+    }
+
+    QString FDatei;
+    QByteArray FErster;
+    std::vector<std::unique_ptr<TReplacingFile>> FTeile;
+    int64_t FImTeil = 0;
+    int64_t FGroesse = 0;
+    bool FErsetzt = false;
 };
 
 }  // namespace
@@ -152,13 +225,41 @@ bool TDruckDatei::Aufbereiten()
 
 void TDruckDatei::Speichern(const QString& Datei)
 {
+    // The number of parts written, 0 for one file, -1 when the parts could
+    // not all be written: the file is then written whole and split as far
+    // as it can be, as the user would otherwise lose the save.
+    int32_t teile = -1;
     {
         const TStatusFenster status(QStringLiteral("Druck-Datei wird erzeugt ..."), 0);
-        TNeueDruckDatei daten(Datei);
-        Erzeugen(daten);
-        daten.Fertig();
+        TDruckDateiTeile daten(Datei);
+        try {
+            Erzeugen(daten);
+            daten.Ersetzen();
+            teile = daten.Teile();
+        } catch (const EStreamError&) {
+            // Parts already in place are of no use without the rest.
+            if (daten.Ersetzt())
+                AlteTeileLoeschen(Datei, 1);
+        }
+        if (teile == 0) {
+            SpeichereDateiSicher(Datei, daten.Bytes());
+        } else if (teile < 0) {
+            TNeueDruckDatei ganz(Datei);
+            Erzeugen(ganz);
+            ganz.Fertig();
+        }
     }
-    Teilen(Datei);
+    if (teile < 0) {
+        Teilen(Datei);
+        return;
+    }
+    AlteTeileLoeschen(Datei, teile + 1);
+    if (teile > 0) {
+        // An unsplit file of an earlier save goes, as after splitting.
+        QFile::remove(Datei);
+        const QString name = QFileInfo(Datei).fileName();
+        FForm->MsgSplitFile(name, DruckDateiTeil(name, teile));
+    }
 }
 
 void TDruckDatei::Teilen(const QString& Datei)

@@ -58,9 +58,11 @@ public:
     // The save command: refuses layouts with embedded legacy objects,
     // asks for the name and saves. False when nothing was saved.
     bool Aufbereiten();
-    // Saves under Datei, replacing it only when complete, and splits it
-    // when it is too large. Write failures raise; the target then stays
-    // as it was.
+    // Saves under Datei, replacing it only when complete; a file larger
+    // than a part is written straight into its parts. When the parts cannot
+    // all be put in place, the file is written whole and Teilen splits it
+    // as far as it can. Write failures raise; the target then stays as it
+    // was.
     void Speichern(const QString& Datei);
     // A saved file larger than the part size becomes its parts (the file
     // itself stays when they could not all be written); stale parts of an

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QIcon>
 #include <QPainter>
 #include <QWidget>
 
@@ -140,7 +139,3 @@ void EnsureAppDataFolder()
     QDir().mkpath(AppDataPath);
 }
 
-void LoadIconFromResource(QIcon& Icon, const QString& ResName)
-{
-    Icon = QIcon(QStringLiteral(":/") + ResName);
-}

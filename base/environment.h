@@ -10,7 +10,6 @@
 
 #include <cstdint>
 
-class QIcon;
 class QPainter;
 class QWidget;
 class TStringList;
@@ -76,6 +75,3 @@ bool SplitPictureFiles(const TStringList& Files, TStringList& Pictures, TStringL
 
 // The user's data folder (no sub-folder), created when missing.
 void EnsureAppDataFolder();
-
-// The icon of the program resource ResName (":/ResName").
-void LoadIconFromResource(QIcon& Icon, const QString& ResName);

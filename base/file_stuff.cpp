@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
 
 #include <memory>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 std::function<void()> OnFileStep;
@@ -189,13 +193,54 @@ int32_t SplitFile(const QString& FileName, int64_t PartSize)
     return parts;
 }
 
+TReplacingFile::TReplacingFile(const QString& Target) : FTarget(Target)
+{
+    for (int versuch = 0; versuch < 100 && FName.isEmpty(); ++versuch) {
+        const QString name =
+            Target + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        // Created as any new file is: 0666 less the umask.
+        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            FName = name;
+            if (!FFile.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+                ::close(fd);
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
+    if (!FFile.isOpen()) {
+        if (!FName.isEmpty())
+            QFile::remove(FName);
+        RaiseCreate(Target);
+    }
+}
+
+TReplacingFile::~TReplacingFile()
+{
+    if (!FReplaced) {
+        FFile.close();
+        QFile::remove(FName);
+    }
+}
+
+void TReplacingFile::Replace()
+{
+    const bool written = FFile.flush();
+    FFile.close();
+    if (!written || FFile.error() != QFileDevice::NoError ||
+        ::rename(QFile::encodeName(FName).constData(), QFile::encodeName(FTarget).constData()) != 0)
+        RaiseCreate(FTarget);
+    FReplaced = true;
+}
+
 int32_t JoinFileParts(const QString& PartName_)
 {
     const QString target = PartName_.left(PartName_.size() - 2);
-    // Joined beside the target first, so a failure leaves an existing file as it was.
-    QSaveFile joined(target);
-    if (!joined.open(QIODevice::WriteOnly))
-        RaiseCreate(target);
+    // Joined beside the target first and renamed over it, so a failure
+    // leaves an existing file as it was. Not waiting for the disk: the
+    // parts stay and hold the same bytes, and choosing the first part joins
+    // them again, so waiting would only slow every load.
+    TReplacingFile joined(target);
     int32_t number = 1;
     for (;; ++number) {
         const QString name = PartName(target, number);
@@ -204,11 +249,10 @@ int32_t JoinFileParts(const QString& PartName_)
             break;
         if (!part.open(QIODevice::ReadOnly))
             RaiseOpen(name);
-        if (!AppendBytes(part, joined, part.size()))
+        if (!AppendBytes(part, joined.File(), part.size()))
             throw EWriteError(QString::fromUtf8(vcl_messages::SWriteError));
     }
-    if (!joined.commit())
-        RaiseCreate(target);
+    joined.Replace();
     return number;
 }
 

@@ -7,6 +7,7 @@
 // Masks match ignoring case; normal, read-only and hidden files count,
 // folders do not.
 
+#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -36,6 +37,28 @@ void MoveFiles(const QString& SourceFolder, const QString& DestFolder, const QSt
 // or under Base + n + Ext with the first free n; true when the name had to
 // change. NewName receives the name used.
 bool CopyFileUnique(const QString& SourceFile, const QString& DestFolder, QString& NewName);
+
+// A new file beside Target, under a name of its own, that replaces Target
+// by a rename when Replace is called; removed if it never was. Unlike
+// QSaveFile it does not wait for the disk, as a file written with QFile
+// does not. Creating raises EFCreateError, a failed write or rename in
+// Replace too.
+class TReplacingFile {
+public:
+    explicit TReplacingFile(const QString& Target);
+    ~TReplacingFile();
+    TReplacingFile(const TReplacingFile&) = delete;
+    TReplacingFile& operator=(const TReplacingFile&) = delete;
+
+    QFile& File() { return FFile; }
+    void Replace();
+
+private:
+    QString FTarget;
+    QString FName;
+    QFile FFile;
+    bool FReplaced = false;
+};
 
 // Writes FileName01, FileName02, ... of PartSize bytes each (the last
 // shorter) when the file is larger than PartSize; the number of parts, or

@@ -196,12 +196,11 @@ QByteArray TMemoryImage::Bytes() const
     return file.readAll();
 }
 
-void TMemoryImage::TakeBytes(const QByteArray& Bytes)
+void TMemoryImage::TakeBytes(QByteArray Bytes)
 {
-    FOrgImage->Clear();
-    FOrgImage->Write(Bytes.constData(), Bytes.size());
-    FOrgImage->Seek(0, TSeekOrigin::soBeginning);
+    // Shared, not copied: a picture read from a file is taken over whole.
     FSize = Bytes.size();
+    FOrgImage->SetBytes(std::move(Bytes));
 }
 
 void TMemoryImage::MoveOutWhenLarge()

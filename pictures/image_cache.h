@@ -83,7 +83,7 @@ public:
 
 private:
     friend class TImageCache;
-    void TakeBytes(const QByteArray& Bytes);
+    void TakeBytes(QByteArray Bytes);
     void MoveOutWhenLarge();
 
     int64_t FSize = 0;

@@ -233,6 +233,54 @@ TEST_F(DruckDateiTest, LargeFilesAreSplitAndJoinedAgain)
     EXPECT_EQ(AktLayoutName, QStringLiteral("X"));
 }
 
+TEST_F(DruckDateiTest, LargeFilesAreSavedInPartsAndWholeWhenThePartsFail)
+{
+    Fuelle();
+    // A picture that is never decoded: its size is given.
+    TMemoryStream bild;
+    bild.SetBytes(QByteArray(2 * DruckDateiTeilGroesse, 'p'));
+    TMemoryImage* gross = ImageCache->AddBild(bild, 10, 10);
+    ASSERT_NE(gross, nullptr);
+    const QByteArray gut = Erzeugt();
+    ASSERT_GT(gut.size(), 2 * DruckDateiTeilGroesse);
+    const QString datei = Pfad(QStringLiteral("X.zkp"));
+    const auto teil = [&](int Nummer) { return DruckDateiTeil(datei, Nummer); };
+    const auto dateien = [&] {
+        return QDir(QFileInfo(datei).path()).entryList({QStringLiteral("X.zkp*")}, QDir::Files, QDir::Name);
+    };
+
+    // An unsplit file and two later parts of earlier saves go.
+    Schreibe(datei, "alt");
+    Schreibe(teil(4), "alt");
+    Schreibe(teil(5), "alt");
+    Druck.Speichern(datei);
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("X.zkp01"), QStringLiteral("X.zkp02"), QStringLiteral("X.zkp03")}));
+    EXPECT_EQ(QFileInfo(teil(1)).size(), DruckDateiTeilGroesse);
+    EXPECT_EQ(QFileInfo(teil(2)).size(), DruckDateiTeilGroesse);
+    EXPECT_EQ(Inhalt(teil(1)) + Inhalt(teil(2)) + Inhalt(teil(3)), gut);
+    EXPECT_EQ(DForm.Meldungen, std::vector<QString>{QStringLiteral("(X.zkp01 .. X.zkp03)")});
+
+    // A second part that cannot be put in place: the file stays whole.
+    DForm.Meldungen.clear();
+    QFile::remove(teil(2));
+    ASSERT_TRUE(QDir().mkpath(teil(2)));
+    Druck.Speichern(datei);
+    EXPECT_EQ(Inhalt(datei), gut);
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("X.zkp")});
+    EXPECT_EQ(DForm.Meldungen, std::vector<QString>{QStringLiteral("Teilen: ") + datei});
+    ASSERT_TRUE(QDir(teil(2)).removeRecursively());
+
+    // Small again: one file, the parts gone.
+    DForm.Meldungen.clear();
+    Druck.Speichern(datei);
+    ImageCache->RemoveImage(gross);
+    const QByteArray klein = Erzeugt();
+    Druck.Speichern(datei);
+    EXPECT_EQ(Inhalt(datei), klein);
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("X.zkp")});
+    EXPECT_EQ(DForm.Meldungen, std::vector<QString>{QStringLiteral("(X.zkp01 .. X.zkp03)")});
+}
+
 TEST_F(DruckDateiTest, LegacyEmbeddedObjectsCannotTravel)
 {
     TKalenderSeite* seite = Kalender->GetKalenderSeite(0);

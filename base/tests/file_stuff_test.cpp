@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray ReadAll(const QString& Name)
@@ -71,6 +73,12 @@ TEST_F(FileStuffTest, SplitAndJoin)
     QFile::remove(file);
     EXPECT_EQ(JoinFileParts(file + QStringLiteral("01")), 4);
     EXPECT_EQ(ReadAll(file), "einszweidrei");
+    // A joined file has the permissions of any new file: 0666 less the umask.
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~maske);
     QFile::remove(file + QStringLiteral("02"));
     EXPECT_EQ(JoinFileParts(file + QStringLiteral("01")), 2);
     EXPECT_EQ(ReadAll(file), "eins");
@@ -84,6 +92,10 @@ TEST_F(FileStuffTest, SplitAndJoin)
     Write(file + QStringLiteral("04"), "vier");
     EXPECT_THROW(JoinFileParts(file + QStringLiteral("01")), EStreamError);
     EXPECT_EQ(ReadAll(file), "eins");
+    // Nothing of the failed join is left beside the parts.
+    EXPECT_EQ(QDir(Dir).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("x.zkp"), QStringLiteral("x.zkp01"), QStringLiteral("x.zkp02"),
+                           QStringLiteral("x.zkp04")}));
 }
 
 TEST_F(FileStuffTest, SizesOfLargeSparseFiles)

@@ -3,6 +3,7 @@
 #include "platform/vcl/exceptions.h"
 
 #include <algorithm>
+#include <utility>
 
 int64_t TStream::Size()
 {
@@ -93,6 +94,12 @@ void TMemoryStream::SetSize(int64_t newSize)
 void TMemoryStream::Clear()
 {
     FData.clear();
+    FPosition = 0;
+}
+
+void TMemoryStream::SetBytes(QByteArray bytes)
+{
+    FData = std::move(bytes);
     FPosition = 0;
 }
 

@@ -100,6 +100,9 @@ public:
     const QByteArray& Bytes() const { return FData; }
 
     void Clear();
+    // Bytes become the whole content, positioned at 0. The block is shared,
+    // not copied; a later write copies it first.
+    void SetBytes(QByteArray bytes);
     void LoadFromStream(TStream& stream);
     void SaveToStream(TStream& stream);
     void LoadFromFile(const QString& fileName);

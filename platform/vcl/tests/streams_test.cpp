@@ -63,6 +63,23 @@ TEST(MemoryStreamTest, SeekSizeAndWritingPastTheEnd)
     EXPECT_EQ(s.Bytes(), QByteArray("he"));
 }
 
+TEST(MemoryStreamTest, SetBytesReplacesTheContentAndLeavesTheGivenBytesAlone)
+{
+    TMemoryStream s;
+    s.WriteBytes("old content");
+    const QByteArray bytes("0123");
+    s.SetBytes(bytes);
+    EXPECT_EQ(s.Position(), 0);
+    EXPECT_EQ(s.Size(), 4);
+    EXPECT_EQ(s.ReadBytes(4), QByteArray("0123"));
+    // Writing through either way must not reach the caller's bytes.
+    s.SetPosition(1);
+    s.WriteBytes("x");
+    s.Memory()[0] = 'y';
+    EXPECT_EQ(s.Bytes(), QByteArray("yx23"));
+    EXPECT_EQ(bytes, QByteArray("0123"));
+}
+
 TEST(MemoryStreamTest, CopyFromWholeStreamAndPart)
 {
     TMemoryStream source;
