@@ -7,7 +7,7 @@
 
 #include <QDir>
 
-std::unique_ptr<TGPBitmap> NeuesExportBild(int32_t Width, int32_t Height)
+std::unique_ptr<TGPBitmap> NeuesExportBild(int32_t Width, int32_t Height, bool Deckend)
 {
     const auto fehler = [&] {
         return Exception(QStringLiteral("Ein Bild mit %1 x %2 Bildpunkten kann nicht angelegt werden.")
@@ -16,7 +16,7 @@ std::unique_ptr<TGPBitmap> NeuesExportBild(int32_t Width, int32_t Height)
     };
     if (Width <= 0 || Height <= 0 || ExportBildBytes(Width, Height) > MaxExportBildBytes)
         throw fehler();
-    auto bitmap = std::make_unique<TGPBitmap>(Width, Height, PixelFormat32bppARGB);
+    auto bitmap = std::make_unique<TGPBitmap>(Width, Height, Deckend ? PixelFormat32bppRGB : PixelFormat32bppARGB);
     if (bitmap->GetLastStatus() != Ok || bitmap->GetWidth() != uint32_t(Width))
         throw fehler();
     return bitmap;

@@ -17,9 +17,11 @@ constexpr int64_t MaxExportBildBytes = int64_t(1024) * 1024 * 1024;
 // The bytes of a 32-bit picture of Width × Height pixels.
 inline int64_t ExportBildBytes(int64_t Width, int64_t Height) { return Width * Height * 4; }
 
-// A new 32-bit ARGB picture; an empty or too large size, or one that
-// cannot be allocated, raises an exception.
-std::unique_ptr<TGPBitmap> NeuesExportBild(int32_t Width, int32_t Height);
+// A new 32-bit ARGB picture, or without alpha when Deckend (pictures that
+// are cleared white and saved without transparency: the encoder then takes
+// the rows as they are); an empty or too large size, or one that cannot be
+// allocated, raises an exception.
+std::unique_ptr<TGPBitmap> NeuesExportBild(int32_t Width, int32_t Height, bool Deckend = false);
 
 // Saves the picture with the encoder of the file's extension (JPEG at
 // quality 100, streamed from the picture's rows); a failure raises an

@@ -98,7 +98,7 @@ void RenderPageToBitmap(TGPBitmap& Bitmap, TKalenderSeite* Page, float DX, float
 
 std::unique_ptr<TGPBitmap> NewPageBitmap(const TGPSize& Size)
 {
-    auto bitmap = NeuesExportBild(Size.Width, Size.Height);
+    auto bitmap = NeuesExportBild(Size.Width, Size.Height, true);
     // The page fills the picture's width.
     const float breite = Kalender().Komplett().Width;
     const float dpi = breite > 0 ? float(Size.Width) / (breite / 254.0f) : 96.0f;
