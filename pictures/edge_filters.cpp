@@ -31,31 +31,33 @@ struct TNeighbourRows {
     }
 };
 
-// The edge test at the interior pixel X of the rows: the first of six steps
-// whose sum reaches the threshold makes it an edge.
-bool IsEdge(const TNeighbourRows& Rows, int32_t X, uint8_t Threshold)
+// The channel differences of two pixels summed: Whole of the plain ones,
+// Halves of each one div 2.
+struct TPairDifference {
+    int32_t Whole;
+    int32_t Halves;
+};
+
+inline TPairDifference PairDifference(ARGB P, ARGB Q)
 {
-    const ARGB L = Rows.Mid[X - 1], R = Rows.Mid[X + 1];
-    const ARGB U = Rows.Up[X], D = Rows.Down[X];
-    int32_t Acc = 0;
-    if (EdgeDifferenceReached(L, R, Acc, Threshold, 2) || EdgeDifferenceReached(U, D, Acc, Threshold, 2))
-        return true;
-    Acc = 0;
-    if (EdgeDifferenceReached(L, R, Acc, Threshold, 1))
-        return true;
-    Acc = 0;
-    if (EdgeDifferenceReached(U, D, Acc, Threshold, 1))
-        return true;
-    const ARGB UL = Rows.Up[X - 1], DR = Rows.Down[X + 1];
-    const ARGB UR = Rows.Up[X + 1], DL = Rows.Down[X - 1];
-    Acc = 0;
-    if (EdgeDifferenceReached(UL, DR, Acc, Threshold, 2) || EdgeDifferenceReached(UR, DL, Acc, Threshold, 2))
-        return true;
-    Acc = 0;
-    if (EdgeDifferenceReached(UL, DR, Acc, Threshold, 1))
-        return true;
-    Acc = 0;
-    return EdgeDifferenceReached(UR, DL, Acc, Threshold, 1);
+    const int32_t B = std::abs(int32_t(P & 0xFF) - int32_t(Q & 0xFF));
+    const int32_t G = std::abs(int32_t((P >> 8) & 0xFF) - int32_t((Q >> 8) & 0xFF));
+    const int32_t R = std::abs(int32_t((P >> 16) & 0xFF) - int32_t((Q >> 16) & 0xFF));
+    return {B + G + R, (B >> 1) + (G >> 1) + (R >> 1)};
+}
+
+// The edge test at the interior pixel X of the rows. Its six steps each
+// add differences that are never negative, so the pixel is an edge when
+// any step's total reaches the threshold, whatever the order.
+inline bool IsEdge(const TNeighbourRows& Rows, int32_t X, uint8_t Threshold)
+{
+    const TPairDifference Across = PairDifference(Rows.Mid[X - 1], Rows.Mid[X + 1]);
+    const TPairDifference Upright = PairDifference(Rows.Up[X], Rows.Down[X]);
+    const TPairDifference Falling = PairDifference(Rows.Up[X - 1], Rows.Down[X + 1]);
+    const TPairDifference Rising = PairDifference(Rows.Up[X + 1], Rows.Down[X - 1]);
+    const int32_t T = Threshold;
+    return (Across.Halves + Upright.Halves >= T) | (Across.Whole >= T) | (Upright.Whole >= T) |
+           (Falling.Halves + Rising.Halves >= T) | (Falling.Whole >= T) | (Rising.Whole >= T);
 }
 
 // Runs Work(rows around Y, X, result pixel) for the interior pixels at
@@ -124,9 +126,10 @@ std::unique_ptr<TGPBitmap> BitmapCartoon(std::unique_ptr<TGPBitmap> Bitmap, uint
     const int32_t T = Threshold;
     ForInterior(View, *Result, ImageLockModeWrite, [&](const TNeighbourRows& Rows, int32_t X, uint8_t* D) {
         const ARGB Centre = Rows.Mid[X];
-        const bool Edge =
-            Difference(Rows.Mid[X - 1], Rows.Mid[X + 1], 1) + Difference(Rows.Up[X], Rows.Down[X], 1) > T ||
-            Difference(Rows.Up[X - 1], Rows.Down[X + 1], 1) + Difference(Rows.Up[X + 1], Rows.Down[X - 1], 1) > T;
+        const bool Edge = (PairDifference(Rows.Mid[X - 1], Rows.Mid[X + 1]).Whole +
+                               PairDifference(Rows.Up[X], Rows.Down[X]).Whole > T) |
+                          (PairDifference(Rows.Up[X - 1], Rows.Down[X + 1]).Whole +
+                               PairDifference(Rows.Up[X + 1], Rows.Down[X - 1]).Whole > T);
         *reinterpret_cast<uint32_t*>(D) = Edge ? Centre & 0xFF000000u : Centre;
     });
     return Result;
@@ -228,38 +231,30 @@ std::unique_ptr<TGPBitmap> BitmapAbstractColors(std::unique_ptr<TGPBitmap> Bitma
 {
     if (FilterSize < 1)
         return Bitmap;
-    const std::unique_ptr<TGPBitmap> Mask = BitmapEdgeMask(*Bitmap, Threshold);
-    auto Result = BitmapColorAverage(std::move(Bitmap), FilterSize, ApplyBlue, ApplyGreen, ApplyRed, ShiftType);
-    const TPixelView MaskView(*Mask);
-    TBitmapLock Lock(*Result, ImageLockModeRead | ImageLockModeWrite);
-    if (!Lock.Locked())
-        return Result;
-    ParallelRows(Lock.Height(), Lock.Width(), [&](int32_t First, int32_t Last) {
-        for (int32_t Y = First; Y < Last; ++Y) {
-            const uint8_t* M = MaskView.Row(Y);
-            uint8_t* D = Lock.Row(Y);
-            for (int32_t X = 0; X < Lock.Width(); ++X, M += 4, D += 4) {
-                if (M[0] != 255)
-                    continue;
-                for (int32_t C = 0; C < 3; ++C) {
-                    switch (EdgeType) {
-                    case ettBlack:
-                        D[C] = 0;
-                        break;
-                    case ettWhite:
-                        D[C] = 255;
-                        break;
-                    case ettHalfIntensity:
-                        D[C] = uint8_t(PixelRound(D[C] * 0.5));
-                        break;
-                    case ettDoubleIntensity:
-                        D[C] = ClampByte(2 * D[C]);
-                        break;
-                    case ettColorInversion:
-                        D[C] = uint8_t(255 - D[C]);
-                        break;
-                    }
-                }
+    auto Result = ColorAverageOf(*Bitmap, FilterSize, ApplyBlue, ApplyGreen, ApplyRed, ShiftType);
+    // The edges of the source, where its edge mask would be white.
+    const TPixelView View(*Bitmap);
+    ForInterior(View, *Result, ImageLockModeRead | ImageLockModeWrite,
+                [&](const TNeighbourRows& Rows, int32_t X, uint8_t* D) {
+        if (!IsEdge(Rows, X, Threshold))
+            return;
+        for (int32_t C = 0; C < 3; ++C) {
+            switch (EdgeType) {
+            case ettBlack:
+                D[C] = 0;
+                break;
+            case ettWhite:
+                D[C] = 255;
+                break;
+            case ettHalfIntensity:
+                D[C] = uint8_t(PixelRound(D[C] * 0.5));
+                break;
+            case ettDoubleIntensity:
+                D[C] = ClampByte(2 * D[C]);
+                break;
+            case ettColorInversion:
+                D[C] = uint8_t(255 - D[C]);
+                break;
             }
         }
     });

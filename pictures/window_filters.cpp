@@ -361,12 +361,18 @@ std::unique_ptr<TGPBitmap> BitmapDilateErode(std::unique_ptr<TGPBitmap> Bitmap, 
 std::unique_ptr<TGPBitmap> BitmapColorAverage(std::unique_ptr<TGPBitmap> Bitmap, int32_t MatrixSize, bool ApplyBlue,
                                               bool ApplyGreen, bool ApplyRed, TColorShiftType ShiftType)
 {
+    return ColorAverageOf(*Bitmap, MatrixSize, ApplyBlue, ApplyGreen, ApplyRed, ShiftType);
+}
+
+std::unique_ptr<TGPBitmap> ColorAverageOf(const TGPBitmap& Bitmap, int32_t MatrixSize, bool ApplyBlue, bool ApplyGreen,
+                                          bool ApplyRed, TColorShiftType ShiftType)
+{
     if (MatrixSize < 1)
-        return CopyBitmap(*Bitmap);
+        return CopyBitmap(Bitmap);
     const int32_t N = MatrixSize;
     const int32_t R = (N - 1) / 2;
     const bool Apply[3] = {ApplyBlue, ApplyGreen, ApplyRed};
-    return InteriorRows(*Bitmap, R, [&](const TPixelView& View, int32_t Y, uint8_t* Row) {
+    return InteriorRows(Bitmap, R, [&](const TPixelView& View, int32_t Y, uint8_t* Row) {
         std::vector<int32_t> Columns;
         std::vector<int32_t> Sums;
         WindowSums(View, Y, R, Columns, Sums);
