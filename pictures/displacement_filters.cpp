@@ -61,23 +61,30 @@ void BitmapTriangle(TGPBitmap& Bitmap, int32_t Size)
         return;
     const int32_t H = std::max(Size, 5) / 2;
     const int32_t P = 2 * H + 1;
-    for (int32_t Y = 0; Y < Lock.Height(); ++Y) {
-        int32_t A = Y % (2 * H);
-        if (A > H)
-            A = 2 * H - A;
-        if (A == 0)
-            A = P;
-        const int32_t B = H + std::abs(H - Y % P);
-        auto* Row = reinterpret_cast<uint32_t*>(Lock.Row(Y));
-        uint32_t Held = Row[0];
-        for (int32_t X = 0; X < Lock.Width(); ++X) {
-            if (X % A == 0)
-                Held = Row[X];
-            if (X % B == 1)
-                Held = Row[X];
-            Row[X] = Held;
+    const int32_t W = Lock.Width();
+    // Each row reads only itself, so rows run in parallel.
+    ParallelRows(Lock.Height(), W, [&](int32_t First, int32_t Last) {
+        for (int32_t Y = First; Y < Last; ++Y) {
+            int32_t A = Y % (2 * H);
+            if (A > H)
+                A = 2 * H - A;
+            if (A == 0)
+                A = P;
+            const int32_t B = H + std::abs(H - Y % P);
+            auto* Row = reinterpret_cast<uint32_t*>(Lock.Row(Y));
+            uint32_t Held = Row[0];
+            // X mod A and X mod B, counted along.
+            for (int32_t X = 0, ModA = 0, ModB = 0; X < W; ++X) {
+                if (ModA == 0 || ModB == 1)
+                    Held = Row[X];
+                Row[X] = Held;
+                if (++ModA == A)
+                    ModA = 0;
+                if (++ModB == B)
+                    ModB = 0;
+            }
         }
-    }
+    });
 }
 
 namespace {

@@ -311,13 +311,30 @@ void BitmapEmboss(TGPBitmap& Bitmap)
     TBitmapLock Lock(Bitmap, ImageLockModeRead | ImageLockModeWrite);
     if (!Lock.Locked())
         return;
-    for (int32_t Y = 0; Y < Lock.Height() - 1; ++Y) {
-        uint8_t* P = Lock.Row(Y);
-        const uint8_t* Below = Lock.Row(Y + 1) + 12;
-        for (int32_t X = 0; X < Lock.Width() - 3; ++X, P += 4, Below += 4)
-            for (int32_t C = 0; C < 3; ++C)
-                P[C] = uint8_t((P[C] + 255 - Below[C]) / 2);
-    }
+    const int32_t W = Lock.Width();
+    const int32_t Rows = Lock.Height() - 1;
+    if (W < 4 || Rows < 1)
+        return;
+    // Each row reads the row below as it was. Bands of rows run in
+    // parallel, each with a copy of the row below it taken beforehand.
+    constexpr int32_t Band = 64;
+    const int32_t Bands = (Rows + Band - 1) / Band;
+    const size_t RowBytes = size_t(W) * 4;
+    std::vector<uint8_t> Below(size_t(Bands) * RowBytes);
+    for (int32_t B = 0; B < Bands; ++B)
+        std::copy_n(Lock.Row(std::min(Rows, (B + 1) * Band)), RowBytes, Below.data() + size_t(B) * RowBytes);
+    ParallelRows(Bands, int64_t(W) * Band, [&](int32_t First, int32_t Last) {
+        for (int32_t B = First; B < Last; ++B) {
+            const int32_t End = std::min(Rows, (B + 1) * Band);
+            for (int32_t Y = B * Band; Y < End; ++Y) {
+                uint8_t* P = Lock.Row(Y);
+                const uint8_t* Next = (Y + 1 == End ? Below.data() + size_t(B) * RowBytes : Lock.Row(Y + 1)) + 12;
+                for (int32_t X = 0; X < W - 3; ++X, P += 4, Next += 4)
+                    for (int32_t C = 0; C < 3; ++C)
+                        P[C] = uint8_t((P[C] + 255 - Next[C]) / 2);
+            }
+        }
+    });
 }
 
 std::unique_ptr<TGPBitmap> BitmapDilateErode(std::unique_ptr<TGPBitmap> Bitmap, int32_t MatrixSize, bool Erode,
