@@ -156,18 +156,32 @@ std::unique_ptr<TGPBitmap> BitmapBoxBlur(std::unique_ptr<TGPBitmap> Bitmap, int3
         std::vector<int32_t> Column(size_t(3 * (W + 2 * Half)));
         for (int32_t Y = First; Y < Last; ++Y) {
             const int64_t Base = int64_t(Y) * W;
-            for (int32_t K = 0; K < W + 2 * Half; ++K) {
-                int32_t Sum[3] = {0, 0, 0};
+            const int64_t Start = Base - Half - int64_t(Half) * W;
+            if (Start >= 0 && Base - Half + W + 2 * Half - 1 + int64_t(Half) * W <= N - 1) {
+                // No neighbour of this row needs clamping: whole runs of rows.
+                std::fill(Column.begin(), Column.end(), 0);
                 for (int32_t Dy = -Half; Dy <= Half; ++Dy) {
-                    const int64_t Index = std::clamp<int64_t>(Base - Half + K + int64_t(Dy) * W, 0, N - 1);
-                    const uint8_t* P = Pixels + 4 * Index;
-                    Sum[0] += P[0];
-                    Sum[1] += P[1];
-                    Sum[2] += P[2];
+                    const uint8_t* P = Pixels + 4 * (Base - Half + int64_t(Dy) * W);
+                    int32_t* Sum = Column.data();
+                    for (int32_t K = 0; K < W + 2 * Half; ++K, P += 4, Sum += 3) {
+                        Sum[0] += P[0];
+                        Sum[1] += P[1];
+                        Sum[2] += P[2];
+                    }
                 }
-                for (int32_t C = 0; C < 3; ++C)
-                    Column[size_t(3 * K + C)] = Sum[C];
-            }
+            } else
+                for (int32_t K = 0; K < W + 2 * Half; ++K) {
+                    int32_t Sum[3] = {0, 0, 0};
+                    for (int32_t Dy = -Half; Dy <= Half; ++Dy) {
+                        const int64_t Index = std::clamp<int64_t>(Base - Half + K + int64_t(Dy) * W, 0, N - 1);
+                        const uint8_t* P = Pixels + 4 * Index;
+                        Sum[0] += P[0];
+                        Sum[1] += P[1];
+                        Sum[2] += P[2];
+                    }
+                    for (int32_t C = 0; C < 3; ++C)
+                        Column[size_t(3 * K + C)] = Sum[C];
+                }
             int32_t Running[3] = {0, 0, 0};
             for (int32_t K = 0; K <= 2 * Half; ++K)
                 for (int32_t C = 0; C < 3; ++C)
@@ -232,32 +246,49 @@ std::unique_ptr<TGPBitmap> BitmapEdgePatternScale(std::unique_ptr<TGPBitmap> Bit
         return Result;
     const int64_t N = int64_t(W) * H;
     const auto* Pixels = reinterpret_cast<const uint8_t*>(View.Row(0));
-    uint8_t Scaled[256];
-    for (int32_t V = 0; V < 256; ++V)
-        Scaled[V] = TruncClampByte(V * Factor);
+    // Map[1] scales a channel, Map[0] keeps it: no branch per pixel.
+    uint8_t Map[2][256];
+    for (int32_t V = 0; V < 256; ++V) {
+        Map[0][V] = uint8_t(V);
+        Map[1][V] = TruncClampByte(V * Factor);
+    }
     ParallelRows(H, W, [&](int32_t First, int32_t Last) {
+        // The channel sums of the linear pixels these rows reach, the
+        // neighbours of the first and last pixels included.
+        const int64_t Lo = std::max<int64_t>(0, int64_t(First) * W - W - 1);
+        const int64_t Hi = std::min<int64_t>(N - 1, int64_t(Last) * W + W);
+        std::vector<int32_t> Sums(size_t(Hi - Lo + 1));
+        for (int64_t I = Lo; I <= Hi; ++I) {
+            const uint8_t* P = Pixels + 4 * I;
+            Sums[size_t(I - Lo)] = P[0] + P[1] + P[2];
+        }
+        const int32_t* S0 = Sums.data() - Lo;
         for (int32_t Y = First; Y < Last; ++Y) {
             uint8_t* D = Lock.Row(Y);
             for (int32_t X = 0; X < W; ++X, D += 4) {
                 const int64_t Index = int64_t(Y) * W + X;
                 int32_t S[9];
-                int32_t Total = 0;
-                int32_t K = 0;
-                for (int32_t Dy = -1; Dy <= 1; ++Dy)
-                    for (int32_t Dx = -1; Dx <= 1; ++Dx) {
-                        const uint8_t* P = Pixels + 4 * std::clamp<int64_t>(Index + Dx + int64_t(Dy) * W, 0, N - 1);
-                        S[K] = P[0] + P[1] + P[2];
-                        Total += S[K++];
-                    }
-                const int32_t Mean = Total / 9;
-                uint32_t Pattern = 0;
-                for (K = 0; K < 9; ++K)
-                    Pattern = Pattern << 1 | (S[K] > Mean ? 1u : 0u);
-                if (Known[Pattern]) {
-                    D[0] = Scaled[D[0]];
-                    D[1] = Scaled[D[1]];
-                    D[2] = Scaled[D[2]];
+                if (Index - W - 1 >= 0 && Index + W + 1 <= N - 1) {
+                    const int32_t* Up = S0 + Index - W - 1;
+                    const int32_t* Mid = S0 + Index - 1;
+                    const int32_t* Down = S0 + Index + W - 1;
+                    S[0] = Up[0], S[1] = Up[1], S[2] = Up[2];
+                    S[3] = Mid[0], S[4] = Mid[1], S[5] = Mid[2];
+                    S[6] = Down[0], S[7] = Down[1], S[8] = Down[2];
+                } else {
+                    int32_t K = 0;
+                    for (int32_t Dy = -1; Dy <= 1; ++Dy)
+                        for (int32_t Dx = -1; Dx <= 1; ++Dx)
+                            S[K++] = S0[std::clamp<int64_t>(Index + Dx + int64_t(Dy) * W, 0, N - 1)];
                 }
+                const int32_t Mean = (S[0] + S[1] + S[2] + S[3] + S[4] + S[5] + S[6] + S[7] + S[8]) / 9;
+                uint32_t Pattern = 0;
+                for (int32_t K = 0; K < 9; ++K)
+                    Pattern = Pattern << 1 | (S[K] > Mean ? 1u : 0u);
+                const uint8_t* Scaled = Map[Known[Pattern] ? 1 : 0];
+                D[0] = Scaled[D[0]];
+                D[1] = Scaled[D[1]];
+                D[2] = Scaled[D[2]];
             }
         }
     });
