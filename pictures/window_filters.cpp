@@ -420,17 +420,25 @@ std::unique_ptr<TGPBitmap> ColorAverageOf(const TGPBitmap& Bitmap, int32_t Matri
     const int32_t N = MatrixSize;
     const int32_t R = (N - 1) / 2;
     const bool Apply[3] = {ApplyBlue, ApplyGreen, ApplyRed};
+    // Low byte of sum div N for every window sum that can occur, when the
+    // table stays small; else divided pixel by pixel.
+    const int64_t Largest = 255 * int64_t(2 * R + 1) * (2 * R + 1);
+    std::vector<uint8_t> Quotient(Largest < (1 << 20) ? size_t(Largest + 1) : 0);
+    for (size_t Sum = 0; Sum < Quotient.size(); ++Sum)
+        Quotient[Sum] = uint8_t(int32_t(Sum) / N);
+    auto Divided = [&](int32_t Sum) { return Quotient.empty() ? uint8_t(Sum / N) : Quotient[size_t(Sum)]; };
     return InteriorRows(Bitmap, R, [&](const TPixelView& View, int32_t Y, uint8_t* Row) {
-        std::vector<int32_t> Columns;
-        std::vector<int32_t> Sums;
+        thread_local std::vector<int32_t> Columns;
+        thread_local std::vector<int32_t> Sums;
         WindowSums(View, Y, R, Columns, Sums);
         const uint8_t* S = View.Row(Y);
-        for (int32_t X = R; X < View.Width() - R; ++X) {
+        const int32_t W = View.Width();
+        for (int32_t X = R; X < W - R; ++X) {
             uint8_t V[3];
             // Divided by the size, not by the pixel count, and kept in eight
             // bits: bright areas wrap to dark ones, as stored looks expect.
             for (int32_t C = 0; C < 3; ++C)
-                V[C] = Apply[C] ? uint8_t(Sums[size_t(3 * (X - R) + C)] / N) : S[4 * X + C];
+                V[C] = Apply[C] ? Divided(Sums[size_t(3 * (X - R) + C)]) : S[4 * X + C];
             uint8_t* D = Row + 4 * X;
             switch (ShiftType) {
             case cstShiftLeft:
