@@ -253,17 +253,17 @@ std::unique_ptr<TGPBitmap> BitmapEdgePatternScale(std::unique_ptr<TGPBitmap> Bit
         Map[1][V] = TruncClampByte(V * Factor);
     }
     ParallelRows(H, W, [&](int32_t First, int32_t Last) {
-        // The channel sums of the linear pixels these rows reach, the
-        // neighbours of the first and last pixels included.
-        const int64_t Lo = std::max<int64_t>(0, int64_t(First) * W - W - 1);
-        const int64_t Hi = std::min<int64_t>(N - 1, int64_t(Last) * W + W);
-        std::vector<int32_t> Sums(size_t(Hi - Lo + 1));
-        for (int64_t I = Lo; I <= Hi; ++I) {
-            const uint8_t* P = Pixels + 4 * I;
-            Sums[size_t(I - Lo)] = P[0] + P[1] + P[2];
-        }
-        const int32_t* S0 = Sums.data() - Lo;
+        // The channel sums of the linear pixels a row reaches: the rows
+        // above and below it and one pixel beyond each end.
+        std::vector<int32_t> Sums(size_t(3 * W + 2));
         for (int32_t Y = First; Y < Last; ++Y) {
+            const int64_t Lo = std::max<int64_t>(0, int64_t(Y) * W - W - 1);
+            const int64_t Hi = std::min<int64_t>(N - 1, int64_t(Y) * W + 2 * W);
+            for (int64_t I = Lo; I <= Hi; ++I) {
+                const uint8_t* P = Pixels + 4 * I;
+                Sums[size_t(I - Lo)] = P[0] + P[1] + P[2];
+            }
+            const int32_t* S0 = Sums.data() - Lo;
             uint8_t* D = Lock.Row(Y);
             for (int32_t X = 0; X < W; ++X, D += 4) {
                 const int64_t Index = int64_t(Y) * W + X;
