@@ -282,9 +282,11 @@ std::unique_ptr<TGPBitmap> BitmapEdgePatternScale(std::unique_ptr<TGPBitmap> Bit
                             S[K++] = S0[std::clamp<int64_t>(Index + Dx + int64_t(Dy) * W, 0, N - 1)];
                 }
                 const int32_t Mean = (S[0] + S[1] + S[2] + S[3] + S[4] + S[5] + S[6] + S[7] + S[8]) / 9;
-                uint32_t Pattern = 0;
-                for (int32_t K = 0; K < 9; ++K)
-                    Pattern = Pattern << 1 | (S[K] > Mean ? 1u : 0u);
+                const uint32_t Pattern = uint32_t(S[0] > Mean) << 8 | uint32_t(S[1] > Mean) << 7 |
+                                         uint32_t(S[2] > Mean) << 6 | uint32_t(S[3] > Mean) << 5 |
+                                         uint32_t(S[4] > Mean) << 4 | uint32_t(S[5] > Mean) << 3 |
+                                         uint32_t(S[6] > Mean) << 2 | uint32_t(S[7] > Mean) << 1 |
+                                         uint32_t(S[8] > Mean);
                 const uint8_t* Scaled = Map[Known[Pattern] ? 1 : 0];
                 D[0] = Scaled[D[0]];
                 D[1] = Scaled[D[1]];
