@@ -64,55 +64,101 @@ inline bool IsEdge(const TNeighbourRows& Rows, int32_t X, uint8_t Threshold)
            (Falling.Halves + Rising.Halves >= T) | (Falling.Whole >= T) | (Rising.Whole >= T);
 }
 
+#ifdef __SSE2__
+// Four pixels at once: the pixels themselves, the absolute differences of
+// two sets without alpha (and each halved), the sum of a set's colour bytes.
+inline __m128i LoadFour(const ARGB* P)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+}
+
+inline __m128i FourDifferences(__m128i P, __m128i Q, __m128i& Halves)
+{
+    const __m128i Bytes = _mm_or_si128(_mm_subs_epu8(P, Q), _mm_subs_epu8(Q, P));
+    Halves = _mm_and_si128(_mm_srli_epi16(Bytes, 1), _mm_set1_epi32(0x007F7F7F));
+    return _mm_and_si128(Bytes, _mm_set1_epi32(0x00FFFFFF));
+}
+
+inline __m128i FourSums(__m128i Bytes)
+{
+    const __m128i Evens = _mm_set1_epi32(0x00FF00FF);
+    const __m128i Pairs = _mm_add_epi16(_mm_and_si128(Bytes, Evens), _mm_and_si128(_mm_srli_epi32(Bytes, 8), Evens));
+    return _mm_madd_epi16(Pairs, _mm_set1_epi16(1));
+}
+
+inline void StoreFour(__m128i Reached, uint8_t* Flags)
+{
+    const int32_t Bits = _mm_movemask_ps(_mm_castsi128_ps(Reached));
+    for (int32_t I = 0; I < 4; ++I)
+        Flags[I] = uint8_t((Bits >> I) & 1);
+}
+#endif
+
 // Edge[X] for the interior pixels X = 1 .. W - 2 of the rows: whether the
 // pixel is an edge. Four pixels at a time where the processor allows.
 void RowEdges(const TNeighbourRows& Rows, int32_t W, uint8_t Threshold, uint8_t* Edge)
 {
     int32_t X = 1;
 #ifdef __SSE2__
-    const __m128i Colours = _mm_set1_epi32(0x00FFFFFF);
-    const __m128i HalfColours = _mm_set1_epi32(0x007F7F7F);
-    const __m128i Evens = _mm_set1_epi32(0x00FF00FF);
-    const __m128i Ones = _mm_set1_epi16(1);
     const __m128i Below = _mm_set1_epi32(int32_t(Threshold) - 1);
-    auto Load = [](const ARGB* P) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P)); };
-    // The channel differences of each pair, alpha left out, and their halves.
-    auto Differences = [&](__m128i P, __m128i Q, __m128i& Halves) {
-        const __m128i Bytes = _mm_or_si128(_mm_subs_epu8(P, Q), _mm_subs_epu8(Q, P));
-        Halves = _mm_and_si128(_mm_srli_epi16(Bytes, 1), HalfColours);
-        return _mm_and_si128(Bytes, Colours);
-    };
-    // The sum of the three colour bytes of each pixel.
-    auto Sum = [&](__m128i Bytes) {
-        const __m128i Pairs = _mm_add_epi16(_mm_and_si128(Bytes, Evens), _mm_and_si128(_mm_srli_epi32(Bytes, 8), Evens));
-        return _mm_madd_epi16(Pairs, Ones);
-    };
     for (; X + 4 <= W - 1; X += 4) {
         __m128i AcrossHalf, UprightHalf, FallingHalf, RisingHalf;
-        const __m128i Across = Differences(Load(Rows.Mid + X - 1), Load(Rows.Mid + X + 1), AcrossHalf);
-        const __m128i Upright = Differences(Load(Rows.Up + X), Load(Rows.Down + X), UprightHalf);
-        const __m128i Falling = Differences(Load(Rows.Up + X - 1), Load(Rows.Down + X + 1), FallingHalf);
-        const __m128i Rising = Differences(Load(Rows.Up + X + 1), Load(Rows.Down + X - 1), RisingHalf);
-        __m128i Reached = _mm_cmpgt_epi32(Sum(_mm_add_epi8(AcrossHalf, UprightHalf)), Below);
-        Reached = _mm_or_si128(Reached, _mm_cmpgt_epi32(Sum(Across), Below));
-        Reached = _mm_or_si128(Reached, _mm_cmpgt_epi32(Sum(Upright), Below));
-        Reached = _mm_or_si128(Reached, _mm_cmpgt_epi32(Sum(_mm_add_epi8(FallingHalf, RisingHalf)), Below));
-        Reached = _mm_or_si128(Reached, _mm_cmpgt_epi32(Sum(Falling), Below));
-        Reached = _mm_or_si128(Reached, _mm_cmpgt_epi32(Sum(Rising), Below));
-        const int32_t Bits = _mm_movemask_ps(_mm_castsi128_ps(Reached));
-        for (int32_t I = 0; I < 4; ++I)
-            Edge[X + I] = uint8_t((Bits >> I) & 1);
+        const __m128i Across = FourDifferences(LoadFour(Rows.Mid + X - 1), LoadFour(Rows.Mid + X + 1), AcrossHalf);
+        const __m128i Upright = FourDifferences(LoadFour(Rows.Up + X), LoadFour(Rows.Down + X), UprightHalf);
+        const __m128i Falling = FourDifferences(LoadFour(Rows.Up + X - 1), LoadFour(Rows.Down + X + 1), FallingHalf);
+        const __m128i Rising = FourDifferences(LoadFour(Rows.Up + X + 1), LoadFour(Rows.Down + X - 1), RisingHalf);
+        __m128i Reached = _mm_cmpgt_epi32(FourSums(_mm_add_epi8(AcrossHalf, UprightHalf)), Below);
+        Reached = _mm_or_si128(Reached, _mm_cmpgt_epi32(FourSums(Across), Below));
+        Reached = _mm_or_si128(Reached, _mm_cmpgt_epi32(FourSums(Upright), Below));
+        Reached = _mm_or_si128(Reached, _mm_cmpgt_epi32(FourSums(_mm_add_epi8(FallingHalf, RisingHalf)), Below));
+        Reached = _mm_or_si128(Reached, _mm_cmpgt_epi32(FourSums(Falling), Below));
+        Reached = _mm_or_si128(Reached, _mm_cmpgt_epi32(FourSums(Rising), Below));
+        StoreFour(Reached, Edge + X);
     }
 #endif
     for (; X < W - 1; ++X)
         Edge[X] = IsEdge(Rows, X, Threshold) ? 1 : 0;
 }
 
-// Runs Work(rows around Y, X, result pixel, whether an edge) for the
-// interior pixels at radius 1 of Result, locked with Mode, rows in
-// parallel; no edge test at all without a threshold.
+// The cartoon's outline test: the straight pairs' or the diagonal pairs'
+// differences together above the threshold.
+inline bool IsOutline(const TNeighbourRows& Rows, int32_t X, int32_t Threshold)
+{
+    return (PairDifference(Rows.Mid[X - 1], Rows.Mid[X + 1]).Whole + PairDifference(Rows.Up[X], Rows.Down[X]).Whole >
+            Threshold) |
+           (PairDifference(Rows.Up[X - 1], Rows.Down[X + 1]).Whole +
+                PairDifference(Rows.Up[X + 1], Rows.Down[X - 1]).Whole >
+            Threshold);
+}
+
+// Outline[X] for the interior pixels of the rows, as RowEdges.
+void RowOutlines(const TNeighbourRows& Rows, int32_t W, uint8_t Threshold, uint8_t* Outline)
+{
+    int32_t X = 1;
+#ifdef __SSE2__
+    const __m128i T = _mm_set1_epi32(Threshold);
+    for (; X + 4 <= W - 1; X += 4) {
+        __m128i Halves;
+        const __m128i Straight = _mm_add_epi32(
+            FourSums(FourDifferences(LoadFour(Rows.Mid + X - 1), LoadFour(Rows.Mid + X + 1), Halves)),
+            FourSums(FourDifferences(LoadFour(Rows.Up + X), LoadFour(Rows.Down + X), Halves)));
+        const __m128i Diagonal = _mm_add_epi32(
+            FourSums(FourDifferences(LoadFour(Rows.Up + X - 1), LoadFour(Rows.Down + X + 1), Halves)),
+            FourSums(FourDifferences(LoadFour(Rows.Up + X + 1), LoadFour(Rows.Down + X - 1), Halves)));
+        StoreFour(_mm_or_si128(_mm_cmpgt_epi32(Straight, T), _mm_cmpgt_epi32(Diagonal, T)), Outline + X);
+    }
+#endif
+    for (; X < W - 1; ++X)
+        Outline[X] = IsOutline(Rows, X, Threshold) ? 1 : 0;
+}
+
+using TRowTest = void (*)(const TNeighbourRows& Rows, int32_t W, uint8_t Threshold, uint8_t* Flags);
+
+// Runs Work(rows around Y, X, result pixel, whether RowTest found an edge)
+// for the interior pixels at radius 1 of Result, locked with Mode, rows in
+// parallel.
 template <typename TPixelWork>
-void ForInterior(const TPixelView& View, TGPBitmap& Result, uint32_t Mode, const int32_t* Threshold,
+void ForInterior(const TPixelView& View, TGPBitmap& Result, uint32_t Mode, TRowTest RowTest, uint8_t Threshold,
                  TPixelWork&& Work)
 {
     const int32_t W = View.Width();
@@ -126,8 +172,7 @@ void ForInterior(const TPixelView& View, TGPBitmap& Result, uint32_t Mode, const
         std::vector<uint8_t> Edge(size_t(W), 0);
         for (int32_t Y = 1 + First; Y < 1 + Last; ++Y) {
             const TNeighbourRows Rows(View, Y);
-            if (Threshold)
-                RowEdges(Rows, W, uint8_t(*Threshold), Edge.data());
+            RowTest(Rows, W, Threshold, Edge.data());
             uint8_t* D = Lock.Row(Y) + 4;
             for (int32_t X = 1; X < W - 1; ++X, D += 4)
                 Work(Rows, X, D, Edge[size_t(X)] != 0);
@@ -147,8 +192,8 @@ std::unique_ptr<TGPBitmap> BitmapEdgeMask(const TGPBitmap& Bitmap, uint8_t Thres
 {
     const TPixelView View(Bitmap);
     auto Result = NewEmptyBitmap(View.Width(), View.Height());
-    const int32_t T = Threshold;
-    ForInterior(View, *Result, ImageLockModeWrite, &T, [&](const TNeighbourRows& Rows, int32_t X, uint8_t* D, bool Edge) {
+    ForInterior(View, *Result, ImageLockModeWrite, RowEdges, Threshold,
+                [&](const TNeighbourRows& Rows, int32_t X, uint8_t* D, bool Edge) {
         const uint8_t V = Edge ? 255 : 0;
         D[0] = D[1] = D[2] = V;
         D[3] = uint8_t(Rows.Mid[X] >> 24);
@@ -160,8 +205,7 @@ std::unique_ptr<TGPBitmap> BitmapTraceEdges(const TGPBitmap& Bitmap, uint8_t Thr
 {
     const TPixelView View(Bitmap);
     auto Result = std::make_unique<TGPBitmap>(Bitmap);
-    const int32_t T = Threshold;
-    ForInterior(View, *Result, ImageLockModeRead | ImageLockModeWrite, &T,
+    ForInterior(View, *Result, ImageLockModeRead | ImageLockModeWrite, RowEdges, Threshold,
                 [&](const TNeighbourRows&, int32_t, uint8_t* D, bool Edge) {
         if (Edge) {
             D[0] = uint8_t(EdgeColor);
@@ -178,14 +222,10 @@ std::unique_ptr<TGPBitmap> BitmapCartoon(std::unique_ptr<TGPBitmap> Bitmap, uint
     const std::unique_ptr<TGPBitmap> Smoothed = BitmapSmoothing(std::move(Bitmap), SmoothFilter);
     const TPixelView View(*Smoothed);
     auto Result = NewEmptyBitmap(View.Width(), View.Height());
-    const int32_t T = Threshold;
-    ForInterior(View, *Result, ImageLockModeWrite, nullptr, [&](const TNeighbourRows& Rows, int32_t X, uint8_t* D, bool) {
+    ForInterior(View, *Result, ImageLockModeWrite, RowOutlines, Threshold,
+                [&](const TNeighbourRows& Rows, int32_t X, uint8_t* D, bool Outline) {
         const ARGB Centre = Rows.Mid[X];
-        const bool Edge = (PairDifference(Rows.Mid[X - 1], Rows.Mid[X + 1]).Whole +
-                               PairDifference(Rows.Up[X], Rows.Down[X]).Whole > T) |
-                          (PairDifference(Rows.Up[X - 1], Rows.Down[X + 1]).Whole +
-                               PairDifference(Rows.Up[X + 1], Rows.Down[X - 1]).Whole > T);
-        *reinterpret_cast<uint32_t*>(D) = Edge ? Centre & 0xFF000000u : Centre;
+        *reinterpret_cast<uint32_t*>(D) = Outline ? Centre & 0xFF000000u : Centre;
     });
     return Result;
 }
@@ -289,8 +329,7 @@ std::unique_ptr<TGPBitmap> BitmapAbstractColors(std::unique_ptr<TGPBitmap> Bitma
     auto Result = ColorAverageOf(*Bitmap, FilterSize, ApplyBlue, ApplyGreen, ApplyRed, ShiftType);
     // The edges of the source, where its edge mask would be white.
     const TPixelView View(*Bitmap);
-    const int32_t T = Threshold;
-    ForInterior(View, *Result, ImageLockModeRead | ImageLockModeWrite, &T,
+    ForInterior(View, *Result, ImageLockModeRead | ImageLockModeWrite, RowEdges, Threshold,
                 [&](const TNeighbourRows&, int32_t, uint8_t* D, bool Edge) {
         if (!Edge)
             return;
