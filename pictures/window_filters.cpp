@@ -317,20 +317,26 @@ void BitmapSplitBlur(TGPBitmap& Bitmap, int32_t Distance)
         return;
     const int32_t W = Lock.Width();
     const int32_t H = Lock.Height();
-    for (int32_t Y = 0; Y < H; ++Y) {
-        const uint8_t* Upper = Lock.Row(Y - D < 0 ? Y : Y - D);
-        const uint8_t* Lower = Lock.Row(Y + D >= H ? Y : Y + D);
-        uint8_t* Row = Lock.Row(Y);
-        for (int32_t X = 0; X < W - D; ++X) {
-            const int32_t Left = 4 * (X - D < 0 ? X : X - D);
-            const int32_t Right = 4 * (X + D);
-            for (int32_t Channel = 0; Channel < 4; ++Channel) {
-                const int32_t Sum = Upper[Left + Channel] + Lower[Left + Channel] + Upper[Right + Channel] +
-                                    Lower[Right + Channel];
-                Row[4 * X + Channel] = uint8_t(Sum / 4);
+    // Row Y reads only rows Y - D, Y and Y + D, so the rows of each residue
+    // of D form a chain of their own; the chains run in parallel, each in
+    // order from the top.
+    ParallelRows(D, int64_t(W) * ((H + D - 1) / D), [&](int32_t First, int32_t Last) {
+        for (int32_t Chain = First; Chain < Last; ++Chain)
+            for (int32_t Y = Chain; Y < H; Y += D) {
+                const uint8_t* Upper = Lock.Row(Y - D < 0 ? Y : Y - D);
+                const uint8_t* Lower = Lock.Row(Y + D >= H ? Y : Y + D);
+                uint8_t* Row = Lock.Row(Y);
+                for (int32_t X = 0; X < W - D; ++X) {
+                    const int32_t Left = 4 * (X - D < 0 ? X : X - D);
+                    const int32_t Right = 4 * (X + D);
+                    for (int32_t Channel = 0; Channel < 4; ++Channel) {
+                        const int32_t Sum = Upper[Left + Channel] + Lower[Left + Channel] + Upper[Right + Channel] +
+                                            Lower[Right + Channel];
+                        Row[4 * X + Channel] = uint8_t(Sum / 4);
+                    }
+                }
             }
-        }
-    }
+    });
 }
 
 void BitmapSplitBlurRepeat(TGPBitmap& Bitmap, int32_t Count)
