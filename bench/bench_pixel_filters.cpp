@@ -14,10 +14,12 @@
 #include "pictures/window_filters.h"
 #include "platform/gdiplus/gp_bitmap.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -93,7 +95,25 @@ void BareNearestSeed(const QImage& source, QImage& target, int B)
     }
 }
 
-using TFilter = std::function<void(const TGPBitmap&)>;
+// A filter given its own copy of the picture, which it may change or free.
+using TFilter = std::function<void(std::unique_ptr<TGPBitmap>)>;
+
+// Seconds one filter call takes, the best of Repeats after a warm-up. The
+// copy it works on is made before the clock starts: a chain hands its
+// bitmap over, and the references pay for no copy either.
+double FilterSeconds(const TGPBitmap& Source, const TFilter& Filter, int Repeats)
+{
+    double Best = std::numeric_limits<double>::infinity();
+    for (int I = 0; I <= Repeats; ++I) {
+        auto Input = std::make_unique<TGPBitmap>(Source);
+        QElapsedTimer Timer;
+        Timer.start();
+        Filter(std::move(Input));
+        if (I > 0)
+            Best = std::min(Best, double(Timer.nsecsElapsed()) / 1e9);
+    }
+    return Best;
+}
 
 struct TCase {
     const char* Name;
@@ -114,36 +134,36 @@ int main(int argc, char** argv)
     const TGPBitmap source(photo);
     const int allThreads = PixelThreads();
 
-    auto copy = [](const TGPBitmap& b) { return std::make_unique<TGPBitmap>(b); };
+    using TBitmap = std::unique_ptr<TGPBitmap>;
     auto kernel = [&](TConvolutionFilterType type) {
-        return [=](const TGPBitmap& b) { BitmapApplyConvolution(copy(b), ConvolutionFilters().GetFilter(type)); };
+        return [=](TBitmap b) { BitmapApplyConvolution(std::move(b), ConvolutionFilters().GetFilter(type)); };
     };
     const std::vector<TCase> cases = {
         {"blur 3x3", kernel(cftBlur3x3), "3x3: 0,0.2,0,0.2,0.2,0.2,0,0.2,0", 1},
         {"Gaussian 5x5", kernel(cftGaussian5x5), "Gaussian5x5", 25.0 / 9},
         {"motion 9x9", kernel(cftMotion), "Motion9x9", 81.0 / 9},
-        {"median 7x7", [&](const TGPBitmap& b) { BitmapMedian(copy(b), 7); }, "median", 49.0 / 9},
-        {"dilate 3x3", [&](const TGPBitmap& b) { BitmapDilateErode(copy(b), 3, false, true, true, true); }, "dilate", 1},
-        {"oil painting 5x5", [&](const TGPBitmap& b) { BitmapOilPainting(b, 20, 5); }, "paint", 25.0 / 9},
-        {"mosaic 10", [&](const TGPBitmap& b) { auto c = copy(b); BitmapMosaic(*c, 10); }, "sample", 1},
-        {"distortion 3", [&](const TGPBitmap& b) { BitmapDistortion(copy(b), 3); }, "spread", 1},
-        {"split blur", [&](const TGPBitmap& b) { auto c = copy(b); BitmapSplitBlur(*c, 3); }, "", 1},
-        {"relief", [&](const TGPBitmap& b) { auto c = copy(b); BitmapEmboss(*c); }, "", 1},
-        {"edge patterns", [&](const TGPBitmap& b) { BitmapEdgePatternScale(copy(b), 0.5); }, "", 1},
-        {"fuzzy blur 5", [&](const TGPBitmap& b) { BitmapFuzzyBlur(copy(b), 5, 0.5, 1.5); }, "", 25.0 / 9},
-        {"triangles", [&](const TGPBitmap& b) { auto c = copy(b); BitmapTriangle(*c, 9); }, "", 1},
-        {"ripples", [&](const TGPBitmap& b) { auto c = copy(b); BitmapRippleTriangle(*c, 10); }, "", 1},
-        {"edge mask", [&](const TGPBitmap& b) { BitmapEdgeMask(b, 40); }, "", 1},
-        {"edge tracing", [&](const TGPBitmap& b) { BitmapTraceEdges(b, 40, 0xFF000000); }, "", 1},
-        {"cartoon", [&](const TGPBitmap& b) { BitmapCartoon(copy(b), 60, sftGaussian3x3); }, "", 1},
-        {"abstract colours", [&](const TGPBitmap& b) {
-             BitmapAbstractColors(copy(b), 3, 40, true, true, true, ettBlack, cstNone);
+        {"median 7x7", [&](TBitmap b) { BitmapMedian(std::move(b), 7); }, "median", 49.0 / 9},
+        {"dilate 3x3", [&](TBitmap b) { BitmapDilateErode(std::move(b), 3, false, true, true, true); }, "dilate", 1},
+        {"oil painting 5x5", [&](TBitmap b) { BitmapOilPainting(*b, 20, 5); }, "paint", 25.0 / 9},
+        {"mosaic 10", [&](TBitmap b) { BitmapMosaic(*b, 10); }, "sample", 1},
+        {"distortion 3", [&](TBitmap b) { BitmapDistortion(std::move(b), 3); }, "spread", 1},
+        {"split blur", [&](TBitmap b) { BitmapSplitBlur(*b, 3); }, "", 1},
+        {"relief", [&](TBitmap b) { BitmapEmboss(*b); }, "", 1},
+        {"edge patterns", [&](TBitmap b) { BitmapEdgePatternScale(std::move(b), 0.5); }, "", 1},
+        {"fuzzy blur 5", [&](TBitmap b) { BitmapFuzzyBlur(std::move(b), 5, 0.5, 1.5); }, "", 25.0 / 9},
+        {"triangles", [&](TBitmap b) { BitmapTriangle(*b, 9); }, "", 1},
+        {"ripples", [&](TBitmap b) { BitmapRippleTriangle(*b, 10); }, "", 1},
+        {"edge mask", [&](TBitmap b) { BitmapEdgeMask(*b, 40); }, "", 1},
+        {"edge tracing", [&](TBitmap b) { BitmapTraceEdges(*b, 40, 0xFF000000); }, "", 1},
+        {"cartoon", [&](TBitmap b) { BitmapCartoon(std::move(b), 60, sftGaussian3x3); }, "", 1},
+        {"abstract colours", [&](TBitmap b) {
+             BitmapAbstractColors(std::move(b), 3, 40, true, true, true, ettBlack, cstNone);
          }, "", 1},
     };
 
     QImage boxTarget(W, H, QImage::Format_ARGB32);
     SetPixelThreads(1);
-    const double boxBlur = Seconds([&] { BareBoxBlur(photo, boxTarget); }, 1);
+    const double boxBlur = Seconds([&] { BareBoxBlur(photo, boxTarget); }, 3);
 
 #ifdef ZK_BENCH_MAGICK
     Magick::InitializeMagick(argv[0]);
@@ -185,7 +205,7 @@ int main(int argc, char** argv)
         SetPixelThreads(threads);
         const std::string suffix = threads == 1 ? ", one thread" : ", all threads";
         for (const TCase& c : cases) {
-            const double ours = Seconds([&] { c.Ours(source); }, 1);
+            const double ours = FilterSeconds(source, c.Ours, 1);
             const std::string name = c.Name + suffix;
 #ifdef ZK_BENCH_MAGICK
             if (!c.Magick.empty()) {
@@ -198,8 +218,8 @@ int main(int argc, char** argv)
             if (threads != 1)
                 Report((name + " vs one-thread 3x3 box blur").c_str(), ours, boxBlur, c.AreaFactor);
         }
-        const double glass = Seconds([&] {
-            BitmapStainedGlass(copy(source), 40, 1.0, dftEuclidean, false, 0, 0);
+        const double glass = FilterSeconds(source, [](TBitmap b) {
+            BitmapStainedGlass(std::move(b), 40, 1.0, dftEuclidean, false, 0, 0);
         }, 1);
         QImage glassTarget(W, H, QImage::Format_ARGB32);
         SetPixelThreads(1);

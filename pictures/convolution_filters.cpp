@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 void AppendKernelRow(TDyn2DArray& Matrix, TDynArray Row)
 {
@@ -317,6 +318,35 @@ std::unique_ptr<TGPBitmap> BitmapConvolve(std::unique_ptr<TGPBitmap> Bitmap, con
     const std::vector<TTap> Taps = TapsOf(Matrix, Radius, Stride);
     const double F = Factor;
     const double B = Bias;
+    // Whole weights give whole sums, exact in integers as in doubles: then
+    // the rounded result of every sum that can occur comes from a table.
+    int64_t Lowest = 0, Highest = 0;
+    bool Whole = true;
+    for (const TTap& Tap : Taps) {
+        Whole = Whole && Tap.Weight == std::trunc(Tap.Weight) && std::abs(Tap.Weight) <= 1 << 16;
+        if (Whole)
+            (Tap.Weight < 0 ? Lowest : Highest) += int64_t(Tap.Weight) * 255;
+    }
+    if (Whole && Highest - Lowest < 1 << 20) {
+        std::vector<uint8_t> Table(size_t(Highest - Lowest + 1));
+        for (int64_t Sum = Lowest; Sum <= Highest; ++Sum)
+            Table[size_t(Sum - Lowest)] = RoundClampByte(F * double(Sum) + B);
+        std::vector<std::pair<std::ptrdiff_t, int32_t>> WholeTaps;
+        for (const TTap& Tap : Taps)
+            WholeTaps.emplace_back(Tap.Offset, int32_t(Tap.Weight));
+        const uint8_t* Rounded = Table.data() - Lowest;
+        return ConvolveInterior(*Bitmap, Radius, [&](const uint8_t* S, uint8_t* D) {
+            int32_t Sum[3] = {0, 0, 0};
+            for (const auto& [Offset, Weight] : WholeTaps) {
+                const uint8_t* P = S + Offset;
+                Sum[0] += Weight * P[0];
+                Sum[1] += Weight * P[1];
+                Sum[2] += Weight * P[2];
+            }
+            for (int32_t C = 0; C < 3; ++C)
+                D[C] = Rounded[Sum[C]];
+        });
+    }
     return ConvolveInterior(*Bitmap, Radius, [&](const uint8_t* S, uint8_t* D) {
         double Sum[3] = {0, 0, 0};
         for (const TTap& Tap : Taps) {

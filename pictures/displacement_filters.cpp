@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 int32_t EuclideanDistance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
@@ -60,23 +61,30 @@ void BitmapTriangle(TGPBitmap& Bitmap, int32_t Size)
         return;
     const int32_t H = std::max(Size, 5) / 2;
     const int32_t P = 2 * H + 1;
-    for (int32_t Y = 0; Y < Lock.Height(); ++Y) {
-        int32_t A = Y % (2 * H);
-        if (A > H)
-            A = 2 * H - A;
-        if (A == 0)
-            A = P;
-        const int32_t B = H + std::abs(H - Y % P);
-        auto* Row = reinterpret_cast<uint32_t*>(Lock.Row(Y));
-        uint32_t Held = Row[0];
-        for (int32_t X = 0; X < Lock.Width(); ++X) {
-            if (X % A == 0)
-                Held = Row[X];
-            if (X % B == 1)
-                Held = Row[X];
-            Row[X] = Held;
+    const int32_t W = Lock.Width();
+    // Each row reads only itself, so rows run in parallel.
+    ParallelRows(Lock.Height(), W, [&](int32_t First, int32_t Last) {
+        for (int32_t Y = First; Y < Last; ++Y) {
+            int32_t A = Y % (2 * H);
+            if (A > H)
+                A = 2 * H - A;
+            if (A == 0)
+                A = P;
+            const int32_t B = H + std::abs(H - Y % P);
+            auto* Row = reinterpret_cast<uint32_t*>(Lock.Row(Y));
+            uint32_t Held = Row[0];
+            // X mod A and X mod B, counted along.
+            for (int32_t X = 0, ModA = 0, ModB = 0; X < W; ++X) {
+                if (ModA == 0 || ModB == 1)
+                    Held = Row[X];
+                Row[X] = Held;
+                if (++ModA == A)
+                    ModA = 0;
+                if (++ModB == B)
+                    ModB = 0;
+            }
         }
-    }
+    });
 }
 
 namespace {
@@ -181,24 +189,38 @@ int32_t Distance(TDistanceFormulaType Type, const TVoronoiSeed& Seed, int32_t X,
 
 // One seed per block of B x B inside the picture, in block-row order: the
 // generator is set to the block's channel sum and draws the column, then
-// the row. Columns is the number of block columns.
+// the row. Columns is the number of block columns. The sums (wrapping in
+// 32 bits, so their order does not matter) are taken in parallel; the
+// draws stay in order.
 std::vector<TVoronoiSeed> BlockSeeds(const TPixelView& View, int32_t B, int32_t& Columns)
 {
-    std::vector<TVoronoiSeed> Seeds;
     Columns = 0;
     for (int32_t Bx = 0; Bx < View.Width() - B; Bx += B)
         ++Columns;
+    int32_t Rows = 0;
     for (int32_t By = 0; By < View.Height() - B; By += B)
-        for (int32_t Bx = 0; Bx < View.Width() - B; Bx += B) {
-            uint32_t Sum = 0;
-            for (int32_t Y = By; Y < By + B; ++Y) {
-                const uint8_t* P = View.Row(Y) + 4 * Bx;
-                for (int32_t X = 0; X < B; ++X, P += 4)
-                    Sum += uint32_t(P[0] + P[1] + P[2]);
+        ++Rows;
+    std::vector<uint32_t> Sums(size_t(int64_t(Rows) * Columns), 0);
+    ParallelRows(Rows, int64_t(View.Width()) * B, [&](int32_t First, int32_t Last) {
+        for (int32_t R = First; R < Last; ++R)
+            for (int32_t Y = R * B; Y < R * B + B; ++Y) {
+                const uint8_t* P = View.Row(Y);
+                uint32_t* Sum = Sums.data() + int64_t(R) * Columns;
+                for (int32_t C = 0; C < Columns; ++C, ++Sum) {
+                    uint32_t Block = 0;
+                    for (const uint8_t* Q = P + 4 * int64_t(C) * B; Q < P + 4 * (int64_t(C) + 1) * B; Q += 4)
+                        Block += uint32_t(Q[0] + Q[1] + Q[2]);
+                    *Sum += Block;
+                }
             }
-            SetRandSeed(Sum);
-            const int32_t X = Bx + Random(B);
-            const int32_t Y = By + Random(B);
+    });
+    std::vector<TVoronoiSeed> Seeds;
+    Seeds.reserve(Sums.size());
+    for (int32_t R = 0; R < Rows; ++R)
+        for (int32_t C = 0; C < Columns; ++C) {
+            SetRandSeed(Sums[size_t(int64_t(R) * Columns + C)]);
+            const int32_t X = C * B + Random(B);
+            const int32_t Y = R * B + Random(B);
             Seeds.push_back({X, Y});
         }
     return Seeds;
@@ -212,6 +234,20 @@ int64_t StopDistance(int32_t B, double F)
     if (!std::isfinite(Q) || std::abs(Q) > 1e15)
         return -1;
     return int64_t(std::nearbyint(Q));
+}
+
+// Whether the distance of the seed from (X, Y) is at most Limit (0 or more).
+bool WithinDistance(TDistanceFormulaType Type, int64_t Dx, int64_t Dy, int64_t Limit)
+{
+    switch (Type) {
+    case dftManhattan:
+        return std::abs(Dx) + std::abs(Dy) <= Limit;
+    case dftChebyshev:
+        return std::max(std::abs(Dx), std::abs(Dy)) <= Limit;
+    default:
+        // Round(Sqrt(s)) <= L exactly when s < (L + 1/2)^2, that is s <= L^2 + L.
+        return Dx * Dx + Dy * Dy <= Limit * Limit + Limit;
+    }
 }
 
 }  // namespace
@@ -229,24 +265,42 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
         const int32_t W = View.Width();
         const int32_t H = View.Height();
         Result = NewEmptyBitmap(W, H);
-        TBitmapLock Lock(*Result, ImageLockModeWrite);
+        TBitmapLock Lock(*Result, ImageLockModeRead | ImageLockModeWrite);
         if (!Lock.Locked())
             return Result;
         int32_t Columns = 0;
         const std::vector<TVoronoiSeed> Seeds = BlockSeeds(View, B, Columns);
         const int32_t BlockRows = Columns > 0 ? int32_t(Seeds.size()) / Columns : 0;
+        const int64_t Reach = 4 * int64_t(B);
+        // Seeds are taken in order and the first within the stopping
+        // distance (never more than 4B, where the search starts) wins; when
+        // none is that close, the last of the nearest within 4B does, and
+        // when none is within 4B, the first candidate. -1: no early stop.
         const int64_t Stop = StopDistance(B, BlockFactor);
+        const int64_t Early = Stop < 0 ? -1 : std::min(Stop, Reach);
 
-        // The cell of every pixel (-1: none), found row by row in parallel.
-        // A row's candidates are the seeds within 2B rows, in seed order;
-        // the first of them takes pixels no seed comes within 4B of. Seeds
-        // more than 4B columns away can neither win nor end the search, so
-        // only the block columns near the pixel are visited, in seed order.
-        std::vector<int32_t> Cell(size_t(int64_t(W) * H), -1);
+        struct TTotals {
+            int64_t Sum[3] = {0, 0, 0};
+            int64_t Count = 0;
+        };
+        std::vector<TTotals> Totals(Seeds.size());
+        std::mutex TotalsLock;
+
+        // Every pixel's cell number + 1 goes into its result pixel for now
+        // (0: no cell); the cells' colour totals are summed on the way.
+        // A row's candidates are the seeds within 2B rows, in seed order.
+        // Pixels are taken in runs of at least one block's width, and each
+        // run keeps only the seeds that can come within 4B of it (and within
+        // the stopping distance, for the early search): every distance is at
+        // least the larger offset.
+        const int32_t Run = std::max(B, 16);
         auto Candidate = [&](int32_t K, int32_t Y) {
             return int64_t(Seeds[size_t(K)].Y) - 2 * int64_t(B) <= Y && Y <= int64_t(Seeds[size_t(K)].Y) + 2 * int64_t(B);
         };
         ParallelRows(H, int64_t(W) * 4, [&](int32_t First, int32_t Last) {
+            std::vector<TTotals> Local(Seeds.size());
+            std::vector<int32_t> Near, EarlyNear;
+            std::vector<int64_t> Squares;
             for (int32_t Y = First; Y < Last; ++Y) {
                 // Seeds lie inside their blocks, so rows of blocks further
                 // than 2 away hold no candidate.
@@ -261,66 +315,100 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
                         }
                 if (FirstCandidate < 0)
                     continue;
-                int32_t* Row = Cell.data() + int64_t(Y) * W;
-                for (int32_t X = 0; X < W; ++X) {
-                    const int32_t ColumnLo = std::max(0, X / B - 4);
-                    const int32_t ColumnHi = std::min(Columns - 1, X / B + 4);
-                    int64_t Best = 4 * int64_t(B);
-                    int32_t Chosen = FirstCandidate;
-                    bool Stopped = false;
-                    for (int32_t R = RowLo; R <= RowHi && !Stopped; ++R)
+                const uint8_t* S = View.Row(Y);
+                auto* D = reinterpret_cast<uint32_t*>(Lock.Row(Y));
+                for (int32_t X0 = 0; X0 < W; X0 += Run) {
+                    const int32_t X1 = std::min(W, X0 + Run) - 1;
+                    const int32_t ColumnLo = int32_t(std::max<int64_t>(0, X0 - Reach) / B);
+                    const int32_t ColumnHi = int32_t(std::min<int64_t>(Columns - 1, (X1 + Reach) / B));
+                    Near.clear();
+                    EarlyNear.clear();
+                    for (int32_t R = RowLo; R <= RowHi; ++R)
                         for (int32_t C = ColumnLo; C <= ColumnHi; ++C) {
                             const int32_t K = R * Columns + C;
-                            // Every distance is at least the larger offset.
-                            if (std::max(std::abs(Seeds[size_t(K)].X - X), std::abs(Seeds[size_t(K)].Y - Y)) > Best ||
-                                !Candidate(K, Y))
+                            if (!Candidate(K, Y))
                                 continue;
-                            const int32_t D = Distance(DistanceType, Seeds[size_t(K)], X, Y);
-                            if (D <= Best) {
-                                Best = D;
-                                Chosen = K;
-                                if (Best <= Stop) {
-                                    Stopped = true;
-                                    break;
-                                }
-                            }
+                            const TVoronoiSeed& Seed = Seeds[size_t(K)];
+                            const int64_t Lower = std::max<int64_t>(
+                                {int64_t(X0) - Seed.X, int64_t(Seed.X) - X1, std::abs(int64_t(Seed.Y) - Y)});
+                            if (Lower > Reach)
+                                continue;
+                            Near.push_back(K);
+                            if (Lower <= Early)
+                                EarlyNear.push_back(K);
                         }
-                    Row[X] = Chosen;
+                    Squares.resize(Near.size());
+                    for (int32_t X = X0; X <= X1; ++X) {
+                        int32_t Chosen = -1;
+                        for (const int32_t K : EarlyNear)
+                            if (WithinDistance(DistanceType, int64_t(Seeds[size_t(K)].X) - X,
+                                               int64_t(Seeds[size_t(K)].Y) - Y, Early)) {
+                                Chosen = K;
+                                break;
+                            }
+                        if (Chosen < 0) {
+                            Chosen = FirstCandidate;
+                            int64_t Best = Reach;
+                            if (DistanceType == dftEuclidean) {
+                                // The rounded root grows with the square:
+                                // the nearest square gives the least
+                                // distance, and the last seed at it wins.
+                                int64_t Least = INT64_MAX;
+                                for (size_t I = 0; I < Near.size(); ++I) {
+                                    const int64_t Dx = int64_t(Seeds[size_t(Near[I])].X) - X;
+                                    const int64_t Dy = int64_t(Seeds[size_t(Near[I])].Y) - Y;
+                                    Squares[I] = Dx * Dx + Dy * Dy;
+                                    Least = std::min(Least, Squares[I]);
+                                }
+                                if (!Near.empty()) {
+                                    const int64_t Nearest = PixelRound(std::sqrt(double(Least)));
+                                    if (Nearest <= Best)
+                                        for (size_t I = Near.size(); I-- > 0;)
+                                            if (Squares[I] <= Nearest * Nearest + Nearest) {
+                                                Chosen = Near[I];
+                                                break;
+                                            }
+                                }
+                            } else
+                                for (const int32_t K : Near) {
+                                    const int32_t Dist = Distance(DistanceType, Seeds[size_t(K)], X, Y);
+                                    if (Dist <= Best) {
+                                        Best = Dist;
+                                        Chosen = K;
+                                    }
+                                }
+                        }
+                        D[X] = uint32_t(Chosen) + 1;
+                        TTotals& T = Local[size_t(Chosen)];
+                        T.Sum[0] += S[4 * X];
+                        T.Sum[1] += S[4 * X + 1];
+                        T.Sum[2] += S[4 * X + 2];
+                        ++T.Count;
+                    }
                 }
+            }
+            const std::lock_guard<std::mutex> Guard(TotalsLock);
+            for (size_t K = 0; K < Seeds.size(); ++K) {
+                for (int32_t C = 0; C < 3; ++C)
+                    Totals[K].Sum[C] += Local[K].Sum[C];
+                Totals[K].Count += Local[K].Count;
             }
         });
 
-        struct TTotals {
-            int64_t Sum[3] = {0, 0, 0};
-            int64_t Count = 0;
-        };
-        std::vector<TTotals> Totals(Seeds.size());
-        for (int32_t Y = 0; Y < H; ++Y) {
-            const uint8_t* P = View.Row(Y);
-            const int32_t* Row = Cell.data() + int64_t(Y) * W;
-            for (int32_t X = 0; X < W; ++X, P += 4) {
-                if (Row[X] < 0)
-                    continue;
-                TTotals& T = Totals[size_t(Row[X])];
-                T.Sum[0] += P[0];
-                T.Sum[1] += P[1];
-                T.Sum[2] += P[2];
-                ++T.Count;
-            }
-        }
-        std::vector<uint32_t> Average(Seeds.size(), 0xFF000000u);
+        std::vector<uint32_t> Average(Seeds.size() + 1, 0);
         for (size_t K = 0; K < Seeds.size(); ++K)
-            if (Totals[K].Count > 0)
-                Average[K] = 0xFF000000u | uint32_t(Totals[K].Sum[2] / Totals[K].Count) << 16 |
-                             uint32_t(Totals[K].Sum[1] / Totals[K].Count) << 8 |
-                             uint32_t(Totals[K].Sum[0] / Totals[K].Count);
-        for (int32_t Y = 0; Y < H; ++Y) {
-            auto* D = reinterpret_cast<uint32_t*>(Lock.Row(Y));
-            const int32_t* Row = Cell.data() + int64_t(Y) * W;
-            for (int32_t X = 0; X < W; ++X)
-                if (Row[X] >= 0)
-                    D[X] = Average[size_t(Row[X])];
-        }
+            Average[K + 1] = 0xFF000000u |
+                             (Totals[K].Count > 0 ? uint32_t(Totals[K].Sum[2] / Totals[K].Count) << 16 |
+                                                        uint32_t(Totals[K].Sum[1] / Totals[K].Count) << 8 |
+                                                        uint32_t(Totals[K].Sum[0] / Totals[K].Count)
+                                                  : 0u);
+        ParallelRows(H, W, [&](int32_t First, int32_t Last) {
+            for (int32_t Y = First; Y < Last; ++Y) {
+                auto* D = reinterpret_cast<uint32_t*>(Lock.Row(Y));
+                for (int32_t X = 0; X < W; ++X)
+                    D[X] = Average[D[X]];
+            }
+        });
     }
     Bitmap.reset();
     if (HighlightEdges)

@@ -156,18 +156,32 @@ std::unique_ptr<TGPBitmap> BitmapBoxBlur(std::unique_ptr<TGPBitmap> Bitmap, int3
         std::vector<int32_t> Column(size_t(3 * (W + 2 * Half)));
         for (int32_t Y = First; Y < Last; ++Y) {
             const int64_t Base = int64_t(Y) * W;
-            for (int32_t K = 0; K < W + 2 * Half; ++K) {
-                int32_t Sum[3] = {0, 0, 0};
+            const int64_t Start = Base - Half - int64_t(Half) * W;
+            if (Start >= 0 && Base - Half + W + 2 * Half - 1 + int64_t(Half) * W <= N - 1) {
+                // No neighbour of this row needs clamping: whole runs of rows.
+                std::fill(Column.begin(), Column.end(), 0);
                 for (int32_t Dy = -Half; Dy <= Half; ++Dy) {
-                    const int64_t Index = std::clamp<int64_t>(Base - Half + K + int64_t(Dy) * W, 0, N - 1);
-                    const uint8_t* P = Pixels + 4 * Index;
-                    Sum[0] += P[0];
-                    Sum[1] += P[1];
-                    Sum[2] += P[2];
+                    const uint8_t* P = Pixels + 4 * (Base - Half + int64_t(Dy) * W);
+                    int32_t* Sum = Column.data();
+                    for (int32_t K = 0; K < W + 2 * Half; ++K, P += 4, Sum += 3) {
+                        Sum[0] += P[0];
+                        Sum[1] += P[1];
+                        Sum[2] += P[2];
+                    }
                 }
-                for (int32_t C = 0; C < 3; ++C)
-                    Column[size_t(3 * K + C)] = Sum[C];
-            }
+            } else
+                for (int32_t K = 0; K < W + 2 * Half; ++K) {
+                    int32_t Sum[3] = {0, 0, 0};
+                    for (int32_t Dy = -Half; Dy <= Half; ++Dy) {
+                        const int64_t Index = std::clamp<int64_t>(Base - Half + K + int64_t(Dy) * W, 0, N - 1);
+                        const uint8_t* P = Pixels + 4 * Index;
+                        Sum[0] += P[0];
+                        Sum[1] += P[1];
+                        Sum[2] += P[2];
+                    }
+                    for (int32_t C = 0; C < 3; ++C)
+                        Column[size_t(3 * K + C)] = Sum[C];
+                }
             int32_t Running[3] = {0, 0, 0};
             for (int32_t K = 0; K <= 2 * Half; ++K)
                 for (int32_t C = 0; C < 3; ++C)
@@ -232,32 +246,51 @@ std::unique_ptr<TGPBitmap> BitmapEdgePatternScale(std::unique_ptr<TGPBitmap> Bit
         return Result;
     const int64_t N = int64_t(W) * H;
     const auto* Pixels = reinterpret_cast<const uint8_t*>(View.Row(0));
-    uint8_t Scaled[256];
-    for (int32_t V = 0; V < 256; ++V)
-        Scaled[V] = TruncClampByte(V * Factor);
+    // Map[1] scales a channel, Map[0] keeps it: no branch per pixel.
+    uint8_t Map[2][256];
+    for (int32_t V = 0; V < 256; ++V) {
+        Map[0][V] = uint8_t(V);
+        Map[1][V] = TruncClampByte(V * Factor);
+    }
     ParallelRows(H, W, [&](int32_t First, int32_t Last) {
+        // The channel sums of the linear pixels a row reaches: the rows
+        // above and below it and one pixel beyond each end.
+        std::vector<int32_t> Sums(size_t(3 * W + 2));
         for (int32_t Y = First; Y < Last; ++Y) {
+            const int64_t Lo = std::max<int64_t>(0, int64_t(Y) * W - W - 1);
+            const int64_t Hi = std::min<int64_t>(N - 1, int64_t(Y) * W + 2 * W);
+            for (int64_t I = Lo; I <= Hi; ++I) {
+                const uint8_t* P = Pixels + 4 * I;
+                Sums[size_t(I - Lo)] = P[0] + P[1] + P[2];
+            }
+            const int32_t* S0 = Sums.data() - Lo;
             uint8_t* D = Lock.Row(Y);
             for (int32_t X = 0; X < W; ++X, D += 4) {
                 const int64_t Index = int64_t(Y) * W + X;
                 int32_t S[9];
-                int32_t Total = 0;
-                int32_t K = 0;
-                for (int32_t Dy = -1; Dy <= 1; ++Dy)
-                    for (int32_t Dx = -1; Dx <= 1; ++Dx) {
-                        const uint8_t* P = Pixels + 4 * std::clamp<int64_t>(Index + Dx + int64_t(Dy) * W, 0, N - 1);
-                        S[K] = P[0] + P[1] + P[2];
-                        Total += S[K++];
-                    }
-                const int32_t Mean = Total / 9;
-                uint32_t Pattern = 0;
-                for (K = 0; K < 9; ++K)
-                    Pattern = Pattern << 1 | (S[K] > Mean ? 1u : 0u);
-                if (Known[Pattern]) {
-                    D[0] = Scaled[D[0]];
-                    D[1] = Scaled[D[1]];
-                    D[2] = Scaled[D[2]];
+                if (Index - W - 1 >= 0 && Index + W + 1 <= N - 1) {
+                    const int32_t* Up = S0 + Index - W - 1;
+                    const int32_t* Mid = S0 + Index - 1;
+                    const int32_t* Down = S0 + Index + W - 1;
+                    S[0] = Up[0], S[1] = Up[1], S[2] = Up[2];
+                    S[3] = Mid[0], S[4] = Mid[1], S[5] = Mid[2];
+                    S[6] = Down[0], S[7] = Down[1], S[8] = Down[2];
+                } else {
+                    int32_t K = 0;
+                    for (int32_t Dy = -1; Dy <= 1; ++Dy)
+                        for (int32_t Dx = -1; Dx <= 1; ++Dx)
+                            S[K++] = S0[std::clamp<int64_t>(Index + Dx + int64_t(Dy) * W, 0, N - 1)];
                 }
+                const int32_t Mean = (S[0] + S[1] + S[2] + S[3] + S[4] + S[5] + S[6] + S[7] + S[8]) / 9;
+                const uint32_t Pattern = uint32_t(S[0] > Mean) << 8 | uint32_t(S[1] > Mean) << 7 |
+                                         uint32_t(S[2] > Mean) << 6 | uint32_t(S[3] > Mean) << 5 |
+                                         uint32_t(S[4] > Mean) << 4 | uint32_t(S[5] > Mean) << 3 |
+                                         uint32_t(S[6] > Mean) << 2 | uint32_t(S[7] > Mean) << 1 |
+                                         uint32_t(S[8] > Mean);
+                const uint8_t* Scaled = Map[Known[Pattern] ? 1 : 0];
+                D[0] = Scaled[D[0]];
+                D[1] = Scaled[D[1]];
+                D[2] = Scaled[D[2]];
             }
         }
     });
@@ -284,20 +317,26 @@ void BitmapSplitBlur(TGPBitmap& Bitmap, int32_t Distance)
         return;
     const int32_t W = Lock.Width();
     const int32_t H = Lock.Height();
-    for (int32_t Y = 0; Y < H; ++Y) {
-        const uint8_t* Upper = Lock.Row(Y - D < 0 ? Y : Y - D);
-        const uint8_t* Lower = Lock.Row(Y + D >= H ? Y : Y + D);
-        uint8_t* Row = Lock.Row(Y);
-        for (int32_t X = 0; X < W - D; ++X) {
-            const int32_t Left = 4 * (X - D < 0 ? X : X - D);
-            const int32_t Right = 4 * (X + D);
-            for (int32_t Channel = 0; Channel < 4; ++Channel) {
-                const int32_t Sum = Upper[Left + Channel] + Lower[Left + Channel] + Upper[Right + Channel] +
-                                    Lower[Right + Channel];
-                Row[4 * X + Channel] = uint8_t(Sum / 4);
+    // Row Y reads only rows Y - D, Y and Y + D, so the rows of each residue
+    // of D form a chain of their own; the chains run in parallel, each in
+    // order from the top.
+    ParallelRows(D, int64_t(W) * ((H + D - 1) / D), [&](int32_t First, int32_t Last) {
+        for (int32_t Chain = First; Chain < Last; ++Chain)
+            for (int32_t Y = Chain; Y < H; Y += D) {
+                const uint8_t* Upper = Lock.Row(Y - D < 0 ? Y : Y - D);
+                const uint8_t* Lower = Lock.Row(Y + D >= H ? Y : Y + D);
+                uint8_t* Row = Lock.Row(Y);
+                for (int32_t X = 0; X < W - D; ++X) {
+                    const int32_t Left = 4 * (X - D < 0 ? X : X - D);
+                    const int32_t Right = 4 * (X + D);
+                    for (int32_t Channel = 0; Channel < 4; ++Channel) {
+                        const int32_t Sum = Upper[Left + Channel] + Lower[Left + Channel] + Upper[Right + Channel] +
+                                            Lower[Right + Channel];
+                        Row[4 * X + Channel] = uint8_t(Sum / 4);
+                    }
+                }
             }
-        }
-    }
+    });
 }
 
 void BitmapSplitBlurRepeat(TGPBitmap& Bitmap, int32_t Count)
@@ -311,13 +350,30 @@ void BitmapEmboss(TGPBitmap& Bitmap)
     TBitmapLock Lock(Bitmap, ImageLockModeRead | ImageLockModeWrite);
     if (!Lock.Locked())
         return;
-    for (int32_t Y = 0; Y < Lock.Height() - 1; ++Y) {
-        uint8_t* P = Lock.Row(Y);
-        const uint8_t* Below = Lock.Row(Y + 1) + 12;
-        for (int32_t X = 0; X < Lock.Width() - 3; ++X, P += 4, Below += 4)
-            for (int32_t C = 0; C < 3; ++C)
-                P[C] = uint8_t((P[C] + 255 - Below[C]) / 2);
-    }
+    const int32_t W = Lock.Width();
+    const int32_t Rows = Lock.Height() - 1;
+    if (W < 4 || Rows < 1)
+        return;
+    // Each row reads the row below as it was. Bands of rows run in
+    // parallel, each with a copy of the row below it taken beforehand.
+    constexpr int32_t Band = 64;
+    const int32_t Bands = (Rows + Band - 1) / Band;
+    const size_t RowBytes = size_t(W) * 4;
+    std::vector<uint8_t> Below(size_t(Bands) * RowBytes);
+    for (int32_t B = 0; B < Bands; ++B)
+        std::copy_n(Lock.Row(std::min(Rows, (B + 1) * Band)), RowBytes, Below.data() + size_t(B) * RowBytes);
+    ParallelRows(Bands, int64_t(W) * Band, [&](int32_t First, int32_t Last) {
+        for (int32_t B = First; B < Last; ++B) {
+            const int32_t End = std::min(Rows, (B + 1) * Band);
+            for (int32_t Y = B * Band; Y < End; ++Y) {
+                uint8_t* P = Lock.Row(Y);
+                const uint8_t* Next = (Y + 1 == End ? Below.data() + size_t(B) * RowBytes : Lock.Row(Y + 1)) + 12;
+                for (int32_t X = 0; X < W - 3; ++X, P += 4, Next += 4)
+                    for (int32_t C = 0; C < 3; ++C)
+                        P[C] = uint8_t((P[C] + 255 - Next[C]) / 2);
+            }
+        }
+    });
 }
 
 std::unique_ptr<TGPBitmap> BitmapDilateErode(std::unique_ptr<TGPBitmap> Bitmap, int32_t MatrixSize, bool Erode,
@@ -361,22 +417,36 @@ std::unique_ptr<TGPBitmap> BitmapDilateErode(std::unique_ptr<TGPBitmap> Bitmap, 
 std::unique_ptr<TGPBitmap> BitmapColorAverage(std::unique_ptr<TGPBitmap> Bitmap, int32_t MatrixSize, bool ApplyBlue,
                                               bool ApplyGreen, bool ApplyRed, TColorShiftType ShiftType)
 {
+    return ColorAverageOf(*Bitmap, MatrixSize, ApplyBlue, ApplyGreen, ApplyRed, ShiftType);
+}
+
+std::unique_ptr<TGPBitmap> ColorAverageOf(const TGPBitmap& Bitmap, int32_t MatrixSize, bool ApplyBlue, bool ApplyGreen,
+                                          bool ApplyRed, TColorShiftType ShiftType)
+{
     if (MatrixSize < 1)
-        return CopyBitmap(*Bitmap);
+        return CopyBitmap(Bitmap);
     const int32_t N = MatrixSize;
     const int32_t R = (N - 1) / 2;
     const bool Apply[3] = {ApplyBlue, ApplyGreen, ApplyRed};
-    return InteriorRows(*Bitmap, R, [&](const TPixelView& View, int32_t Y, uint8_t* Row) {
-        std::vector<int32_t> Columns;
-        std::vector<int32_t> Sums;
+    // Low byte of sum div N for every window sum that can occur, when the
+    // table stays small; else divided pixel by pixel.
+    const int64_t Largest = 255 * int64_t(2 * R + 1) * (2 * R + 1);
+    std::vector<uint8_t> Quotient(Largest < (1 << 20) ? size_t(Largest + 1) : 0);
+    for (size_t Sum = 0; Sum < Quotient.size(); ++Sum)
+        Quotient[Sum] = uint8_t(int32_t(Sum) / N);
+    auto Divided = [&](int32_t Sum) { return Quotient.empty() ? uint8_t(Sum / N) : Quotient[size_t(Sum)]; };
+    return InteriorRows(Bitmap, R, [&](const TPixelView& View, int32_t Y, uint8_t* Row) {
+        thread_local std::vector<int32_t> Columns;
+        thread_local std::vector<int32_t> Sums;
         WindowSums(View, Y, R, Columns, Sums);
         const uint8_t* S = View.Row(Y);
-        for (int32_t X = R; X < View.Width() - R; ++X) {
+        const int32_t W = View.Width();
+        for (int32_t X = R; X < W - R; ++X) {
             uint8_t V[3];
             // Divided by the size, not by the pixel count, and kept in eight
             // bits: bright areas wrap to dark ones, as stored looks expect.
             for (int32_t C = 0; C < 3; ++C)
-                V[C] = Apply[C] ? uint8_t(Sums[size_t(3 * (X - R) + C)] / N) : S[4 * X + C];
+                V[C] = Apply[C] ? Divided(Sums[size_t(3 * (X - R) + C)]) : S[4 * X + C];
             uint8_t* D = Row + 4 * X;
             switch (ShiftType) {
             case cstShiftLeft:

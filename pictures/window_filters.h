@@ -76,3 +76,6 @@ std::unique_ptr<TGPBitmap> BitmapDilateErode(std::unique_ptr<TGPBitmap> Bitmap, 
 // then the channels are rotated by ShiftType.
 std::unique_ptr<TGPBitmap> BitmapColorAverage(std::unique_ptr<TGPBitmap> Bitmap, int32_t MatrixSize, bool ApplyBlue,
                                               bool ApplyGreen, bool ApplyRed, TColorShiftType ShiftType);
+// The same as a new bitmap, the source staying with the caller.
+std::unique_ptr<TGPBitmap> ColorAverageOf(const TGPBitmap& Bitmap, int32_t MatrixSize, bool ApplyBlue, bool ApplyGreen,
+                                          bool ApplyRed, TColorShiftType ShiftType);
