@@ -536,6 +536,13 @@ private:
     std::unique_ptr<TLayoutDatei> FLayoutDatei;
     std::unique_ptr<TZKWPainter> FPainter;
     std::unique_ptr<TLayoutFensterEreignisse> FFensterEreignisse;
+    // The event filters that call into the form (the collapsed properties
+    // panel, the question before closing). They go with the form's own
+    // members: a window destroyed while shown (a quit from a command) is
+    // hidden by Qt's widget teardown, which still sends the panels events
+    // after this class's part of the window is gone.
+    std::unique_ptr<QObject> FEigenschaftenStreifen;
+    std::unique_ptr<QObject> FSchliessenFrage;
     void (TFrmMain::*FIdle)() = nullptr;
 
     THitArea FHitArea = haNoHit;

@@ -106,7 +106,7 @@ bool EingabeHatFokus()
 // opens it again.
 class TEigenschaftenStreifen : public QObject {
 public:
-    TEigenschaftenStreifen(TFrmMain& Form) : QObject(&Form), FForm(Form) {}
+    explicit TEigenschaftenStreifen(TFrmMain& Form) : FForm(Form) {}
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
@@ -251,7 +251,8 @@ void TFrmMain::AnsichtEinrichten()
         if (DialogHooks().EigenschaftenAusklappen)
             DialogHooks().EigenschaftenAusklappen();
     });
-    PnEigenschaften->installEventFilter(new TEigenschaftenStreifen(*this));
+    FEigenschaftenStreifen = std::make_unique<TEigenschaftenStreifen>(*this);
+    PnEigenschaften->installEventFilter(FEigenschaftenStreifen.get());
     PnEigenschaftenResize();
 
     MainHooks().UpdateScrollBars = [](TFrmMain& Form) { Form.UpdateScrollBars(); };

@@ -49,7 +49,7 @@ namespace {
 // Asks the main window's CheckSave before it closes.
 class TSchliessenFrage : public QObject {
 public:
-    explicit TSchliessenFrage(TFrmMain& Form) : QObject(&Form), FForm(Form) {}
+    explicit TSchliessenFrage(TFrmMain& Form) : FForm(Form) {}
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
@@ -195,7 +195,8 @@ void TFrmMain::DateiBefehleEinrichten()
     });
     connect(MIDateiSchriften, &QAction::triggered, this, &TFrmMain::MIDateiSchriftenClick);
     connect(AcDateiBeenden, &QAction::triggered, this, &QWidget::close);
-    installEventFilter(new TSchliessenFrage(*this));
+    FSchliessenFrage = std::make_unique<TSchliessenFrage>(*this);
+    installEventFilter(FSchliessenFrage.get());
     // The entries follow their hooks each time the menu opens.
     if (QMenu* datei = MenueVon(menuBar(), QStringLiteral("&Datei")))
         connect(datei, &QMenu::aboutToShow, this, [this] {

@@ -113,7 +113,8 @@ void TFrmMain::NavigationEinrichten()
     eingabe->setKeyboardTracking(false);
     eingabe->setRange(0, WochenImJahr(AktJahr) + 1);
     eingabe->setValue(AktWoche);
-    woche->replaceWidget(IIAktWoche, eingabe);
+    // The layout hands the plain input's item back to its caller.
+    const std::unique_ptr<QLayoutItem> altesFeld(woche->replaceWidget(IIAktWoche, eingabe));
     delete IIAktWoche;
     IIAktWoche = eingabe;
     woche->insertWidget(0, TxtAktZeitraum);

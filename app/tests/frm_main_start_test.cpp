@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 
 #include <vector>
@@ -60,6 +61,21 @@ TEST_F(FrmMainTest, AFreshStartShowsTheEmptyLandscapeCalendarAndTheUsersFolders)
     Dialoge.clear();
     std::unique_ptr<TFrmMain> zweiter = Starte();
     EXPECT_EQ(Anzahl(KeinDrucker), 0);
+}
+
+// Qt lets a window be destroyed while shown; its teardown then hides and
+// deactivates it and the panels get events after the main window's own
+// part is gone. None of them may call into that part (the sanitizer build
+// catches such a call).
+TEST_F(FrmMainTest, AWindowDestroyedWhileShownAndActiveLeavesNothingCallingIntoIt)
+{
+    std::unique_ptr<TFrmMain> form = Starte();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(form->isVisible());
+    const QPointer<QWidget> panel = form->PnEigenschaften;
+    form.reset();
+    EXPECT_TRUE(panel.isNull());
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
 }
 
 TEST_F(FrmMainTest, APrinterWarningUntickedComesBackAtTheNextStart)
