@@ -353,6 +353,9 @@ bool TDruckDatei::Laden(const QString& Gewaehlt)
                                       "%2 verarbeiten!",
                                       layoutVersion, NewestLayoutVersion);
             } else {
+                // No program wrote a negative version: the head is damaged.
+                if (druckVersion < 0 || dateiVersion < 0 || layoutVersion < 0)
+                    RaiseReadError();
                 versionen = std::make_unique<TLayoutVersionScope>(layoutVersion, dateiVersion);
                 veraendert = true;
                 DatenNeuLaden = true;

@@ -158,6 +158,8 @@ TEST_F(DruckDateiTest, RefusedFilesChangeNothing)
          QStringLiteral("Die Datei hat die Layout-Version 25,\rdas Programm kann aber nur bis Version 24 verarbeiten!")},
         {kopf(magic, 2, 24, 38),
          QStringLiteral("Die Datei hat die Layout-Version 38,\rdas Programm kann aber nur bis Version 37 verarbeiten!")},
+        // A negative version is a damaged head.
+        {kopf(magic, 2, 24, -1), QStringLiteral("Das Lesen der Datei verursachte einen unbekannten Fehler")},
         // Cut inside the head.
         {kopf(magic, 2, 24, 37).left(15), QStringLiteral("Das Lesen der Datei verursachte einen unbekannten Fehler"),
          false},
