@@ -235,6 +235,9 @@ bool TLayoutDatei::Lesen(const QString& FileName, TStream& Stream)
                 fortschritt();
                 if (dateiVersion > NewestDateiVersion || layoutVersion > NewestLayoutVersion) {
                     grund = QStringLiteral("Die Datei wurde von einer höheren Programmversion erzeugt!");
+                } else if (dateiVersion < 0 || layoutVersion < 0) {
+                    // No program wrote a negative version: the head is damaged.
+                    grund = QStringLiteral("Allgemeiner Lesefehler! (Vermutlich ist die Datei beschädigt.)");
                 } else {
                     if (dateiVersion >= 13) {
                         SkipPreviewImage(reader);

@@ -218,6 +218,9 @@ TEST_F(LayoutTest, RefusedAndDamagedFiles)
     const Fall faelle[] = {
         {Kopf(25, 37), QStringLiteral("Layout: Die Datei wurde von einer höheren Programmversion erzeugt!"), true},
         {Kopf(24, 38), QStringLiteral("Layout: Die Datei wurde von einer höheren Programmversion erzeugt!"), true},
+        // A negative version is a damaged head, not the oldest one.
+        {Kopf(-1, -1), QStringLiteral("Layout: Allgemeiner Lesefehler! (Vermutlich ist die Datei beschädigt.)"), true},
+        {Kopf(24, -5), QStringLiteral("Layout: Allgemeiner Lesefehler! (Vermutlich ist die Datei beschädigt.)"), true},
         {Written([](TWriter& w) { w.WriteString(QStringLiteral("@@ZKW-ZKP@@")); }),
          QStringLiteral("Layout: Die angegeben Datei ist keine Zeitkorb-Layoutdatei!"), true},
         {Kopf(19, 19) + Leer() + Leer() + Feiertagsteil(19) +
