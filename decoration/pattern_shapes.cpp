@@ -5,9 +5,11 @@
 #include "decoration/graphics_state_guard.h"
 #include "decoration/motif_fill.h"
 #include "decoration/paint_pens.h"
+#include "drawing/gp_paths.h"
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_matrix.h"
+#include "platform/gdiplus/gp_outline_stamp.h"
 #include "platform/gdiplus/gp_path.h"
 #include "shapes/ext_polygons.h"
 
@@ -105,7 +107,19 @@ void TPatternShapes::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
 {
     FFill->ResetColorIdx(0);
     const TPaintPens pens{{&FLinePen, FLine.get()}};
-    TPatternRepeat::Draw(Graphics, OutRect);
+    // Every motif is the one about the origin shifted to its centre, so its
+    // outline is stroked once.
+    TGPGraphicsPath motif(FillModeAlternate);
+    AddElementPath({0, 0}, motif);
+    TGPOutlineStamp stamp;
+    TGPGraphicsPath path(FillModeAlternate);
+    ForEachCenter(OutRect, [&](const TGPPointF& center) {
+        path = motif;
+        Translate(path, center.X, center.Y);
+        FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, path, TargetBox(center));
+        if (FLinePen)
+            Graphics.DrawPathStamped(FLinePen.get(), motif, center, stamp);
+    });
 }
 
 TGPRectF TPatternShapes::ElementBounds() const
@@ -132,15 +146,6 @@ void TPatternShapes::AddElementPath(const TGPPointF& Center, TGPGraphicsPath& Pa
         shapePath.Transform(&matrix);
     }
     Path.AddPath(shapePath, false);
-}
-
-void TPatternShapes::DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center)
-{
-    Path.Reset();
-    AddElementPath(Center, Path);
-    FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, Path, TargetBox(Center));
-    if (FLinePen)
-        Graphics.DrawPath(FLinePen.get(), &Path);
 }
 
 // --- TPatternRauten
