@@ -4,6 +4,7 @@
 #include "base/layout_version.h"
 #include "decoration/graphics_state_guard.h"
 #include "decoration/motif_fill.h"
+#include "decoration/motif_stamp.h"
 #include "decoration/paint_pens.h"
 #include "drawing/gp_paths.h"
 #include "drawing/gp_rects.h"
@@ -111,14 +112,25 @@ void TPatternShapes::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
     // outline is stroked once.
     TGPGraphicsPath motif(FillModeAlternate);
     AddElementPath({0, 0}, motif);
-    TGPOutlineStamp stamp;
+    TGPOutlineStamp outline;
+    if (MotifFillAlike(*FFill, FBlendCenter)) {
+        const TGPRectF box = TargetBox({0, 0});
+        TMotifStamp stamp(MotifBounds(motif, FLinePen.get()));
+        const auto paint = [&](TMyGraphics& G) {
+            FillMotif(G, *FFill, FBlendCenter, FBlendReverse, motif, box);
+            if (FLinePen)
+                G.DrawPathStamped(FLinePen.get(), motif, {0, 0}, outline);
+        };
+        ForEachCenter(OutRect, [&](const TGPPointF& center) { stamp.Draw(Graphics, center, paint); });
+        return;
+    }
     TGPGraphicsPath path(FillModeAlternate);
     ForEachCenter(OutRect, [&](const TGPPointF& center) {
         path = motif;
         Translate(path, center.X, center.Y);
         FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, path, TargetBox(center));
         if (FLinePen)
-            Graphics.DrawPathStamped(FLinePen.get(), motif, center, stamp);
+            Graphics.DrawPathStamped(FLinePen.get(), motif, center, outline);
     });
 }
 
@@ -272,11 +284,17 @@ void TPatternRauten::AddElementPath(const TGPPointF& Center, TGPGraphicsPath& Pa
         AddRaute(Path, raute, FGroesse);
 }
 
-void TPatternRauten::DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center)
+void TPatternRauten::DrawMotif(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center,
+                               std::vector<TGPOutlineStamp>& Stamps)
 {
     // Each rhombus is filled in its own turned frame, so that gradients
-    // follow its long diagonal.
-    for (const TRaute& raute : Motif(Center)) {
+    // follow its long diagonal. The rhombi at one place of the motif share
+    // their turn from motif to motif, and so their stroked outline.
+    const std::vector<TRaute> motif = Motif(Center);
+    if (Stamps.size() < motif.size())
+        Stamps = std::vector<TGPOutlineStamp>(motif.size());
+    for (size_t k = 0; k < motif.size(); ++k) {
+        const TRaute& raute = motif[k];
         Path.Reset();
         AddRaute(Path, {{0, 0}, 0, raute.HalfOpening}, FGroesse);
         const TGraphicsStateGuard guard(Graphics);
@@ -286,11 +304,12 @@ void TPatternRauten::DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, c
         Path.GetBounds(box);
         FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, Path, box);
         if (FLinePen)
-            Graphics.DrawPath(FLinePen.get(), &Path);
+            Graphics.DrawPathStamped(FLinePen.get(), Path, {0, 0}, Stamps[k]);
     }
 }
 
-void TPatternRauten::DrawBlocks(TMyGraphics& Graphics, const TGPRectF& OutRect)
+void TPatternRauten::DrawBlocks(TMyGraphics& Graphics, const TGPRectF& OutRect,
+                                std::vector<TGPOutlineStamp>& Stamps)
 {
     const double g = FGroesse;
     if (!(g > 0))
@@ -317,7 +336,7 @@ void TPatternRauten::DrawBlocks(TMyGraphics& Graphics, const TGPRectF& OutRect)
             const double x = start + column * g;
             if (!(x < xEnd))
                 break;
-            DrawElement(Graphics, path, TGPPointF{float(x), float(y)});
+            DrawMotif(Graphics, path, TGPPointF{float(x), float(y)}, Stamps);
         }
     }
 }
@@ -326,8 +345,11 @@ void TPatternRauten::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
 {
     FFill->ResetColorIdx(0);
     const TPaintPens pens{{&FLinePen, FLine.get()}};
-    if (FStars)
-        TPatternRepeat::Draw(Graphics, OutRect);
-    else
-        DrawBlocks(Graphics, OutRect);
+    std::vector<TGPOutlineStamp> stamps;
+    if (!FStars) {
+        DrawBlocks(Graphics, OutRect, stamps);
+        return;
+    }
+    TGPGraphicsPath path(FillModeAlternate);
+    ForEachCenter(OutRect, [&](const TGPPointF& center) { DrawMotif(Graphics, path, center, stamps); });
 }

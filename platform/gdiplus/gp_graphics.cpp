@@ -833,6 +833,29 @@ void TGPGraphics::SetRenderHint(int hint, bool on)
         FPainter->setRenderHint(renderHint, on);
 }
 
+Status TGPGraphics::DrawDevicePicture(const QImage& picture, const QPoint& at)
+{
+    if (!Usable() || picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return SetStatus(InvalidParameter);
+    QPainterPath clip;
+    const bool clipped = EffectiveClip(clip);
+    QRectF bounds = QRectF(QRect(at, picture.size())).intersected(FDeviceBounds);
+    if (clipped)
+        bounds = bounds.intersected(clip.boundingRect());
+    if (bounds.isEmpty())
+        return Ok;
+    // A clip's rim falls on the pixels as each operation in the picture
+    // would have met it, which the picture cannot tell.
+    if (clipped && !clip.contains(QRectF(QRect(at, picture.size()))))
+        return WrongState;
+    PreparePainter(nullptr);
+    const bool blended = CanFillMasked(*FPainter);
+    if (blended)
+        FPainter->drawImage(at, picture);
+    FinishPainter();
+    return blended ? Ok : NotImplemented;
+}
+
 // Painted as the painter paints a stroke it was given: its own clip, no
 // cut to the drawing's bounds. On a picture in memory, with smoothing and
 // blending, the stamp's picture for the origin's phase is laid over the

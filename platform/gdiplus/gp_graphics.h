@@ -163,6 +163,12 @@ public:
     Status DrawPathStamped(const TGPPen* pen, const TGPGraphicsPath& path, const TGPPointF& offset,
                            TGPOutlineStamp& stamp);
 
+    // Lays a premultiplied picture over the device pixels from at on, one
+    // pixel for one. Nothing is painted where the device is no picture in
+    // memory blended over (NotImplemented) or where the clip cuts into the
+    // picture (WrongState).
+    Status DrawDevicePicture(const QImage& picture, const QPoint& at);
+
     // Areas.
     Status FillRectangle(const TGPBrush* brush, float x, float y, float width, float height);
     Status FillRectangle(const TGPBrush* brush, const TGPRectF& rect);
