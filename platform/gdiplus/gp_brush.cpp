@@ -1192,16 +1192,39 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     // The threads write their own lines of the one buffer.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // The pixels of line j that are shown: those the coverage leaves
+    // transparent keep no colour.
+    const QImage* coverage =
+        target.Coverage && target.Coverage->size() == image.size() && target.Coverage->depth() == 32 ? target.Coverage
+                                                                                                     : nullptr;
+    const auto shownSpan = [&](int j, int& first, int& last) {
+        first = 0;
+        last = width - 1;
+        if (!coverage)
+            return;
+        const auto* weights = reinterpret_cast<const quint32*>(coverage->constScanLine(j));
+        while (first <= last && weights[first] >> 24 == 0)
+            ++first;
+        while (last >= first && weights[last] >> 24 == 0)
+            --last;
+    };
     // Where the colour follows the table alone, only the nearest crossing
     // counts, not its edge: a line keeps the largest Lambda + Mu per pixel.
     const bool rampOnly = affine && !ramp.empty() && !focused;
     const auto rampLines = [&](int firstLine, int endLine) {
         std::vector<double> best(pixels);
         for (int j = firstLine; j < endLine; ++j) {
-            std::fill(best.begin(), best.end(), 0.0);
+            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
+            int shownLo = 0, shownHi = 0;
+            shownSpan(j, shownLo, shownHi);
+            if (shownLo > shownHi) {
+                std::fill(line, line + width, 0u);
+                continue;
+            }
+            std::fill(best.begin() + shownLo, best.begin() + shownHi + 1, 0.0);
             for (int v = lineStart[size_t(j)]; v < lineStart[size_t(j) + 1]; ++v) {
                 const size_t k = size_t(lineEdges[size_t(v)]);
-                double roughLo = 0, roughHi = width - 1;
+                double roughLo = shownLo, roughHi = shownHi;
                 planes[k].first.Narrow(j, roughLo, roughHi);
                 planes[k].second.Narrow(j, roughLo, roughHi);
                 if (roughLo > roughHi)
@@ -1216,9 +1239,10 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                         best[size_t(i)] = std::max(best[size_t(i)], l + m);
                 }
             }
-            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
             const QPointF p0 = map.map(QPointF(r.x() + 0.5, r.y() + j + 0.5)) - c;
-            for (int i = 0; i < width; ++i) {
+            std::fill(line, line + shownLo, 0u);
+            std::fill(line + shownHi + 1, line + width, 0u);
+            for (int i = shownLo; i <= shownHi; ++i) {
                 const double sum = best[size_t(i)];
                 if (sum > 0)
                     line[i] = sum > 1 / (1 - 1e-9) ? 0 : rampColor(std::clamp(1 - sum, 0.0, 1.0));
@@ -1235,16 +1259,23 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
         std::vector<double> best(pixels), bestMu(pixels);
         std::vector<const TGradientEdge*> hit(pixels);
         for (int j = firstLine; j < endLine; ++j) {
+            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
+            int shownLo = 0, shownHi = 0;
+            shownSpan(j, shownLo, shownHi);
+            if (shownLo > shownHi) {
+                std::fill(line, line + width, 0u);
+                continue;
+            }
             const QPointF p0 = map.map(QPointF(r.x() + 0.5, r.y() + j + 0.5)) - c;
-            std::fill(best.begin(), best.end(), 0.0);
-            std::fill(hit.begin(), hit.end(), nullptr);
+            std::fill(best.begin() + shownLo, best.begin() + shownHi + 1, 0.0);
+            std::fill(hit.begin() + shownLo, hit.begin() + shownHi + 1, nullptr);
             for (int v = lineStart[size_t(j)]; v < lineStart[size_t(j) + 1]; ++v) {
                 const size_t k = size_t(lineEdges[size_t(v)]);
                 // Either way [lo, hi] holds every pixel the exact test below
-                // lets through.
-                int lo = 0, hi = width - 1;
+                // lets through that is shown.
+                int lo = shownLo, hi = shownHi;
                 if (affine) {
-                    double roughLo = 0, roughHi = width - 1;
+                    double roughLo = shownLo, roughHi = shownHi;
                     planes[k].first.Narrow(j, roughLo, roughHi);
                     planes[k].second.Narrow(j, roughLo, roughHi);
                     if (roughLo > roughHi)
@@ -1271,8 +1302,9 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                     }
                 }
             }
-            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
-            for (int i = 0; i < width; ++i)
+            std::fill(line, line + shownLo, 0u);
+            std::fill(line + shownHi + 1, line + width, 0u);
+            for (int i = shownLo; i <= shownHi; ++i)
                 line[i] = shade(p0.x() + i * stepX, p0.y() + i * stepY, hit[size_t(i)], best[size_t(i)],
                                 bestMu[size_t(i)]);
         }

@@ -908,7 +908,9 @@ const QImage* TGPGraphics::StampPicture(TGPOutlineStamp& stamp, double x, double
     auto found = stamp.FPictures.find({phaseX, phaseY});
     if (found != stamp.FPictures.end())
         return &found->second;
-    if (stamp.FPictures.size() >= kMostPictures)
+    // A picture costs more than filling the area once: it is made when its
+    // phase comes a second time.
+    if (stamp.FPictures.size() >= kMostPictures || stamp.FPhasesSeen.insert({phaseX, phaseY}).second)
         return nullptr;
     QImage picture(stamp.FPictureSize, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
@@ -1001,11 +1003,12 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         if (!turned && CanFillMasked(*FPainter)) {
             const TGPBrushTarget whole = target;
             FillMasked(*FPainter, area, clipped ? &clip : nullptr, clipSmoothed, Antialiased(), target.DeviceRect,
-                       [&](const QRect& strip) {
+                       [&](const QRect& strip, const QImage& coverage) {
                            if (engine)
                                return EngineColours(engineBrush, strip);
                            TGPBrushTarget part = whole;
                            part.DeviceRect = strip;
+                           part.Coverage = &coverage;
                            return brush.Render(part);
                        });
             FinishPainter();

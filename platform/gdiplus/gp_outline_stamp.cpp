@@ -76,6 +76,7 @@ Status TGPGraphics::DrawPathStamped(const TGPPen* pen, const TGPGraphicsPath& pa
         stamp.FTypes = path.Types();
         stamp.FKept = true;
         stamp.FPictures.clear();
+        stamp.FPhasesSeen.clear();
     }
     PaintStamp(stamp, toDevice.map(QPointF(offset.X, offset.Y)));
     return Ok;

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -52,4 +53,6 @@ private:
     std::map<std::pair<int, int>, QImage> FPictures;
     QPoint FPictureCorner;
     QSize FPictureSize;
+    // The phases met so far.
+    std::set<std::pair<int, int>> FPhasesSeen;
 };

@@ -78,8 +78,7 @@ int PaintedPixels(const TGPBitmap& bitmap)
 }  // namespace
 
 // The outline stamped at many places paints what the path's own outline
-// paints there: at fractional device positions (some sharing a phase,
-// some not), in a turned frame, translucent, unsmoothed, clipped and with
+// paints there: at fractional device positions, in a turned frame, translucent, unsmoothed, clipped and with
 // the pens that take the general way.
 TEST(OutlineStampTest, PaintsWhatTheShiftedPathsOutlinePaints)
 {
@@ -108,7 +107,7 @@ TEST(OutlineStampTest, PaintsWhatTheShiftedPathsOutlinePaints)
             if (c.Clipped)
                 g->SetClip(TGPRectF{30, 10, 40, 70});
         }
-        for (const TGPPointF& at : places) {
+        const auto drawAt = [&](const TGPPointF& at) {
             if (c.Turn != 0) {
                 // A frame of its own at every place: the stamp moves along.
                 for (TGPGraphics* g : {&gs, &gd}) {
@@ -121,7 +120,7 @@ TEST(OutlineStampTest, PaintsWhatTheShiftedPathsOutlinePaints)
                     g->RotateTransform(-c.Turn);
                     g->TranslateTransform(-at.X, -at.Y);
                 }
-                continue;
+                return;
             }
             EXPECT_EQ(gs.DrawPathStamped(&pen, motif, at, stamp), Ok);
             std::unique_ptr<TGPGraphicsPath> moved = motif.Clone();
@@ -129,6 +128,11 @@ TEST(OutlineStampTest, PaintsWhatTheShiftedPathsOutlinePaints)
             move.Translate(at.X, at.Y);
             moved->Transform(&move);
             EXPECT_EQ(gd.DrawPath(&pen, moved.get()), Ok);
+        };
+        // Every place twice: a picture is made when its phase comes again.
+        for (const TGPPointF& at : places) {
+            drawAt(at);
+            drawAt(at);
         }
         EXPECT_GT(PaintedPixels(direct), 200);
         // The same outline, smoothed within a tenth of a pixel or so; an
