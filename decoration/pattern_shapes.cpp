@@ -284,17 +284,11 @@ void TPatternRauten::AddElementPath(const TGPPointF& Center, TGPGraphicsPath& Pa
         AddRaute(Path, raute, FGroesse);
 }
 
-void TPatternRauten::DrawMotif(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center,
-                               std::vector<TGPOutlineStamp>& Stamps)
+void TPatternRauten::DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center)
 {
     // Each rhombus is filled in its own turned frame, so that gradients
-    // follow its long diagonal. The rhombi at one place of the motif share
-    // their turn from motif to motif, and so their stroked outline.
-    const std::vector<TRaute> motif = Motif(Center);
-    if (Stamps.size() < motif.size())
-        Stamps = std::vector<TGPOutlineStamp>(motif.size());
-    for (size_t k = 0; k < motif.size(); ++k) {
-        const TRaute& raute = motif[k];
+    // follow its long diagonal.
+    for (const TRaute& raute : Motif(Center)) {
         Path.Reset();
         AddRaute(Path, {{0, 0}, 0, raute.HalfOpening}, FGroesse);
         const TGraphicsStateGuard guard(Graphics);
@@ -304,12 +298,11 @@ void TPatternRauten::DrawMotif(TMyGraphics& Graphics, TGPGraphicsPath& Path, con
         Path.GetBounds(box);
         FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, Path, box);
         if (FLinePen)
-            Graphics.DrawPathStamped(FLinePen.get(), Path, {0, 0}, Stamps[k]);
+            Graphics.DrawPath(FLinePen.get(), &Path);
     }
 }
 
-void TPatternRauten::DrawBlocks(TMyGraphics& Graphics, const TGPRectF& OutRect,
-                                std::vector<TGPOutlineStamp>& Stamps)
+void TPatternRauten::DrawBlocks(TMyGraphics& Graphics, const TGPRectF& OutRect)
 {
     const double g = FGroesse;
     if (!(g > 0))
@@ -336,7 +329,7 @@ void TPatternRauten::DrawBlocks(TMyGraphics& Graphics, const TGPRectF& OutRect,
             const double x = start + column * g;
             if (!(x < xEnd))
                 break;
-            DrawMotif(Graphics, path, TGPPointF{float(x), float(y)}, Stamps);
+            DrawElement(Graphics, path, TGPPointF{float(x), float(y)});
         }
     }
 }
@@ -345,11 +338,8 @@ void TPatternRauten::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
 {
     FFill->ResetColorIdx(0);
     const TPaintPens pens{{&FLinePen, FLine.get()}};
-    std::vector<TGPOutlineStamp> stamps;
-    if (!FStars) {
-        DrawBlocks(Graphics, OutRect, stamps);
-        return;
-    }
-    TGPGraphicsPath path(FillModeAlternate);
-    ForEachCenter(OutRect, [&](const TGPPointF& center) { DrawMotif(Graphics, path, center, stamps); });
+    if (FStars)
+        TPatternRepeat::Draw(Graphics, OutRect);
+    else
+        DrawBlocks(Graphics, OutRect);
 }

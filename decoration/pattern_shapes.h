@@ -15,7 +15,6 @@
 #include <vector>
 
 class TGPExtPolygons;
-class TGPOutlineStamp;
 
 class TPatternShapes : public TPatternRepeat {
 public:
@@ -103,6 +102,7 @@ public:
     using TPatternRepeat::Draw;
     void Write(TWriter& Writer) const override;
     void AddElementPath(const TGPPointF& Center, TGPGraphicsPath& Path) override;
+    void DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center) override;
     TGPRectF ElementBounds() const override;
 
     // One rhombus: tip, direction of the long diagonal and half of the
@@ -118,11 +118,7 @@ public:
     static void AddRaute(TGPGraphicsPath& Path, const TRaute& Raute, float G);
 
 private:
-    // The motif at Center; Stamps keep the outlines of its rhombi from
-    // motif to motif.
-    void DrawMotif(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center,
-                   std::vector<TGPOutlineStamp>& Stamps);
-    void DrawBlocks(TMyGraphics& Graphics, const TGPRectF& OutRect, std::vector<TGPOutlineStamp>& Stamps);
+    void DrawBlocks(TMyGraphics& Graphics, const TGPRectF& OutRect);
 
     bool FStars = false;
     int32_t FAnzahl = 6;
