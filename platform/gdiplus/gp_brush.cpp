@@ -978,12 +978,16 @@ double DeviceScale(const QTransform& deviceToBrush)
 }
 
 // Into how many lines a cubic curve is cut, so that none strays from the
-// curve by more than a twentieth of a device pixel (with deviceScale device
+// curve by more than an eighth of a device pixel (with deviceScale device
 // pixels per unit; 0: unknown, the most pieces); a small curve needs few.
+// The lines only set where the colours run to, not what is covered: an
+// eighth of a pixel moves a colour by less than one of 256 steps where the
+// ramp runs over 32 pixels or more, and every line costs a visit on every
+// pixel line its wedge crosses.
 int CurvePieces(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double deviceScale)
 {
     constexpr int kMostPieces = 24;
-    constexpr double kTolerance = 0.05;
+    constexpr double kTolerance = 0.125;
     const QPointF a = p0 - 2 * p1 + p2, b = p1 - 2 * p2 + p3;
     const double bend = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y())) * deviceScale;
     if (!(deviceScale > 0) || !std::isfinite(bend))
