@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -1070,23 +1072,34 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     // A small motif uses few of its steps, so a step is worked out when
     // first needed; bands side by side get the whole table first.
     // The motifs of a pattern are brushes of their own with the same blend
-    // and colours, so the table outlives the brush, one per thread.
+    // and colours, so the table outlives the brush, a few per thread: the
+    // kinds of a pattern's motifs (the stars of three kinds) take turns.
     constexpr size_t kRampSteps = 1024;
+    constexpr size_t kRampsKept = 4;
     const ARGB rampEdgeColor = edges.empty() ? 0 : edges[0].ColorA;
     auto rampStep = [&](size_t k) {
         return qPremultiply(FBlend.ColorAt(double(k) / kRampSteps, rampEdgeColor, FCenterColor, FGamma));
     };
-    thread_local TRampCache lastRamp;
+    thread_local std::array<TRampCache, kRampsKept> keptRamps;
+    thread_local size_t nextRamp = 0;
     TRampCache noRamp;
-    const bool useRamp = oneEdgeColor || FBlend.HasPresetColors();
-    if (useRamp) {
+    TRampCache* usedRamp = &noRamp;
+    if (oneEdgeColor || FBlend.HasPresetColors()) {
         TBlendKey key(FBlend);
-        if (!lastRamp.Holds(key, rampEdgeColor, FCenterColor, FGamma))
-            lastRamp = {std::move(key), rampEdgeColor, FCenterColor, FGamma, std::vector<quint32>(kRampSteps + 1),
-                        std::vector<char>(kRampSteps + 1, false)};
+        const auto held = std::find_if(keptRamps.begin(), keptRamps.end(), [&](const TRampCache& kept) {
+            return kept.Holds(key, rampEdgeColor, FCenterColor, FGamma);
+        });
+        if (held != keptRamps.end()) {
+            usedRamp = &*held;
+        } else {
+            usedRamp = &keptRamps[nextRamp];
+            nextRamp = (nextRamp + 1) % kRampsKept;
+            *usedRamp = {std::move(key), rampEdgeColor, FCenterColor, FGamma, std::vector<quint32>(kRampSteps + 1),
+                         std::vector<char>(kRampSteps + 1, false)};
+        }
     }
-    std::vector<quint32>& ramp = useRamp ? lastRamp.Ramp : noRamp.Ramp;
-    std::vector<char>& rampKnown = useRamp ? lastRamp.Known : noRamp.Known;
+    std::vector<quint32>& ramp = usedRamp->Ramp;
+    std::vector<char>& rampKnown = usedRamp->Known;
     const bool focused = FFocusX != 0 || FFocusY != 0;
 
     // The table's colour at position (0..1).
