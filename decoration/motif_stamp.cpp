@@ -46,13 +46,18 @@ void TMotifStamp::Draw(TMyGraphics& Graphics, const TGPPointF& Center,
             FKept = true;
             const QRectF box = QTransform(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0)
                                    .mapRect(QRectF(FBounds.X, FBounds.Y, FBounds.Width, FBounds.Height));
-            // Two pixels to spare on every side for the phase and the rim.
-            FCorner = QPoint(int(std::floor(box.left())) - 2, int(std::floor(box.top())) - 2);
-            FSize = QSize(int(std::ceil(box.right())) + 3 - FCorner.x(), int(std::ceil(box.bottom())) + 3 - FCorner.y());
+            // Two pixels to spare on every side for the phase and the rim;
+            // no picture for a motif too large (or of no finite size).
+            FSize = QSize();
+            if (std::abs(box.left()) < LargestPicture && std::abs(box.top()) < LargestPicture
+                && box.width() < LargestPicture && box.height() < LargestPicture) {
+                FCorner = QPoint(int(std::floor(box.left())) - 2, int(std::floor(box.top())) - 2);
+                FSize = QSize(int(std::ceil(box.right())) + 3 - FCorner.x(),
+                              int(std::ceil(box.bottom())) + 3 - FCorner.y());
+            }
         }
         const QPointF at = toDevice.map(QPointF(Center.X, Center.Y));
-        if (FSize.width() <= LargestPicture && FSize.height() <= LargestPicture && std::abs(at.x()) < 1e6
-            && std::abs(at.y()) < 1e6) {
+        if (FSize.isValid() && std::abs(at.x()) < 1e6 && std::abs(at.y()) < 1e6) {
             double pixelX = std::floor(at.x()), pixelY = std::floor(at.y());
             int phaseX = int(std::lround((at.x() - pixelX) * PhaseSteps));
             int phaseY = int(std::lround((at.y() - pixelY) * PhaseSteps));

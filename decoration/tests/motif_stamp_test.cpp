@@ -73,13 +73,16 @@ struct TStampCase {
     float Turn;
     SmoothingMode Smoothing;
     bool Clipped;
+    // World units the page is moved by before drawing.
+    float Shift = 0;
 };
 
 }  // namespace
 
 // Laid over the page from its pictures, the motif paints what it paints in
 // place: at fractional positions (some sharing a phase), overlapping, on a
-// turned page, clipped, and unsmoothed (where it is painted in place).
+// turned page, clipped, and unsmoothed or too large (where it is painted in
+// place).
 TEST(MotifStamp, PaintsWhatTheMotifPaintsInPlace)
 {
     const TStampCase cases[] = {
@@ -87,6 +90,7 @@ TEST(MotifStamp, PaintsWhatTheMotifPaintsInPlace)
         {"turned", 1.5f, 20, SmoothingModeAntiAlias, false},
         {"clipped", 1.18095f, 0, SmoothingModeAntiAlias, true},
         {"unsmoothed", 1.18095f, 0, SmoothingModeNone, false},
+        {"larger than a picture", 24, 0, SmoothingModeAntiAlias, false, -17},
     };
     const TGPPointF centres[] = {{20, 20}, {45.3f, 20.1f}, {70.6f, 20.2f}, {20, 47.77f},
                                  {32.4f, 52.5f}, {71.1f, 48.35f}, {70.8f, 74.9f}};
@@ -98,6 +102,7 @@ TEST(MotifStamp, PaintsWhatTheMotifPaintsInPlace)
             for (TMyGraphics* g : {&gs, &gp}) {
                 g->SetSmoothingMode(c.Smoothing);
                 g->ScaleTransform(c.Scale, c.Scale);
+                g->TranslateTransform(c.Shift, c.Shift);
                 g->RotateTransform(c.Turn);
                 if (c.Clipped)
                     g->SetClip(TGPRectF{30, 10, 40, 70});

@@ -886,12 +886,17 @@ const QImage* TGPGraphics::StampPicture(TGPOutlineStamp& stamp, double x, double
         return nullptr;
     if (stamp.FPictures.empty()) {
         const QRectF bounds = stamp.FArea.boundingRect();
-        // A pixel to spare on every side for the phase and the rim.
-        stamp.FPictureCorner = QPoint(int(std::floor(bounds.left())) - 1, int(std::floor(bounds.top())) - 1);
-        stamp.FPictureSize = QSize(int(std::ceil(bounds.right())) + 2 - stamp.FPictureCorner.x(),
-                                   int(std::ceil(bounds.bottom())) + 2 - stamp.FPictureCorner.y());
+        // A pixel to spare on every side for the phase and the rim; no
+        // picture for an area too large (or of no finite size).
+        stamp.FPictureSize = QSize();
+        if (std::abs(bounds.left()) < kLargestPicture && std::abs(bounds.top()) < kLargestPicture
+            && bounds.width() < kLargestPicture && bounds.height() < kLargestPicture) {
+            stamp.FPictureCorner = QPoint(int(std::floor(bounds.left())) - 1, int(std::floor(bounds.top())) - 1);
+            stamp.FPictureSize = QSize(int(std::ceil(bounds.right())) + 2 - stamp.FPictureCorner.x(),
+                                       int(std::ceil(bounds.bottom())) + 2 - stamp.FPictureCorner.y());
+        }
     }
-    if (stamp.FPictureSize.width() > kLargestPicture || stamp.FPictureSize.height() > kLargestPicture)
+    if (!stamp.FPictureSize.isValid())
         return nullptr;
     double pixelX = std::floor(x), pixelY = std::floor(y);
     int phaseX = int(std::lround((x - pixelX) * kPhaseSteps));
