@@ -35,3 +35,16 @@ void FillMotif(TMyGraphics& Graphics, TPatternFill& Fill, bool BlendCenter, bool
     brush.SetInterpolationColors(colors.data(), positions.data(), n);
     Graphics.FillPath(&brush, &Path);
 }
+
+bool MotifFillAlike(const TPatternFill& Fill, bool BlendCenter)
+{
+    switch (Fill.FillType()) {
+    case pftNone:
+    case pftBlending: return true;
+    case pftMultiColor: return !Fill.RandomColors() && (BlendCenter || Fill.ColorCount() <= 1);
+    case pftTexture:
+    case pftHatched:
+    case pftRandomColors: return false;
+    }
+    return false;
+}

@@ -18,3 +18,9 @@ class TPatternFill;
 // with its gradients spanning Box.
 void FillMotif(TMyGraphics& Graphics, TPatternFill& Fill, bool BlendCenter, bool BlendReverse,
                const TGPGraphicsPath& Path, const TGPRectF& Box);
+
+// Whether FillMotif paints every motif alike within its box: a gradient, a
+// single colour or a centre blend through the whole run of colours; not
+// colours taken in turn or at random, nor textures and hatches, which lie
+// on the page.
+bool MotifFillAlike(const TPatternFill& Fill, bool BlendCenter);

@@ -4,10 +4,13 @@
 #include "base/layout_version.h"
 #include "decoration/graphics_state_guard.h"
 #include "decoration/motif_fill.h"
+#include "decoration/motif_stamp.h"
 #include "decoration/paint_pens.h"
+#include "drawing/gp_paths.h"
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_matrix.h"
+#include "platform/gdiplus/gp_outline_stamp.h"
 #include "platform/gdiplus/gp_path.h"
 #include "shapes/ext_polygons.h"
 
@@ -105,7 +108,30 @@ void TPatternShapes::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
 {
     FFill->ResetColorIdx(0);
     const TPaintPens pens{{&FLinePen, FLine.get()}};
-    TPatternRepeat::Draw(Graphics, OutRect);
+    // Every motif is the one about the origin shifted to its centre, so its
+    // outline is stroked once.
+    TGPGraphicsPath motif(FillModeAlternate);
+    AddElementPath({0, 0}, motif);
+    TGPOutlineStamp outline;
+    if (MotifFillAlike(*FFill, FBlendCenter)) {
+        const TGPRectF box = TargetBox({0, 0});
+        TMotifStamp stamp(MotifBounds(motif, FLinePen.get()));
+        const auto paint = [&](TMyGraphics& G) {
+            FillMotif(G, *FFill, FBlendCenter, FBlendReverse, motif, box);
+            if (FLinePen)
+                G.DrawPathStamped(FLinePen.get(), motif, {0, 0}, outline);
+        };
+        ForEachCenter(OutRect, [&](const TGPPointF& center) { stamp.Draw(Graphics, center, paint); });
+        return;
+    }
+    TGPGraphicsPath path(FillModeAlternate);
+    ForEachCenter(OutRect, [&](const TGPPointF& center) {
+        path = motif;
+        Translate(path, center.X, center.Y);
+        FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, path, TargetBox(center));
+        if (FLinePen)
+            Graphics.DrawPathStamped(FLinePen.get(), motif, center, outline);
+    });
 }
 
 TGPRectF TPatternShapes::ElementBounds() const
@@ -132,15 +158,6 @@ void TPatternShapes::AddElementPath(const TGPPointF& Center, TGPGraphicsPath& Pa
         shapePath.Transform(&matrix);
     }
     Path.AddPath(shapePath, false);
-}
-
-void TPatternShapes::DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center)
-{
-    Path.Reset();
-    AddElementPath(Center, Path);
-    FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, Path, TargetBox(Center));
-    if (FLinePen)
-        Graphics.DrawPath(FLinePen.get(), &Path);
 }
 
 // --- TPatternRauten

@@ -50,7 +50,6 @@ public:
     using TPatternRepeat::Draw;
     void Write(TWriter& Writer) const override;
     void AddElementPath(const TGPPointF& Center, TGPGraphicsPath& Path) override;
-    void DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center) override;
     TGPRectF ElementBounds() const override;
 
 private:

@@ -3,6 +3,7 @@
 #include "base/filer.h"
 #include "decoration/graphics_state_guard.h"
 #include "decoration/motif_fill.h"
+#include "decoration/motif_stamp.h"
 #include "decoration/paint_pens.h"
 #include "drawing/gp_paths.h"
 #include "drawing/gp_rects.h"
@@ -415,7 +416,14 @@ void TPatternXmasStar::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
         const TPaintPens pens{{&settings.FLinePen, settings.FLine.get()}};
         FOuterSize = settings.SizeMax();
         const TGridStar gridStar(*this);
-        TPatternRepeat::Draw(Graphics, OutRect);
+        if (!MotifFillAlike(settings.Fill(), settings.BlendCenter())) {
+            TPatternRepeat::Draw(Graphics, OutRect);
+            return;
+        }
+        // Every star of the grid is the one about the origin shifted.
+        TMotifStamp stamp(MotifBounds(*FGridStar, settings.LinePen()));
+        const auto paint = [&](TMyGraphics& G) { PaintStar(G, settings, *FGridStar, {0, 0}, settings.SizeMax()); };
+        ForEachCenter(OutRect, [&](const TGPPointF& center) { stamp.Draw(Graphics, center, paint); });
         return;
     }
     PlaceStarsWhenNeeded(OutRect);

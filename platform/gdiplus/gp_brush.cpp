@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -978,12 +980,16 @@ double DeviceScale(const QTransform& deviceToBrush)
 }
 
 // Into how many lines a cubic curve is cut, so that none strays from the
-// curve by more than a twentieth of a device pixel (with deviceScale device
+// curve by more than an eighth of a device pixel (with deviceScale device
 // pixels per unit; 0: unknown, the most pieces); a small curve needs few.
+// The lines only set where the colours run to, not what is covered: an
+// eighth of a pixel moves a colour by less than one of 256 steps where the
+// ramp runs over 32 pixels or more, and every line costs a visit on every
+// pixel line its wedge crosses.
 int CurvePieces(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double deviceScale)
 {
     constexpr int kMostPieces = 24;
-    constexpr double kTolerance = 0.05;
+    constexpr double kTolerance = 0.125;
     const QPointF a = p0 - 2 * p1 + p2, b = p1 - 2 * p2 + p3;
     const double bend = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y())) * deviceScale;
     if (!(deviceScale > 0) || !std::isfinite(bend))
@@ -1066,23 +1072,34 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     // A small motif uses few of its steps, so a step is worked out when
     // first needed; bands side by side get the whole table first.
     // The motifs of a pattern are brushes of their own with the same blend
-    // and colours, so the table outlives the brush, one per thread.
+    // and colours, so the table outlives the brush, a few per thread: the
+    // kinds of a pattern's motifs (the stars of three kinds) take turns.
     constexpr size_t kRampSteps = 1024;
+    constexpr size_t kRampsKept = 4;
     const ARGB rampEdgeColor = edges.empty() ? 0 : edges[0].ColorA;
     auto rampStep = [&](size_t k) {
         return qPremultiply(FBlend.ColorAt(double(k) / kRampSteps, rampEdgeColor, FCenterColor, FGamma));
     };
-    thread_local TRampCache lastRamp;
+    thread_local std::array<TRampCache, kRampsKept> keptRamps;
+    thread_local size_t nextRamp = 0;
     TRampCache noRamp;
-    const bool useRamp = oneEdgeColor || FBlend.HasPresetColors();
-    if (useRamp) {
+    TRampCache* usedRamp = &noRamp;
+    if (oneEdgeColor || FBlend.HasPresetColors()) {
         TBlendKey key(FBlend);
-        if (!lastRamp.Holds(key, rampEdgeColor, FCenterColor, FGamma))
-            lastRamp = {std::move(key), rampEdgeColor, FCenterColor, FGamma, std::vector<quint32>(kRampSteps + 1),
-                        std::vector<char>(kRampSteps + 1, false)};
+        const auto held = std::find_if(keptRamps.begin(), keptRamps.end(), [&](const TRampCache& kept) {
+            return kept.Holds(key, rampEdgeColor, FCenterColor, FGamma);
+        });
+        if (held != keptRamps.end()) {
+            usedRamp = &*held;
+        } else {
+            usedRamp = &keptRamps[nextRamp];
+            nextRamp = (nextRamp + 1) % kRampsKept;
+            *usedRamp = {std::move(key), rampEdgeColor, FCenterColor, FGamma, std::vector<quint32>(kRampSteps + 1),
+                         std::vector<char>(kRampSteps + 1, false)};
+        }
     }
-    std::vector<quint32>& ramp = useRamp ? lastRamp.Ramp : noRamp.Ramp;
-    std::vector<char>& rampKnown = useRamp ? lastRamp.Known : noRamp.Known;
+    std::vector<quint32>& ramp = usedRamp->Ramp;
+    std::vector<char>& rampKnown = usedRamp->Known;
     const bool focused = FFocusX != 0 || FFocusY != 0;
 
     // The table's colour at position (0..1).
@@ -1192,16 +1209,39 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     // The threads write their own lines of the one buffer.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // The pixels of line j that are shown: those the coverage leaves
+    // transparent keep no colour.
+    const QImage* coverage =
+        target.Coverage && target.Coverage->size() == image.size() && target.Coverage->depth() == 32 ? target.Coverage
+                                                                                                     : nullptr;
+    const auto shownSpan = [&](int j, int& first, int& last) {
+        first = 0;
+        last = width - 1;
+        if (!coverage)
+            return;
+        const auto* weights = reinterpret_cast<const quint32*>(coverage->constScanLine(j));
+        while (first <= last && weights[first] >> 24 == 0)
+            ++first;
+        while (last >= first && weights[last] >> 24 == 0)
+            --last;
+    };
     // Where the colour follows the table alone, only the nearest crossing
     // counts, not its edge: a line keeps the largest Lambda + Mu per pixel.
     const bool rampOnly = affine && !ramp.empty() && !focused;
     const auto rampLines = [&](int firstLine, int endLine) {
         std::vector<double> best(pixels);
         for (int j = firstLine; j < endLine; ++j) {
-            std::fill(best.begin(), best.end(), 0.0);
+            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
+            int shownLo = 0, shownHi = 0;
+            shownSpan(j, shownLo, shownHi);
+            if (shownLo > shownHi) {
+                std::fill(line, line + width, 0u);
+                continue;
+            }
+            std::fill(best.begin() + shownLo, best.begin() + shownHi + 1, 0.0);
             for (int v = lineStart[size_t(j)]; v < lineStart[size_t(j) + 1]; ++v) {
                 const size_t k = size_t(lineEdges[size_t(v)]);
-                double roughLo = 0, roughHi = width - 1;
+                double roughLo = shownLo, roughHi = shownHi;
                 planes[k].first.Narrow(j, roughLo, roughHi);
                 planes[k].second.Narrow(j, roughLo, roughHi);
                 if (roughLo > roughHi)
@@ -1216,9 +1256,10 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                         best[size_t(i)] = std::max(best[size_t(i)], l + m);
                 }
             }
-            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
             const QPointF p0 = map.map(QPointF(r.x() + 0.5, r.y() + j + 0.5)) - c;
-            for (int i = 0; i < width; ++i) {
+            std::fill(line, line + shownLo, 0u);
+            std::fill(line + shownHi + 1, line + width, 0u);
+            for (int i = shownLo; i <= shownHi; ++i) {
                 const double sum = best[size_t(i)];
                 if (sum > 0)
                     line[i] = sum > 1 / (1 - 1e-9) ? 0 : rampColor(std::clamp(1 - sum, 0.0, 1.0));
@@ -1235,16 +1276,23 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
         std::vector<double> best(pixels), bestMu(pixels);
         std::vector<const TGradientEdge*> hit(pixels);
         for (int j = firstLine; j < endLine; ++j) {
+            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
+            int shownLo = 0, shownHi = 0;
+            shownSpan(j, shownLo, shownHi);
+            if (shownLo > shownHi) {
+                std::fill(line, line + width, 0u);
+                continue;
+            }
             const QPointF p0 = map.map(QPointF(r.x() + 0.5, r.y() + j + 0.5)) - c;
-            std::fill(best.begin(), best.end(), 0.0);
-            std::fill(hit.begin(), hit.end(), nullptr);
+            std::fill(best.begin() + shownLo, best.begin() + shownHi + 1, 0.0);
+            std::fill(hit.begin() + shownLo, hit.begin() + shownHi + 1, nullptr);
             for (int v = lineStart[size_t(j)]; v < lineStart[size_t(j) + 1]; ++v) {
                 const size_t k = size_t(lineEdges[size_t(v)]);
                 // Either way [lo, hi] holds every pixel the exact test below
-                // lets through.
-                int lo = 0, hi = width - 1;
+                // lets through that is shown.
+                int lo = shownLo, hi = shownHi;
                 if (affine) {
-                    double roughLo = 0, roughHi = width - 1;
+                    double roughLo = shownLo, roughHi = shownHi;
                     planes[k].first.Narrow(j, roughLo, roughHi);
                     planes[k].second.Narrow(j, roughLo, roughHi);
                     if (roughLo > roughHi)
@@ -1271,8 +1319,9 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                     }
                 }
             }
-            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
-            for (int i = 0; i < width; ++i)
+            std::fill(line, line + shownLo, 0u);
+            std::fill(line + shownHi + 1, line + width, 0u);
+            for (int i = shownLo; i <= shownHi; ++i)
                 line[i] = shade(p0.x() + i * stepX, p0.y() + i * stepY, hit[size_t(i)], best[size_t(i)],
                                 bestMu[size_t(i)]);
         }

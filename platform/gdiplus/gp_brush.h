@@ -53,6 +53,9 @@ struct TGPBrushTarget {
     QTransform WorldToDevice;
     TGPPoint RenderingOrigin;
     bool Smooth = true;
+    // Where set (premultiplied, of DeviceRect's size): the pixels it leaves
+    // transparent are not shown, so a brush may leave their colours out.
+    const QImage* Coverage = nullptr;
 };
 
 class TGPBrush {

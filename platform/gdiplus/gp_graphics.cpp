@@ -7,6 +7,7 @@
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_masked_fill.h"
 #include "platform/gdiplus/gp_matrix.h"
+#include "platform/gdiplus/gp_outline_stamp.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_region.h"
 
@@ -175,6 +176,14 @@ bool IsAxisAlignedRect(const QPainterPath& path, QRectF& rect)
     rect = QRectF(p[0], p[2]).normalized();
     return true;
 }
+
+// The rasterizer takes device coordinates in 64ths of a pixel.
+constexpr int kPhaseSteps = 64;
+// Pictures kept per stamp at most, and their largest side: a large motif
+// is painted few times over a page, and a picture of it costs more memory
+// than it saves time.
+constexpr size_t kMostPictures = 256;
+constexpr int kLargestPicture = 256;
 
 }  // namespace
 
@@ -824,6 +833,103 @@ void TGPGraphics::SetRenderHint(int hint, bool on)
         FPainter->setRenderHint(renderHint, on);
 }
 
+Status TGPGraphics::DrawDevicePicture(const QImage& picture, const QPoint& at)
+{
+    if (!Usable() || picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return SetStatus(InvalidParameter);
+    QPainterPath clip;
+    const bool clipped = EffectiveClip(clip);
+    QRectF bounds = QRectF(QRect(at, picture.size())).intersected(FDeviceBounds);
+    if (clipped)
+        bounds = bounds.intersected(clip.boundingRect());
+    if (bounds.isEmpty())
+        return Ok;
+    // A clip's rim falls on the pixels as each operation in the picture
+    // would have met it, which the picture cannot tell.
+    if (clipped && !clip.contains(QRectF(QRect(at, picture.size()))))
+        return WrongState;
+    PreparePainter(nullptr);
+    const bool blended = CanFillMasked(*FPainter);
+    if (blended)
+        FPainter->drawImage(at, picture);
+    FinishPainter();
+    return blended ? Ok : NotImplemented;
+}
+
+// Painted as the painter paints a stroke it was given: its own clip, no
+// cut to the drawing's bounds. On a picture in memory, with smoothing and
+// blending, the stamp's picture for the origin's phase is laid over the
+// device instead, as long as a picture of its size may be kept.
+void TGPGraphics::PaintStamp(TGPOutlineStamp& stamp, const QPointF& at)
+{
+    const double shift = GeometryShift();
+    const double x = at.x() + shift, y = at.y() + shift;
+    const QRectF bounds = stamp.FArea.boundingRect().translated(x, y);
+    QPainterPath clip;
+    const bool clipped = EffectiveClip(clip);
+    if (!bounds.intersects(FDeviceBounds) || (clipped && !bounds.intersects(clip.boundingRect())))
+        return;
+    PreparePainter(clipped ? &clip : nullptr);
+    QPoint corner;
+    if (const QImage* picture = StampPicture(stamp, x, y, corner)) {
+        FPainter->drawImage(corner, *picture);
+    } else {
+        FPainter->setPen(Qt::NoPen);
+        FPainter->fillPath(stamp.FArea.translated(x, y), stamp.FPen.color());
+    }
+    FinishPainter();
+}
+
+const QImage* TGPGraphics::StampPicture(TGPOutlineStamp& stamp, double x, double y, QPoint& corner)
+{
+    if (!Antialiased() || !CanFillMasked(*FPainter) || !(std::abs(x) < 1e6 && std::abs(y) < 1e6))
+        return nullptr;
+    if (stamp.FPictures.empty()) {
+        const QRectF bounds = stamp.FArea.boundingRect();
+        // A pixel to spare on every side for the phase and the rim; no
+        // picture for an area too large (or of no finite size).
+        stamp.FPictureSize = QSize();
+        if (std::abs(bounds.left()) < kLargestPicture && std::abs(bounds.top()) < kLargestPicture
+            && bounds.width() < kLargestPicture && bounds.height() < kLargestPicture) {
+            stamp.FPictureCorner = QPoint(int(std::floor(bounds.left())) - 1, int(std::floor(bounds.top())) - 1);
+            stamp.FPictureSize = QSize(int(std::ceil(bounds.right())) + 2 - stamp.FPictureCorner.x(),
+                                       int(std::ceil(bounds.bottom())) + 2 - stamp.FPictureCorner.y());
+        }
+    }
+    if (!stamp.FPictureSize.isValid())
+        return nullptr;
+    double pixelX = std::floor(x), pixelY = std::floor(y);
+    int phaseX = int(std::lround((x - pixelX) * kPhaseSteps));
+    int phaseY = int(std::lround((y - pixelY) * kPhaseSteps));
+    if (phaseX == kPhaseSteps) {
+        phaseX = 0;
+        pixelX += 1;
+    }
+    if (phaseY == kPhaseSteps) {
+        phaseY = 0;
+        pixelY += 1;
+    }
+    corner = QPoint(int(pixelX), int(pixelY)) + stamp.FPictureCorner;
+    auto found = stamp.FPictures.find({phaseX, phaseY});
+    if (found != stamp.FPictures.end())
+        return &found->second;
+    // A picture costs more than filling the area once: it is made when its
+    // phase comes a second time.
+    if (stamp.FPictures.size() >= kMostPictures || stamp.FPhasesSeen.insert({phaseX, phaseY}).second)
+        return nullptr;
+    QImage picture(stamp.FPictureSize, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return nullptr;
+    picture.fill(0);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(stamp.FArea.translated(double(phaseX) / kPhaseSteps - stamp.FPictureCorner.x(),
+                                            double(phaseY) / kPhaseSteps - stamp.FPictureCorner.y()),
+                     stamp.FPen.color());
+    painter.end();
+    return &stamp.FPictures.emplace(std::pair(phaseX, phaseY), std::move(picture)).first->second;
+}
+
 Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBrush& brush)
 {
     if (!Usable())
@@ -902,11 +1008,12 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         if (!turned && CanFillMasked(*FPainter)) {
             const TGPBrushTarget whole = target;
             FillMasked(*FPainter, area, clipped ? &clip : nullptr, clipSmoothed, Antialiased(), target.DeviceRect,
-                       [&](const QRect& strip) {
+                       [&](const QRect& strip, const QImage& coverage) {
                            if (engine)
                                return EngineColours(engineBrush, strip);
                            TGPBrushTarget part = whole;
                            part.DeviceRect = strip;
+                           part.Coverage = &coverage;
                            return brush.Render(part);
                        });
             FinishPainter();

@@ -21,10 +21,14 @@
 
 class QImage;
 class QPainter;
+class QPen;
+class QPoint;
+class QPointF;
 class TGPBrush;
 class TGPGraphicsPath;
 class TGPImage;
 class TGPImageAttributes;
+class TGPOutlineStamp;
 class TGPFont;
 class TGPPen;
 class TGPRegion;
@@ -153,6 +157,17 @@ public:
                      float tension = 0.5f);
     Status DrawClosedCurve(const TGPPen* pen, const TGPPointF* points, int count, float tension = 0.5f);
     Status DrawPath(const TGPPen* pen, const TGPGraphicsPath* path);
+    // DrawPath of path shifted by offset (world units). The stamp keeps the
+    // stroked outline, so that a path drawn at many places with one pen is
+    // stroked once while the scale and turn stay the same.
+    Status DrawPathStamped(const TGPPen* pen, const TGPGraphicsPath& path, const TGPPointF& offset,
+                           TGPOutlineStamp& stamp);
+
+    // Lays a premultiplied picture over the device pixels from at on, one
+    // pixel for one. Nothing is painted where the device is no picture in
+    // memory blended over (NotImplemented) or where the clip cuts into the
+    // picture (WrongState).
+    Status DrawDevicePicture(const QImage& picture, const QPoint& at);
 
     // Areas.
     Status FillRectangle(const TGPBrush* brush, float x, float y, float width, float height);
@@ -240,6 +255,12 @@ private:
     Status CombineClip(QPainterPath device, bool infinite, CombineMode mode);
     // Paints a device-space area with a brush under the current settings.
     Status PaintDeviceArea(const QPainterPath& area, const TGPBrush& brush);
+    // Paints the stamp's area with its origin at at (device pixels).
+    void PaintStamp(TGPOutlineStamp& stamp, const QPointF& at);
+    // The stamp's picture for the origin at (x, y) (device pixels, the
+    // geometry's shift included) and where its corner goes; null where the
+    // area is to be filled instead.
+    const QImage* StampPicture(TGPOutlineStamp& stamp, double x, double y, QPoint& corner);
     // Sets the painter up for device pixels with the clip, the smoothing and
     // the compositing mode; a painter lent by the caller is saved first.
     void PreparePainter(const QPainterPath* clip);
@@ -252,6 +273,8 @@ private:
     // Strokes with the painter's own pen where its outline is the widened
     // one; false when the pen needs our widening.
     bool StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path);
+    // The painter's pen that outlines as pen does; false where there is none.
+    static bool DirectPen(const TGPPen& pen, QPen& qpen);
     Status FillWorldPath(const TGPBrush* brush, const TGPGraphicsPath& path);
     Status StrokeWorldPath(const TGPPen* pen, const TGPGraphicsPath& path);
     // The area a pen with a compound array paints, in world units.

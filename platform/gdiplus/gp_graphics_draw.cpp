@@ -325,12 +325,12 @@ Status TGPGraphics::FillWorldPath(const TGPBrush* brush, const TGPGraphicsPath& 
     return PaintDeviceArea(WorldToDevice().map(path.ToQPainterPath()), *brush);
 }
 
-bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
+bool TGPGraphics::DirectPen(const TGPPen& pen, QPen& qpen)
 {
     if (pen.Brush() || pen.GetAlignment() != PenAlignmentCenter || pen.GetCompoundArrayCount() > 0
         || !pen.GetTransform().IsIdentity())
         return false;
-    QPen qpen(QColor::fromRgba(pen.GetColor()), pen.GetWidth());
+    qpen = QPen(QColor::fromRgba(pen.GetColor()), pen.GetWidth());
     if (pen.GetDashStyle() != DashStyleSolid) {
         // Dashed outlines have dash caps only, as the widening gives them.
         if (pen.GetDashCap() == DashCapTriangle)
@@ -363,6 +363,14 @@ bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
     case LineJoinBevel: qpen.setJoinStyle(Qt::BevelJoin); break;
     case LineJoinRound: qpen.setJoinStyle(Qt::RoundJoin); break;
     }
+    return true;
+}
+
+bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
+{
+    QPen qpen;
+    if (!DirectPen(pen, qpen))
+        return false;
     QPainterPath clip;
     PreparePainter(EffectiveClip(clip) ? &clip : nullptr);
     const double shift = GeometryShift();

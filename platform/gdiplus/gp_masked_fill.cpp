@@ -41,13 +41,8 @@ namespace {
 // from device pixels to the mask's), in the colours colours(strip) gives.
 void PaintStrip(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
                 const std::function<void(QPainter&, const QPointF&)>& cover,
-                const std::function<QImage(const QRect&)>& colours)
+                const std::function<QImage(const QRect&, const QImage&)>& colours)
 {
-    QImage pixels = colours(strip);
-    if (pixels.isNull())
-        return;
-    if (pixels.format() != QImage::Format_ARGB32_Premultiplied)
-        pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
     // The coverage: opaque white weighted by it holds it in every channel.
     QImage mask(strip.size(), QImage::Format_ARGB32_Premultiplied);
     if (mask.isNull())
@@ -63,6 +58,11 @@ void PaintStrip(QPainter& painter, const QRect& strip, const QPainterPath* clip,
         coverage.setRenderHint(QPainter::Antialiasing, smoothed);
         cover(coverage, shift);
     }
+    QImage pixels = colours(strip, mask);
+    if (pixels.isNull())
+        return;
+    if (pixels.format() != QImage::Format_ARGB32_Premultiplied)
+        pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
     for (int j = 0; j < strip.height(); ++j) {
         const auto* weights = reinterpret_cast<const quint32*>(mask.constScanLine(j));
         auto* line = reinterpret_cast<quint32*>(pixels.scanLine(j));
@@ -100,6 +100,13 @@ QRectF ExtentBetween(const QPolygonF& polygon, qreal top, qreal bottom)
 
 void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
                 bool smoothed, const QRect& rect, const std::function<QImage(const QRect&)>& colours)
+{
+    FillMasked(painter, area, clip, clipSmoothed, smoothed, rect,
+               [&](const QRect& strip, const QImage&) { return colours(strip); });
+}
+
+void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
+                bool smoothed, const QRect& rect, const std::function<QImage(const QRect&, const QImage&)>& colours)
 {
     // Fresh memory for a page-sized picture costs more than its colours.
     constexpr int kStripLines = 512;
@@ -169,6 +176,7 @@ void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& 
         const int right = std::min(bounds.right(), int(std::ceil(extent.right())) + 1);
         if (left > right)
             continue;
-        PaintStrip(painter, QRect(left, top, right - left + 1, lines), clip, clipSmoothed, smoothed, cover, colours);
+        PaintStrip(painter, QRect(left, top, right - left + 1, lines), clip, clipSmoothed, smoothed, cover,
+                   [&](const QRect& strip, const QImage&) { return colours(strip); });
     }
 }

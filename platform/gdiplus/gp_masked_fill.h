@@ -31,6 +31,12 @@ bool CanFillMasked(const QPainter& painter);
 // clip.
 void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
                 bool smoothed, const QRect& rect, const std::function<QImage(const QRect&)>& colours);
+// The same, where colours(strip, coverage) also gets the strip's coverage
+// (premultiplied white): the colours of pixels it leaves at 0 are not
+// shown, so they need not be worked out.
+void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
+                bool smoothed, const QRect& rect,
+                const std::function<QImage(const QRect&, const QImage&)>& colours);
 
 // FillMasked for the rectangle rect turned and shifted by frame onto the
 // device, within bounds (device pixels): in bands of lines, each no wider

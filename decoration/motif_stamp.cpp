@@ -1,0 +1,126 @@
+#include "decoration/motif_stamp.h"
+
+#include "decoration/graphics_state_guard.h"
+#include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_matrix.h"
+#include "platform/gdiplus/gp_path.h"
+#include "platform/gdiplus/gp_pen.h"
+
+#include <cmath>
+
+namespace {
+
+// The rasterizer places geometry in 64ths of a pixel.
+constexpr int PhaseSteps = 64;
+// Pictures kept at most, and their largest side: a large motif comes few
+// times onto a page, and its pictures cost more memory than they save.
+constexpr size_t MostPictures = 256;
+constexpr int LargestPicture = 512;
+
+bool SameLinearPart(const QTransform& A, const QTransform& B)
+{
+    return A.m11() == B.m11() && A.m12() == B.m12() && A.m21() == B.m21() && A.m22() == B.m22();
+}
+
+bool Smoothed(SmoothingMode Mode)
+{
+    return Mode == SmoothingModeAntiAlias || Mode == SmoothingModeAntiAlias8x8 || Mode == SmoothingModeHighQuality;
+}
+
+}  // namespace
+
+TMotifStamp::TMotifStamp(const TGPRectF& Bounds) : FBounds(Bounds) {}
+
+TMotifStamp::~TMotifStamp() = default;
+
+void TMotifStamp::Draw(TMyGraphics& Graphics, const TGPPointF& Center,
+                       const std::function<void(TMyGraphics&)>& Paint)
+{
+    const QTransform toDevice = Graphics.WorldToDevice();
+    if (FUsable && Smoothed(Graphics.GetSmoothingMode()) && Graphics.GetCompositingMode() == CompositingModeSourceOver
+        && toDevice.isAffine()) {
+        if (!FKept || !SameLinearPart(toDevice, FLinear)) {
+            FPictures.clear();
+            FLinear = toDevice;
+            FKept = true;
+            const QRectF box = QTransform(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0)
+                                   .mapRect(QRectF(FBounds.X, FBounds.Y, FBounds.Width, FBounds.Height));
+            // Two pixels to spare on every side for the phase and the rim;
+            // no picture for a motif too large (or of no finite size).
+            FSize = QSize();
+            if (std::abs(box.left()) < LargestPicture && std::abs(box.top()) < LargestPicture
+                && box.width() < LargestPicture && box.height() < LargestPicture) {
+                FCorner = QPoint(int(std::floor(box.left())) - 2, int(std::floor(box.top())) - 2);
+                FSize = QSize(int(std::ceil(box.right())) + 3 - FCorner.x(),
+                              int(std::ceil(box.bottom())) + 3 - FCorner.y());
+            }
+        }
+        const QPointF at = toDevice.map(QPointF(Center.X, Center.Y));
+        if (FSize.isValid() && std::abs(at.x()) < 1e6 && std::abs(at.y()) < 1e6) {
+            double pixelX = std::floor(at.x()), pixelY = std::floor(at.y());
+            int phaseX = int(std::lround((at.x() - pixelX) * PhaseSteps));
+            int phaseY = int(std::lround((at.y() - pixelY) * PhaseSteps));
+            if (phaseX == PhaseSteps) {
+                phaseX = 0;
+                pixelX += 1;
+            }
+            if (phaseY == PhaseSteps) {
+                phaseY = 0;
+                pixelY += 1;
+            }
+            if (const TGPBitmap* picture = Picture(Graphics, {phaseX, phaseY}, Paint)) {
+                const QPoint corner = QPoint(int(pixelX), int(pixelY)) + FCorner;
+                const Status drawn = Graphics.DrawDevicePicture(picture->NativeImage(), corner);
+                if (drawn == Ok)
+                    return;
+                // A clip cuts only some places; the device refuses all.
+                FUsable = drawn == WrongState;
+            }
+        }
+    }
+    const TGraphicsStateGuard guard(Graphics);
+    Graphics.TranslateTransform(Center.X, Center.Y);
+    Paint(Graphics);
+}
+
+const TGPBitmap* TMotifStamp::Picture(const TMyGraphics& Graphics, const std::pair<int, int>& Phase,
+                                      const std::function<void(TMyGraphics&)>& Paint)
+{
+    const auto found = FPictures.find(Phase);
+    if (found != FPictures.end())
+        return found->second.get();
+    if (FPictures.size() >= MostPictures)
+        return nullptr;
+    auto picture = std::make_unique<TGPBitmap>(FSize.width(), FSize.height(), PixelFormat32bppPARGB);
+    if (picture->GetLastStatus() != Ok)
+        return nullptr;
+    {
+        TMyGraphics painter(picture.get());
+        painter.SetSmoothingMode(Graphics.GetSmoothingMode());
+        painter.SetPixelOffsetMode(Graphics.GetPixelOffsetMode());
+        painter.SetInterpolationMode(Graphics.GetInterpolationMode());
+        painter.SetCompositingQuality(Graphics.GetCompositingQuality());
+        painter.SetPageUnit(UnitPixel);
+        painter.SetPageScale(1);
+        const TGPMatrix place(float(FLinear.m11()), float(FLinear.m12()), float(FLinear.m21()), float(FLinear.m22()),
+                              float(double(Phase.first) / PhaseSteps - FCorner.x()),
+                              float(double(Phase.second) / PhaseSteps - FCorner.y()));
+        painter.SetTransform(&place);
+        Paint(painter);
+    }
+    return FPictures.emplace(Phase, std::move(picture)).first->second.get();
+}
+
+TGPRectF MotifBounds(const TGPGraphicsPath& Path, const TGPPen* Pen)
+{
+    TGPRectF bounds;
+    Path.GetBounds(bounds);
+    if (!Pen)
+        return bounds;
+    TGPRectF outlined;
+    if (Path.GetBounds(outlined, nullptr, Pen) == Ok)
+        TGPRectF::Union(bounds, TGPRectF(bounds), outlined);
+    const float spare = Pen->GetWidth() / 2;
+    return {bounds.X - spare, bounds.Y - spare, bounds.Width + 2 * spare, bounds.Height + 2 * spare};
+}
