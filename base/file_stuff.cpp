@@ -15,7 +15,10 @@
 
 #include <cerrno>
 
+#include <cstdio>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::function<void()> OnFileStep;
@@ -227,8 +230,23 @@ void TReplacingFile::Replace()
 {
     const bool written = FFile.flush();
     FFile.close();
-    if (!written || FFile.error() != QFileDevice::NoError ||
-        ::rename(QFile::encodeName(FName).constData(), QFile::encodeName(FTarget).constData()) != 0)
+    if (!written || FFile.error() != QFileDevice::NoError)
+        RaiseCreate(FTarget);
+    const QByteArray name = QFile::encodeName(FName);
+    const QByteArray target = QFile::encodeName(FTarget);
+    // An existing file is swapped with the new one and its old content
+    // removed: renaming over it would make ext4 allocate and start writing
+    // the new file's blocks inside the call, the waiting on the disk this
+    // class leaves out. Anything else (no target, a folder, a file system
+    // without the swap) takes the plain rename.
+    struct stat info {};
+    if (::lstat(target.constData(), &info) == 0 && !S_ISDIR(info.st_mode) &&
+        ::renameat2(AT_FDCWD, name.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+        FReplaced = true;
+        ::unlink(name.constData());
+        return;
+    }
+    if (::rename(name.constData(), target.constData()) != 0)
         RaiseCreate(FTarget);
     FReplaced = true;
 }

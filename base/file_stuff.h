@@ -39,7 +39,8 @@ void MoveFiles(const QString& SourceFolder, const QString& DestFolder, const QSt
 bool CopyFileUnique(const QString& SourceFile, const QString& DestFolder, QString& NewName);
 
 // A new file beside Target, under a name of its own, that replaces Target
-// by a rename when Replace is called; removed if it never was. Unlike
+// by a rename when Replace is called (an existing file is swapped out and
+// removed, a folder never); removed if it never was. Unlike
 // QSaveFile it does not wait for the disk, as a file written with QFile
 // does not. Creating raises EFCreateError, a failed write or rename in
 // Replace too.
