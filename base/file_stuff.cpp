@@ -1,5 +1,7 @@
 #include "base/file_stuff.h"
 
+#include "base/joined_parts.h"
+
 #include "platform/vcl/ansi_codec.h"
 #include "platform/vcl/exceptions.h"
 
@@ -51,11 +53,6 @@ void Step()
 {
     if (OnFileStep)
         OnFileStep();
-}
-
-QString PartName(const QString& FileName, int32_t Number)
-{
-    return FileName + QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
 }
 
 // Appends Count bytes of In (from its current position) to Out, in the
@@ -175,6 +172,11 @@ bool CopyFileUnique(const QString& SourceFile, const QString& DestFolder, QStrin
     return n > 0;
 }
 
+QString FilePartName(const QString& FileName, int32_t Number)
+{
+    return FileName + QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
+}
+
 int32_t SplitFile(const QString& FileName, int64_t PartSize)
 {
     QFile source(FileName);
@@ -186,7 +188,7 @@ int32_t SplitFile(const QString& FileName, int64_t PartSize)
     const int64_t size = source.size();
     while (source.pos() < size) {
         ++parts;
-        const QString name = PartName(FileName, parts);
+        const QString name = FilePartName(FileName, parts);
         QFile part(name);
         if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
             RaiseCreate(name);
@@ -251,27 +253,12 @@ void TReplacingFile::Replace()
     FReplaced = true;
 }
 
-int32_t JoinFileParts(const QString& PartName_)
+int32_t JoinFileParts(const QString& PartName)
 {
-    const QString target = PartName_.left(PartName_.size() - 2);
-    // Joined beside the target first and renamed over it, so a failure
-    // leaves an existing file as it was. Not waiting for the disk: the
-    // parts stay and hold the same bytes, and choosing the first part joins
-    // them again, so waiting would only slow every load.
-    TReplacingFile joined(target);
-    int32_t number = 1;
-    for (;; ++number) {
-        const QString name = PartName(target, number);
-        QFile part(name);
-        if (!part.exists())
-            break;
-        if (!part.open(QIODevice::ReadOnly))
-            RaiseOpen(name);
-        if (!AppendBytes(part, joined.File(), part.size()))
-            throw EWriteError(QString::fromUtf8(vcl_messages::SWriteError));
-    }
-    joined.Replace();
-    return number;
+    // Not waiting for the disk: the parts stay and hold the same bytes, and
+    // choosing the first part joins them again, so waiting would only slow
+    // every load.
+    return TJoinedParts(PartName).Finish();
 }
 
 int64_t GetFileSize(const QString& FileName)

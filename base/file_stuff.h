@@ -61,6 +61,8 @@ private:
     bool FReplaced = false;
 };
 
+// The name of a part: FileName followed by the part's number in two digits.
+QString FilePartName(const QString& FileName, int32_t Number);
 // Writes FileName01, FileName02, ... of PartSize bytes each (the last
 // shorter) when the file is larger than PartSize; the number of parts, or
 // 0. Unopenable files raise the file-stream errors.
