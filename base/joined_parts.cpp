@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -135,25 +136,46 @@ int32_t TJoinedParts::Finish()
 
 int64_t TJoinedParts::Read(void* Buffer, int64_t Count)
 {
-    auto* out = static_cast<char*>(Buffer);
+    if (Count <= 0)
+        return 0;
+    // Small reads, the filer's refills between the pictures, are served
+    // from a block read ahead, so they cost few calls into the kernel.
+    const int64_t cached = FCacheStart + FCache.size() - FPosition;
+    if (FPosition < FCacheStart || cached < Count) {
+        if (Count >= ReadAhead / 4) {
+            const int64_t done = ReadAt(FPosition, static_cast<char*>(Buffer), Count);
+            FPosition += done;
+            return done;
+        }
+        FCache.resize(ReadAhead);
+        FCache.resize(ReadAt(FPosition, FCache.data(), ReadAhead));
+        FCacheStart = FPosition;
+    }
+    const int64_t n = std::min<int64_t>(Count, FCacheStart + FCache.size() - FPosition);
+    std::memcpy(Buffer, FCache.constData() + (FPosition - FCacheStart), n);
+    FPosition += n;
+    return n;
+}
+
+int64_t TJoinedParts::ReadAt(int64_t Position, char* Buffer, int64_t Count) const
+{
     int64_t done = 0;
     // The first part that holds the position.
-    auto part = std::upper_bound(FParts.begin(), FParts.end(), FPosition,
-                                 [](int64_t Position, const TPart& Part) { return Position < Part.Start + Part.Size; });
+    auto part = std::upper_bound(FParts.begin(), FParts.end(), Position,
+                                 [](int64_t At, const TPart& Part) { return At < Part.Start + Part.Size; });
     while (done < Count && part != FParts.end()) {
-        const int64_t offset = FPosition - part->Start;
+        const int64_t offset = Position + done - part->Start;
         const int64_t wanted = std::min(Count - done, part->Size - offset);
         if (wanted <= 0) {
             ++part;
             continue;
         }
-        const ssize_t got = ::pread(part->Fd, out + done, static_cast<size_t>(wanted), offset);
+        const ssize_t got = ::pread(part->Fd, Buffer + done, static_cast<size_t>(wanted), offset);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break;
         done += got;
-        FPosition += got;
         if (got == wanted)
             ++part;
     }

@@ -16,6 +16,7 @@
 #include "base/file_stuff.h"
 #include "platform/vcl/streams.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -48,12 +49,18 @@ private:
         int64_t Size = 0;
     };
 
+    // Reads up to Count bytes at Position from the parts; the bytes read.
+    int64_t ReadAt(int64_t Position, char* Buffer, int64_t Count) const;
     void Join();
     void Wait();
+
+    static constexpr int64_t ReadAhead = 65536;
 
     std::vector<TPart> FParts;
     int64_t FSize = 0;
     int64_t FPosition = 0;
+    QByteArray FCache;
+    int64_t FCacheStart = 0;
     TReplacingFile FJoined;
     std::thread FThread;
     bool FCopied = false;
