@@ -93,7 +93,7 @@ TJoinedParts::TJoinedParts(const QString& PartName) : FJoined(PartName.left(Part
         do
             result = FSize > 0 ? ::fallocate(fd, 0, 0, FSize) : 0;
         while (result != 0 && errno == EINTR);
-        if (result != 0 && errno != EOPNOTSUPP)
+        if (result != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
             RaiseWrite();
     } catch (...) {
         for (const TPart& part : FParts)
@@ -112,11 +112,16 @@ TJoinedParts::~TJoinedParts()
 
 void TJoinedParts::Join()
 {
-    const int out = FJoined.File().handle();
-    for (const TPart& part : FParts)
-        if (!CopyRange(part.Fd, 0, out, part.Start, part.Size))
-            return;
-    FCopied = true;
+    // Nothing may escape the thread: a failure leaves the join undone.
+    try {
+        const int out = FJoined.File().handle();
+        for (const TPart& part : FParts)
+            if (!CopyRange(part.Fd, 0, out, part.Start, part.Size))
+                return;
+        FCopied = true;
+    } catch (...) {
+        FCopied = false;
+    }
 }
 
 void TJoinedParts::Wait()
