@@ -16,7 +16,6 @@
 #include <memory>
 
 #include <cerrno>
-
 #include <cstdio>
 
 #include <fcntl.h>
