@@ -100,7 +100,7 @@ TJoinedParts::TJoinedParts(const QString& PartName) : FJoined(PartName.left(Part
             ::close(part.Fd);
         throw;
     }
-    FThread = std::thread([this] { Join(); });
+    FThread = std::thread([this, fd = FJoined.File().handle()] { Join(fd); });
 }
 
 TJoinedParts::~TJoinedParts()
@@ -110,13 +110,12 @@ TJoinedParts::~TJoinedParts()
         ::close(part.Fd);
 }
 
-void TJoinedParts::Join()
+void TJoinedParts::Join(int Out)
 {
     // Nothing may escape the thread: a failure leaves the join undone.
     try {
-        const int out = FJoined.File().handle();
         for (const TPart& part : FParts)
-            if (!CopyRange(part.Fd, 0, out, part.Start, part.Size))
+            if (!CopyRange(part.Fd, 0, Out, part.Start, part.Size))
                 return;
         FCopied = true;
     } catch (...) {

@@ -51,7 +51,9 @@ private:
 
     // Reads up to Count bytes at Position from the parts; the bytes read.
     int64_t ReadAt(int64_t Position, char* Buffer, int64_t Count) const;
-    void Join();
+    // Runs on the joining thread, which touches nothing but the parts'
+    // descriptors, Out and FCopied.
+    void Join(int Out);
     void Wait();
 
     static constexpr int64_t ReadAhead = 65536;
