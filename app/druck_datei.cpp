@@ -4,6 +4,7 @@
 #include "base/environment.h"
 #include "base/file_stuff.h"
 #include "base/filer.h"
+#include "base/joined_parts.h"
 #include "base/safe_file.h"
 #include "base/font_lists.h"
 #include "base/layout_fonts.h"
@@ -154,7 +155,7 @@ private:
 
 QString DruckDateiTeil(const QString& Datei, int32_t Nummer)
 {
-    return Datei + QStringLiteral("%1").arg(Nummer, 2, 10, QLatin1Char('0'));
+    return FilePartName(Datei, Nummer);
 }
 
 TDruckDatei::TDruckDatei(TDruckDateiForm* Form) : FForm(Form), FLayoutDatei(Form)
@@ -303,19 +304,19 @@ bool TDruckDatei::Laden(const QString& Gewaehlt)
         return false;
     const TStatusFenster status(QStringLiteral("Druck-Datei wird geladen ..."), 0);
     QString datei = Gewaehlt;
-    if (QFileInfo(Gewaehlt).suffix().toLower() == QLatin1String("zkp01")) {
-        datei = Gewaehlt.left(Gewaehlt.size() - 2);
-        try {
-            JoinFileParts(Gewaehlt);
-        } catch (const EStreamError&) {
-            FForm->MsgPrintFileError(datei, QStringLiteral("Das Lesen der Datei verursachte einen unbekannten Fehler"));
-            return false;
-        }
-    }
-
-    std::unique_ptr<TFileStream> stream;
+    // The parts are read as they are joined into the file; whatever can
+    // make the join fail shows before anything changes.
+    TJoinedParts* teile = nullptr;
+    std::unique_ptr<TStream> stream;
     try {
-        stream = std::make_unique<TFileStream>(datei, fmOpenRead);
+        if (QFileInfo(Gewaehlt).suffix().toLower() == QLatin1String("zkp01")) {
+            datei = Gewaehlt.left(Gewaehlt.size() - 2);
+            auto verbunden = std::make_unique<TJoinedParts>(Gewaehlt);
+            teile = verbunden.get();
+            stream = std::move(verbunden);
+        } else {
+            stream = std::make_unique<TFileStream>(datei, fmOpenRead);
+        }
     } catch (const EStreamError&) {
         FForm->MsgPrintFileError(datei, QStringLiteral("Das Lesen der Datei verursachte einen unbekannten Fehler"));
         return false;
@@ -383,6 +384,15 @@ bool TDruckDatei::Laden(const QString& Gewaehlt)
             }
         } catch (const std::exception&) {
             grund = QStringLiteral("Das Lesen der Datei verursachte einen unbekannten Fehler");
+        }
+    }
+    if (teile) {
+        try {
+            teile->Finish();
+        } catch (const EStreamError&) {
+            if (gelesen)
+                grund = QStringLiteral("Das Lesen der Datei verursachte einen unbekannten Fehler");
+            gelesen = false;
         }
     }
     if (!gelesen) {

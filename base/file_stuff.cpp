@@ -1,5 +1,7 @@
 #include "base/file_stuff.h"
 
+#include "base/joined_parts.h"
+
 #include "platform/vcl/ansi_codec.h"
 #include "platform/vcl/exceptions.h"
 
@@ -14,8 +16,10 @@
 #include <memory>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::function<void()> OnFileStep;
@@ -48,11 +52,6 @@ void Step()
 {
     if (OnFileStep)
         OnFileStep();
-}
-
-QString PartName(const QString& FileName, int32_t Number)
-{
-    return FileName + QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
 }
 
 // Appends Count bytes of In (from its current position) to Out, in the
@@ -172,6 +171,11 @@ bool CopyFileUnique(const QString& SourceFile, const QString& DestFolder, QStrin
     return n > 0;
 }
 
+QString FilePartName(const QString& FileName, int32_t Number)
+{
+    return FileName + QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
+}
+
 int32_t SplitFile(const QString& FileName, int64_t PartSize)
 {
     QFile source(FileName);
@@ -183,7 +187,7 @@ int32_t SplitFile(const QString& FileName, int64_t PartSize)
     const int64_t size = source.size();
     while (source.pos() < size) {
         ++parts;
-        const QString name = PartName(FileName, parts);
+        const QString name = FilePartName(FileName, parts);
         QFile part(name);
         if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
             RaiseCreate(name);
@@ -227,33 +231,33 @@ void TReplacingFile::Replace()
 {
     const bool written = FFile.flush();
     FFile.close();
-    if (!written || FFile.error() != QFileDevice::NoError ||
-        ::rename(QFile::encodeName(FName).constData(), QFile::encodeName(FTarget).constData()) != 0)
+    if (!written || FFile.error() != QFileDevice::NoError)
+        RaiseCreate(FTarget);
+    const QByteArray name = QFile::encodeName(FName);
+    const QByteArray target = QFile::encodeName(FTarget);
+    // An existing file is swapped with the new one and its old content
+    // removed: renaming over it would make ext4 allocate and start writing
+    // the new file's blocks inside the call, the waiting on the disk this
+    // class leaves out. Anything else (no target, a folder, a file system
+    // without the swap) takes the plain rename.
+    struct stat info {};
+    if (::lstat(target.constData(), &info) == 0 && !S_ISDIR(info.st_mode) &&
+        ::renameat2(AT_FDCWD, name.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+        FReplaced = true;
+        ::unlink(name.constData());
+        return;
+    }
+    if (::rename(name.constData(), target.constData()) != 0)
         RaiseCreate(FTarget);
     FReplaced = true;
 }
 
-int32_t JoinFileParts(const QString& PartName_)
+int32_t JoinFileParts(const QString& PartName)
 {
-    const QString target = PartName_.left(PartName_.size() - 2);
-    // Joined beside the target first and renamed over it, so a failure
-    // leaves an existing file as it was. Not waiting for the disk: the
-    // parts stay and hold the same bytes, and choosing the first part joins
-    // them again, so waiting would only slow every load.
-    TReplacingFile joined(target);
-    int32_t number = 1;
-    for (;; ++number) {
-        const QString name = PartName(target, number);
-        QFile part(name);
-        if (!part.exists())
-            break;
-        if (!part.open(QIODevice::ReadOnly))
-            RaiseOpen(name);
-        if (!AppendBytes(part, joined.File(), part.size()))
-            throw EWriteError(QString::fromUtf8(vcl_messages::SWriteError));
-    }
-    joined.Replace();
-    return number;
+    // Not waiting for the disk: the parts stay and hold the same bytes, and
+    // choosing the first part joins them again, so waiting would only slow
+    // every load.
+    return TJoinedParts(PartName).Finish();
 }
 
 int64_t GetFileSize(const QString& FileName)

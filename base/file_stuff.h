@@ -39,7 +39,8 @@ void MoveFiles(const QString& SourceFolder, const QString& DestFolder, const QSt
 bool CopyFileUnique(const QString& SourceFile, const QString& DestFolder, QString& NewName);
 
 // A new file beside Target, under a name of its own, that replaces Target
-// by a rename when Replace is called; removed if it never was. Unlike
+// by a rename when Replace is called (an existing file is swapped out and
+// removed, a folder never); removed if it never was. Unlike
 // QSaveFile it does not wait for the disk, as a file written with QFile
 // does not. Creating raises EFCreateError, a failed write or rename in
 // Replace too.
@@ -60,6 +61,8 @@ private:
     bool FReplaced = false;
 };
 
+// The name of a part: FileName followed by the part's number in two digits.
+QString FilePartName(const QString& FileName, int32_t Number);
 // Writes FileName01, FileName02, ... of PartSize bytes each (the last
 // shorter) when the file is larger than PartSize; the number of parts, or
 // 0. Unopenable files raise the file-stream errors.

@@ -1,7 +1,7 @@
 // Saving and loading the print file of a generated layout (12 pages, 1,000
 // objects, 20 MB of pictures) against writing and reading the same bytes
 // with QFile. The file is larger than a part, so saving splits it and
-// loading joins the parts first, as for the user.
+// loading joins the parts into the file as it reads them, as for the user.
 
 #include "app/application.h"
 #include "app/dm_zentral.h"

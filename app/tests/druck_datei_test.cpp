@@ -233,6 +233,18 @@ TEST_F(DruckDateiTest, LargeFilesAreSplitAndJoinedAgain)
     EXPECT_EQ(Inhalt(datei), gut);
     EXPECT_EQ(Felder.Count(), 3);
     EXPECT_EQ(AktLayoutName, QStringLiteral("X"));
+
+    // Parts that cannot be joined (a folder stands in the file's place)
+    // are refused before anything changes.
+    QFile::remove(datei);
+    QDir().mkpath(datei);
+    AktLayoutName = QStringLiteral("Mein");
+    const int nachgeladen = DForm.Nachgeladen;
+    EXPECT_FALSE(Druck.Laden(datei + QStringLiteral("01")));
+    EXPECT_EQ(Letzte(), "X.zkp: Das Lesen der Datei verursachte einen unbekannten Fehler");
+    EXPECT_EQ(Felder.Count(), 3);
+    EXPECT_EQ(AktLayoutName, QStringLiteral("Mein"));
+    EXPECT_EQ(DForm.Nachgeladen, nachgeladen);
 }
 
 TEST_F(DruckDateiTest, LargeFilesAreSavedInPartsAndWholeWhenThePartsFail)

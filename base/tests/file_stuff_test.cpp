@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -147,3 +148,38 @@ TEST_F(FileStuffTest, TextFiles)
 }
 
 }  // namespace
+
+TEST_F(FileStuffTest, ReplacingFileTakesTheTargetsPlace)
+{
+    const QString target = Dir + QStringLiteral("ziel");
+    const auto ersetze = [&](const QByteArray& Bytes) {
+        TReplacingFile neu(target);
+        neu.File().write(Bytes);
+        neu.Replace();
+    };
+    const auto dateien = [&] { return QDir(Dir).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name); };
+
+    // A new name, then an existing file with a longer content.
+    ersetze("erste und lange");
+    EXPECT_EQ(ReadAll(target), "erste und lange");
+    ersetze("neu");
+    EXPECT_EQ(ReadAll(target), "neu");
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("ziel")});
+
+    // A link is replaced by the file; what it pointed to stays.
+    const QString anderes = Dir + QStringLiteral("anderes");
+    Write(anderes, "bleibt");
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::link(anderes, target));
+    ersetze("neu");
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(ReadAll(target), "neu");
+    EXPECT_EQ(ReadAll(anderes), "bleibt");
+
+    // A folder is never swapped away.
+    QFile::remove(target);
+    QDir().mkpath(target + QStringLiteral("/inhalt"));
+    EXPECT_THROW(ersetze("neu"), EFCreateError);
+    EXPECT_TRUE(QFileInfo(target + QStringLiteral("/inhalt")).isDir());
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("anderes"), QStringLiteral("ziel")}));
+}
