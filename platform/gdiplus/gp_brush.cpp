@@ -1228,16 +1228,22 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     // Where the colour follows the table alone, only the nearest crossing
     // counts, not its edge: a line keeps the largest Lambda + Mu per pixel.
     const bool rampOnly = affine && !ramp.empty() && !focused;
+    // A line's shown span; a line that shows nothing is cleared at once.
+    const auto openLine = [&](int j, quint32*& line, int& shownLo, int& shownHi) {
+        line = reinterpret_cast<quint32*>(bits + j * stride);
+        shownSpan(j, shownLo, shownHi);
+        if (shownLo <= shownHi)
+            return true;
+        std::fill(line, line + width, 0u);
+        return false;
+    };
     const auto rampLines = [&](int firstLine, int endLine) {
         std::vector<double> best(pixels);
         for (int j = firstLine; j < endLine; ++j) {
-            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
+            quint32* line = nullptr;
             int shownLo = 0, shownHi = 0;
-            shownSpan(j, shownLo, shownHi);
-            if (shownLo > shownHi) {
-                std::fill(line, line + width, 0u);
+            if (!openLine(j, line, shownLo, shownHi))
                 continue;
-            }
             std::fill(best.begin() + shownLo, best.begin() + shownHi + 1, 0.0);
             for (int v = lineStart[size_t(j)]; v < lineStart[size_t(j) + 1]; ++v) {
                 const size_t k = size_t(lineEdges[size_t(v)]);
@@ -1276,13 +1282,10 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
         std::vector<double> best(pixels), bestMu(pixels);
         std::vector<const TGradientEdge*> hit(pixels);
         for (int j = firstLine; j < endLine; ++j) {
-            auto* line = reinterpret_cast<quint32*>(bits + j * stride);
+            quint32* line = nullptr;
             int shownLo = 0, shownHi = 0;
-            shownSpan(j, shownLo, shownHi);
-            if (shownLo > shownHi) {
-                std::fill(line, line + width, 0u);
+            if (!openLine(j, line, shownLo, shownHi))
                 continue;
-            }
             const QPointF p0 = map.map(QPointF(r.x() + 0.5, r.y() + j + 0.5)) - c;
             std::fill(best.begin() + shownLo, best.begin() + shownHi + 1, 0.0);
             std::fill(hit.begin() + shownLo, hit.begin() + shownHi + 1, nullptr);
