@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -37,43 +38,67 @@ bool CanFillMasked(const QPainter& painter)
 
 namespace {
 
-// Paints over strip what cover paints into a mask of it (given the shift
-// from device pixels to the mask's), in the colours colours(strip) gives.
-void PaintStrip(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
-                const std::function<void(QPainter&, const QPointF&)>& cover,
-                const std::function<QImage(const QRect&)>& colours)
-{
-    QImage pixels = colours(strip);
-    if (pixels.isNull())
-        return;
-    if (pixels.format() != QImage::Format_ARGB32_Premultiplied)
-        pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-    // The coverage: opaque white weighted by it holds it in every channel.
-    QImage mask(strip.size(), QImage::Format_ARGB32_Premultiplied);
-    if (mask.isNull())
-        return;
-    mask.fill(0);
+// The strips of one fill share one mask picture and its painter: a strip
+// then costs no new picture, painter or paint engine, which a long turned
+// stripe of many low bands would pay for each. The weighted colours take
+// the coverage's place in the mask, so that the colours' picture is only
+// read and may be a shared one larger than the strip.
+class TStripPainter {
+public:
+    explicit TStripPainter(const QSize& largest) : FMask(largest, QImage::Format_ARGB32_Premultiplied)
     {
-        QPainter coverage(&mask);
+        if (FMask.isNull())
+            return;
+        FBits = FMask.bits();
+        FPainter.begin(&FMask);
+    }
+
+    // Paints over strip what cover paints, clipped as described, in the
+    // colours colours(strip) gives: the strip's coverage into the mask, the
+    // colours weighted by it in its place, and that part of the mask over
+    // the device. Only the strip's part of the mask is cleared and read:
+    // what a wider earlier cover left beside it is never looked at.
+    void PaintStrip(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
+                    const std::function<void(QPainter&, const QPointF&)>& cover,
+                    const std::function<QImage(const QRect&)>& colours)
+    {
+        if (!FPainter.isActive() || strip.width() > FMask.width() || strip.height() > FMask.height())
+            return;
+        QImage pixels = colours(strip);
+        if (pixels.isNull() || pixels.width() < strip.width() || pixels.height() < strip.height())
+            return;
+        if (pixels.format() != QImage::Format_ARGB32_Premultiplied)
+            pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+        const qsizetype stride = FMask.bytesPerLine();
+        for (int j = 0; j < strip.height(); ++j)
+            std::memset(FBits + j * stride, 0, size_t(strip.width()) * sizeof(quint32));
         const QPointF shift = -QPointF(strip.topLeft());
+        FPainter.resetTransform();
         if (clip) {
-            coverage.setRenderHint(QPainter::Antialiasing, clipSmoothed);
-            coverage.setClipPath(clip->translated(shift));
+            FPainter.setRenderHint(QPainter::Antialiasing, clipSmoothed);
+            FPainter.setClipPath(clip->translated(shift));
+        } else {
+            FPainter.setClipping(false);
         }
-        coverage.setRenderHint(QPainter::Antialiasing, smoothed);
-        cover(coverage, shift);
-    }
-    for (int j = 0; j < strip.height(); ++j) {
-        const auto* weights = reinterpret_cast<const quint32*>(mask.constScanLine(j));
-        auto* line = reinterpret_cast<quint32*>(pixels.scanLine(j));
-        for (int i = 0; i < strip.width(); ++i) {
-            const quint32 coverage = weights[i] >> 24;
-            if (coverage != 255)
-                line[i] = coverage == 0 ? 0 : Weighted(line[i], coverage);
+        FPainter.setRenderHint(QPainter::Antialiasing, smoothed);
+        cover(FPainter, shift);
+        // Opaque white weighted by the coverage holds it in every channel.
+        for (int j = 0; j < strip.height(); ++j) {
+            auto* line = reinterpret_cast<quint32*>(FBits + j * stride);
+            const auto* colour = reinterpret_cast<const quint32*>(pixels.constScanLine(j));
+            for (int i = 0; i < strip.width(); ++i) {
+                const quint32 coverage = line[i] >> 24;
+                line[i] = coverage == 255 ? colour[i] : coverage == 0 ? 0 : Weighted(colour[i], coverage);
+            }
         }
+        painter.drawImage(QPointF(strip.topLeft()), FMask, QRectF(0, 0, strip.width(), strip.height()));
     }
-    painter.drawImage(strip.topLeft(), pixels);
-}
+
+private:
+    QImage FMask;
+    uchar* FBits = nullptr;
+    QPainter FPainter;
+};
 
 // The horizontal extent of a convex polygon between the lines top and
 // bottom; empty when it has no part there.
@@ -135,14 +160,16 @@ void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath*
             }
         }
         if (2 * covered < qint64(rect.width()) * rect.height()) {
+            TStripPainter masks(QSize(rect.width(), std::min(kNarrowStripLines, rect.height())));
             for (const QRect& strip : strips)
-                PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
+                masks.PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
             return;
         }
     }
+    TStripPainter masks(QSize(rect.width(), std::min(kStripLines, rect.height())));
     for (int top = rect.top(); top <= rect.bottom(); top += kStripLines) {
         const QRect strip(rect.left(), top, rect.width(), std::min(kStripLines, rect.bottom() + 1 - top));
-        PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
+        masks.PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
     }
 }
 
@@ -152,13 +179,14 @@ void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& 
 {
     // Bands low enough that the painter fills their colours and coverage in
     // the calling thread.
-    constexpr int kBandLines = 64;
+    constexpr int kBandLines = 48;
     painter.setClipping(false);
     const QPolygonF corners = frame.map(QPolygonF(rect));
     const auto cover = [&](QPainter& coverage, const QPointF& shift) {
         coverage.setWorldTransform(frame * QTransform::fromTranslate(shift.x(), shift.y()));
         coverage.fillRect(rect, Qt::white);
     };
+    TStripPainter masks(QSize(bounds.width(), std::min(kBandLines, bounds.height())));
     for (int top = bounds.top(); top <= bounds.bottom(); top += kBandLines) {
         const int lines = std::min(kBandLines, bounds.bottom() + 1 - top);
         const QRectF extent = ExtentBetween(corners, top, top + lines);
@@ -169,6 +197,7 @@ void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& 
         const int right = std::min(bounds.right(), int(std::ceil(extent.right())) + 1);
         if (left > right)
             continue;
-        PaintStrip(painter, QRect(left, top, right - left + 1, lines), clip, clipSmoothed, smoothed, cover, colours);
+        masks.PaintStrip(painter, QRect(left, top, right - left + 1, lines), clip, clipSmoothed, smoothed, cover,
+                         colours);
     }
 }

@@ -24,7 +24,8 @@ class QTransform;
 bool CanFillMasked(const QPainter& painter);
 
 // Paints area (device pixels) over the pixels of rect, in strips of lines;
-// colours(strip) gives the premultiplied colours of a strip of rect (a null
+// colours(strip) gives the premultiplied colours of a strip of rect in the
+// top left of a picture at least as large, which is only read (a null
 // picture: nothing there). The clip (device pixels, or null) is applied as
 // the painter applies it, set while smoothing was clipSmoothed; the area is
 // filled with smoothing as smoothed says. The painter is left without a
