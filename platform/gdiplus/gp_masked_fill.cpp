@@ -179,7 +179,7 @@ void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& 
 {
     // Bands low enough that the painter fills their colours and coverage in
     // the calling thread.
-    constexpr int kBandLines = 48;
+    constexpr int kBandLines = 64;
     painter.setClipping(false);
     const QPolygonF corners = frame.map(QPolygonF(rect));
     const auto cover = [&](QPainter& coverage, const QPointF& shift) {
