@@ -74,11 +74,13 @@ public:
             std::memset(FBits + j * stride, 0, size_t(strip.width()) * sizeof(quint32));
         const QPointF shift = -QPointF(strip.topLeft());
         FPainter.resetTransform();
+        // The painter works a turned rectangle's edges out within its clip
+        // or device: clipped to the strip, the coverage is the same as in a
+        // picture of the strip's own size.
+        FPainter.setClipRect(QRect(QPoint(0, 0), strip.size()));
         if (clip) {
             FPainter.setRenderHint(QPainter::Antialiasing, clipSmoothed);
-            FPainter.setClipPath(clip->translated(shift));
-        } else {
-            FPainter.setClipping(false);
+            FPainter.setClipPath(clip->translated(shift), Qt::IntersectClip);
         }
         FPainter.setRenderHint(QPainter::Antialiasing, smoothed);
         cover(FPainter, shift);
