@@ -3,6 +3,7 @@
 
 #include "platform/gdiplus/gp_graphics.h"
 
+#include "platform/gdiplus/gp_banded_fill.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_masked_fill.h"
@@ -889,7 +890,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
                            return pixels;
                        });
         } else {
-            FPainter->fillPath(area, QColor::fromRgba(color));
+            FillDeviceArea(*FPainter, area, QColor::fromRgba(color));
         }
     } else {
         TGPBrushTarget target;
@@ -909,7 +910,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
             if (turned)
                 fillTurned(engineBrush);
             else
-                FPainter->fillPath(area, engineBrush);
+                FillDeviceArea(*FPainter, area, engineBrush);
             FinishPainter();
             return Ok;
         }
@@ -939,7 +940,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
             if (turned)
                 fillTurned(engineBrush);
             else
-                FPainter->fillPath(area, engineBrush);
+                FillDeviceArea(*FPainter, area, engineBrush);
             FinishPainter();
             return Ok;
         }
@@ -954,7 +955,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
             qbrush.setTransform(QTransform::fromTranslate(target.DeviceRect.x(), target.DeviceRect.y()));
             FPainter->save();
             FPainter->setClipRect(target.DeviceRect, Qt::IntersectClip);
-            FPainter->fillPath(area, qbrush);
+            FillDeviceArea(*FPainter, area, qbrush);
             FPainter->restore();
         }
     }

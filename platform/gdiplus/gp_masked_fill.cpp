@@ -1,5 +1,7 @@
 #include "platform/gdiplus/gp_masked_fill.h"
 
+#include "platform/gdiplus/gp_banded_fill.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
