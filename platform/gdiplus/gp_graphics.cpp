@@ -910,7 +910,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
             if (turned)
                 fillTurned(engineBrush);
             else
-                FillDeviceArea(*FPainter, area, engineBrush);
+                FPainter->fillPath(area, engineBrush);
             FinishPainter();
             return Ok;
         }
@@ -940,7 +940,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
             if (turned)
                 fillTurned(engineBrush);
             else
-                FillDeviceArea(*FPainter, area, engineBrush);
+                FPainter->fillPath(area, engineBrush);
             FinishPainter();
             return Ok;
         }
@@ -955,7 +955,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
             qbrush.setTransform(QTransform::fromTranslate(target.DeviceRect.x(), target.DeviceRect.y()));
             FPainter->save();
             FPainter->setClipRect(target.DeviceRect, Qt::IntersectClip);
-            FillDeviceArea(*FPainter, area, qbrush);
+            FPainter->fillPath(area, qbrush);
             FPainter->restore();
         }
     }
