@@ -930,9 +930,8 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
             return Ok;
         }
         if (engine && turned && CanFillMasked(*FPainter)) {
-            TEngineColours colours(engineBrush);
             FillMaskedTurned(*FPainter, frame, rect, clipped ? &clip : nullptr, clipSmoothed, Antialiased(),
-                             bounds.toAlignedRect(), [&](const QRect& strip) { return colours(strip); });
+                             bounds.toAlignedRect(), engineBrush);
             FinishPainter();
             return Ok;
         }

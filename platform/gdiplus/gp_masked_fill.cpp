@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/gp_banded_fill.h"
 
+#include <QBrush>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -64,13 +65,59 @@ public:
                     const std::function<void(QPainter&, const QPointF&)>& cover,
                     const std::function<QImage(const QRect&)>& colours)
     {
-        if (!FPainter.isActive() || strip.width() > FMask.width() || strip.height() > FMask.height())
+        if (!Fits(strip))
             return;
         QImage pixels = colours(strip);
         if (pixels.isNull() || pixels.width() < strip.width() || pixels.height() < strip.height())
             return;
         if (pixels.format() != QImage::Format_ARGB32_Premultiplied)
             pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+        Cover(strip, clip, clipSmoothed, smoothed, cover);
+        // Opaque white weighted by the coverage holds it in every channel.
+        const qsizetype stride = FMask.bytesPerLine();
+        for (int j = 0; j < strip.height(); ++j) {
+            auto* line = reinterpret_cast<quint32*>(FBits + j * stride);
+            const auto* colour = reinterpret_cast<const quint32*>(pixels.constScanLine(j));
+            for (int i = 0; i < strip.width(); ++i) {
+                const quint32 coverage = line[i] >> 24;
+                line[i] = coverage == 255 ? colour[i] : coverage == 0 ? 0 : Weighted(colour[i], coverage);
+            }
+        }
+        painter.drawImage(QPointF(strip.topLeft()), FMask, QRectF(0, 0, strip.width(), strip.height()));
+    }
+
+    // PaintStrip for colours the painter's brush gives: after the coverage,
+    // tint paints the brush over the mask, keeping it in (the painter's own
+    // weighting by coverage), over no less than every covered pixel of the
+    // strip and no more than it need: the colours are worked out only there.
+    void PaintStripTinted(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed,
+                          bool smoothed, const std::function<void(QPainter&, const QPointF&)>& cover,
+                          const std::function<void(QPainter&, const QPointF&)>& tint)
+    {
+        if (!Fits(strip))
+            return;
+        Cover(strip, clip, clipSmoothed, smoothed, cover);
+        // The coverage holds the clip already: the strip alone bounds the tint.
+        FPainter.resetTransform();
+        FPainter.setClipRect(QRect(QPoint(0, 0), strip.size()));
+        FPainter.setRenderHint(QPainter::Antialiasing, false);
+        FPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint(FPainter, -QPointF(strip.topLeft()));
+        FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(QPointF(strip.topLeft()), FMask, QRectF(0, 0, strip.width(), strip.height()));
+    }
+
+private:
+    bool Fits(const QRect& strip) const
+    {
+        return FPainter.isActive() && strip.width() <= FMask.width() && strip.height() <= FMask.height();
+    }
+
+    // The strip's coverage, clipped as described, into the top left of the
+    // mask, as opaque white weighted by it.
+    void Cover(const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
+               const std::function<void(QPainter&, const QPointF&)>& cover)
+    {
         const qsizetype stride = FMask.bytesPerLine();
         for (int j = 0; j < strip.height(); ++j)
             std::memset(FBits + j * stride, 0, size_t(strip.width()) * sizeof(quint32));
@@ -86,19 +133,8 @@ public:
         }
         FPainter.setRenderHint(QPainter::Antialiasing, smoothed);
         cover(FPainter, shift);
-        // Opaque white weighted by the coverage holds it in every channel.
-        for (int j = 0; j < strip.height(); ++j) {
-            auto* line = reinterpret_cast<quint32*>(FBits + j * stride);
-            const auto* colour = reinterpret_cast<const quint32*>(pixels.constScanLine(j));
-            for (int i = 0; i < strip.width(); ++i) {
-                const quint32 coverage = line[i] >> 24;
-                line[i] = coverage == 255 ? colour[i] : coverage == 0 ? 0 : Weighted(colour[i], coverage);
-            }
-        }
-        painter.drawImage(QPointF(strip.topLeft()), FMask, QRectF(0, 0, strip.width(), strip.height()));
     }
 
-private:
     QImage FMask;
     uchar* FBits = nullptr;
     QPainter FPainter;
@@ -178,17 +214,30 @@ void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath*
 }
 
 void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& rect, const QPainterPath* clip,
-                      bool clipSmoothed, bool smoothed, const QRect& bounds,
-                      const std::function<QImage(const QRect&)>& colours)
+                      bool clipSmoothed, bool smoothed, const QRect& bounds, const QBrush& brush)
 {
     // Bands low enough that the painter fills their colours and coverage in
     // the calling thread.
     constexpr int kBandLines = 64;
     painter.setClipping(false);
     const QPolygonF corners = frame.map(QPolygonF(rect));
+    const auto under = [&](const QPointF& shift) { return frame * QTransform::fromTranslate(shift.x(), shift.y()); };
     const auto cover = [&](QPainter& coverage, const QPointF& shift) {
-        coverage.setWorldTransform(frame * QTransform::fromTranslate(shift.x(), shift.y()));
+        coverage.setWorldTransform(under(shift));
         coverage.fillRect(rect, Qt::white);
+    };
+    // The tint, unsmoothed, takes the pixels whose centres lie within a
+    // pixel and a half of the rectangle along its sides: every pixel the
+    // rectangle touches is among them.
+    const qreal across = std::hypot(frame.m11(), frame.m12()), down = std::hypot(frame.m21(), frame.m22());
+    const QRectF wider = across > 0 && down > 0 ? rect.adjusted(-1.5 / across, -1.5 / down, 1.5 / across, 1.5 / down)
+                                                : rect;
+    const auto tint = [&](QPainter& mask, const QPointF& shift) {
+        const QTransform toMask = under(shift);
+        QBrush moved = brush;
+        moved.setTransform(brush.transform() * QTransform::fromTranslate(shift.x(), shift.y()) * toMask.inverted());
+        mask.setWorldTransform(toMask);
+        mask.fillRect(wider, moved);
     };
     TStripPainter masks(QSize(bounds.width(), std::min(kBandLines, bounds.height())));
     for (int top = bounds.top(); top <= bounds.bottom(); top += kBandLines) {
@@ -201,7 +250,7 @@ void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& 
         const int right = std::min(bounds.right(), int(std::ceil(extent.right())) + 1);
         if (left > right)
             continue;
-        masks.PaintStrip(painter, QRect(left, top, right - left + 1, lines), clip, clipSmoothed, smoothed, cover,
-                         colours);
+        masks.PaintStripTinted(painter, QRect(left, top, right - left + 1, lines), clip, clipSmoothed, smoothed, cover,
+                               tint);
     }
 }

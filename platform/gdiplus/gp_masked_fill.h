@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QBrush;
 class QPainter;
 class QPainterPath;
 class QRectF;
@@ -34,9 +35,9 @@ void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath*
                 bool smoothed, const QRect& rect, const std::function<QImage(const QRect&)>& colours);
 
 // FillMasked for the rectangle rect turned and shifted by frame onto the
-// device, within bounds (device pixels): in bands of lines, each no wider
-// than the rectangle's part in it, so that a long slanted stripe does not
-// have its colours worked out over its whole bounding box.
+// device, within bounds (device pixels), in the colours of brush (whose
+// transform maps onto the device): in bands of lines, each no wider than
+// the rectangle's part in it, so that a long slanted stripe does not have
+// its colours worked out over its whole bounding box.
 void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& rect, const QPainterPath* clip,
-                      bool clipSmoothed, bool smoothed, const QRect& bounds,
-                      const std::function<QImage(const QRect&)>& colours);
+                      bool clipSmoothed, bool smoothed, const QRect& bounds, const QBrush& brush);
