@@ -16,8 +16,9 @@ namespace {
 constexpr int kBandLines = 32;
 
 // Outlines no taller than this are filled whole: the rasterizer passes over
-// them a few times at most.
-constexpr int kTallLines = 3 * kBandLines;
+// them a few times only, which costs less than a fill call per band (a
+// motif's outline).
+constexpr int kTallLines = 8 * kBandLines;
 
 // A cubic curve as the painter's outline mapper flattens it: halved until
 // each piece is flat to within threshold (relative to its length, measured
