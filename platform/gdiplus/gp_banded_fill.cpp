@@ -1,6 +1,7 @@
 #include "platform/gdiplus/gp_banded_fill.h"
 
 #include <QBrush>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -63,16 +64,14 @@ void Flatten(const std::array<QPointF, 4>& curve, qreal threshold, std::vector<Q
 }
 
 // The bands of one fill: the transform's level lines at every kBandLines
-// device lines, and the outline of each band as it is built.
+// device lines from first to last, and the outline of each band as it is
+// built. The first and last bands reach on beyond the device.
 class TBands {
 public:
-    TBands(const QTransform& toDevice, const QRectF& bounds, Qt::FillRule rule)
-        : FScale(toDevice.m22()), FShift(toDevice.dy())
+    TBands(const QTransform& toDevice, int first, int last, Qt::FillRule rule)
+        : FScale(toDevice.m22()), FShift(toDevice.dy()), FFirst(first), FLast(last)
     {
-        const qreal a = Device(bounds.top()), b = Device(bounds.bottom());
-        FFirst = BandOf(std::min(a, b));
-        const int last = BandOf(std::max(a, b));
-        FPaths.resize(size_t(last - FFirst + 1));
+        FPaths.resize(size_t(last - first + 1));
         FOpen.assign(FPaths.size(), false);
         for (QPainterPath& path : FPaths)
             path.setFillRule(rule);
@@ -85,18 +84,23 @@ public:
         const qreal y0 = Device(from.y()), y1 = Device(to.y());
         QPointF start = from;
         qreal startY = y0;
-        if (y0 != y1) {
-            const bool rising = y1 > y0;
-            int line = rising ? BandOf(y0) + 1 : int(std::ceil(y0 / kBandLines)) - 1;
-            for (;; line += rising ? 1 : -1) {
-                const qreal y = qreal(line) * kBandLines;
-                if (rising ? y >= y1 : y <= y1)
-                    break;
-                const QPointF cut = from + (to - from) * ((y - y0) / (y1 - y0));
-                Put(start, cut, startY, y);
-                start = cut;
-                startY = y;
-            }
+        const auto cutAt = [&](qreal line) {
+            const qreal y = line * kBandLines;
+            const QPointF cut = from + (to - from) * ((y - y0) / (y1 - y0));
+            Put(start, cut, startY, y);
+            start = cut;
+            startY = y;
+        };
+        // The lines between two bands are those of the bands after the first.
+        const qreal lowest = FFirst + 1, highest = FLast;
+        if (y1 > y0) {
+            for (qreal line = std::max(lowest, std::floor(y0 / kBandLines) + 1);
+                 line <= highest && line * kBandLines < y1; ++line)
+                cutAt(line);
+        } else if (y1 < y0) {
+            for (qreal line = std::min(highest, std::ceil(y0 / kBandLines) - 1);
+                 line >= lowest && line * kBandLines > y1; --line)
+                cutAt(line);
         }
         Put(start, to, startY, y1);
     }
@@ -118,14 +122,13 @@ public:
 
 private:
     qreal Device(qreal y) const { return FScale * y + FShift; }
-    static int BandOf(qreal deviceY) { return int(std::floor(deviceY / kBandLines)); }
 
     // Adds the line from a to b, which lies between the device heights ya
     // and yb within one band, to that band's outline.
     void Put(const QPointF& a, const QPointF& b, qreal ya, qreal yb)
     {
-        const int band = std::clamp(BandOf((ya + yb) / 2), FFirst, FFirst + int(FPaths.size()) - 1);
-        const size_t index = size_t(band - FFirst);
+        const qreal band = std::clamp(std::floor((ya + yb) / 2 / kBandLines), qreal(FFirst), qreal(FLast));
+        const size_t index = size_t(int(band) - FFirst);
         QPainterPath& path = FPaths[index];
         if (!FOpen[index]) {
             path.moveTo(a);
@@ -139,7 +142,8 @@ private:
 
     qreal FScale;
     qreal FShift;
-    int FFirst = 0;
+    int FFirst;
+    int FLast;
     std::vector<QPainterPath> FPaths;
     std::vector<bool> FOpen;
     std::vector<int> FTouched;
@@ -163,11 +167,19 @@ void FillDeviceArea(QPainter& painter, const QPainterPath& area, const QBrush& b
         return;
     }
     const QTransform& toDevice = painter.worldTransform();
+    // Only the bands on the device are told apart.
+    const QRectF device = toDevice.mapRect(bounds);
+    const int deviceLines = painter.device() ? painter.device()->height() : 0;
+    const qreal top = std::max<qreal>(device.top(), 0), bottom = std::min<qreal>(device.bottom(), deviceLines);
+    if (!(bottom - top > kTallLines)) {
+        painter.fillPath(area, brush);
+        return;
+    }
     // The painter flattens curves in the area's own units, to a quarter
     // pixel on the device.
     const qreal scale = std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
     const qreal threshold = scale == 0 ? 0.25 : 0.25 / scale;
-    TBands bands(toDevice, bounds, area.fillRule());
+    TBands bands(toDevice, int(std::floor(top / kBandLines)), int(std::floor(bottom / kBandLines)), area.fillRule());
     QPointF start, current;
     bool open = false;
     const auto closeFigure = [&] {

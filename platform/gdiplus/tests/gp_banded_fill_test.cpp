@@ -73,6 +73,17 @@ QPainterPath Star(Qt::FillRule rule)
     return star;
 }
 
+// A wedge from far above the page to far below it.
+QPainterPath FarWedge()
+{
+    QPainterPath wedge;
+    wedge.moveTo(150.3, -5e6);
+    wedge.lineTo(260.7, 5e6);
+    wedge.lineTo(-90.2, 5e6);
+    wedge.closeSubpath();
+    return wedge;
+}
+
 // A tall ring: an ellipse with a hole running the other way.
 QPainterPath Ring()
 {
@@ -105,7 +116,8 @@ void PainterFill(QPainter& p, const QPainterPath& area, const QBrush& brush)
 
 // A tall smoothed area cut into bands covers every pixel as the painter's
 // own fill does, within the steps its rasterizer rounds a cut to; winding
-// and alternate fill rules, holes, brushes and clips included.
+// and alternate fill rules, holes, brushes, clips and an area reaching far
+// beyond the page included.
 TEST(BandedFillTest, TallAreasCoverThePixelsOfThePaintersFill)
 {
     QLinearGradient blend(0, 0, kWidth, kHeight);
@@ -122,6 +134,7 @@ TEST(BandedFillTest, TallAreasCoverThePixelsOfThePaintersFill)
         {"star, winding", Star(Qt::WindingFill)},
         {"star, alternate", Star(Qt::OddEvenFill)},
         {"ring", Ring()},
+        {"far wedge", FarWedge()},
     };
     for (const auto& area : areas)
         for (const QBrush& brush : {QBrush(QColor(200, 40, 90, 160)), QBrush(blend)})
