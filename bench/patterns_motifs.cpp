@@ -1,7 +1,7 @@
 // An A4 page (2100 x 2970 units at 300 dpi, 2480 x 3508 pixels) covered by
 // each default motif pattern, next to the bare painter filling the same
 // shapes with a solid brush (the threads: a texture brush of the same
-// tile).
+// tile, premultiplied and sampled smoothly).
 
 #include "bench/bench_common.h"
 #include "decoration/fill_kinds.h"
@@ -140,8 +140,19 @@ int main(int argc, char** argv)
     TPatternStripes Stripes;
     Compare("stripes", Stripes, BareStripes, 3);
     TPatternThreads Threads;
-    const QBrush Tile(Threads.Tile()->NativeImage());
-    Compare("threads", Threads, [&](QPainter& P) { P.fillRect(QRectF(0, 0, PageW, PageH), Tile); }, 1.5);
+    // A texture brush holds its tile premultiplied, as a graphics holds
+    // every picture it paints from: sampled smoothly, colours then do not
+    // bleed from transparent pixels. A graphics samples a texture brush
+    // smoothly unless its interpolation is nearest-neighbour, and the page's
+    // smoothing sets a high-quality one. The bare texture is the same tile,
+    // held and drawn the same way.
+    const QBrush Tile(Threads.Tile()->NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    Compare("threads", Threads,
+            [&](QPainter& P) {
+                P.setRenderHint(QPainter::SmoothPixmapTransform);
+                P.fillRect(QRectF(0, 0, PageW, PageH), Tile);
+            },
+            1.5);
 
     DoneFillTypes();
     DoneGPTextures();

@@ -3,6 +3,7 @@
 
 #include "platform/gdiplus/gp_graphics.h"
 
+#include "platform/gdiplus/gp_banded_fill.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_masked_fill.h"
@@ -136,24 +137,39 @@ bool TiledTextureBrush(const TGPBrush& brush, const TGPBrushTarget& target, QBru
     return true;
 }
 
-// The colours a brush of the painter's own gives the pixels of rect, as a
-// premultiplied picture. They are painted a few lines at a time: the
-// painter hands larger batches to its threads, which costs more than small
-// pictures take.
-QImage EngineColours(const QBrush& brush, const QRect& rect)
-{
-    QImage pixels(rect.size(), QImage::Format_ARGB32_Premultiplied);
-    if (pixels.isNull())
-        return pixels;
-    QBrush moved = brush;
-    moved.setTransform(brush.transform() * QTransform::fromTranslate(-rect.x(), -rect.y()));
-    QPainter painter(&pixels);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    constexpr int kBatchLines = 64;
-    for (int top = 0; top < rect.height(); top += kBatchLines)
-        painter.fillRect(QRect(0, top, rect.width(), std::min(kBatchLines, rect.height() - top)), moved);
-    return pixels;
-}
+// The colours a brush of the painter's own gives the pixels of a strip of
+// rect, in the top left of a premultiplied picture. They are painted a few
+// lines at a time: the painter hands larger batches to its threads, which
+// costs more than small pictures take. The strips of one fill share one
+// picture and its painter, grown when a strip needs more.
+class TEngineColours {
+public:
+    explicit TEngineColours(const QBrush& brush) : FBrush(brush) {}
+
+    QImage operator()(const QRect& rect)
+    {
+        if (rect.width() > FPixels.width() || rect.height() > FPixels.height()) {
+            if (FPainter.isActive())
+                FPainter.end();
+            FPixels = QImage(rect.size().expandedTo(FPixels.size()), QImage::Format_ARGB32_Premultiplied);
+            if (FPixels.isNull())
+                return FPixels;
+            FPainter.begin(&FPixels);
+            FPainter.setCompositionMode(QPainter::CompositionMode_Source);
+        }
+        QBrush moved = FBrush;
+        moved.setTransform(FBrush.transform() * QTransform::fromTranslate(-rect.x(), -rect.y()));
+        constexpr int kBatchLines = 64;
+        for (int top = 0; top < rect.height(); top += kBatchLines)
+            FPainter.fillRect(QRect(0, top, rect.width(), std::min(kBatchLines, rect.height() - top)), moved);
+        return FPixels;
+    }
+
+private:
+    QBrush FBrush;
+    QImage FPixels;
+    QPainter FPainter;
+};
 
 bool IsAxisAlignedRect(const QPainterPath& path, QRectF& rect)
 {
@@ -980,7 +996,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
                            return pixels;
                        });
         } else {
-            FPainter->fillPath(area, QColor::fromRgba(color));
+            FillDeviceArea(*FPainter, area, QColor::fromRgba(color));
         }
     } else {
         TGPBrushTarget target;
@@ -1007,10 +1023,11 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         const bool engine = brush.EngineBrush(target, engineBrush);
         if (!turned && CanFillMasked(*FPainter)) {
             const TGPBrushTarget whole = target;
+            TEngineColours colours(engineBrush);
             FillMasked(*FPainter, area, clipped ? &clip : nullptr, clipSmoothed, Antialiased(), target.DeviceRect,
                        [&](const QRect& strip, const QImage& coverage) {
                            if (engine)
-                               return EngineColours(engineBrush, strip);
+                               return colours(strip);
                            TGPBrushTarget part = whole;
                            part.DeviceRect = strip;
                            part.Coverage = &coverage;
@@ -1021,8 +1038,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         }
         if (engine && turned && CanFillMasked(*FPainter)) {
             FillMaskedTurned(*FPainter, frame, rect, clipped ? &clip : nullptr, clipSmoothed, Antialiased(),
-                             bounds.toAlignedRect(),
-                             [&](const QRect& strip) { return EngineColours(engineBrush, strip); });
+                             bounds.toAlignedRect(), engineBrush);
             FinishPainter();
             return Ok;
         }

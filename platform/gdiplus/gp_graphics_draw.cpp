@@ -5,18 +5,24 @@
 
 #include "platform/gdiplus/gp_graphics.h"
 
+#include "platform/gdiplus/gp_banded_fill.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_pen.h"
 #include "platform/gdiplus/gp_region.h"
 
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <QPolygonF>
 
 #include <cmath>
 
 namespace {
+
+// How far the painter's widening of a curve strays from it, in the
+// outline's own units.
+constexpr double kCurveThreshold = 0.25;
 
 TGPMatrix MatrixOf(const QTransform& t)
 {
@@ -374,10 +380,22 @@ bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
     QPainterPath clip;
     PreparePainter(EffectiveClip(clip) ? &clip : nullptr);
     const double shift = GeometryShift();
-    FPainter->setWorldTransform(WorldToDevice() * QTransform::fromTranslate(shift, shift));
+    const QTransform toDevice = WorldToDevice() * QTransform::fromTranslate(shift, shift);
+    const QPainterPath line = path.ToQPainterPath();
+    FPainter->setWorldTransform(toDevice);
+    // A tall solid outline is widened here, as the painter widens it, so
+    // that its area can be filled in bands.
+    if (qpen.style() == Qt::SolidLine && FillsInBands(*FPainter, line.controlPointRect())) {
+        QPainterPathStroker stroker(qpen);
+        stroker.setCurveThreshold(kCurveThreshold);
+        FPainter->setPen(Qt::NoPen);
+        FillDeviceArea(*FPainter, stroker.createStroke(line), qpen.brush());
+        FinishPainter();
+        return true;
+    }
     FPainter->setBrush(Qt::NoBrush);
     FPainter->setPen(qpen);
-    FPainter->drawPath(path.ToQPainterPath());
+    FPainter->drawPath(line);
     FinishPainter();
     return true;
 }

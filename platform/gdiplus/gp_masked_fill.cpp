@@ -1,5 +1,8 @@
 #include "platform/gdiplus/gp_masked_fill.h"
 
+#include "platform/gdiplus/gp_banded_fill.h"
+
+#include <QBrush>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -37,43 +41,108 @@ bool CanFillMasked(const QPainter& painter)
 
 namespace {
 
-// Paints over strip what cover paints into a mask of it (given the shift
-// from device pixels to the mask's), in the colours colours(strip) gives.
-void PaintStrip(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
-                const std::function<void(QPainter&, const QPointF&)>& cover,
-                const std::function<QImage(const QRect&, const QImage&)>& colours)
-{
-    // The coverage: opaque white weighted by it holds it in every channel.
-    QImage mask(strip.size(), QImage::Format_ARGB32_Premultiplied);
-    if (mask.isNull())
-        return;
-    mask.fill(0);
+// The strips of one fill share one mask picture and its painter: a strip
+// then costs no new picture, painter or paint engine, which a long turned
+// stripe of many low bands would pay for each. The weighted colours take
+// the coverage's place in the mask, so that the colours' picture is only
+// read and may be a shared one larger than the strip.
+class TStripPainter {
+public:
+    explicit TStripPainter(const QSize& largest) : FMask(largest, QImage::Format_ARGB32_Premultiplied)
     {
-        QPainter coverage(&mask);
+        if (FMask.isNull())
+            return;
+        FBits = FMask.bits();
+        FPainter.begin(&FMask);
+    }
+
+    // Paints over strip what cover paints, clipped as described, in the
+    // colours colours(strip, coverage) gives: the strip's coverage into the mask, the
+    // colours weighted by it in its place, and that part of the mask over
+    // the device. Only the strip's part of the mask is cleared and read:
+    // what a wider earlier cover left beside it is never looked at.
+    void PaintStrip(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
+                    const std::function<void(QPainter&, const QPointF&)>& cover,
+                    const std::function<QImage(const QRect&, const QImage&)>& colours)
+    {
+        if (!Fits(strip))
+            return;
+        Cover(strip, clip, clipSmoothed, smoothed, cover);
+        // The strip's part of the mask, without a copy, for colours to see
+        // which pixels show.
+        const QImage coverage(FBits, strip.width(), strip.height(), FMask.bytesPerLine(),
+                              QImage::Format_ARGB32_Premultiplied);
+        QImage pixels = colours(strip, coverage);
+        if (pixels.isNull() || pixels.width() < strip.width() || pixels.height() < strip.height())
+            return;
+        if (pixels.format() != QImage::Format_ARGB32_Premultiplied)
+            pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+        // Opaque white weighted by the coverage holds it in every channel.
+        const qsizetype stride = FMask.bytesPerLine();
+        for (int j = 0; j < strip.height(); ++j) {
+            auto* line = reinterpret_cast<quint32*>(FBits + j * stride);
+            const auto* colour = reinterpret_cast<const quint32*>(pixels.constScanLine(j));
+            for (int i = 0; i < strip.width(); ++i) {
+                const quint32 coverage = line[i] >> 24;
+                line[i] = coverage == 255 ? colour[i] : coverage == 0 ? 0 : Weighted(colour[i], coverage);
+            }
+        }
+        painter.drawImage(QPointF(strip.topLeft()), FMask, QRectF(0, 0, strip.width(), strip.height()));
+    }
+
+    // PaintStrip for colours the painter's brush gives: after the coverage,
+    // tint paints the brush over the mask, keeping it in (the painter's own
+    // weighting by coverage), over no less than every covered pixel of the
+    // strip and no more than it need: the colours are worked out only there.
+    void PaintStripTinted(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed,
+                          bool smoothed, const std::function<void(QPainter&, const QPointF&)>& cover,
+                          const std::function<void(QPainter&, const QPointF&)>& tint)
+    {
+        if (!Fits(strip))
+            return;
+        Cover(strip, clip, clipSmoothed, smoothed, cover);
+        // The coverage holds the clip already: the strip alone bounds the tint.
+        FPainter.resetTransform();
+        FPainter.setClipRect(QRect(QPoint(0, 0), strip.size()));
+        FPainter.setRenderHint(QPainter::Antialiasing, false);
+        FPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint(FPainter, -QPointF(strip.topLeft()));
+        FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(QPointF(strip.topLeft()), FMask, QRectF(0, 0, strip.width(), strip.height()));
+    }
+
+private:
+    bool Fits(const QRect& strip) const
+    {
+        return FPainter.isActive() && strip.width() <= FMask.width() && strip.height() <= FMask.height();
+    }
+
+    // The strip's coverage, clipped as described, into the top left of the
+    // mask, as opaque white weighted by it.
+    void Cover(const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
+               const std::function<void(QPainter&, const QPointF&)>& cover)
+    {
+        const qsizetype stride = FMask.bytesPerLine();
+        for (int j = 0; j < strip.height(); ++j)
+            std::memset(FBits + j * stride, 0, size_t(strip.width()) * sizeof(quint32));
         const QPointF shift = -QPointF(strip.topLeft());
+        FPainter.resetTransform();
+        // The painter works a turned rectangle's edges out within its clip
+        // or device: clipped to the strip, the coverage is the same as in a
+        // picture of the strip's own size.
+        FPainter.setClipRect(QRect(QPoint(0, 0), strip.size()));
         if (clip) {
-            coverage.setRenderHint(QPainter::Antialiasing, clipSmoothed);
-            coverage.setClipPath(clip->translated(shift));
+            FPainter.setRenderHint(QPainter::Antialiasing, clipSmoothed);
+            FPainter.setClipPath(clip->translated(shift), Qt::IntersectClip);
         }
-        coverage.setRenderHint(QPainter::Antialiasing, smoothed);
-        cover(coverage, shift);
+        FPainter.setRenderHint(QPainter::Antialiasing, smoothed);
+        cover(FPainter, shift);
     }
-    QImage pixels = colours(strip, mask);
-    if (pixels.isNull())
-        return;
-    if (pixels.format() != QImage::Format_ARGB32_Premultiplied)
-        pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-    for (int j = 0; j < strip.height(); ++j) {
-        const auto* weights = reinterpret_cast<const quint32*>(mask.constScanLine(j));
-        auto* line = reinterpret_cast<quint32*>(pixels.scanLine(j));
-        for (int i = 0; i < strip.width(); ++i) {
-            const quint32 coverage = weights[i] >> 24;
-            if (coverage != 255)
-                line[i] = coverage == 0 ? 0 : Weighted(line[i], coverage);
-        }
-    }
-    painter.drawImage(strip.topLeft(), pixels);
-}
+
+    QImage FMask;
+    uchar* FBits = nullptr;
+    QPainter FPainter;
+};
 
 // The horizontal extent of a convex polygon between the lines top and
 // bottom; empty when it has no part there.
@@ -142,30 +211,46 @@ void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath*
             }
         }
         if (2 * covered < qint64(rect.width()) * rect.height()) {
+            TStripPainter masks(QSize(rect.width(), std::min(kNarrowStripLines, rect.height())));
             for (const QRect& strip : strips)
-                PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
+                masks.PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
             return;
         }
     }
+    TStripPainter masks(QSize(rect.width(), std::min(kStripLines, rect.height())));
     for (int top = rect.top(); top <= rect.bottom(); top += kStripLines) {
         const QRect strip(rect.left(), top, rect.width(), std::min(kStripLines, rect.bottom() + 1 - top));
-        PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
+        masks.PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
     }
 }
 
 void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& rect, const QPainterPath* clip,
-                      bool clipSmoothed, bool smoothed, const QRect& bounds,
-                      const std::function<QImage(const QRect&)>& colours)
+                      bool clipSmoothed, bool smoothed, const QRect& bounds, const QBrush& brush)
 {
     // Bands low enough that the painter fills their colours and coverage in
     // the calling thread.
     constexpr int kBandLines = 64;
     painter.setClipping(false);
     const QPolygonF corners = frame.map(QPolygonF(rect));
+    const auto under = [&](const QPointF& shift) { return frame * QTransform::fromTranslate(shift.x(), shift.y()); };
     const auto cover = [&](QPainter& coverage, const QPointF& shift) {
-        coverage.setWorldTransform(frame * QTransform::fromTranslate(shift.x(), shift.y()));
+        coverage.setWorldTransform(under(shift));
         coverage.fillRect(rect, Qt::white);
     };
+    // The tint, unsmoothed, takes the pixels whose centres lie within a
+    // pixel and a half of the rectangle along its sides: every pixel the
+    // rectangle touches is among them.
+    const qreal across = std::hypot(frame.m11(), frame.m12()), down = std::hypot(frame.m21(), frame.m22());
+    const QRectF wider = across > 0 && down > 0 ? rect.adjusted(-1.5 / across, -1.5 / down, 1.5 / across, 1.5 / down)
+                                                : rect;
+    const auto tint = [&](QPainter& mask, const QPointF& shift) {
+        const QTransform toMask = under(shift);
+        QBrush moved = brush;
+        moved.setTransform(brush.transform() * QTransform::fromTranslate(shift.x(), shift.y()) * toMask.inverted());
+        mask.setWorldTransform(toMask);
+        mask.fillRect(wider, moved);
+    };
+    TStripPainter masks(QSize(bounds.width(), std::min(kBandLines, bounds.height())));
     for (int top = bounds.top(); top <= bounds.bottom(); top += kBandLines) {
         const int lines = std::min(kBandLines, bounds.bottom() + 1 - top);
         const QRectF extent = ExtentBetween(corners, top, top + lines);
@@ -176,7 +261,7 @@ void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& 
         const int right = std::min(bounds.right(), int(std::ceil(extent.right())) + 1);
         if (left > right)
             continue;
-        PaintStrip(painter, QRect(left, top, right - left + 1, lines), clip, clipSmoothed, smoothed, cover,
-                   [&](const QRect& strip, const QImage&) { return colours(strip); });
+        masks.PaintStripTinted(painter, QRect(left, top, right - left + 1, lines), clip, clipSmoothed, smoothed, cover,
+                               tint);
     }
 }

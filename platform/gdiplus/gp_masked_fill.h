@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QBrush;
 class QPainter;
 class QPainterPath;
 class QRectF;
@@ -24,7 +25,8 @@ class QTransform;
 bool CanFillMasked(const QPainter& painter);
 
 // Paints area (device pixels) over the pixels of rect, in strips of lines;
-// colours(strip) gives the premultiplied colours of a strip of rect (a null
+// colours(strip) gives the premultiplied colours of a strip of rect in the
+// top left of a picture at least as large, which is only read (a null
 // picture: nothing there). The clip (device pixels, or null) is applied as
 // the painter applies it, set while smoothing was clipSmoothed; the area is
 // filled with smoothing as smoothed says. The painter is left without a
@@ -39,9 +41,9 @@ void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath*
                 const std::function<QImage(const QRect&, const QImage&)>& colours);
 
 // FillMasked for the rectangle rect turned and shifted by frame onto the
-// device, within bounds (device pixels): in bands of lines, each no wider
-// than the rectangle's part in it, so that a long slanted stripe does not
-// have its colours worked out over its whole bounding box.
+// device, within bounds (device pixels), in the colours of brush (whose
+// transform maps onto the device): in bands of lines, each no wider than
+// the rectangle's part in it, so that a long slanted stripe does not have
+// its colours worked out over its whole bounding box.
 void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& rect, const QPainterPath* clip,
-                      bool clipSmoothed, bool smoothed, const QRect& bounds,
-                      const std::function<QImage(const QRect&)>& colours);
+                      bool clipSmoothed, bool smoothed, const QRect& bounds, const QBrush& brush);

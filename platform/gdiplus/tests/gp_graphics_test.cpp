@@ -505,6 +505,65 @@ TEST(GraphicsTest, TurnedRectanglesFillAsTheirOutlines)
     }
 }
 
+TEST(GraphicsTest, GradientFillsInManyStripsAsThePainterFillsThem)
+{
+    // A long turned stripe goes in many bands of lines and a long slanted
+    // area in many low strips, of widths that change from strip to strip,
+    // while one picture holds the colours of every strip in turn: the
+    // pixels are those of the painter's own fill with the same gradient,
+    // within the steps it takes through a gradient from a span's start. The
+    // gradients span the shapes, so that no wrap lies inside.
+    QTransform turn;
+    turn.translate(300, 350);
+    turn.rotate(-63);
+    const QRectF stripe(-380.3, -8.4, 760.6, 17.2);
+    const TGPPointF corners[] = {{10.4f, 20.7f}, {590.2f, 680.3f}, {570.6f, 690.1f}, {5.5f, 40.2f}};
+    QPainterPath slanted;
+    slanted.addPolygon(QPolygonF({{10.4, 20.7}, {590.2, 680.3}, {570.6, 690.1}, {5.5, 40.2}}));
+    for (const bool turned : {true, false}) {
+        const TGPLinearGradientBrush blend(turned ? TGPRectF{-400, -20, 800, 40} : TGPRectF{0, 0, 600, 700},
+                                           0xC0FF0000, 0x600000FF, LinearGradientModeForwardDiagonal);
+        Canvas c(600, 700);
+        c.G->SetSmoothingMode(SmoothingModeAntiAlias);
+        c.G->SetPixelOffsetMode(PixelOffsetModeHalf);
+        QImage expected(600, 700, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(0);
+        TGPBrushTarget target;
+        target.DeviceRect = expected.rect();
+        target.WorldToDevice = turned ? turn : QTransform();
+        QBrush engine;
+        ASSERT_TRUE(blend.EngineBrush(target, engine));
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (turned) {
+            c.G->TranslateTransform(300, 350);
+            c.G->RotateTransform(-63);
+            c.G->FillRectangle(&blend, TGPRectF{float(stripe.x()), float(stripe.y()), float(stripe.width()),
+                                                float(stripe.height())});
+            engine.setTransform(engine.transform() * turn.inverted());
+            p.setWorldTransform(turn);
+            p.fillRect(stripe, engine);
+        } else {
+            TGPGraphicsPath path;
+            path.AddPolygon(corners, 4);
+            c.G->FillPath(&blend, &path);
+            p.fillPath(slanted, engine);
+        }
+        p.end();
+        const QImage& painted = c.Bitmap.NativeImage();
+        ASSERT_EQ(painted.format(), QImage::Format_ARGB32_Premultiplied);
+        int count = 0;
+        for (int y = 0; y < 700; ++y)
+            for (int x = 0; x < 600; ++x) {
+                count += c.Painted(x, y);
+                ExpectNear(painted.pixel(x, y), expected.pixel(x, y), 2);
+                if (HasFailure())
+                    return;
+            }
+        EXPECT_GT(count, 10000) << turned;
+    }
+}
+
 TEST(GraphicsTest, SmallFillsUnderAPageWideClipKeepItsShape)
 {
     // A page minus a hole clips small fills only where they are drawn.

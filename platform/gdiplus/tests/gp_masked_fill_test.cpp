@@ -147,16 +147,6 @@ TEST(MaskedFillTest, TurnedRectangleInBandsAsThePainterFillsIt)
     gradient.setColorAt(0, QColor::fromRgba(0xC0FF0000));
     gradient.setColorAt(1, QColor::fromRgba(0x600000FF));
     const QBrush brush(gradient);
-    // The gradient's colours of a strip, as the graphics works them out.
-    const auto colours = [&](const QRect& strip) {
-        QImage pixels(strip.size(), QImage::Format_ARGB32_Premultiplied);
-        QBrush moved = brush;
-        moved.setTransform(QTransform::fromTranslate(-strip.x(), -strip.y()));
-        QPainter p(&pixels);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(pixels.rect(), moved);
-        return pixels;
-    };
     QPainterPath clip;
     clip.addEllipse(QRectF(10.5, 20.25, 120, 150));
     struct TCase {
@@ -178,7 +168,7 @@ TEST(MaskedFillTest, TurnedRectangleInBandsAsThePainterFillsIt)
         }
         {
             QPainter p(&masked);
-            FillMaskedTurned(p, frame, rect, c.Clipped ? &clip : nullptr, c.Smoothed, c.Smoothed, page, colours);
+            FillMaskedTurned(p, frame, rect, c.Clipped ? &clip : nullptr, c.Smoothed, c.Smoothed, page, brush);
         }
         EXPECT_EQ(Differing(masked, expected, 2), 0) << c.Smoothed << c.Clipped;
         // Unclipped, the stripe is painted from one end to the other,
