@@ -12,19 +12,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& Name)
-{
-    QFile file(Name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& Name, const QByteArray& Bytes)
-{
-    QFile file(Name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(Bytes);
-}
-
 class FileStuffTest : public ::testing::Test {
 protected:
     void SetUp() override { Dir = zk::testing::MakeTestDir(QStringLiteral("files")) + QLatin1Char('/'); }
@@ -40,40 +27,40 @@ TEST_F(FileStuffTest, NamesAndFolders)
     QDir().mkpath(Dir + QStringLiteral("sub"));
     EXPECT_TRUE(IsDirectory(Dir + QStringLiteral("sub")));
     EXPECT_TRUE(IsDirectoryEmpty(Dir));
-    Write(Dir + QStringLiteral(".versteckt"), "x");
+    ASSERT_TRUE(zk::testing::WriteFileBytes(Dir + QStringLiteral(".versteckt"), "x"));
     EXPECT_FALSE(IsDirectoryEmpty(Dir));
 }
 
 TEST_F(FileStuffTest, CopyFileUniqueFindsAFreeName)
 {
     const QString source = zk::testing::MakeTestDir(QStringLiteral("src")) + QStringLiteral("/B.png");
-    Write(source, "neu");
+    ASSERT_TRUE(zk::testing::WriteFileBytes(source, "neu"));
     QString name;
     EXPECT_FALSE(CopyFileUnique(source, Dir, name));
     EXPECT_EQ(name, QStringLiteral("B.png"));
-    Write(Dir + QStringLiteral("B1.png"), "alt");
+    ASSERT_TRUE(zk::testing::WriteFileBytes(Dir + QStringLiteral("B1.png"), "alt"));
     EXPECT_TRUE(CopyFileUnique(source, Dir, name));
     EXPECT_EQ(name, QStringLiteral("B2.png"));
-    EXPECT_EQ(ReadAll(Dir + QStringLiteral("B2.png")), "neu");
-    EXPECT_EQ(ReadAll(Dir + QStringLiteral("B1.png")), "alt");
+    EXPECT_EQ(zk::testing::ReadFileBytes(Dir + QStringLiteral("B2.png")), "neu");
+    EXPECT_EQ(zk::testing::ReadFileBytes(Dir + QStringLiteral("B1.png")), "alt");
 }
 
 TEST_F(FileStuffTest, SplitAndJoin)
 {
     const QString file = Dir + QStringLiteral("x.zkp");
-    Write(file, QByteArray(10, 'a'));
+    ASSERT_TRUE(zk::testing::WriteFileBytes(file, QByteArray(10, 'a')));
     EXPECT_EQ(SplitFile(file, 10), 0);
     EXPECT_FALSE(QFile::exists(file + QStringLiteral("01")));
-    Write(file, QByteArray(10, 'a') + "b");
+    ASSERT_TRUE(zk::testing::WriteFileBytes(file, QByteArray(10, 'a') + "b"));
     EXPECT_EQ(SplitFile(file, 10), 2);
-    EXPECT_EQ(ReadAll(file + QStringLiteral("02")), "b");
+    EXPECT_EQ(zk::testing::ReadFileBytes(file + QStringLiteral("02")), "b");
 
-    Write(file + QStringLiteral("01"), "eins");
-    Write(file + QStringLiteral("02"), "zwei");
-    Write(file + QStringLiteral("03"), "drei");
+    ASSERT_TRUE(zk::testing::WriteFileBytes(file + QStringLiteral("01"), "eins"));
+    ASSERT_TRUE(zk::testing::WriteFileBytes(file + QStringLiteral("02"), "zwei"));
+    ASSERT_TRUE(zk::testing::WriteFileBytes(file + QStringLiteral("03"), "drei"));
     QFile::remove(file);
     EXPECT_EQ(JoinFileParts(file + QStringLiteral("01")), 4);
-    EXPECT_EQ(ReadAll(file), "einszweidrei");
+    EXPECT_EQ(zk::testing::ReadFileBytes(file), "einszweidrei");
     // A joined file has the permissions of any new file: 0666 less the umask.
     const mode_t maske = ::umask(0);
     ::umask(maske);
@@ -82,17 +69,17 @@ TEST_F(FileStuffTest, SplitAndJoin)
     EXPECT_EQ(info.st_mode & 0777, 0666 & ~maske);
     QFile::remove(file + QStringLiteral("02"));
     EXPECT_EQ(JoinFileParts(file + QStringLiteral("01")), 2);
-    EXPECT_EQ(ReadAll(file), "eins");
+    EXPECT_EQ(zk::testing::ReadFileBytes(file), "eins");
 
     EXPECT_THROW(SplitFile(Dir + QStringLiteral("fehlt"), 10), EFOpenError);
 
     // A part that cannot be read leaves the existing file as it was.
-    Write(file + QStringLiteral("02"), "zwei");
+    ASSERT_TRUE(zk::testing::WriteFileBytes(file + QStringLiteral("02"), "zwei"));
     QFile::remove(file + QStringLiteral("03"));
     QDir().mkpath(file + QStringLiteral("03"));
-    Write(file + QStringLiteral("04"), "vier");
+    ASSERT_TRUE(zk::testing::WriteFileBytes(file + QStringLiteral("04"), "vier"));
     EXPECT_THROW(JoinFileParts(file + QStringLiteral("01")), EStreamError);
-    EXPECT_EQ(ReadAll(file), "eins");
+    EXPECT_EQ(zk::testing::ReadFileBytes(file), "eins");
     // Nothing of the failed join is left beside the parts.
     EXPECT_EQ(QDir(Dir).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("x.zkp"), QStringLiteral("x.zkp01"), QStringLiteral("x.zkp02"),
@@ -114,7 +101,7 @@ TEST_F(FileStuffTest, CopyFilesStepsOncePerFileAndSkipsFailures)
 {
     const QString source = zk::testing::MakeTestDir(QStringLiteral("quelle")) + QLatin1Char('/');
     for (const char* name : {"a.TXT", "b.txt", "c.txt", "d.dat"})
-        Write(source + QString::fromUtf8(name), name);
+        ASSERT_TRUE(zk::testing::WriteFileBytes(source + QString::fromUtf8(name), name));
     // A folder of a file's name makes its copy fail.
     QDir().mkpath(Dir + QStringLiteral("b.txt"));
     int steps = 0;
@@ -125,8 +112,8 @@ TEST_F(FileStuffTest, CopyFilesStepsOncePerFileAndSkipsFailures)
     CopyFiles(source, Dir, QStringLiteral("*.txt"));
     OnFileStep = nullptr;
     EXPECT_EQ(steps, 3);
-    EXPECT_EQ(ReadAll(Dir + QStringLiteral("a.TXT")), "a.TXT");
-    EXPECT_EQ(ReadAll(Dir + QStringLiteral("c.txt")), "c.txt");
+    EXPECT_EQ(zk::testing::ReadFileBytes(Dir + QStringLiteral("a.TXT")), "a.TXT");
+    EXPECT_EQ(zk::testing::ReadFileBytes(Dir + QStringLiteral("c.txt")), "c.txt");
     EXPECT_FALSE(QFile::exists(Dir + QStringLiteral("d.dat")));
 
     MoveFiles(source, Dir, QStringLiteral("*.dat"));
@@ -138,11 +125,11 @@ TEST_F(FileStuffTest, TextFiles)
 {
     const QString name = Dir + QStringLiteral("text.txt");
     SaveTextToFile(QStringLiteral("A\rB\nC"), name);
-    EXPECT_EQ(ReadAll(name), "A\r\nB\r\nC\r\n");
+    EXPECT_EQ(zk::testing::ReadFileBytes(name), "A\r\nB\r\nC\r\n");
     SaveTextToFile(QStringLiteral("\u20AC"), name);
-    EXPECT_EQ(ReadAll(name), "\x80\r\n");
+    EXPECT_EQ(zk::testing::ReadFileBytes(name), "\x80\r\n");
     SaveTextToFile(QStringLiteral("Łódź"), name);
-    EXPECT_TRUE(ReadAll(name).startsWith("\xFF\xFE"));
+    EXPECT_TRUE(zk::testing::ReadFileBytes(name).startsWith("\xFF\xFE"));
     EXPECT_EQ(LoadUnicodeTextFile(name), QStringLiteral("Łódź\r\n"));
     EXPECT_EQ(DriveBusType(Dir), 0);
 }
@@ -157,24 +144,26 @@ TEST_F(FileStuffTest, ReplacingFileTakesTheTargetsPlace)
         neu.File().write(Bytes);
         neu.Replace();
     };
-    const auto dateien = [&] { return QDir(Dir).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name); };
+    const auto dateien = [&] {
+        return QDir(Dir).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
 
     // A new name, then an existing file with a longer content.
     ersetze("erste und lange");
-    EXPECT_EQ(ReadAll(target), "erste und lange");
+    EXPECT_EQ(zk::testing::ReadFileBytes(target), "erste und lange");
     ersetze("neu");
-    EXPECT_EQ(ReadAll(target), "neu");
+    EXPECT_EQ(zk::testing::ReadFileBytes(target), "neu");
     EXPECT_EQ(dateien(), QStringList{QStringLiteral("ziel")});
 
     // A link is replaced by the file; what it pointed to stays.
     const QString anderes = Dir + QStringLiteral("anderes");
-    Write(anderes, "bleibt");
+    ASSERT_TRUE(zk::testing::WriteFileBytes(anderes, "bleibt"));
     QFile::remove(target);
     ASSERT_TRUE(QFile::link(anderes, target));
     ersetze("neu");
     EXPECT_FALSE(QFileInfo(target).isSymLink());
-    EXPECT_EQ(ReadAll(target), "neu");
-    EXPECT_EQ(ReadAll(anderes), "bleibt");
+    EXPECT_EQ(zk::testing::ReadFileBytes(target), "neu");
+    EXPECT_EQ(zk::testing::ReadFileBytes(anderes), "bleibt");
 
     // A folder is never swapped away.
     QFile::remove(target);

@@ -10,31 +10,18 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& Name)
-{
-    QFile file(Name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& Name, const QByteArray& Bytes)
-{
-    QFile file(Name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(Bytes);
-}
-
 class JoinedPartsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Dir = zk::testing::MakeTestDir(QStringLiteral("parts")) + QLatin1Char('/');
         Target = Dir + QStringLiteral("x.zkp");
-        Write(Target, "alt");
+        ASSERT_TRUE(zk::testing::WriteFileBytes(Target, "alt"));
         // An empty part in the middle does not end the parts.
-        Write(Target + QStringLiteral("01"), "eins");
-        Write(Target + QStringLiteral("02"), "");
-        Write(Target + QStringLiteral("03"), "zwei");
-        Write(Target + QStringLiteral("04"), "drei");
+        ASSERT_TRUE(zk::testing::WriteFileBytes(Target + QStringLiteral("01"), "eins"));
+        ASSERT_TRUE(zk::testing::WriteFileBytes(Target + QStringLiteral("02"), ""));
+        ASSERT_TRUE(zk::testing::WriteFileBytes(Target + QStringLiteral("03"), "zwei"));
+        ASSERT_TRUE(zk::testing::WriteFileBytes(Target + QStringLiteral("04"), "drei"));
     }
     QStringList Files() const
     {
@@ -65,9 +52,9 @@ TEST_F(JoinedPartsTest, ReadsThePartsAsOneStreamAndJoinsThem)
     EXPECT_EQ(parts.Read(piece, sizeof piece), 0);
 
     // The file stays as it was until the join is finished.
-    EXPECT_EQ(ReadAll(Target), "alt");
+    EXPECT_EQ(zk::testing::ReadFileBytes(Target), "alt");
     EXPECT_EQ(parts.Finish(), 5);
-    EXPECT_EQ(ReadAll(Target), "einszweidrei");
+    EXPECT_EQ(zk::testing::ReadFileBytes(Target), "einszweidrei");
     EXPECT_EQ(Files(), (QStringList{QStringLiteral("x.zkp"), QStringLiteral("x.zkp01"), QStringLiteral("x.zkp02"),
                                     QStringLiteral("x.zkp03"), QStringLiteral("x.zkp04")}));
 }
@@ -79,7 +66,7 @@ TEST_F(JoinedPartsTest, WithoutFinishTheFileStays)
         char piece[3];
         EXPECT_EQ(parts.Read(piece, sizeof piece), 3);
     }
-    EXPECT_EQ(ReadAll(Target), "alt");
+    EXPECT_EQ(zk::testing::ReadFileBytes(Target), "alt");
     EXPECT_EQ(Files().size(), 5);
 }
 
@@ -89,7 +76,7 @@ TEST_F(JoinedPartsTest, FailuresShowBeforeAnythingIsRead)
     QFile::remove(Target + QStringLiteral("03"));
     QDir().mkpath(Target + QStringLiteral("03"));
     EXPECT_THROW(TJoinedParts(Target + QStringLiteral("01")), EFOpenError);
-    EXPECT_EQ(ReadAll(Target), "alt");
+    EXPECT_EQ(zk::testing::ReadFileBytes(Target), "alt");
     EXPECT_EQ(Files().size(), 5);
 
     // A folder where the joined file goes.
