@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -40,6 +41,33 @@ TEST(BitmapTest, NewBitmapsStartTransparentOrBlack)
         EXPECT_EQ(bad.GetWidth(), 0u);
         ARGB c;
         EXPECT_EQ(bad.GetPixel(0, 0, c), InvalidParameter);
+    }
+}
+
+// Large transparent bitmaps take memory that comes zeroed instead of being
+// filled; it must still read 0 everywhere, hold what is written, copy apart
+// and take painting like any other.
+TEST(BitmapTest, LargeTransparentBitmapsStartZeroAndBehaveAsAnyOther)
+{
+    for (const PixelFormat format : {PixelFormat32bppARGB, PixelFormat32bppPARGB}) {
+        TGPBitmap bmp(1200, 900, format);
+        ASSERT_EQ(bmp.GetLastStatus(), Ok);
+        const QImage& pixels = bmp.NativeImage();
+        const auto* bytes = pixels.constBits();
+        EXPECT_TRUE(std::all_of(bytes, bytes + pixels.sizeInBytes(), [](uchar b) { return b == 0; }));
+
+        BitmapData data;
+        ASSERT_EQ(bmp.LockBits(TGPRect{0, 0, 1200, 900}, ImageLockModeWrite, format, data), Ok);
+        static_cast<uint32_t*>(data.Scan0)[0] = 0xFF102030u;
+        ASSERT_EQ(bmp.UnlockBits(data), Ok);
+        const TGPBitmap copy(bmp);
+        ASSERT_EQ(bmp.SetPixel(1, 0, 0xFF405060u), Ok);
+        EXPECT_EQ(PixelAt(copy, 0, 0), 0xFF102030u);
+        EXPECT_EQ(PixelAt(copy, 1, 0), 0u) << "the copy keeps its own pixels";
+
+        TGPGraphics(&bmp).Clear(0x80FF0000u);
+        EXPECT_EQ(PixelAt(bmp, 1199, 899) >> 24, 0x80u);
+        EXPECT_EQ(PixelAt(copy, 1199, 899), 0u);
     }
 }
 
