@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Trunc(Value) limited to a byte; what is not a number counts as 0.
@@ -227,7 +231,52 @@ const TEdgePatternTables& EdgePatternTables()
     return Tables;
 }
 
+// A window's pattern from its nine channel sums, row by row from the top
+// left: bit 8 - k set where sum k lies above the mean of the nine.
+uint32_t PatternOf(const int32_t* S)
+{
+    const int32_t Mean = (S[0] + S[1] + S[2] + S[3] + S[4] + S[5] + S[6] + S[7] + S[8]) / 9;
+    uint32_t Pattern = 0;
+    for (int32_t K = 0; K < 9; ++K)
+        Pattern |= uint32_t(S[K] > Mean) << (8 - K);
+    return Pattern;
+}
+
+// The patterns of Count pixels in a row, given the sums from the upper left,
+// left and lower left neighbour of the first one on. A sum lies above
+// the truncated mean exactly when nine times it exceeds the total, which
+// four pixels at a time compare without dividing.
+void RowPatterns(const int32_t* Up, const int32_t* Mid, const int32_t* Down, int32_t Count, uint16_t* Patterns)
+{
+    int32_t X = 0;
+#ifdef __SSE2__
+    for (; X + 4 <= Count; X += 4) {
+        const int32_t* Rows[3] = {Up + X, Mid + X, Down + X};
+        __m128i S[9];
+        __m128i Total = _mm_setzero_si128();
+        for (int32_t K = 0; K < 9; ++K) {
+            S[K] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Rows[K / 3] + K % 3));
+            Total = _mm_add_epi32(Total, S[K]);
+        }
+        __m128i Pattern = _mm_setzero_si128();
+        for (int32_t K = 0; K < 9; ++K) {
+            const __m128i Nine = _mm_add_epi32(_mm_slli_epi32(S[K], 3), S[K]);
+            Pattern = _mm_or_si128(Pattern, _mm_and_si128(_mm_cmpgt_epi32(Nine, Total), _mm_set1_epi32(1 << (8 - K))));
+        }
+        alignas(16) int32_t Four[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(Four), Pattern);
+        for (int32_t I = 0; I < 4; ++I)
+            Patterns[X + I] = uint16_t(Four[I]);
+    }
+#endif
+    for (; X < Count; ++X) {
+        const int32_t S[9] = {Up[X], Up[X + 1], Up[X + 2], Mid[X], Mid[X + 1], Mid[X + 2], Down[X], Down[X + 1], Down[X + 2]};
+        Patterns[X] = uint16_t(PatternOf(S));
+    }
+}
+
 }  // namespace
+
 
 const TStringList& EdgePatterns()
 {
@@ -237,13 +286,15 @@ const TStringList& EdgePatterns()
 std::unique_ptr<TGPBitmap> BitmapEdgePatternScale(std::unique_ptr<TGPBitmap> Bitmap, double Factor)
 {
     const std::bitset<512>& Known = EdgePatternTables().Known;
-    auto Result = CopyBitmap(*Bitmap);
+    // A copy of the source with some colours scaled, written in one pass
+    // from the source.
+    auto Result = TGPBitmap::BlankLike(*Bitmap);
     const TPixelView View(*Bitmap);
     const int32_t W = View.Width();
     const int32_t H = View.Height();
-    TBitmapLock Lock(*Result, ImageLockModeRead | ImageLockModeWrite);
+    TBitmapLock Lock(*Result, ImageLockModeWrite);
     if (!Lock.Locked())
-        return Result;
+        return CopyBitmap(*Bitmap);
     const int64_t N = int64_t(W) * H;
     const auto* Pixels = reinterpret_cast<const uint8_t*>(View.Row(0));
     // Map[1] scales a channel, Map[0] keeps it: no branch per pixel.
@@ -256,6 +307,7 @@ std::unique_ptr<TGPBitmap> BitmapEdgePatternScale(std::unique_ptr<TGPBitmap> Bit
         // The channel sums of the linear pixels a row reaches: the rows
         // above and below it and one pixel beyond each end.
         std::vector<int32_t> Sums(size_t(3 * W + 2));
+        std::vector<uint16_t> Patterns(static_cast<size_t>(W));
         for (int32_t Y = First; Y < Last; ++Y) {
             const int64_t Lo = std::max<int64_t>(0, int64_t(Y) * W - W - 1);
             const int64_t Hi = std::min<int64_t>(N - 1, int64_t(Y) * W + 2 * W);
@@ -264,33 +316,37 @@ std::unique_ptr<TGPBitmap> BitmapEdgePatternScale(std::unique_ptr<TGPBitmap> Bit
                 Sums[size_t(I - Lo)] = P[0] + P[1] + P[2];
             }
             const int32_t* S0 = Sums.data() - Lo;
-            uint8_t* D = Lock.Row(Y);
-            for (int32_t X = 0; X < W; ++X, D += 4) {
-                const int64_t Index = int64_t(Y) * W + X;
+            // The pixels whose whole window lies inside the picture take
+            // their sums in place; the others clamp each neighbour.
+            const int64_t RowStart = int64_t(Y) * W;
+            const int32_t InsideLo = int32_t(std::clamp<int64_t>(W + 1 - RowStart, 0, W));
+            const int32_t InsideHi = int32_t(std::clamp<int64_t>(N - W - 1 - RowStart, InsideLo, W));
+            if (InsideLo < InsideHi) {
+                const int32_t* Mid = S0 + RowStart + InsideLo - 1;
+                RowPatterns(Mid - W, Mid, Mid + W, InsideHi - InsideLo, Patterns.data() + InsideLo);
+            }
+            auto Clamped = [&](int32_t X) {
+                const int64_t Index = RowStart + X;
                 int32_t S[9];
-                if (Index - W - 1 >= 0 && Index + W + 1 <= N - 1) {
-                    const int32_t* Up = S0 + Index - W - 1;
-                    const int32_t* Mid = S0 + Index - 1;
-                    const int32_t* Down = S0 + Index + W - 1;
-                    S[0] = Up[0], S[1] = Up[1], S[2] = Up[2];
-                    S[3] = Mid[0], S[4] = Mid[1], S[5] = Mid[2];
-                    S[6] = Down[0], S[7] = Down[1], S[8] = Down[2];
-                } else {
-                    int32_t K = 0;
-                    for (int32_t Dy = -1; Dy <= 1; ++Dy)
-                        for (int32_t Dx = -1; Dx <= 1; ++Dx)
-                            S[K++] = S0[std::clamp<int64_t>(Index + Dx + int64_t(Dy) * W, 0, N - 1)];
-                }
-                const int32_t Mean = (S[0] + S[1] + S[2] + S[3] + S[4] + S[5] + S[6] + S[7] + S[8]) / 9;
-                const uint32_t Pattern = uint32_t(S[0] > Mean) << 8 | uint32_t(S[1] > Mean) << 7 |
-                                         uint32_t(S[2] > Mean) << 6 | uint32_t(S[3] > Mean) << 5 |
-                                         uint32_t(S[4] > Mean) << 4 | uint32_t(S[5] > Mean) << 3 |
-                                         uint32_t(S[6] > Mean) << 2 | uint32_t(S[7] > Mean) << 1 |
-                                         uint32_t(S[8] > Mean);
+                int32_t K = 0;
+                for (int32_t Dy = -1; Dy <= 1; ++Dy)
+                    for (int32_t Dx = -1; Dx <= 1; ++Dx)
+                        S[K++] = S0[std::clamp<int64_t>(Index + Dx + int64_t(Dy) * W, 0, N - 1)];
+                Patterns[size_t(X)] = uint16_t(PatternOf(S));
+            };
+            for (int32_t X = 0; X < InsideLo; ++X)
+                Clamped(X);
+            for (int32_t X = InsideHi; X < W; ++X)
+                Clamped(X);
+            const uint8_t* P = View.Row(Y);
+            uint8_t* D = Lock.Row(Y);
+            for (int32_t X = 0; X < W; ++X, P += 4, D += 4) {
+                const uint32_t Pattern = Patterns[size_t(X)];
                 const uint8_t* Scaled = Map[Known[Pattern] ? 1 : 0];
-                D[0] = Scaled[D[0]];
-                D[1] = Scaled[D[1]];
-                D[2] = Scaled[D[2]];
+                D[0] = Scaled[P[0]];
+                D[1] = Scaled[P[1]];
+                D[2] = Scaled[P[2]];
+                D[3] = P[3];
             }
         }
     });

@@ -199,6 +199,16 @@ TGPBitmap::TGPBitmap(const TGPBitmap& source, PixelFormat format) : TGPImage(sou
 
 TGPBitmap::~TGPBitmap() = default;
 
+std::unique_ptr<TGPBitmap> TGPBitmap::BlankLike(const TGPBitmap& source)
+{
+    auto blank = std::make_unique<TGPBitmap>(int32_t(source.GetWidth()), int32_t(source.GetHeight()));
+    if (blank->IsBitmap()) {
+        blank->FRawFormat = source.FRawFormat;
+        blank->SetResolutionValues(source.FDpiX, source.FDpiY);
+    }
+    return blank;
+}
+
 std::unique_ptr<TGPBitmap> TGPBitmap::FromFile(const QString& fileName, bool useEmbeddedColorManagement)
 {
     return std::make_unique<TGPBitmap>(fileName, useEmbeddedColorManagement);

@@ -29,6 +29,10 @@ public:
     TGPBitmap(const TGPBitmap& source, PixelFormat format);
     ~TGPBitmap() override;
 
+    // A 32bpp ARGB bitmap of source's size, resolution and raw format with
+    // every byte 0, for a routine that writes the pixels of a copy itself;
+    // empty, with InvalidParameter, when source holds no pixels.
+    static std::unique_ptr<TGPBitmap> BlankLike(const TGPBitmap& source);
     static std::unique_ptr<TGPBitmap> FromFile(const QString& fileName, bool useEmbeddedColorManagement = false);
     static std::unique_ptr<TGPBitmap> FromStream(TStream& stream, bool useEmbeddedColorManagement = false);
 
