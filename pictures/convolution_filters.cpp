@@ -372,10 +372,8 @@ bool SmallSeparable(const TDyn2DArray& Matrix, int32_t Radius, std::vector<uint1
     return DownSum * AcrossSum * 255 <= 65535;
 }
 
-// The sums of a small separable kernel over the channel bytes of a row's
-// interior pixels X = Radius .. W - Radius - 1, at Sums[4 (X - Radius) + channel]:
-// first down the columns, then along the row, in 16 bits that cannot
-// overflow; eight at a time where the processor allows.
+}  // namespace
+
 void SeparableRowSums(const TPixelView& View, int32_t Y, int32_t Radius, const std::vector<uint16_t>& Down,
                       const std::vector<uint16_t>& Across, std::vector<uint16_t>& Columns,
                       std::vector<uint16_t>& Sums)
@@ -423,8 +421,6 @@ void SeparableRowSums(const TPixelView& View, int32_t Y, int32_t Radius, const s
             Sums[size_t(K)] = uint16_t(Sums[size_t(K)] + Weight * C[K]);
     }
 }
-
-}  // namespace
 
 std::unique_ptr<TGPBitmap> BitmapConvolve(std::unique_ptr<TGPBitmap> Bitmap, const TDyn2DArray& Matrix, float Factor,
                                           float Bias)

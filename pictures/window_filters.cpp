@@ -491,31 +491,46 @@ std::unique_ptr<TGPBitmap> ColorAverageOf(const TGPBitmap& Bitmap, int32_t Matri
     for (size_t Sum = 0; Sum < Quotient.size(); ++Sum)
         Quotient[Sum] = uint8_t(int32_t(Sum) / N);
     auto Divided = [&](int32_t Sum) { return Quotient.empty() ? uint8_t(Sum / N) : Quotient[size_t(Sum)]; };
+    // Windows up to 15 wide sum in 16 bits, sixteen bytes at a time.
+    const bool Small = Largest <= 65535;
+    const std::vector<uint16_t> Ones(size_t(2 * R + 1), 1);
     return InteriorRows(Bitmap, R, [&](const TPixelView& View, int32_t Y, uint8_t* Row) {
-        thread_local std::vector<int32_t> Columns;
-        thread_local std::vector<int32_t> Sums;
-        WindowSums(View, Y, R, Columns, Sums);
         const uint8_t* S = View.Row(Y);
         const int32_t W = View.Width();
-        for (int32_t X = R; X < W - R; ++X) {
-            uint8_t V[3];
-            // Divided by the size, not by the pixel count, and kept in eight
-            // bits: bright areas wrap to dark ones, as stored looks expect.
-            for (int32_t C = 0; C < 3; ++C)
-                V[C] = Apply[C] ? Divided(Sums[size_t(3 * (X - R) + C)]) : S[4 * X + C];
-            uint8_t* D = Row + 4 * X;
-            switch (ShiftType) {
-            case cstShiftLeft:
-                D[0] = V[1], D[1] = V[2], D[2] = V[0];
-                break;
-            case cstShiftRight:
-                D[0] = V[2], D[1] = V[0], D[2] = V[1];
-                break;
-            default:
-                D[0] = V[0], D[1] = V[1], D[2] = V[2];
-                break;
+        // Sums[Stride (X - R) + channel] holds the window sums of pixel X.
+        auto Write = [&](const auto* Sums, int32_t Stride) {
+            for (int32_t X = R; X < W - R; ++X, Sums += Stride) {
+                uint8_t V[3];
+                // Divided by the size, not by the pixel count, and kept in
+                // eight bits: bright areas wrap to dark ones, as stored
+                // looks expect.
+                for (int32_t C = 0; C < 3; ++C)
+                    V[C] = Apply[C] ? Divided(Sums[C]) : S[4 * X + C];
+                uint8_t* D = Row + 4 * X;
+                switch (ShiftType) {
+                case cstShiftLeft:
+                    D[0] = V[1], D[1] = V[2], D[2] = V[0];
+                    break;
+                case cstShiftRight:
+                    D[0] = V[2], D[1] = V[0], D[2] = V[1];
+                    break;
+                default:
+                    D[0] = V[0], D[1] = V[1], D[2] = V[2];
+                    break;
+                }
+                D[3] = S[4 * X + 3];
             }
-            D[3] = S[4 * X + 3];
+        };
+        if (Small) {
+            thread_local std::vector<uint16_t> Columns;
+            thread_local std::vector<uint16_t> Sums;
+            SeparableRowSums(View, Y, R, Ones, Ones, Columns, Sums);
+            Write(Sums.data(), 4);
+        } else {
+            thread_local std::vector<int32_t> Columns;
+            thread_local std::vector<int32_t> Sums;
+            WindowSums(View, Y, R, Columns, Sums);
+            Write(Sums.data(), 3);
         }
     });
 }
