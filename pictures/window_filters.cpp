@@ -231,6 +231,26 @@ const TEdgePatternTables& EdgePatternTables()
     return Tables;
 }
 
+// Sums[I]: the sum of the blue, green and red bytes of pixel I of Count;
+// four at a time where the processor allows.
+void ColourSums(const uint8_t* Pixels, int32_t Count, int32_t* Sums)
+{
+    int32_t I = 0;
+#ifdef __SSE2__
+    const __m128i Colours = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i Evens = _mm_set1_epi32(0x00FF00FF);
+    for (; I + 4 <= Count; I += 4) {
+        const __m128i Bytes =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Pixels + 4 * I)), Colours);
+        const __m128i Pairs =
+            _mm_add_epi16(_mm_and_si128(Bytes, Evens), _mm_and_si128(_mm_srli_epi32(Bytes, 8), Evens));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Sums + I), _mm_madd_epi16(Pairs, _mm_set1_epi16(1)));
+    }
+#endif
+    for (; I < Count; ++I)
+        Sums[I] = Pixels[4 * I] + Pixels[4 * I + 1] + Pixels[4 * I + 2];
+}
+
 // A window's pattern from its nine channel sums, row by row from the top
 // left: bit 8 - k set where sum k lies above the mean of the nine.
 uint32_t PatternOf(const int32_t* S)
@@ -251,18 +271,21 @@ void RowPatterns(const int32_t* Up, const int32_t* Mid, const int32_t* Down, int
     int32_t X = 0;
 #ifdef __SSE2__
     for (; X + 4 <= Count; X += 4) {
-        const int32_t* Rows[3] = {Up + X, Mid + X, Down + X};
-        __m128i S[9];
-        __m128i Total = _mm_setzero_si128();
-        for (int32_t K = 0; K < 9; ++K) {
-            S[K] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Rows[K / 3] + K % 3));
-            Total = _mm_add_epi32(Total, S[K]);
-        }
-        __m128i Pattern = _mm_setzero_si128();
-        for (int32_t K = 0; K < 9; ++K) {
+        auto Load = [](const int32_t* P) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P)); };
+        const __m128i S[9] = {Load(Up + X),  Load(Up + X + 1),  Load(Up + X + 2),
+                              Load(Mid + X), Load(Mid + X + 1), Load(Mid + X + 2),
+                              Load(Down + X), Load(Down + X + 1), Load(Down + X + 2)};
+        const __m128i Total = _mm_add_epi32(
+            _mm_add_epi32(_mm_add_epi32(_mm_add_epi32(S[0], S[1]), _mm_add_epi32(S[2], S[3])),
+                          _mm_add_epi32(_mm_add_epi32(S[4], S[5]), _mm_add_epi32(S[6], S[7]))),
+            S[8]);
+        auto Above = [&](int32_t K) {
             const __m128i Nine = _mm_add_epi32(_mm_slli_epi32(S[K], 3), S[K]);
-            Pattern = _mm_or_si128(Pattern, _mm_and_si128(_mm_cmpgt_epi32(Nine, Total), _mm_set1_epi32(1 << (8 - K))));
-        }
+            return _mm_and_si128(_mm_cmpgt_epi32(Nine, Total), _mm_set1_epi32(1 << (8 - K)));
+        };
+        const __m128i Pattern = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(Above(0), Above(1)), _mm_or_si128(Above(2), Above(3))),
+            _mm_or_si128(_mm_or_si128(Above(4), Above(5)), _mm_or_si128(Above(6), _mm_or_si128(Above(7), Above(8)))));
         alignas(16) int32_t Four[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(Four), Pattern);
         for (int32_t I = 0; I < 4; ++I)
@@ -311,10 +334,7 @@ std::unique_ptr<TGPBitmap> BitmapEdgePatternScale(std::unique_ptr<TGPBitmap> Bit
         for (int32_t Y = First; Y < Last; ++Y) {
             const int64_t Lo = std::max<int64_t>(0, int64_t(Y) * W - W - 1);
             const int64_t Hi = std::min<int64_t>(N - 1, int64_t(Y) * W + 2 * W);
-            for (int64_t I = Lo; I <= Hi; ++I) {
-                const uint8_t* P = Pixels + 4 * I;
-                Sums[size_t(I - Lo)] = P[0] + P[1] + P[2];
-            }
+            ColourSums(Pixels + 4 * Lo, int32_t(Hi - Lo + 1), Sums.data());
             const int32_t* S0 = Sums.data() - Lo;
             // The pixels whose whole window lies inside the picture take
             // their sums in place; the others clamp each neighbour.
