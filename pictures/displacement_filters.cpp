@@ -291,15 +291,21 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
     if (BlockSize < 1)
         return CopyBitmap(*Bitmap);
     const int32_t B = BlockSize;
-    std::unique_ptr<TGPBitmap> Result;
+    int32_t W = 0;
+    int32_t H = 0;
+    // Each row as runs of pixels of one cell, from their first column;
+    // rows without a candidate have none and turn transparent black.
+    struct TCellRun {
+        int32_t Start;
+        int32_t Cell;
+    };
+    std::vector<std::vector<TCellRun>> RowRuns;
+    std::vector<uint32_t> Average;
     {
         const TPixelView View(*Bitmap);
-        const int32_t W = View.Width();
-        const int32_t H = View.Height();
-        Result = NewEmptyBitmap(W, H);
-        TBitmapLock Lock(*Result, ImageLockModeRead | ImageLockModeWrite);
-        if (!Lock.Locked())
-            return Result;
+        W = View.Width();
+        H = View.Height();
+        RowRuns.resize(size_t(H));
         int32_t Columns = 0;
         const std::vector<TVoronoiSeed> Seeds = BlockSeeds(View, B, Columns);
         const int32_t BlockRows = Columns > 0 ? int32_t(Seeds.size()) / Columns : 0;
@@ -316,13 +322,6 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
             int64_t Count = 0;
         };
         std::vector<TTotals> Totals(Seeds.size());
-        // Each row as runs of pixels of one cell, from their first column;
-        // rows without a candidate have none and stay transparent black.
-        struct TCellRun {
-            int32_t Start;
-            int32_t Cell;
-        };
-        std::vector<std::vector<TCellRun>> RowRuns(static_cast<size_t>(H));
         std::mutex TotalsLock;
 
         // Every pixel's cell is found and the cells' colour totals summed;
@@ -457,24 +456,32 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
             }
         });
 
-        std::vector<uint32_t> Average(Seeds.size(), 0);
+        Average.assign(Seeds.size(), 0);
         for (size_t K = 0; K < Seeds.size(); ++K)
             Average[K] = 0xFF000000u |
-                             (Totals[K].Count > 0 ? uint32_t(Totals[K].Sum[2] / Totals[K].Count) << 16 |
-                                                        uint32_t(Totals[K].Sum[1] / Totals[K].Count) << 8 |
-                                                        uint32_t(Totals[K].Sum[0] / Totals[K].Count)
-                                                  : 0u);
+                         (Totals[K].Count > 0 ? uint32_t(Totals[K].Sum[2] / Totals[K].Count) << 16 |
+                                                    uint32_t(Totals[K].Sum[1] / Totals[K].Count) << 8 |
+                                                    uint32_t(Totals[K].Sum[0] / Totals[K].Count)
+                                              : 0u);
+    }
+    // The source is read no more: the result may take over its memory.
+    auto Result = TGPBitmap::TakeOver(std::move(Bitmap));
+    {
+        TBitmapLock Lock(*Result, ImageLockModeWrite);
+        if (!Lock.Locked())
+            return Result;
         ParallelRows(H, W, [&](int32_t First, int32_t Last) {
             for (int32_t Y = First; Y < Last; ++Y) {
                 auto* D = reinterpret_cast<uint32_t*>(Lock.Row(Y));
                 const std::vector<TCellRun>& Runs = RowRuns[size_t(Y)];
+                if (Runs.empty())
+                    std::fill(D, D + W, 0u);
                 for (size_t I = 0; I < Runs.size(); ++I)
                     std::fill(D + Runs[I].Start, D + (I + 1 < Runs.size() ? Runs[I + 1].Start : W),
                               Average[size_t(Runs[I].Cell)]);
             }
         });
     }
-    Bitmap.reset();
     if (HighlightEdges)
         return BitmapTraceEdges(*Result, EdgeThreshold, EdgeColor);
     return Result;

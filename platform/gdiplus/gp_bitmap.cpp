@@ -209,6 +209,19 @@ std::unique_ptr<TGPBitmap> TGPBitmap::BlankLike(const TGPBitmap& source)
     return blank;
 }
 
+std::unique_ptr<TGPBitmap> TGPBitmap::TakeOver(std::unique_ptr<TGPBitmap> source)
+{
+    const int32_t width = int32_t(source->GetWidth()), height = int32_t(source->GetHeight());
+    if (!source->IsBitmap() || source->FLocked || source->FCallerPixels || source->FImage.paintingActive()
+        || source->FImage.format() != QImage::Format_ARGB32)
+        return std::make_unique<TGPBitmap>(width, height);
+    QImage pixels = std::move(source->FImage);
+    source.reset();
+    auto taken = std::make_unique<TGPBitmap>(1, 1);
+    taken->SetPixels(std::move(pixels), PixelFormat32bppARGB, ImageFormatMemoryBMP, 96, 96);
+    return taken;
+}
+
 std::unique_ptr<TGPBitmap> TGPBitmap::FromFile(const QString& fileName, bool useEmbeddedColorManagement)
 {
     return std::make_unique<TGPBitmap>(fileName, useEmbeddedColorManagement);

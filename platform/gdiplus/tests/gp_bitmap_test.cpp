@@ -206,6 +206,47 @@ TEST(BitmapTest, BitmapsOnCallerMemoryShareOrCopyIt)
     EXPECT_EQ(tooNarrow.GetLastStatus(), InvalidParameter);
 }
 
+// A routine that writes every pixel of its result may take over the memory
+// of the source it uses up: only straight 32-bit pixels of the bitmap's own,
+// and what else still shares them keeps its pixels.
+TEST(BitmapTest, TakeOverReusesOnlyStraightPixelsOfTheBitmapsOwn)
+{
+    auto straight = std::make_unique<TGPBitmap>(3, 2);
+    ASSERT_EQ(straight->SetPixel(1, 0, 0x80102030u), Ok);
+    ASSERT_EQ(straight->SetResolution(300, 300), Ok);
+    const uchar* memory = straight->NativeImage().constBits();
+    const auto reused = TGPBitmap::TakeOver(std::move(straight));
+    EXPECT_EQ(reused->NativeImage().constBits(), memory);
+    EXPECT_EQ(PixelAt(*reused, 1, 0), 0x80102030u);
+    EXPECT_EQ(reused->GetPixelFormat(), PixelFormat32bppARGB);
+    EXPECT_EQ(reused->GetRawFormat(), ImageFormatMemoryBMP);
+    EXPECT_EQ(reused->GetHorizontalResolution(), 96.0f);
+
+    auto premultiplied = std::make_unique<TGPBitmap>(3, 2);
+    TGPGraphics(premultiplied.get()).Clear(0xFF405060u);
+    auto rgb = std::make_unique<TGPBitmap>(3, 2, PixelFormat24bppRGB);
+    std::vector<uint32_t> argb(6, 0xFF0000FFu);
+    auto onCallerMemory =
+        std::make_unique<TGPBitmap>(3, 2, 12, PixelFormat32bppARGB, reinterpret_cast<uint8_t*>(argb.data()));
+    for (auto* source : {&premultiplied, &rgb, &onCallerMemory}) {
+        const auto fresh = TGPBitmap::TakeOver(std::move(*source));
+        EXPECT_EQ(fresh->GetWidth(), 3u);
+        EXPECT_EQ(fresh->GetPixelFormat(), PixelFormat32bppARGB);
+        EXPECT_EQ(PixelAt(*fresh, 2, 1), 0u);
+    }
+    EXPECT_EQ(argb[5], 0xFF0000FFu);
+
+    auto shared = std::make_unique<TGPBitmap>(3, 2);
+    const QImage elsewhere = shared->NativeImage();
+    const auto taken = TGPBitmap::TakeOver(std::move(shared));
+    ASSERT_EQ(taken->SetPixel(0, 0, 0xFFFFFFFFu), Ok);
+    EXPECT_EQ(elsewhere.pixel(0, 0), 0u);
+
+    const auto none = TGPBitmap::TakeOver(std::make_unique<TGPBitmap>(0, 0));
+    EXPECT_EQ(none->GetWidth(), 0u);
+    EXPECT_EQ(none->GetLastStatus(), InvalidParameter);
+}
+
 TEST(BitmapTest, CloneCopiesARectangleInTheAskedFormat)
 {
     TGPBitmap bmp(4, 4);
