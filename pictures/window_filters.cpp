@@ -78,6 +78,28 @@ void WindowSums(const TPixelView& View, int32_t Y, int32_t Radius, std::vector<i
     }
 }
 
+// Sums[k] += Bytes[k] for Count bytes; sixteen at a time where the
+// processor allows.
+void AddBytes(const uint8_t* Bytes, int32_t Count, int32_t* Sums)
+{
+    int32_t K = 0;
+#ifdef __SSE2__
+    const __m128i Zero = _mm_setzero_si128();
+    for (; K + 16 <= Count; K += 16) {
+        const __m128i Sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Bytes + K));
+        const __m128i Low = _mm_unpacklo_epi8(Sixteen, Zero);
+        const __m128i High = _mm_unpackhi_epi8(Sixteen, Zero);
+        const __m128i Words[4] = {_mm_unpacklo_epi16(Low, Zero), _mm_unpackhi_epi16(Low, Zero),
+                                  _mm_unpacklo_epi16(High, Zero), _mm_unpackhi_epi16(High, Zero)};
+        auto* S = reinterpret_cast<__m128i*>(Sums + K);
+        for (int32_t I = 0; I < 4; ++I)
+            _mm_storeu_si128(S + I, _mm_add_epi32(_mm_loadu_si128(S + I), Words[I]));
+    }
+#endif
+    for (; K < Count; ++K)
+        Sums[K] += Bytes[K];
+}
+
 }  // namespace
 
 std::unique_ptr<TGPBitmap> BitmapSmoothing(std::unique_ptr<TGPBitmap> Bitmap, TSmoothingFilterType SmoothFilter)
@@ -153,29 +175,32 @@ std::unique_ptr<TGPBitmap> BitmapBoxBlur(std::unique_ptr<TGPBitmap> Bitmap, int3
     const double F = 1.0 / (double(Size) * Size);
     const int64_t N = int64_t(W) * H;
     const auto* Pixels = reinterpret_cast<const uint8_t*>(View.Row(0));
+    // The result of every window sum that can occur, when the table stays
+    // small; else worked out pixel by pixel.
+    const int64_t Largest = 255 * int64_t(2 * Half + 1) * (2 * Half + 1);
+    std::vector<uint8_t> Scaled(Largest < (1 << 20) ? size_t(Largest + 1) : 0);
+    for (size_t Sum = 0; Sum < Scaled.size(); ++Sum)
+        Scaled[Sum] = TruncClampByte(double(Sum) * F);
+    auto Out = [&](int32_t Sum) { return Scaled.empty() ? TruncClampByte(Sum * F) : Scaled[size_t(Sum)]; };
     ParallelRows(H, W, [&](int32_t First, int32_t Last) {
-        // Column[k]: the channel sums over the rows -Half .. Half of linear
-        // pixel number base - Half + k, each neighbour clamped on its own;
-        // the window sum is then a run of 2 Half + 1 of these.
-        std::vector<int32_t> Column(size_t(3 * (W + 2 * Half)));
+        // Column[4 k + channel]: the channel sums over the rows -Half ..
+        // Half of linear pixel number base - Half + k, each neighbour
+        // clamped on its own; the window sum is then a run of 2 Half + 1 of
+        // these.
+        const int32_t Count = W + 2 * Half;
+        std::vector<int32_t> Column(size_t(4 * Count));
         for (int32_t Y = First; Y < Last; ++Y) {
             const int64_t Base = int64_t(Y) * W;
             const int64_t Start = Base - Half - int64_t(Half) * W;
-            if (Start >= 0 && Base - Half + W + 2 * Half - 1 + int64_t(Half) * W <= N - 1) {
+            if (Start >= 0 && Base - Half + Count - 1 + int64_t(Half) * W <= N - 1) {
                 // No neighbour of this row needs clamping: whole runs of rows.
                 std::fill(Column.begin(), Column.end(), 0);
-                for (int32_t Dy = -Half; Dy <= Half; ++Dy) {
-                    const uint8_t* P = Pixels + 4 * (Base - Half + int64_t(Dy) * W);
-                    int32_t* Sum = Column.data();
-                    for (int32_t K = 0; K < W + 2 * Half; ++K, P += 4, Sum += 3) {
-                        Sum[0] += P[0];
-                        Sum[1] += P[1];
-                        Sum[2] += P[2];
-                    }
-                }
+                for (int32_t Dy = -Half; Dy <= Half; ++Dy)
+                    AddBytes(Pixels + 4 * (Base - Half + int64_t(Dy) * W), 4 * Count, Column.data());
             } else
-                for (int32_t K = 0; K < W + 2 * Half; ++K) {
-                    int32_t Sum[3] = {0, 0, 0};
+                for (int32_t K = 0; K < Count; ++K) {
+                    int32_t* Sum = Column.data() + 4 * K;
+                    Sum[0] = Sum[1] = Sum[2] = 0;
                     for (int32_t Dy = -Half; Dy <= Half; ++Dy) {
                         const int64_t Index = std::clamp<int64_t>(Base - Half + K + int64_t(Dy) * W, 0, N - 1);
                         const uint8_t* P = Pixels + 4 * Index;
@@ -183,22 +208,23 @@ std::unique_ptr<TGPBitmap> BitmapBoxBlur(std::unique_ptr<TGPBitmap> Bitmap, int3
                         Sum[1] += P[1];
                         Sum[2] += P[2];
                     }
-                    for (int32_t C = 0; C < 3; ++C)
-                        Column[size_t(3 * K + C)] = Sum[C];
                 }
             int32_t Running[3] = {0, 0, 0};
             for (int32_t K = 0; K <= 2 * Half; ++K)
                 for (int32_t C = 0; C < 3; ++C)
-                    Running[C] += Column[size_t(3 * K + C)];
+                    Running[C] += Column[size_t(4 * K + C)];
             const uint8_t* S = View.Row(Y);
             uint8_t* D = Lock.Row(Y);
             for (int32_t X = 0; X < W; ++X, S += 4, D += 4) {
-                for (int32_t C = 0; C < 3; ++C) {
-                    D[C] = TruncClampByte(Running[C] * F);
-                    if (X + 1 < W)
-                        Running[C] += Column[size_t(3 * (X + 2 * Half + 1) + C)] - Column[size_t(3 * X + C)];
-                }
+                for (int32_t C = 0; C < 3; ++C)
+                    D[C] = Out(Running[C]);
                 D[3] = S[3];
+                if (X + 1 < W) {
+                    const int32_t* Leaving = Column.data() + 4 * X;
+                    const int32_t* Entering = Leaving + 4 * (2 * Half + 1);
+                    for (int32_t C = 0; C < 3; ++C)
+                        Running[C] += Entering[C] - Leaving[C];
+                }
             }
         }
     });
