@@ -256,6 +256,19 @@ int64_t StopDistance(int32_t B, double F)
     return int64_t(std::nearbyint(Q));
 }
 
+// Values[0 .. Count - 1] = Value; four at a time where the processor allows.
+void FillCells(int32_t* Values, int64_t Count, int32_t Value)
+{
+    int64_t I = 0;
+#ifdef __SSE2__
+    const __m128i Four = _mm_set1_epi32(Value);
+    for (; I + 4 <= Count; I += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Values + I), Four);
+#endif
+    for (; I < Count; ++I)
+        Values[I] = Value;
+}
+
 // How far along a row the distance of a seed Dy rows away stays at most
 // Limit (0 or more): the largest column offset that does, or -1 when none.
 int64_t ReachAlongRow(TDistanceFormulaType Type, int64_t Dy, int64_t Limit)
@@ -325,8 +338,9 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
         std::mutex TotalsLock;
 
         // Every pixel's cell is found and the cells' colour totals summed;
-        // the pixels are coloured once all totals are known. A row's candidates are the seeds within 2B rows, in seed order.
-        // The early search's winner is found for a whole row at once: each
+        // the pixels are coloured once all totals are known. A row's
+        // candidates are the seeds within 2B rows, in seed order. The early
+        // search's winner is found for a whole row at once: each
         // candidate reaches a run of columns around its own, and painting
         // those runs from the last candidate to the first leaves the first
         // in order on every pixel. The remaining pixels are taken in runs of
@@ -337,6 +351,11 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
         auto Candidate = [&](int32_t K, int32_t Y) {
             return int64_t(Seeds[size_t(K)].Y) - 2 * int64_t(B) <= Y && Y <= int64_t(Seeds[size_t(K)].Y) + 2 * int64_t(B);
         };
+        // How far along its row a candidate Dy rows away reaches in the
+        // early search, for every Dy a candidate can have.
+        std::vector<int64_t> RowReach;
+        for (int64_t Dy = 0; Early >= 0 && Dy <= std::min(Early, 2 * int64_t(B)); ++Dy)
+            RowReach.push_back(ReachAlongRow(DistanceType, Dy, Early));
         ParallelRows(H, int64_t(W) * 4, [&](int32_t First, int32_t Last) {
             std::vector<TTotals> Local(Seeds.size());
             std::vector<int32_t> Near;
@@ -357,21 +376,19 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
                 if (FirstCandidate < 0)
                     continue;
                 std::fill(Pick.begin(), Pick.end(), -1);
-                if (Early >= 0)
+                if (!RowReach.empty())
                     for (int32_t R = RowHi; R >= RowLo; --R)
                         for (int32_t C = Columns - 1; C >= 0; --C) {
                             const int32_t K = R * Columns + C;
-                            const int64_t Reached = Candidate(K, Y) ? ReachAlongRow(DistanceType,
-                                                                                    int64_t(Seeds[size_t(K)].Y) - Y,
-                                                                                    Early)
-                                                                    : -1;
-                            if (Reached < 0)
+                            const int64_t Dy = std::abs(int64_t(Seeds[size_t(K)].Y) - Y);
+                            if (Dy >= int64_t(RowReach.size()))
                                 continue;
+                            const int64_t Reached = RowReach[size_t(Dy)];
                             const int64_t SeedX = Seeds[size_t(K)].X;
                             const int64_t Lo = std::max<int64_t>(0, SeedX - Reached);
                             const int64_t Hi = std::min<int64_t>(W - 1, SeedX + Reached);
                             if (Lo <= Hi)
-                                std::fill(Pick.begin() + Lo, Pick.begin() + Hi + 1, K);
+                                FillCells(Pick.data() + Lo, Hi + 1 - Lo, K);
                         }
                 const uint8_t* S = View.Row(Y);
                 for (int32_t X0 = 0; X0 < W; X0 += Run) {
