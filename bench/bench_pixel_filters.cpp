@@ -3,7 +3,9 @@
 // count where it has one (when the build found Magick++), otherwise against
 // a bare separable 3x3 box blur on one thread, and stained glass against a
 // bare nearest-seed loop divided by the thread count.
-// "bench_pixel_filters small" runs on 1500 x 1000 instead.
+// "bench_pixel_filters small" runs on 1500 x 1000 instead; a further
+// argument runs only the cases whose name contains it ("glass" for stained
+// glass).
 
 #include "bench/bench_common.h"
 #include "pictures/bitmap_pixels.h"
@@ -128,6 +130,8 @@ int main(int argc, char** argv)
 {
     const auto app = MakeApplication(argc, argv);
     const bool small = argc > 1 && std::strcmp(argv[1], "small") == 0;
+    const std::string only = argc > (small ? 2 : 1) ? argv[small ? 2 : 1] : "";
+    auto chosen = [&](const std::string& name) { return name.find(only) != std::string::npos; };
     const int W = small ? 1500 : 6000;
     const int H = small ? 1000 : 4000;
     const QImage photo = PhotoLike(W, H);
@@ -205,6 +209,8 @@ int main(int argc, char** argv)
         SetPixelThreads(threads);
         const std::string suffix = threads == 1 ? ", one thread" : ", all threads";
         for (const TCase& c : cases) {
+            if (!chosen(c.Name))
+                continue;
             const double ours = FilterSeconds(source, c.Ours, 1);
             const std::string name = c.Name + suffix;
 #ifdef ZK_BENCH_MAGICK
@@ -218,6 +224,8 @@ int main(int argc, char** argv)
             if (threads != 1)
                 Report((name + " vs one-thread 3x3 box blur").c_str(), ours, boxBlur, c.AreaFactor);
         }
+        if (!chosen("stained glass 40"))
+            continue;
         const double glass = FilterSeconds(source, [](TBitmap b) {
             BitmapStainedGlass(std::move(b), 40, 1.0, dftEuclidean, false, 0, 0);
         }, 1);

@@ -8,7 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 void AppendKernelRow(TDyn2DArray& Matrix, TDynArray Row)
 {
@@ -281,10 +286,10 @@ int32_t RadiusOf(const TDyn2DArray& Matrix)
     return int32_t(Size - 1) / 2;
 }
 
-// Runs Pixel(source byte, result byte) over the interior at Radius of a new
-// result, rows in parallel; alpha is copied from the source.
-template <typename TPixelWork>
-std::unique_ptr<TGPBitmap> ConvolveInterior(const TGPBitmap& Source, int32_t Radius, TPixelWork&& PixelWork)
+// Runs Row(source, Y, result row) for the interior rows at Radius of a new,
+// transparent black result, rows in parallel.
+template <typename TRowWork>
+std::unique_ptr<TGPBitmap> ConvolveInteriorRows(const TGPBitmap& Source, int32_t Radius, TRowWork&& RowWork)
 {
     const TPixelView View(Source);
     const int32_t W = View.Width();
@@ -296,19 +301,126 @@ std::unique_ptr<TGPBitmap> ConvolveInterior(const TGPBitmap& Source, int32_t Rad
     if (!Lock.Locked())
         return Result;
     ParallelRows(H - 2 * Radius, W, [&](int32_t First, int32_t Last) {
-        for (int32_t Y = Radius + First; Y < Radius + Last; ++Y) {
-            const uint8_t* S = View.Row(Y) + 4 * Radius;
-            uint8_t* D = Lock.Row(Y) + 4 * Radius;
-            for (int32_t X = Radius; X < W - Radius; ++X, S += 4, D += 4) {
-                PixelWork(S, D);
-                D[3] = S[3];
-            }
-        }
+        for (int32_t Y = Radius + First; Y < Radius + Last; ++Y)
+            RowWork(View, Y, Lock.Row(Y));
     });
     return Result;
 }
 
+// Runs Pixel(source byte, result byte) over the interior at Radius of a new
+// result, rows in parallel; alpha is copied from the source.
+template <typename TPixelWork>
+std::unique_ptr<TGPBitmap> ConvolveInterior(const TGPBitmap& Source, int32_t Radius, TPixelWork&& PixelWork)
+{
+    return ConvolveInteriorRows(Source, Radius, [&](const TPixelView& View, int32_t Y, uint8_t* Row) {
+        const uint8_t* S = View.Row(Y) + 4 * Radius;
+        uint8_t* D = Row + 4 * Radius;
+        for (int32_t X = Radius; X < View.Width() - Radius; ++X, S += 4, D += 4) {
+            PixelWork(S, D);
+            D[3] = S[3];
+        }
+    });
+}
+
+// Whole weights that are the products Down[i] Across[j] of a column and a
+// row of whole numbers not below 0 (as in the Gaussian and mean kernels),
+// whose largest sum over bytes stays within 16 bits.
+bool SmallSeparable(const TDyn2DArray& Matrix, int32_t Radius, std::vector<uint16_t>& Down,
+                    std::vector<uint16_t>& Across)
+{
+    const int32_t N = 2 * Radius + 1;
+    if (Radius < 0)
+        return false;
+    int32_t Pivot = -1;
+    for (int32_t I = 0; I < N && Pivot < 0; ++I)
+        for (int32_t J = 0; J < N; ++J)
+            if (Matrix[size_t(I)][size_t(J)] != 0.0f) {
+                Pivot = I;
+                break;
+            }
+    if (Pivot < 0)
+        return false;
+    // The pivot row over the greatest common divisor of its entries.
+    int64_t Divisor = 0;
+    for (int32_t J = 0; J < N; ++J) {
+        const float V = Matrix[size_t(Pivot)][size_t(J)];
+        if (V < 0 || V != std::trunc(V) || V > 65535)
+            return false;
+        Divisor = std::gcd(Divisor, int64_t(V));
+    }
+    Across.assign(size_t(N), 0);
+    Down.assign(size_t(N), 0);
+    int32_t Lead = 0;
+    for (int32_t J = 0; J < N; ++J) {
+        Across[size_t(J)] = uint16_t(int64_t(Matrix[size_t(Pivot)][size_t(J)]) / Divisor);
+        if (Across[size_t(J)] != 0 && Across[size_t(Lead)] == 0)
+            Lead = J;
+    }
+    int64_t DownSum = 0, AcrossSum = 0;
+    for (int32_t I = 0; I < N; ++I) {
+        const float Ratio = Matrix[size_t(I)][size_t(Lead)] / Across[size_t(Lead)];
+        if (Ratio < 0 || Ratio != std::trunc(Ratio) || Ratio > 65535)
+            return false;
+        Down[size_t(I)] = uint16_t(Ratio);
+        for (int32_t J = 0; J < N; ++J)
+            if (double(Matrix[size_t(I)][size_t(J)]) != double(Down[size_t(I)]) * Across[size_t(J)])
+                return false;
+        DownSum += Down[size_t(I)];
+    }
+    for (const uint16_t A : Across)
+        AcrossSum += A;
+    return DownSum * AcrossSum * 255 <= 65535;
+}
+
 }  // namespace
+
+void SeparableRowSums(const TPixelView& View, int32_t Y, int32_t Radius, const std::vector<uint16_t>& Down,
+                      const std::vector<uint16_t>& Across, std::vector<uint16_t>& Columns,
+                      std::vector<uint16_t>& Sums)
+{
+    const int32_t N = 2 * Radius + 1;
+    const int32_t Bytes = 4 * View.Width();
+    Columns.assign(size_t(Bytes), 0);
+    for (int32_t I = 0; I < N; ++I) {
+        const uint8_t* P = View.Row(Y - Radius + I);
+        const uint16_t Weight = Down[size_t(I)];
+        if (Weight == 0)
+            continue;
+        int32_t K = 0;
+#ifdef __SSE2__
+        const __m128i Weights = _mm_set1_epi16(int16_t(Weight));
+        for (; K + 16 <= Bytes; K += 16) {
+            const __m128i Sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + K));
+            auto* C = reinterpret_cast<__m128i*>(Columns.data() + K);
+            const __m128i Low = _mm_unpacklo_epi8(Sixteen, _mm_setzero_si128());
+            const __m128i High = _mm_unpackhi_epi8(Sixteen, _mm_setzero_si128());
+            _mm_storeu_si128(C, _mm_add_epi16(_mm_loadu_si128(C), _mm_mullo_epi16(Low, Weights)));
+            _mm_storeu_si128(C + 1, _mm_add_epi16(_mm_loadu_si128(C + 1), _mm_mullo_epi16(High, Weights)));
+        }
+#endif
+        for (; K < Bytes; ++K)
+            Columns[size_t(K)] = uint16_t(Columns[size_t(K)] + Weight * P[K]);
+    }
+    const int32_t Inner = Bytes - 8 * Radius;
+    Sums.assign(size_t(Inner), 0);
+    for (int32_t J = 0; J < N; ++J) {
+        const uint16_t Weight = Across[size_t(J)];
+        if (Weight == 0)
+            continue;
+        const uint16_t* C = Columns.data() + 4 * J;
+        int32_t K = 0;
+#ifdef __SSE2__
+        const __m128i Weights = _mm_set1_epi16(int16_t(Weight));
+        for (; K + 8 <= Inner; K += 8) {
+            auto* S = reinterpret_cast<__m128i*>(Sums.data() + K);
+            const __m128i Eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(C + K));
+            _mm_storeu_si128(S, _mm_add_epi16(_mm_loadu_si128(S), _mm_mullo_epi16(Eight, Weights)));
+        }
+#endif
+        for (; K < Inner; ++K)
+            Sums[size_t(K)] = uint16_t(Sums[size_t(K)] + Weight * C[K]);
+    }
+}
 
 std::unique_ptr<TGPBitmap> BitmapConvolve(std::unique_ptr<TGPBitmap> Bitmap, const TDyn2DArray& Matrix, float Factor,
                                           float Bias)
@@ -335,6 +447,20 @@ std::unique_ptr<TGPBitmap> BitmapConvolve(std::unique_ptr<TGPBitmap> Bitmap, con
         for (const TTap& Tap : Taps)
             WholeTaps.emplace_back(Tap.Offset, int32_t(Tap.Weight));
         const uint8_t* Rounded = Table.data() - Lowest;
+        std::vector<uint16_t> Down, Across;
+        if (SmallSeparable(Matrix, Radius, Down, Across))
+            return ConvolveInteriorRows(*Bitmap, Radius, [&](const TPixelView& View, int32_t Y, uint8_t* Row) {
+                thread_local std::vector<uint16_t> Columns, Sums;
+                SeparableRowSums(View, Y, Radius, Down, Across, Columns, Sums);
+                const uint8_t* S = View.Row(Y) + 4 * Radius;
+                uint8_t* D = Row + 4 * Radius;
+                for (size_t K = 0; K < Sums.size(); K += 4) {
+                    D[K] = Rounded[Sums[K]];
+                    D[K + 1] = Rounded[Sums[K + 1]];
+                    D[K + 2] = Rounded[Sums[K + 2]];
+                    D[K + 3] = S[K + 3];
+                }
+            });
         return ConvolveInterior(*Bitmap, Radius, [&](const uint8_t* S, uint8_t* D) {
             int32_t Sum[3] = {0, 0, 0};
             for (const auto& [Offset, Weight] : WholeTaps) {

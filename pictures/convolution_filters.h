@@ -14,6 +14,7 @@
 #include <vector>
 
 class TGPBitmap;
+class TPixelView;
 class TStringList;
 
 using TDynArray = std::vector<float>;
@@ -183,6 +184,15 @@ TGPConvolutionFilters& ConvolutionFilters();
 // The filter type kept as a string list's object, and back.
 TObject* FilterTypeObject(TConvolutionFilterType FilterType);
 int32_t ObjectFilterType(const TObject* Object);
+
+// The sums of the kernel Down[i] Across[j] (whole weights of 0 or more, of
+// size 2 Radius + 1) over the bytes of row Y's interior pixels X = Radius ..
+// W - Radius - 1, at Sums[4 (X - Radius) + byte], alpha included: first down
+// the columns, then along the row, in 16 bits, so for kernels whose largest
+// sum (sum of Down x sum of Across x 255) stays below 65536.
+void SeparableRowSums(const TPixelView& View, int32_t Y, int32_t Radius, const std::vector<uint16_t>& Down,
+                      const std::vector<uint16_t>& Across, std::vector<uint16_t>& Columns,
+                      std::vector<uint16_t>& Sums);
 
 // New bitmap, source freed: for each colour channel ClampByte(Round(Factor
 // x sum + Bias)) of the kernel window (not mirrored: its top row weighs the

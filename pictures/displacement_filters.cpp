@@ -14,6 +14,10 @@
 #include <mutex>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 int32_t EuclideanDistance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
     const int64_t Dx = int64_t(X1) - X2;
@@ -187,6 +191,26 @@ int32_t Distance(TDistanceFormulaType Type, const TVoronoiSeed& Seed, int32_t X,
     }
 }
 
+// The sum of the blue, green and red bytes of Count pixels; sixteen bytes
+// at a time where the processor allows.
+uint64_t ColourByteSum(const uint8_t* P, int32_t Count)
+{
+    uint64_t Sum = 0;
+    int32_t I = 0;
+#ifdef __SSE2__
+    const __m128i Colours = _mm_set1_epi32(0x00FFFFFF);
+    __m128i Wide = _mm_setzero_si128();
+    for (; I + 4 <= Count; I += 4) {
+        const __m128i Four = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 4 * I)), Colours);
+        Wide = _mm_add_epi64(Wide, _mm_sad_epu8(Four, _mm_setzero_si128()));
+    }
+    Sum = uint64_t(_mm_cvtsi128_si64(Wide)) + uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(Wide, Wide)));
+#endif
+    for (; I < Count; ++I)
+        Sum += uint64_t(P[4 * I] + P[4 * I + 1] + P[4 * I + 2]);
+    return Sum;
+}
+
 // One seed per block of B x B inside the picture, in block-row order: the
 // generator is set to the block's channel sum and draws the column, then
 // the row. Columns is the number of block columns. The sums (wrapping in
@@ -206,12 +230,8 @@ std::vector<TVoronoiSeed> BlockSeeds(const TPixelView& View, int32_t B, int32_t&
             for (int32_t Y = R * B; Y < R * B + B; ++Y) {
                 const uint8_t* P = View.Row(Y);
                 uint32_t* Sum = Sums.data() + int64_t(R) * Columns;
-                for (int32_t C = 0; C < Columns; ++C, ++Sum) {
-                    uint32_t Block = 0;
-                    for (const uint8_t* Q = P + 4 * int64_t(C) * B; Q < P + 4 * (int64_t(C) + 1) * B; Q += 4)
-                        Block += uint32_t(Q[0] + Q[1] + Q[2]);
-                    *Sum += Block;
-                }
+                for (int32_t C = 0; C < Columns; ++C, ++Sum)
+                    *Sum += uint32_t(ColourByteSum(P + 4 * int64_t(C) * B, B));
             }
     });
     std::vector<TVoronoiSeed> Seeds;
@@ -236,17 +256,42 @@ int64_t StopDistance(int32_t B, double F)
     return int64_t(std::nearbyint(Q));
 }
 
-// Whether the distance of the seed from (X, Y) is at most Limit (0 or more).
-bool WithinDistance(TDistanceFormulaType Type, int64_t Dx, int64_t Dy, int64_t Limit)
+// Values[0 .. Count - 1] = Value; four at a time where the processor allows.
+void FillCells(int32_t* Values, int64_t Count, int32_t Value)
 {
+    int64_t I = 0;
+#ifdef __SSE2__
+    const __m128i Four = _mm_set1_epi32(Value);
+    for (; I + 4 <= Count; I += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Values + I), Four);
+#endif
+    for (; I < Count; ++I)
+        Values[I] = Value;
+}
+
+// How far along a row the distance of a seed Dy rows away stays at most
+// Limit (0 or more): the largest column offset that does, or -1 when none.
+int64_t ReachAlongRow(TDistanceFormulaType Type, int64_t Dy, int64_t Limit)
+{
+    Dy = std::abs(Dy);
+    if (Dy > Limit)
+        return -1;
     switch (Type) {
     case dftManhattan:
-        return std::abs(Dx) + std::abs(Dy) <= Limit;
+        return Limit - Dy;
     case dftChebyshev:
-        return std::max(std::abs(Dx), std::abs(Dy)) <= Limit;
-    default:
-        // Round(Sqrt(s)) <= L exactly when s < (L + 1/2)^2, that is s <= L^2 + L.
-        return Dx * Dx + Dy * Dy <= Limit * Limit + Limit;
+        return Limit;
+    default: {
+        // Round(Sqrt(s)) <= L exactly when s < (L + 1/2)^2, that is
+        // s <= L^2 + L: the largest Dx with Dx^2 + Dy^2 <= Limit^2 + Limit.
+        const int64_t Room = Limit * Limit + Limit - Dy * Dy;
+        int64_t Dx = int64_t(std::sqrt(double(Room)));
+        while (Dx * Dx > Room)
+            --Dx;
+        while ((Dx + 1) * (Dx + 1) <= Room)
+            ++Dx;
+        return Dx;
+    }
     }
 }
 
@@ -259,15 +304,21 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
     if (BlockSize < 1)
         return CopyBitmap(*Bitmap);
     const int32_t B = BlockSize;
-    std::unique_ptr<TGPBitmap> Result;
+    int32_t W = 0;
+    int32_t H = 0;
+    // Each row as runs of pixels of one cell, from their first column;
+    // rows without a candidate have none and turn transparent black.
+    struct TCellRun {
+        int32_t Start;
+        int32_t Cell;
+    };
+    std::vector<std::vector<TCellRun>> RowRuns;
+    std::vector<uint32_t> Average;
     {
         const TPixelView View(*Bitmap);
-        const int32_t W = View.Width();
-        const int32_t H = View.Height();
-        Result = NewEmptyBitmap(W, H);
-        TBitmapLock Lock(*Result, ImageLockModeRead | ImageLockModeWrite);
-        if (!Lock.Locked())
-            return Result;
+        W = View.Width();
+        H = View.Height();
+        RowRuns.resize(size_t(H));
         int32_t Columns = 0;
         const std::vector<TVoronoiSeed> Seeds = BlockSeeds(View, B, Columns);
         const int32_t BlockRows = Columns > 0 ? int32_t(Seeds.size()) / Columns : 0;
@@ -286,20 +337,29 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
         std::vector<TTotals> Totals(Seeds.size());
         std::mutex TotalsLock;
 
-        // Every pixel's cell number + 1 goes into its result pixel for now
-        // (0: no cell); the cells' colour totals are summed on the way.
-        // A row's candidates are the seeds within 2B rows, in seed order.
-        // Pixels are taken in runs of at least one block's width, and each
-        // run keeps only the seeds that can come within 4B of it (and within
-        // the stopping distance, for the early search): every distance is at
-        // least the larger offset.
+        // Every pixel's cell is found and the cells' colour totals summed;
+        // the pixels are coloured once all totals are known. A row's
+        // candidates are the seeds within 2B rows, in seed order. The early
+        // search's winner is found for a whole row at once: each
+        // candidate reaches a run of columns around its own, and painting
+        // those runs from the last candidate to the first leaves the first
+        // in order on every pixel. The remaining pixels are taken in runs of
+        // at least one block's width, and each run keeps only the seeds that
+        // can come within 4B of it: every distance is at least the larger
+        // offset.
         const int32_t Run = std::max(B, 16);
         auto Candidate = [&](int32_t K, int32_t Y) {
             return int64_t(Seeds[size_t(K)].Y) - 2 * int64_t(B) <= Y && Y <= int64_t(Seeds[size_t(K)].Y) + 2 * int64_t(B);
         };
+        // How far along its row a candidate Dy rows away reaches in the
+        // early search, for every Dy a candidate can have.
+        std::vector<int64_t> RowReach;
+        for (int64_t Dy = 0; Early >= 0 && Dy <= std::min(Early, 2 * int64_t(B)); ++Dy)
+            RowReach.push_back(ReachAlongRow(DistanceType, Dy, Early));
         ParallelRows(H, int64_t(W) * 4, [&](int32_t First, int32_t Last) {
             std::vector<TTotals> Local(Seeds.size());
-            std::vector<int32_t> Near, EarlyNear;
+            std::vector<int32_t> Near;
+            std::vector<int32_t> Pick(static_cast<size_t>(W));
             std::vector<int64_t> Squares;
             for (int32_t Y = First; Y < Last; ++Y) {
                 // Seeds lie inside their blocks, so rows of blocks further
@@ -315,14 +375,29 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
                         }
                 if (FirstCandidate < 0)
                     continue;
+                std::fill(Pick.begin(), Pick.end(), -1);
+                if (!RowReach.empty())
+                    for (int32_t R = RowHi; R >= RowLo; --R)
+                        for (int32_t C = Columns - 1; C >= 0; --C) {
+                            const int32_t K = R * Columns + C;
+                            const int64_t Dy = std::abs(int64_t(Seeds[size_t(K)].Y) - Y);
+                            if (Dy >= int64_t(RowReach.size()))
+                                continue;
+                            const int64_t Reached = RowReach[size_t(Dy)];
+                            const int64_t SeedX = Seeds[size_t(K)].X;
+                            const int64_t Lo = std::max<int64_t>(0, SeedX - Reached);
+                            const int64_t Hi = std::min<int64_t>(W - 1, SeedX + Reached);
+                            if (Lo <= Hi)
+                                FillCells(Pick.data() + Lo, Hi + 1 - Lo, K);
+                        }
                 const uint8_t* S = View.Row(Y);
-                auto* D = reinterpret_cast<uint32_t*>(Lock.Row(Y));
                 for (int32_t X0 = 0; X0 < W; X0 += Run) {
                     const int32_t X1 = std::min(W, X0 + Run) - 1;
+                    if (std::find(Pick.begin() + X0, Pick.begin() + X1 + 1, -1) == Pick.begin() + X1 + 1)
+                        continue;
                     const int32_t ColumnLo = int32_t(std::max<int64_t>(0, X0 - Reach) / B);
                     const int32_t ColumnHi = int32_t(std::min<int64_t>(Columns - 1, (X1 + Reach) / B));
                     Near.clear();
-                    EarlyNear.clear();
                     for (int32_t R = RowLo; R <= RowHi; ++R)
                         for (int32_t C = ColumnLo; C <= ColumnHi; ++C) {
                             const int32_t K = R * Columns + C;
@@ -331,60 +406,63 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
                             const TVoronoiSeed& Seed = Seeds[size_t(K)];
                             const int64_t Lower = std::max<int64_t>(
                                 {int64_t(X0) - Seed.X, int64_t(Seed.X) - X1, std::abs(int64_t(Seed.Y) - Y)});
-                            if (Lower > Reach)
-                                continue;
-                            Near.push_back(K);
-                            if (Lower <= Early)
-                                EarlyNear.push_back(K);
+                            if (Lower <= Reach)
+                                Near.push_back(K);
                         }
                     Squares.resize(Near.size());
                     for (int32_t X = X0; X <= X1; ++X) {
-                        int32_t Chosen = -1;
-                        for (const int32_t K : EarlyNear)
-                            if (WithinDistance(DistanceType, int64_t(Seeds[size_t(K)].X) - X,
-                                               int64_t(Seeds[size_t(K)].Y) - Y, Early)) {
-                                Chosen = K;
-                                break;
+                        if (Pick[size_t(X)] >= 0)
+                            continue;
+                        int32_t Chosen = FirstCandidate;
+                        int64_t Best = Reach;
+                        if (DistanceType == dftEuclidean) {
+                            // The rounded root grows with the square: the
+                            // nearest square gives the least distance, and
+                            // the last seed at it wins.
+                            int64_t Least = INT64_MAX;
+                            for (size_t I = 0; I < Near.size(); ++I) {
+                                const int64_t Dx = int64_t(Seeds[size_t(Near[I])].X) - X;
+                                const int64_t Dy = int64_t(Seeds[size_t(Near[I])].Y) - Y;
+                                Squares[I] = Dx * Dx + Dy * Dy;
+                                Least = std::min(Least, Squares[I]);
                             }
-                        if (Chosen < 0) {
-                            Chosen = FirstCandidate;
-                            int64_t Best = Reach;
-                            if (DistanceType == dftEuclidean) {
-                                // The rounded root grows with the square:
-                                // the nearest square gives the least
-                                // distance, and the last seed at it wins.
-                                int64_t Least = INT64_MAX;
-                                for (size_t I = 0; I < Near.size(); ++I) {
-                                    const int64_t Dx = int64_t(Seeds[size_t(Near[I])].X) - X;
-                                    const int64_t Dy = int64_t(Seeds[size_t(Near[I])].Y) - Y;
-                                    Squares[I] = Dx * Dx + Dy * Dy;
-                                    Least = std::min(Least, Squares[I]);
+                            if (!Near.empty()) {
+                                const int64_t Nearest = PixelRound(std::sqrt(double(Least)));
+                                if (Nearest <= Best)
+                                    for (size_t I = Near.size(); I-- > 0;)
+                                        if (Squares[I] <= Nearest * Nearest + Nearest) {
+                                            Chosen = Near[I];
+                                            break;
+                                        }
+                            }
+                        } else
+                            for (const int32_t K : Near) {
+                                const int32_t Dist = Distance(DistanceType, Seeds[size_t(K)], X, Y);
+                                if (Dist <= Best) {
+                                    Best = Dist;
+                                    Chosen = K;
                                 }
-                                if (!Near.empty()) {
-                                    const int64_t Nearest = PixelRound(std::sqrt(double(Least)));
-                                    if (Nearest <= Best)
-                                        for (size_t I = Near.size(); I-- > 0;)
-                                            if (Squares[I] <= Nearest * Nearest + Nearest) {
-                                                Chosen = Near[I];
-                                                break;
-                                            }
-                                }
-                            } else
-                                for (const int32_t K : Near) {
-                                    const int32_t Dist = Distance(DistanceType, Seeds[size_t(K)], X, Y);
-                                    if (Dist <= Best) {
-                                        Best = Dist;
-                                        Chosen = K;
-                                    }
-                                }
-                        }
-                        D[X] = uint32_t(Chosen) + 1;
-                        TTotals& T = Local[size_t(Chosen)];
-                        T.Sum[0] += S[4 * X];
-                        T.Sum[1] += S[4 * X + 1];
-                        T.Sum[2] += S[4 * X + 2];
-                        ++T.Count;
+                            }
+                        Pick[size_t(X)] = Chosen;
                     }
+                }
+                // Runs of one cell are summed before they are added to it,
+                // and kept for the colouring.
+                std::vector<TCellRun>& Runs = RowRuns[size_t(Y)];
+                for (int32_t X = 0; X < W;) {
+                    const int32_t Cell = Pick[size_t(X)];
+                    int64_t Sum[3] = {0, 0, 0};
+                    const int32_t Start = X;
+                    Runs.push_back({Start, Cell});
+                    for (; X < W && Pick[size_t(X)] == Cell; ++X) {
+                        Sum[0] += S[4 * X];
+                        Sum[1] += S[4 * X + 1];
+                        Sum[2] += S[4 * X + 2];
+                    }
+                    TTotals& T = Local[size_t(Cell)];
+                    for (int32_t C = 0; C < 3; ++C)
+                        T.Sum[C] += Sum[C];
+                    T.Count += X - Start;
                 }
             }
             const std::lock_guard<std::mutex> Guard(TotalsLock);
@@ -395,22 +473,32 @@ std::unique_ptr<TGPBitmap> BitmapStainedGlass(std::unique_ptr<TGPBitmap> Bitmap,
             }
         });
 
-        std::vector<uint32_t> Average(Seeds.size() + 1, 0);
+        Average.assign(Seeds.size(), 0);
         for (size_t K = 0; K < Seeds.size(); ++K)
-            Average[K + 1] = 0xFF000000u |
-                             (Totals[K].Count > 0 ? uint32_t(Totals[K].Sum[2] / Totals[K].Count) << 16 |
-                                                        uint32_t(Totals[K].Sum[1] / Totals[K].Count) << 8 |
-                                                        uint32_t(Totals[K].Sum[0] / Totals[K].Count)
-                                                  : 0u);
+            Average[K] = 0xFF000000u |
+                         (Totals[K].Count > 0 ? uint32_t(Totals[K].Sum[2] / Totals[K].Count) << 16 |
+                                                    uint32_t(Totals[K].Sum[1] / Totals[K].Count) << 8 |
+                                                    uint32_t(Totals[K].Sum[0] / Totals[K].Count)
+                                              : 0u);
+    }
+    // The source is read no more: the result may take over its memory.
+    auto Result = TGPBitmap::TakeOver(std::move(Bitmap));
+    {
+        TBitmapLock Lock(*Result, ImageLockModeWrite);
+        if (!Lock.Locked())
+            return Result;
         ParallelRows(H, W, [&](int32_t First, int32_t Last) {
             for (int32_t Y = First; Y < Last; ++Y) {
                 auto* D = reinterpret_cast<uint32_t*>(Lock.Row(Y));
-                for (int32_t X = 0; X < W; ++X)
-                    D[X] = Average[D[X]];
+                const std::vector<TCellRun>& Runs = RowRuns[size_t(Y)];
+                if (Runs.empty())
+                    std::fill(D, D + W, 0u);
+                for (size_t I = 0; I < Runs.size(); ++I)
+                    std::fill(D + Runs[I].Start, D + (I + 1 < Runs.size() ? Runs[I + 1].Start : W),
+                              Average[size_t(Runs[I].Cell)]);
             }
         });
     }
-    Bitmap.reset();
     if (HighlightEdges)
         return BitmapTraceEdges(*Result, EdgeThreshold, EdgeColor);
     return Result;

@@ -4,6 +4,7 @@
 #include "pictures/pixel_threads.h"
 #include "platform/gdiplus/gp_bitmap.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -204,6 +205,30 @@ std::unique_ptr<TGPBitmap> BitmapEdgeMask(const TGPBitmap& Bitmap, uint8_t Thres
 std::unique_ptr<TGPBitmap> BitmapTraceEdges(const TGPBitmap& Bitmap, uint8_t Threshold, ARGB EdgeColor)
 {
     const TPixelView View(Bitmap);
+    if (Bitmap.GetPixelFormat() == PixelFormat32bppARGB && Bitmap.NativeImage().format() == QImage::Format_ARGB32) {
+        // The copy is written in the same parallel pass as the edges.
+        auto Result = TGPBitmap::BlankLike(Bitmap);
+        TBitmapLock Lock(*Result, ImageLockModeWrite);
+        if (!Lock.Locked())
+            return Result;
+        const int32_t W = View.Width();
+        const int32_t H = View.Height();
+        const uint32_t Colour = EdgeColor & 0x00FFFFFFu;
+        ParallelRows(H, W, [&](int32_t First, int32_t Last) {
+            std::vector<uint8_t> Edge(size_t(W), 0);
+            for (int32_t Y = First; Y < Last; ++Y) {
+                auto* D = reinterpret_cast<uint32_t*>(Lock.Row(Y));
+                std::copy_n(reinterpret_cast<const uint32_t*>(View.Row(Y)), W, D);
+                if (Y == 0 || Y == H - 1 || W <= 2)
+                    continue;
+                RowEdges(TNeighbourRows(View, Y), W, Threshold, Edge.data());
+                for (int32_t X = 1; X < W - 1; ++X)
+                    if (Edge[size_t(X)])
+                        D[X] = (D[X] & 0xFF000000u) | Colour;
+            }
+        });
+        return Result;
+    }
     auto Result = std::make_unique<TGPBitmap>(Bitmap);
     ForInterior(View, *Result, ImageLockModeRead | ImageLockModeWrite, RowEdges, Threshold,
                 [&](const TNeighbourRows&, int32_t, uint8_t* D, bool Edge) {

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Trunc(Value) limited to a byte; what is not a number counts as 0.
@@ -72,6 +76,28 @@ void WindowSums(const TPixelView& View, int32_t Y, int32_t Radius, std::vector<i
                 Running[C] += Columns[size_t(3 * (X + 2 * Radius + 1) + C)] - Columns[size_t(3 * X + C)];
         }
     }
+}
+
+// Sums[k] += Bytes[k] for Count bytes; sixteen at a time where the
+// processor allows.
+void AddBytes(const uint8_t* Bytes, int32_t Count, int32_t* Sums)
+{
+    int32_t K = 0;
+#ifdef __SSE2__
+    const __m128i Zero = _mm_setzero_si128();
+    for (; K + 16 <= Count; K += 16) {
+        const __m128i Sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Bytes + K));
+        const __m128i Low = _mm_unpacklo_epi8(Sixteen, Zero);
+        const __m128i High = _mm_unpackhi_epi8(Sixteen, Zero);
+        const __m128i Words[4] = {_mm_unpacklo_epi16(Low, Zero), _mm_unpackhi_epi16(Low, Zero),
+                                  _mm_unpacklo_epi16(High, Zero), _mm_unpackhi_epi16(High, Zero)};
+        auto* S = reinterpret_cast<__m128i*>(Sums + K);
+        for (int32_t I = 0; I < 4; ++I)
+            _mm_storeu_si128(S + I, _mm_add_epi32(_mm_loadu_si128(S + I), Words[I]));
+    }
+#endif
+    for (; K < Count; ++K)
+        Sums[K] += Bytes[K];
 }
 
 }  // namespace
@@ -149,29 +175,32 @@ std::unique_ptr<TGPBitmap> BitmapBoxBlur(std::unique_ptr<TGPBitmap> Bitmap, int3
     const double F = 1.0 / (double(Size) * Size);
     const int64_t N = int64_t(W) * H;
     const auto* Pixels = reinterpret_cast<const uint8_t*>(View.Row(0));
+    // The result of every window sum that can occur, when the table stays
+    // small; else worked out pixel by pixel.
+    const int64_t Largest = 255 * int64_t(2 * Half + 1) * (2 * Half + 1);
+    std::vector<uint8_t> Scaled(Largest < (1 << 20) ? size_t(Largest + 1) : 0);
+    for (size_t Sum = 0; Sum < Scaled.size(); ++Sum)
+        Scaled[Sum] = TruncClampByte(double(Sum) * F);
+    auto Out = [&](int32_t Sum) { return Scaled.empty() ? TruncClampByte(Sum * F) : Scaled[size_t(Sum)]; };
     ParallelRows(H, W, [&](int32_t First, int32_t Last) {
-        // Column[k]: the channel sums over the rows -Half .. Half of linear
-        // pixel number base - Half + k, each neighbour clamped on its own;
-        // the window sum is then a run of 2 Half + 1 of these.
-        std::vector<int32_t> Column(size_t(3 * (W + 2 * Half)));
+        // Column[4 k + channel]: the channel sums over the rows -Half ..
+        // Half of linear pixel number base - Half + k, each neighbour
+        // clamped on its own; the window sum is then a run of 2 Half + 1 of
+        // these.
+        const int32_t Count = W + 2 * Half;
+        std::vector<int32_t> Column(size_t(4 * Count));
         for (int32_t Y = First; Y < Last; ++Y) {
             const int64_t Base = int64_t(Y) * W;
             const int64_t Start = Base - Half - int64_t(Half) * W;
-            if (Start >= 0 && Base - Half + W + 2 * Half - 1 + int64_t(Half) * W <= N - 1) {
+            if (Start >= 0 && Base - Half + Count - 1 + int64_t(Half) * W <= N - 1) {
                 // No neighbour of this row needs clamping: whole runs of rows.
                 std::fill(Column.begin(), Column.end(), 0);
-                for (int32_t Dy = -Half; Dy <= Half; ++Dy) {
-                    const uint8_t* P = Pixels + 4 * (Base - Half + int64_t(Dy) * W);
-                    int32_t* Sum = Column.data();
-                    for (int32_t K = 0; K < W + 2 * Half; ++K, P += 4, Sum += 3) {
-                        Sum[0] += P[0];
-                        Sum[1] += P[1];
-                        Sum[2] += P[2];
-                    }
-                }
+                for (int32_t Dy = -Half; Dy <= Half; ++Dy)
+                    AddBytes(Pixels + 4 * (Base - Half + int64_t(Dy) * W), 4 * Count, Column.data());
             } else
-                for (int32_t K = 0; K < W + 2 * Half; ++K) {
-                    int32_t Sum[3] = {0, 0, 0};
+                for (int32_t K = 0; K < Count; ++K) {
+                    int32_t* Sum = Column.data() + 4 * K;
+                    Sum[0] = Sum[1] = Sum[2] = 0;
                     for (int32_t Dy = -Half; Dy <= Half; ++Dy) {
                         const int64_t Index = std::clamp<int64_t>(Base - Half + K + int64_t(Dy) * W, 0, N - 1);
                         const uint8_t* P = Pixels + 4 * Index;
@@ -179,22 +208,23 @@ std::unique_ptr<TGPBitmap> BitmapBoxBlur(std::unique_ptr<TGPBitmap> Bitmap, int3
                         Sum[1] += P[1];
                         Sum[2] += P[2];
                     }
-                    for (int32_t C = 0; C < 3; ++C)
-                        Column[size_t(3 * K + C)] = Sum[C];
                 }
             int32_t Running[3] = {0, 0, 0};
             for (int32_t K = 0; K <= 2 * Half; ++K)
                 for (int32_t C = 0; C < 3; ++C)
-                    Running[C] += Column[size_t(3 * K + C)];
+                    Running[C] += Column[size_t(4 * K + C)];
             const uint8_t* S = View.Row(Y);
             uint8_t* D = Lock.Row(Y);
             for (int32_t X = 0; X < W; ++X, S += 4, D += 4) {
-                for (int32_t C = 0; C < 3; ++C) {
-                    D[C] = TruncClampByte(Running[C] * F);
-                    if (X + 1 < W)
-                        Running[C] += Column[size_t(3 * (X + 2 * Half + 1) + C)] - Column[size_t(3 * X + C)];
-                }
+                for (int32_t C = 0; C < 3; ++C)
+                    D[C] = Out(Running[C]);
                 D[3] = S[3];
+                if (X + 1 < W) {
+                    const int32_t* Leaving = Column.data() + 4 * X;
+                    const int32_t* Entering = Leaving + 4 * (2 * Half + 1);
+                    for (int32_t C = 0; C < 3; ++C)
+                        Running[C] += Entering[C] - Leaving[C];
+                }
             }
         }
     });
@@ -227,7 +257,75 @@ const TEdgePatternTables& EdgePatternTables()
     return Tables;
 }
 
+// Sums[I]: the sum of the blue, green and red bytes of pixel I of Count;
+// four at a time where the processor allows.
+void ColourSums(const uint8_t* Pixels, int32_t Count, int32_t* Sums)
+{
+    int32_t I = 0;
+#ifdef __SSE2__
+    const __m128i Colours = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i Evens = _mm_set1_epi32(0x00FF00FF);
+    for (; I + 4 <= Count; I += 4) {
+        const __m128i Bytes =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Pixels + 4 * I)), Colours);
+        const __m128i Pairs =
+            _mm_add_epi16(_mm_and_si128(Bytes, Evens), _mm_and_si128(_mm_srli_epi32(Bytes, 8), Evens));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Sums + I), _mm_madd_epi16(Pairs, _mm_set1_epi16(1)));
+    }
+#endif
+    for (; I < Count; ++I)
+        Sums[I] = Pixels[4 * I] + Pixels[4 * I + 1] + Pixels[4 * I + 2];
+}
+
+// A window's pattern from its nine channel sums, row by row from the top
+// left: bit 8 - k set where sum k lies above the mean of the nine.
+uint32_t PatternOf(const int32_t* S)
+{
+    const int32_t Mean = (S[0] + S[1] + S[2] + S[3] + S[4] + S[5] + S[6] + S[7] + S[8]) / 9;
+    uint32_t Pattern = 0;
+    for (int32_t K = 0; K < 9; ++K)
+        Pattern |= uint32_t(S[K] > Mean) << (8 - K);
+    return Pattern;
+}
+
+// The patterns of Count pixels in a row, given the sums from the upper left,
+// left and lower left neighbour of the first one on. A sum lies above
+// the truncated mean exactly when nine times it exceeds the total, which
+// four pixels at a time compare without dividing.
+void RowPatterns(const int32_t* Up, const int32_t* Mid, const int32_t* Down, int32_t Count, uint16_t* Patterns)
+{
+    int32_t X = 0;
+#ifdef __SSE2__
+    for (; X + 4 <= Count; X += 4) {
+        auto Load = [](const int32_t* P) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P)); };
+        const __m128i S[9] = {Load(Up + X),  Load(Up + X + 1),  Load(Up + X + 2),
+                              Load(Mid + X), Load(Mid + X + 1), Load(Mid + X + 2),
+                              Load(Down + X), Load(Down + X + 1), Load(Down + X + 2)};
+        const __m128i Total = _mm_add_epi32(
+            _mm_add_epi32(_mm_add_epi32(_mm_add_epi32(S[0], S[1]), _mm_add_epi32(S[2], S[3])),
+                          _mm_add_epi32(_mm_add_epi32(S[4], S[5]), _mm_add_epi32(S[6], S[7]))),
+            S[8]);
+        auto Above = [&](int32_t K) {
+            const __m128i Nine = _mm_add_epi32(_mm_slli_epi32(S[K], 3), S[K]);
+            return _mm_and_si128(_mm_cmpgt_epi32(Nine, Total), _mm_set1_epi32(1 << (8 - K)));
+        };
+        const __m128i Pattern = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(Above(0), Above(1)), _mm_or_si128(Above(2), Above(3))),
+            _mm_or_si128(_mm_or_si128(Above(4), Above(5)), _mm_or_si128(Above(6), _mm_or_si128(Above(7), Above(8)))));
+        alignas(16) int32_t Four[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(Four), Pattern);
+        for (int32_t I = 0; I < 4; ++I)
+            Patterns[X + I] = uint16_t(Four[I]);
+    }
+#endif
+    for (; X < Count; ++X) {
+        const int32_t S[9] = {Up[X], Up[X + 1], Up[X + 2], Mid[X], Mid[X + 1], Mid[X + 2], Down[X], Down[X + 1], Down[X + 2]};
+        Patterns[X] = uint16_t(PatternOf(S));
+    }
+}
+
 }  // namespace
+
 
 const TStringList& EdgePatterns()
 {
@@ -237,13 +335,15 @@ const TStringList& EdgePatterns()
 std::unique_ptr<TGPBitmap> BitmapEdgePatternScale(std::unique_ptr<TGPBitmap> Bitmap, double Factor)
 {
     const std::bitset<512>& Known = EdgePatternTables().Known;
-    auto Result = CopyBitmap(*Bitmap);
+    // A copy of the source with some colours scaled, written in one pass
+    // from the source.
+    auto Result = TGPBitmap::BlankLike(*Bitmap);
     const TPixelView View(*Bitmap);
     const int32_t W = View.Width();
     const int32_t H = View.Height();
-    TBitmapLock Lock(*Result, ImageLockModeRead | ImageLockModeWrite);
+    TBitmapLock Lock(*Result, ImageLockModeWrite);
     if (!Lock.Locked())
-        return Result;
+        return CopyBitmap(*Bitmap);
     const int64_t N = int64_t(W) * H;
     const auto* Pixels = reinterpret_cast<const uint8_t*>(View.Row(0));
     // Map[1] scales a channel, Map[0] keeps it: no branch per pixel.
@@ -256,41 +356,43 @@ std::unique_ptr<TGPBitmap> BitmapEdgePatternScale(std::unique_ptr<TGPBitmap> Bit
         // The channel sums of the linear pixels a row reaches: the rows
         // above and below it and one pixel beyond each end.
         std::vector<int32_t> Sums(size_t(3 * W + 2));
+        std::vector<uint16_t> Patterns(static_cast<size_t>(W));
         for (int32_t Y = First; Y < Last; ++Y) {
             const int64_t Lo = std::max<int64_t>(0, int64_t(Y) * W - W - 1);
             const int64_t Hi = std::min<int64_t>(N - 1, int64_t(Y) * W + 2 * W);
-            for (int64_t I = Lo; I <= Hi; ++I) {
-                const uint8_t* P = Pixels + 4 * I;
-                Sums[size_t(I - Lo)] = P[0] + P[1] + P[2];
-            }
+            ColourSums(Pixels + 4 * Lo, int32_t(Hi - Lo + 1), Sums.data());
             const int32_t* S0 = Sums.data() - Lo;
-            uint8_t* D = Lock.Row(Y);
-            for (int32_t X = 0; X < W; ++X, D += 4) {
-                const int64_t Index = int64_t(Y) * W + X;
+            // The pixels whose whole window lies inside the picture take
+            // their sums in place; the others clamp each neighbour.
+            const int64_t RowStart = int64_t(Y) * W;
+            const int32_t InsideLo = int32_t(std::clamp<int64_t>(W + 1 - RowStart, 0, W));
+            const int32_t InsideHi = int32_t(std::clamp<int64_t>(N - W - 1 - RowStart, InsideLo, W));
+            if (InsideLo < InsideHi) {
+                const int32_t* Mid = S0 + RowStart + InsideLo - 1;
+                RowPatterns(Mid - W, Mid, Mid + W, InsideHi - InsideLo, Patterns.data() + InsideLo);
+            }
+            auto Clamped = [&](int32_t X) {
+                const int64_t Index = RowStart + X;
                 int32_t S[9];
-                if (Index - W - 1 >= 0 && Index + W + 1 <= N - 1) {
-                    const int32_t* Up = S0 + Index - W - 1;
-                    const int32_t* Mid = S0 + Index - 1;
-                    const int32_t* Down = S0 + Index + W - 1;
-                    S[0] = Up[0], S[1] = Up[1], S[2] = Up[2];
-                    S[3] = Mid[0], S[4] = Mid[1], S[5] = Mid[2];
-                    S[6] = Down[0], S[7] = Down[1], S[8] = Down[2];
-                } else {
-                    int32_t K = 0;
-                    for (int32_t Dy = -1; Dy <= 1; ++Dy)
-                        for (int32_t Dx = -1; Dx <= 1; ++Dx)
-                            S[K++] = S0[std::clamp<int64_t>(Index + Dx + int64_t(Dy) * W, 0, N - 1)];
-                }
-                const int32_t Mean = (S[0] + S[1] + S[2] + S[3] + S[4] + S[5] + S[6] + S[7] + S[8]) / 9;
-                const uint32_t Pattern = uint32_t(S[0] > Mean) << 8 | uint32_t(S[1] > Mean) << 7 |
-                                         uint32_t(S[2] > Mean) << 6 | uint32_t(S[3] > Mean) << 5 |
-                                         uint32_t(S[4] > Mean) << 4 | uint32_t(S[5] > Mean) << 3 |
-                                         uint32_t(S[6] > Mean) << 2 | uint32_t(S[7] > Mean) << 1 |
-                                         uint32_t(S[8] > Mean);
+                int32_t K = 0;
+                for (int32_t Dy = -1; Dy <= 1; ++Dy)
+                    for (int32_t Dx = -1; Dx <= 1; ++Dx)
+                        S[K++] = S0[std::clamp<int64_t>(Index + Dx + int64_t(Dy) * W, 0, N - 1)];
+                Patterns[size_t(X)] = uint16_t(PatternOf(S));
+            };
+            for (int32_t X = 0; X < InsideLo; ++X)
+                Clamped(X);
+            for (int32_t X = InsideHi; X < W; ++X)
+                Clamped(X);
+            const uint8_t* P = View.Row(Y);
+            uint8_t* D = Lock.Row(Y);
+            for (int32_t X = 0; X < W; ++X, P += 4, D += 4) {
+                const uint32_t Pattern = Patterns[size_t(X)];
                 const uint8_t* Scaled = Map[Known[Pattern] ? 1 : 0];
-                D[0] = Scaled[D[0]];
-                D[1] = Scaled[D[1]];
-                D[2] = Scaled[D[2]];
+                D[0] = Scaled[P[0]];
+                D[1] = Scaled[P[1]];
+                D[2] = Scaled[P[2]];
+                D[3] = P[3];
             }
         }
     });
@@ -435,31 +537,46 @@ std::unique_ptr<TGPBitmap> ColorAverageOf(const TGPBitmap& Bitmap, int32_t Matri
     for (size_t Sum = 0; Sum < Quotient.size(); ++Sum)
         Quotient[Sum] = uint8_t(int32_t(Sum) / N);
     auto Divided = [&](int32_t Sum) { return Quotient.empty() ? uint8_t(Sum / N) : Quotient[size_t(Sum)]; };
+    // Windows up to 15 wide sum in 16 bits, sixteen bytes at a time.
+    const bool Small = Largest <= 65535;
+    const std::vector<uint16_t> Ones(size_t(2 * R + 1), 1);
     return InteriorRows(Bitmap, R, [&](const TPixelView& View, int32_t Y, uint8_t* Row) {
-        thread_local std::vector<int32_t> Columns;
-        thread_local std::vector<int32_t> Sums;
-        WindowSums(View, Y, R, Columns, Sums);
         const uint8_t* S = View.Row(Y);
         const int32_t W = View.Width();
-        for (int32_t X = R; X < W - R; ++X) {
-            uint8_t V[3];
-            // Divided by the size, not by the pixel count, and kept in eight
-            // bits: bright areas wrap to dark ones, as stored looks expect.
-            for (int32_t C = 0; C < 3; ++C)
-                V[C] = Apply[C] ? Divided(Sums[size_t(3 * (X - R) + C)]) : S[4 * X + C];
-            uint8_t* D = Row + 4 * X;
-            switch (ShiftType) {
-            case cstShiftLeft:
-                D[0] = V[1], D[1] = V[2], D[2] = V[0];
-                break;
-            case cstShiftRight:
-                D[0] = V[2], D[1] = V[0], D[2] = V[1];
-                break;
-            default:
-                D[0] = V[0], D[1] = V[1], D[2] = V[2];
-                break;
+        // Sums[Stride (X - R) + channel] holds the window sums of pixel X.
+        auto Write = [&](const auto* Sums, int32_t Stride) {
+            for (int32_t X = R; X < W - R; ++X, Sums += Stride) {
+                uint8_t V[3];
+                // Divided by the size, not by the pixel count, and kept in
+                // eight bits: bright areas wrap to dark ones, as stored
+                // looks expect.
+                for (int32_t C = 0; C < 3; ++C)
+                    V[C] = Apply[C] ? Divided(Sums[C]) : S[4 * X + C];
+                uint8_t* D = Row + 4 * X;
+                switch (ShiftType) {
+                case cstShiftLeft:
+                    D[0] = V[1], D[1] = V[2], D[2] = V[0];
+                    break;
+                case cstShiftRight:
+                    D[0] = V[2], D[1] = V[0], D[2] = V[1];
+                    break;
+                default:
+                    D[0] = V[0], D[1] = V[1], D[2] = V[2];
+                    break;
+                }
+                D[3] = S[4 * X + 3];
             }
-            D[3] = S[4 * X + 3];
+        };
+        if (Small) {
+            thread_local std::vector<uint16_t> Columns;
+            thread_local std::vector<uint16_t> Sums;
+            SeparableRowSums(View, Y, R, Ones, Ones, Columns, Sums);
+            Write(Sums.data(), 4);
+        } else {
+            thread_local std::vector<int32_t> Columns;
+            thread_local std::vector<int32_t> Sums;
+            WindowSums(View, Y, R, Columns, Sums);
+            Write(Sums.data(), 3);
         }
     });
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+
 using namespace pixel_tests;
 
 namespace {
@@ -126,6 +129,79 @@ TEST(StainedGlass, CellsDependOnThePictureOnly)
     EXPECT_NE(First.front(), First.back());
     for (TDistanceFormulaType Type : {dftManhattan, dftChebyshev})
         EXPECT_NE(PixelsOf(*BitmapStainedGlass(Photo(40, 30), 6, 0.0, Type, false, 0, 0)), std::vector<ARGB>(1200, 0));
+}
+
+// The cells by the rule itself, pixel by pixel: seeds from the block sums,
+// a row's candidates within 2B rows in seed order, the first within the
+// stopping distance (at most 4B) wins, else the last nearest within 4B,
+// else the first candidate; each cell takes the mean colour of its pixels.
+std::vector<ARGB> GlassByTheRule(const TGPBitmap& Source, int32_t B, int32_t Early, TDistanceFormulaType Type)
+{
+    const std::vector<ARGB> P = PixelsOf(Source);
+    const int32_t W = int32_t(Source.GetWidth()), H = int32_t(Source.GetHeight());
+    auto Colours = [](ARGB C) { return int32_t(C & 0xFF) + int32_t(C >> 8 & 0xFF) + int32_t(C >> 16 & 0xFF); };
+    std::vector<std::pair<int32_t, int32_t>> Seeds;
+    for (int32_t By = 0; By < H - B; By += B)
+        for (int32_t Bx = 0; Bx < W - B; Bx += B) {
+            uint32_t Sum = 0;
+            for (int32_t Y = By; Y < By + B; ++Y)
+                for (int32_t X = Bx; X < Bx + B; ++X)
+                    Sum += uint32_t(Colours(P[size_t(Y * W + X)]));
+            SetRandSeed(Sum);
+            const int32_t X = Bx + Random(B);
+            Seeds.push_back({X, By + Random(B)});
+        }
+    auto Distance = [&](size_t K, int32_t X, int32_t Y) {
+        const auto [Sx, Sy] = Seeds[K];
+        return Type == dftManhattan   ? ManhattanDistance(Sx, Sy, X, Y)
+               : Type == dftChebyshev ? ChebyshevDistance(Sx, Sy, X, Y)
+                                      : EuclideanDistance(Sx, Sy, X, Y);
+    };
+    std::vector<int64_t> Cell(size_t(W * H), -1);
+    std::vector<std::array<int64_t, 4>> Totals(Seeds.size(), {0, 0, 0, 0});
+    for (int32_t Y = 0; Y < H; ++Y)
+        for (int32_t X = 0; X < W; ++X) {
+            int64_t Chosen = -1, First = -1, Best = 4 * B;
+            for (size_t K = 0; K < Seeds.size() && Chosen < 0; ++K)
+                if (std::abs(Seeds[K].second - Y) <= 2 * B) {
+                    First = First < 0 ? int64_t(K) : First;
+                    if (Early >= 0 && Distance(K, X, Y) <= Early)
+                        Chosen = int64_t(K);
+                }
+            for (size_t K = 0; K < Seeds.size() && Chosen < 0 && First >= 0; ++K)
+                if (std::abs(Seeds[K].second - Y) <= 2 * B && Distance(K, X, Y) <= Best)
+                    Best = Distance(K, X, Y), Cell[size_t(Y * W + X)] = int64_t(K);
+            if (Chosen >= 0 || First >= 0) {
+                int64_t& Own = Cell[size_t(Y * W + X)];
+                Own = Chosen >= 0 ? Chosen : Own < 0 ? First : Own;
+                const ARGB C = P[size_t(Y * W + X)];
+                auto& T = Totals[size_t(Own)];
+                T[0] += C & 0xFF, T[1] += C >> 8 & 0xFF, T[2] += C >> 16 & 0xFF, ++T[3];
+            }
+        }
+    std::vector<ARGB> Result(P.size(), 0);
+    for (size_t I = 0; I < P.size(); ++I)
+        if (Cell[I] >= 0) {
+            const auto& T = Totals[size_t(Cell[I])];
+            Result[I] = 0xFF000000u | uint32_t(T[2] / T[3]) << 16 | uint32_t(T[1] / T[3]) << 8 | uint32_t(T[0] / T[3]);
+        }
+    return Result;
+}
+
+TEST(StainedGlass, CellsFollowTheRulePixelByPixel)
+{
+    struct TCase {
+        TDistanceFormulaType Type;
+        double Factor;
+        int32_t Early;  // Round(B / Factor), at most 4B; -1 for none
+    };
+    const int32_t B = 5;
+    for (const TCase& C : {TCase{dftEuclidean, 1.0, 5}, TCase{dftManhattan, 1.0, 5}, TCase{dftChebyshev, 2.0, 2},
+                           TCase{dftEuclidean, 0.3, 17}, TCase{dftManhattan, 0.1, 20}, TCase{dftEuclidean, 1e9, 0},
+                           TCase{dftChebyshev, 0.0, -1}, TCase{dftEuclidean, -1.0, -1}})
+        EXPECT_EQ(PixelsOf(*BitmapStainedGlass(Photo(37, 29), B, C.Factor, C.Type, false, 0, 0)),
+                  GlassByTheRule(*Photo(37, 29), B, C.Early, C.Type))
+            << C.Type << " " << C.Factor;
 }
 
 TEST(StainedGlass, OneBlockOrLessIsTransparentAndBadSizesCopy)

@@ -4,6 +4,7 @@
 #include "platform/gdiplus/gp_metafile_play.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 struct TGPBitmap::TLock {
@@ -68,6 +69,19 @@ void MakeOpaque(QImage& image, const QRect& area)
     }
 }
 
+// 32-bit pixels whose every byte is 0, from calloc: large blocks come
+// from the system already zeroed, so no fill pass runs here and each page is
+// first touched by whichever thread writes it.
+QImage ZeroPixels(int width, int height, QImage::Format format)
+{
+    const qsizetype rowBytes = qsizetype(width) * 4;
+    void* bits = std::calloc(size_t(height), size_t(rowBytes));
+    if (!bits)
+        return QImage();
+    return QImage(static_cast<uchar*>(bits), width, height, rowBytes, format, [](void* memory) { std::free(memory); },
+                  bits);
+}
+
 void CopyRows(const QImage& from, QImage& to, int rowBytes)
 {
     for (int y = 0; y < from.height(); ++y)
@@ -120,12 +134,14 @@ TGPBitmap::TGPBitmap(int32_t width, int32_t height, PixelFormat format)
         SetStatus(OutOfMemory);
         return;
     }
-    QImage image(width, height, StorageFormatFor(format));
+    const QImage::Format storage = StorageFormatFor(format);
+    QImage image = storage == QImage::Format_RGB32 ? QImage(width, height, storage) : ZeroPixels(width, height, storage);
     if (image.isNull()) {
         SetStatus(OutOfMemory);
         return;
     }
-    image.fill(image.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u);
+    if (storage == QImage::Format_RGB32)
+        image.fill(0xFF000000u);
     SetPixels(std::move(image), format, ImageFormatMemoryBMP, 96, 96);
 }
 
@@ -182,6 +198,29 @@ TGPBitmap::TGPBitmap(const TGPBitmap& source, PixelFormat format) : TGPImage(sou
 }
 
 TGPBitmap::~TGPBitmap() = default;
+
+std::unique_ptr<TGPBitmap> TGPBitmap::BlankLike(const TGPBitmap& source)
+{
+    auto blank = std::make_unique<TGPBitmap>(int32_t(source.GetWidth()), int32_t(source.GetHeight()));
+    if (blank->IsBitmap()) {
+        blank->FRawFormat = source.FRawFormat;
+        blank->SetResolutionValues(source.FDpiX, source.FDpiY);
+    }
+    return blank;
+}
+
+std::unique_ptr<TGPBitmap> TGPBitmap::TakeOver(std::unique_ptr<TGPBitmap> source)
+{
+    const int32_t width = int32_t(source->GetWidth()), height = int32_t(source->GetHeight());
+    if (!source->IsBitmap() || source->FLocked || source->FCallerPixels || source->FImage.paintingActive()
+        || source->FImage.format() != QImage::Format_ARGB32)
+        return std::make_unique<TGPBitmap>(width, height);
+    QImage pixels = std::move(source->FImage);
+    source.reset();
+    auto taken = std::make_unique<TGPBitmap>(1, 1);
+    taken->SetPixels(std::move(pixels), PixelFormat32bppARGB, ImageFormatMemoryBMP, 96, 96);
+    return taken;
+}
 
 std::unique_ptr<TGPBitmap> TGPBitmap::FromFile(const QString& fileName, bool useEmbeddedColorManagement)
 {

@@ -29,6 +29,16 @@ public:
     TGPBitmap(const TGPBitmap& source, PixelFormat format);
     ~TGPBitmap() override;
 
+    // A 32bpp ARGB bitmap of source's size, resolution and raw format with
+    // every byte 0, for a routine that writes the pixels of a copy itself;
+    // empty, with InvalidParameter, when source holds no pixels.
+    static std::unique_ptr<TGPBitmap> BlankLike(const TGPBitmap& source);
+    // A new 32bpp ARGB bitmap of source's size, as the size constructor
+    // makes it, for a routine that writes every pixel: it takes over the
+    // memory of source, which is used up, where source stores straight
+    // 32-bit ARGB of its own and is not locked, and its pixels then start
+    // as source's; otherwise every byte starts 0.
+    static std::unique_ptr<TGPBitmap> TakeOver(std::unique_ptr<TGPBitmap> source);
     static std::unique_ptr<TGPBitmap> FromFile(const QString& fileName, bool useEmbeddedColorManagement = false);
     static std::unique_ptr<TGPBitmap> FromStream(TStream& stream, bool useEmbeddedColorManagement = false);
 

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -40,6 +41,33 @@ TEST(BitmapTest, NewBitmapsStartTransparentOrBlack)
         EXPECT_EQ(bad.GetWidth(), 0u);
         ARGB c;
         EXPECT_EQ(bad.GetPixel(0, 0, c), InvalidParameter);
+    }
+}
+
+// Large transparent bitmaps take memory that comes zeroed instead of being
+// filled; it must still read 0 everywhere, hold what is written, copy apart
+// and take painting like any other.
+TEST(BitmapTest, LargeTransparentBitmapsStartZeroAndBehaveAsAnyOther)
+{
+    for (const PixelFormat format : {PixelFormat32bppARGB, PixelFormat32bppPARGB}) {
+        TGPBitmap bmp(1200, 900, format);
+        ASSERT_EQ(bmp.GetLastStatus(), Ok);
+        const QImage& pixels = bmp.NativeImage();
+        const auto* bytes = pixels.constBits();
+        EXPECT_TRUE(std::all_of(bytes, bytes + pixels.sizeInBytes(), [](uchar b) { return b == 0; }));
+
+        BitmapData data;
+        ASSERT_EQ(bmp.LockBits(TGPRect{0, 0, 1200, 900}, ImageLockModeWrite, format, data), Ok);
+        static_cast<uint32_t*>(data.Scan0)[0] = 0xFF102030u;
+        ASSERT_EQ(bmp.UnlockBits(data), Ok);
+        const TGPBitmap copy(bmp);
+        ASSERT_EQ(bmp.SetPixel(1, 0, 0xFF405060u), Ok);
+        EXPECT_EQ(PixelAt(copy, 0, 0), 0xFF102030u);
+        EXPECT_EQ(PixelAt(copy, 1, 0), 0u) << "the copy keeps its own pixels";
+
+        TGPGraphics(&bmp).Clear(0x80FF0000u);
+        EXPECT_EQ(PixelAt(bmp, 1199, 899) >> 24, 0x80u);
+        EXPECT_EQ(PixelAt(copy, 1199, 899), 0u);
     }
 }
 
@@ -176,6 +204,47 @@ TEST(BitmapTest, BitmapsOnCallerMemoryShareOrCopyIt)
 
     TGPBitmap tooNarrow(2, 2, 4, PixelFormat32bppARGB, reinterpret_cast<uint8_t*>(argb.data()));
     EXPECT_EQ(tooNarrow.GetLastStatus(), InvalidParameter);
+}
+
+// A routine that writes every pixel of its result may take over the memory
+// of the source it uses up: only straight 32-bit pixels of the bitmap's own,
+// and what else still shares them keeps its pixels.
+TEST(BitmapTest, TakeOverReusesOnlyStraightPixelsOfTheBitmapsOwn)
+{
+    auto straight = std::make_unique<TGPBitmap>(3, 2);
+    ASSERT_EQ(straight->SetPixel(1, 0, 0x80102030u), Ok);
+    ASSERT_EQ(straight->SetResolution(300, 300), Ok);
+    const uchar* memory = straight->NativeImage().constBits();
+    const auto reused = TGPBitmap::TakeOver(std::move(straight));
+    EXPECT_EQ(reused->NativeImage().constBits(), memory);
+    EXPECT_EQ(PixelAt(*reused, 1, 0), 0x80102030u);
+    EXPECT_EQ(reused->GetPixelFormat(), PixelFormat32bppARGB);
+    EXPECT_EQ(reused->GetRawFormat(), ImageFormatMemoryBMP);
+    EXPECT_EQ(reused->GetHorizontalResolution(), 96.0f);
+
+    auto premultiplied = std::make_unique<TGPBitmap>(3, 2);
+    TGPGraphics(premultiplied.get()).Clear(0xFF405060u);
+    auto rgb = std::make_unique<TGPBitmap>(3, 2, PixelFormat24bppRGB);
+    std::vector<uint32_t> argb(6, 0xFF0000FFu);
+    auto onCallerMemory =
+        std::make_unique<TGPBitmap>(3, 2, 12, PixelFormat32bppARGB, reinterpret_cast<uint8_t*>(argb.data()));
+    for (auto* source : {&premultiplied, &rgb, &onCallerMemory}) {
+        const auto fresh = TGPBitmap::TakeOver(std::move(*source));
+        EXPECT_EQ(fresh->GetWidth(), 3u);
+        EXPECT_EQ(fresh->GetPixelFormat(), PixelFormat32bppARGB);
+        EXPECT_EQ(PixelAt(*fresh, 2, 1), 0u);
+    }
+    EXPECT_EQ(argb[5], 0xFF0000FFu);
+
+    auto shared = std::make_unique<TGPBitmap>(3, 2);
+    const QImage elsewhere = shared->NativeImage();
+    const auto taken = TGPBitmap::TakeOver(std::move(shared));
+    ASSERT_EQ(taken->SetPixel(0, 0, 0xFFFFFFFFu), Ok);
+    EXPECT_EQ(elsewhere.pixel(0, 0), 0u);
+
+    const auto none = TGPBitmap::TakeOver(std::make_unique<TGPBitmap>(0, 0));
+    EXPECT_EQ(none->GetWidth(), 0u);
+    EXPECT_EQ(none->GetLastStatus(), InvalidParameter);
 }
 
 TEST(BitmapTest, CloneCopiesARectangleInTheAskedFormat)

@@ -271,3 +271,23 @@ TEST(ImageCodecTest, PicturesClaimingHugeSizesAreRefusedBeforeAllocating)
     EXPECT_NE(huge->GetLastStatus(), Ok);
     EXPECT_EQ(huge->GetWidth(), 0u);
 }
+
+TEST(ImageTest, BlankBitmapsTakeSizeResolutionAndRawFormatOfTheirSource)
+{
+    TGPBitmap source = Gradient(7, 3, false);
+    ASSERT_EQ(source.SetResolution(300, 150), Ok);
+    const auto loaded = LoadBytes(SaveToBytes(source, "image/png"));
+    ASSERT_EQ(loaded->GetRawFormat(), ImageFormatPNG);
+    const auto blank = TGPBitmap::BlankLike(*loaded);
+    EXPECT_EQ(blank->GetWidth(), 7u);
+    EXPECT_EQ(blank->GetHeight(), 3u);
+    EXPECT_EQ(blank->GetPixelFormat(), PixelFormat32bppARGB);
+    EXPECT_EQ(blank->GetRawFormat(), ImageFormatPNG);
+    EXPECT_FLOAT_EQ(blank->GetHorizontalResolution(), 300);
+    EXPECT_FLOAT_EQ(blank->GetVerticalResolution(), 150);
+    EXPECT_EQ(PixelAt(*blank, 6, 2), 0u);
+
+    const auto none = TGPBitmap::BlankLike(*TGPBitmap::FromFile("/nonexistent/picture.png"));
+    EXPECT_EQ(none->GetWidth(), 0u);
+    EXPECT_EQ(none->GetLastStatus(), InvalidParameter);
+}
