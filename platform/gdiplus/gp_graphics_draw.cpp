@@ -6,6 +6,7 @@
 #include "platform/gdiplus/gp_graphics.h"
 
 #include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_miter_ring.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_pen.h"
 #include "platform/gdiplus/gp_region.h"
@@ -375,9 +376,16 @@ bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
     PreparePainter(EffectiveClip(clip) ? &clip : nullptr);
     const double shift = GeometryShift();
     FPainter->setWorldTransform(WorldToDevice() * QTransform::fromTranslate(shift, shift));
-    FPainter->setBrush(Qt::NoBrush);
-    FPainter->setPen(qpen);
-    FPainter->drawPath(path.ToQPainterPath());
+    const QPainterPath outline = path.ToQPainterPath();
+    QPainterPath ring;
+    if (qpen.style() == Qt::SolidLine && qpen.joinStyle() == Qt::MiterJoin
+        && MiterRing(outline, qpen.widthF() / 2, qpen.miterLimit(), ring)) {
+        FPainter->fillPath(ring, qpen.color());
+    } else {
+        FPainter->setBrush(Qt::NoBrush);
+        FPainter->setPen(qpen);
+        FPainter->drawPath(outline);
+    }
     FinishPainter();
     return true;
 }
