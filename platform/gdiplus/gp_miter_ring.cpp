@@ -40,7 +40,8 @@ std::vector<QPointF> Corners(const QPainterPath& Polygon)
 
 }  // namespace
 
-bool MiterRing(const QPainterPath& Polygon, double HalfWidth, double MiterLimit, QPainterPath& Ring)
+bool MiterOffsets(const QPainterPath& Polygon, double HalfWidth, double MiterLimit, QPolygonF& Outer,
+                  QPolygonF& Inner)
 {
     const std::vector<QPointF> corners = Corners(Polygon);
     const size_t n = corners.size();
@@ -85,6 +86,17 @@ bool MiterRing(const QPainterPath& Polygon, double HalfWidth, double MiterLimit,
     for (size_t i = 0; i < n; ++i)
         if (!(Dot(inner[qsizetype((i + 1) % n)] - inner[qsizetype(i)], directions[i]) > 0))
             return false;
+    Outer = outer;
+    Inner = inner;
+    return true;
+}
+
+bool MiterRing(const QPainterPath& Polygon, double HalfWidth, double MiterLimit, QPainterPath& Ring)
+{
+    QPolygonF outer;
+    QPolygonF inner;
+    if (!MiterOffsets(Polygon, HalfWidth, MiterLimit, outer, inner))
+        return false;
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
     ring.addPolygon(outer);
