@@ -1,5 +1,11 @@
 #include "platform/gdiplus/gp_miter_ring.h"
 
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_graphics.h"
+#include "platform/gdiplus/gp_path.h"
+#include "platform/gdiplus/gp_pen.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -11,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -133,6 +140,120 @@ TEST(MiterRingTest, LeavesOtherOutlinesToTheStroker)
         QPainterPath ring;
         EXPECT_FALSE(MiterRing(c.Path, c.HalfWidth, c.MiterLimit, ring)) << c.Name;
         EXPECT_TRUE(ring.isEmpty()) << c.Name;
+    }
+}
+
+// A rhombus and a triangle on a turned, scaled page, as a pattern draws
+// them: filled and then outlined, or the outline's outer polygon painted
+// and the fill put inside it.
+struct TOutlineCase {
+    const char* Name;
+    QPolygonF Corners;
+    float Width;
+    SmoothingMode Smoothing;
+};
+
+TGPGraphicsPath PathOf(const QPolygonF& Corners)
+{
+    std::vector<TGPPointF> points;
+    for (const QPointF& p : Corners)
+        points.push_back({float(p.x()), float(p.y())});
+    TGPGraphicsPath path;
+    path.AddPolygon(points.data(), int(points.size()));
+    return path;
+}
+
+void SetPage(TGPGraphics& G, SmoothingMode Smoothing)
+{
+    G.SetSmoothingMode(Smoothing);
+    G.TranslateTransform(20, 120);
+    G.ScaleTransform(1.18f, 1.18f);
+    G.RotateTransform(-60);
+}
+
+TEST(MiterRingTest, OuterPolygonAndInsideFillShowFillAndOutline)
+{
+    const TOutlineCase cases[] = {
+        {"rhombus, smoothed", Rhombus(), 2, SmoothingModeAntiAlias},
+        {"rhombus, thick", Rhombus(), 7, SmoothingModeAntiAlias},
+        {"rhombus, not smoothed", Rhombus(), 2, SmoothingModeNone},
+        {"triangle", QPolygonF({{0, 0}, {0, 60}, {70, 30}}), 3, SmoothingModeAntiAlias},
+    };
+    const TGPSolidBrush face(0xFFFF6347);
+    for (const TOutlineCase& c : cases) {
+        const TGPGraphicsPath path = PathOf(c.Corners);
+        const TGPPen pen(0xFF0000FF, c.Width);
+        TGPBitmap general(160, 160);
+        TGPBitmap inside(160, 160);
+        {
+            TGPGraphics g(&general);
+            g.Clear(0xFFFFFFFF);
+            SetPage(g, c.Smoothing);
+            g.FillPath(&face, &path);
+            g.DrawPath(&pen, &path);
+        }
+        {
+            TGPGraphics g(&inside);
+            g.Clear(0xFFFFFFFF);
+            SetPage(g, c.Smoothing);
+            TGPGraphicsPath inner;
+            ASSERT_TRUE(g.FillMitredOutline(pen, path, inner)) << c.Name;
+            g.FillPath(&face, &inner);
+        }
+        // The inner rim is the fill's rim laid over the pen's colour instead
+        // of the pen's rim over the fill: the same but for rounding.
+        int largest = 0;
+        const QImage& a = general.NativeImage();
+        const QImage& b = inside.NativeImage();
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb pa = a.pixel(x, y);
+                const QRgb pb = b.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                                    std::abs(qBlue(pa) - qBlue(pb))});
+            }
+        EXPECT_LE(largest, 2) << c.Name;
+    }
+}
+
+TEST(MiterRingTest, OuterPolygonOnlyForOpaqueSolidMitredPensOverThePage)
+{
+    const TGPGraphicsPath rhombus = PathOf(Rhombus());
+    TGPPen translucent(0x800000FF, 2);
+    TGPPen dashed(0xFF0000FF, 2);
+    dashed.SetDashStyle(DashStyleDash);
+    TGPPen round(0xFF0000FF, 2);
+    round.SetLineJoin(LineJoinRound);
+    const TGPPen plain(0xFF0000FF, 2);
+    struct TRefusal {
+        const char* Name;
+        const TGPPen& Pen;
+        const TGPGraphicsPath& Path;
+        CompositingMode Compositing;
+    };
+    TGPGraphicsPath curved;
+    curved.AddEllipse(0.f, 0.f, 50.f, 40.f);
+    const TRefusal cases[] = {
+        {"translucent pen", translucent, rhombus, CompositingModeSourceOver},
+        {"dashed pen", dashed, rhombus, CompositingModeSourceOver},
+        {"round joins", round, rhombus, CompositingModeSourceOver},
+        {"curved outline", plain, curved, CompositingModeSourceOver},
+        {"copying compositing", plain, rhombus, CompositingModeSourceCopy},
+    };
+    for (const TRefusal& c : cases) {
+        TGPBitmap bitmap(160, 160);
+        TGPGraphics g(&bitmap);
+        SetPage(g, SmoothingModeAntiAlias);
+        g.SetCompositingMode(c.Compositing);
+        TGPGraphicsPath inner;
+        EXPECT_FALSE(g.FillMitredOutline(c.Pen, c.Path, inner)) << c.Name;
+        EXPECT_EQ(inner.GetPointCount(), 0) << c.Name;
+        const QImage& pixels = bitmap.NativeImage();
+        bool painted = false;
+        for (int y = 0; y < pixels.height() && !painted; ++y)
+            for (int x = 0; x < pixels.width() && !painted; ++x)
+                painted = qAlpha(pixels.pixel(x, y)) != 0;
+        EXPECT_FALSE(painted) << c.Name;
     }
 }
 
