@@ -177,7 +177,15 @@ int main(int argc, char** argv)
         std::printf("texture tile of %u x %u tinted and built: %.2f ms\n", Texture.BmpTextureOrg()->GetWidth(),
                     Texture.BmpTextureOrg()->GetHeight(), Building * 1000);
         const QBrush Tile(Texture.BmpTextureOut()->NativeImage());
-        Compare("texture", Texture, [&](QPainter& P) { P.fillRect(QRectF(0, 0, PageW, PageH), Tile); }, 1.5);
+        // A texture of the same tile drawn the same way: the pattern keeps the
+        // graphics' interpolation, which smooths by default, so the bare
+        // painter samples smoothly too.
+        Compare("texture", Texture,
+                [&](QPainter& P) {
+                    P.setRenderHint(QPainter::SmoothPixmapTransform);
+                    P.fillRect(QRectF(0, 0, PageW, PageH), Tile);
+                },
+                1.5);
     }
 
     DoneFillTypes();

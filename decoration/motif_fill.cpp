@@ -5,6 +5,7 @@
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_path.h"
 
+#include <algorithm>
 #include <vector>
 
 void FillMotif(TMyGraphics& Graphics, TPatternFill& Fill, bool BlendCenter, bool BlendReverse,
@@ -42,6 +43,27 @@ bool MotifFillAlike(const TPatternFill& Fill, bool BlendCenter)
     case pftNone:
     case pftBlending: return true;
     case pftMultiColor: return !Fill.RandomColors() && (BlendCenter || Fill.ColorCount() <= 1);
+    case pftTexture:
+    case pftHatched:
+    case pftRandomColors: return false;
+    }
+    return false;
+}
+
+bool MotifFillOpaqueByBox(const TPatternFill& Fill, bool BlendCenter)
+{
+    const auto opaque = [](ARGB Color) { return Color >> 24 == 0xFF; };
+    switch (Fill.FillType()) {
+    case pftMultiColor:
+        return !BlendCenter && Fill.ColorCount() > 0
+               && std::all_of(Fill.FillColors().begin(), Fill.FillColors().end(), opaque);
+    case pftBlending: {
+        const TBlendInfo& blend = Fill.BlendInfo();
+        const TBlendFillType kind = blend.Fill();
+        return (kind == bfColor1 || kind == bfColor2 || IsLinearBlend(kind)) && opaque(blend.Color1())
+               && opaque(blend.Color2());
+    }
+    case pftNone:
     case pftTexture:
     case pftHatched:
     case pftRandomColors: return false;

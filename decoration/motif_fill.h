@@ -24,3 +24,9 @@ void FillMotif(TMyGraphics& Graphics, TPatternFill& Fill, bool BlendCenter, bool
 // colours taken in turn or at random, nor textures and hatches, which lie
 // on the page.
 bool MotifFillAlike(const TPatternFill& Fill, bool BlendCenter);
+
+// Whether FillMotif covers every pixel of Path opaque in colours that Box
+// alone lays out, whatever Path's outline: list colours one at a time or a
+// gradient along a line, all opaque. Such a fill may then fill any outline
+// within the motif's and paint the same colours there.
+bool MotifFillOpaqueByBox(const TPatternFill& Fill, bool BlendCenter);

@@ -286,6 +286,12 @@ void TPatternRauten::AddElementPath(const TGPPointF& Center, TGPGraphicsPath& Pa
 
 void TPatternRauten::DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center)
 {
+    // Where the fill covers the rhombus opaque in colours that do not
+    // depend on its outline, the outline's outer polygon is painted first
+    // and the fill put inside it: the same pixels for less than half the
+    // cost of outlining thousands of rhombi.
+    const bool inside = FLinePen && MotifFillOpaqueByBox(*FFill, FBlendCenter);
+    TGPGraphicsPath inner;
     // Each rhombus is filled in its own turned frame, so that gradients
     // follow its long diagonal.
     for (const TRaute& raute : Motif(Center)) {
@@ -296,6 +302,10 @@ void TPatternRauten::DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, c
         Graphics.RotateTransform(float(raute.Direction));
         TGPRectF box;
         Path.GetBounds(box);
+        if (inside && Graphics.FillMitredOutline(*FLinePen, Path, inner)) {
+            FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, inner, box);
+            continue;
+        }
         FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, Path, box);
         if (FLinePen)
             Graphics.DrawPath(FLinePen.get(), &Path);

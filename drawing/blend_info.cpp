@@ -274,6 +274,12 @@ void PaintBlend(TGPGraphics& Graphics, const TGPGraphicsPath* Path, const TGPRec
 
 }  // namespace
 
+bool IsLinearBlend(TBlendFillType Fill)
+{
+    return (Fill >= bfVert && Fill <= bfHorzM) || (Fill >= bfDiagTL && Fill <= bfHorzR) || Fill == bfDiagForew
+           || Fill == bfDiagBackw;
+}
+
 void BlendFillPath(TGPGraphics& Graphics, const TGPGraphicsPath& Path, const TGPRectF& Rect,
                    const TBlendInfo& BlendInfo)
 {
@@ -286,9 +292,7 @@ void BlendFillRect(TGPGraphics& Graphics, const TGPRectF& Rect, ARGB Color1, ARG
     // A one-colour fill covers the rectangle exactly; only a gradient drawn
     // over the grown rectangle needs the clip, which costs a path clip per
     // call on a turned canvas.
-    const bool linear = (Fill >= bfVert && Fill <= bfHorzM) || (Fill >= bfDiagTL && Fill <= bfHorzR) ||
-                        Fill == bfDiagForew || Fill == bfDiagBackw;
-    if (Fill == bfColor1 || Fill == bfColor2 || (linear && Color1 == Color2)) {
+    if (Fill == bfColor1 || Fill == bfColor2 || (IsLinearBlend(Fill) && Color1 == Color2)) {
         const TGPSolidBrush brush(Fill == bfColor2 ? Color2 : Color1);
         Graphics.FillRectangle(&brush, Rect);
         return;

@@ -57,6 +57,10 @@ private:
     TBlendFillType FFill = bfVert;
 };
 
+// The kinds whose colours run along a line across the rectangle they are
+// laid out in, whatever the outline they fill.
+bool IsLinearBlend(TBlendFillType Fill);
+
 // The blend laid out in Rect (normally the path's bounds) filling Path.
 void BlendFillPath(TGPGraphics& Graphics, const TGPGraphicsPath& Path, const TGPRectF& Rect,
                    const TBlendInfo& BlendInfo);

@@ -143,3 +143,26 @@ TEST(MotifStamp, FillsAlikeWhereEveryMotifGetsTheSameColours)
     for (const auto& c : cases)
         EXPECT_EQ(MotifFillAlike(*c.Fill, c.BlendCenter), c.Alike) << &c - cases;
 }
+
+TEST(MotifStamp, FillsOpaqueByTheBoxWithOpaqueListColoursOrLineGradients)
+{
+    const TPatternFill linear(bfDiagTL, 0xFFBA55D3, 0xFFFFE4E1);
+    const TPatternFill round(bfCircular, 0xFFBA55D3, 0xFFFFE4E1);
+    const TPatternFill seeThrough(bfVert, 0xFFBA55D3, 0x80FFE4E1);
+    TPatternFill run(0xFF00FF00);
+    run.AddColor(0xFF0000FF);
+    TPatternFill glass(0xFF00FF00);
+    glass.AddColor(0x400000FF);
+    TPatternFill hatched;
+    hatched.SetFillType(pftHatched);
+    struct {
+        const TPatternFill* Fill;
+        bool BlendCenter;
+        bool Opaque;
+    } const cases[] = {
+        {&linear, false, true}, {&round, false, false}, {&seeThrough, false, false}, {&run, false, true},
+        {&run, true, false},    {&glass, false, false}, {&hatched, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MotifFillOpaqueByBox(*c.Fill, c.BlendCenter), c.Opaque) << &c - cases;
+}

@@ -7,6 +7,7 @@
 
 #include "platform/gdiplus/gp_banded_fill.h"
 #include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_miter_ring.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_pen.h"
 #include "platform/gdiplus/gp_region.h"
@@ -17,6 +18,7 @@
 #include <QPolygonF>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -393,10 +395,43 @@ bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
         FinishPainter();
         return true;
     }
-    FPainter->setBrush(Qt::NoBrush);
-    FPainter->setPen(qpen);
-    FPainter->drawPath(line);
+    QPainterPath ring;
+    if (qpen.style() == Qt::SolidLine && qpen.joinStyle() == Qt::MiterJoin
+        && MiterRing(line, qpen.widthF() / 2, qpen.miterLimit(), ring)) {
+        FPainter->fillPath(ring, qpen.color());
+    } else {
+        FPainter->setBrush(Qt::NoBrush);
+        FPainter->setPen(qpen);
+        FPainter->drawPath(line);
+    }
     FinishPainter();
+    return true;
+}
+
+bool TGPGraphics::FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path, TGPGraphicsPath& inner)
+{
+    QPen qpen;
+    if (!Usable() || FCompositingMode != CompositingModeSourceOver || !DirectPen(pen, qpen)
+        || qpen.style() != Qt::SolidLine || qpen.joinStyle() != Qt::MiterJoin || qpen.color().alpha() != 255)
+        return false;
+    const QTransform toDevice = WorldToDevice();
+    if (!(pen.GetWidth() * std::sqrt(std::abs(toDevice.determinant())) >= 1))
+        return false;
+    QPolygonF outer;
+    QPolygonF pulledIn;
+    if (!MiterOffsets(path.ToQPainterPath(), qpen.widthF() / 2, qpen.miterLimit(), outer, pulledIn))
+        return false;
+    QPainterPath outerArea;
+    outerArea.addPolygon(outer);
+    outerArea.closeSubpath();
+    const TGPSolidBrush brush(pen.GetColor());
+    PaintDeviceArea(toDevice.map(outerArea), brush);
+    std::vector<TGPPointF> corners;
+    corners.reserve(size_t(pulledIn.size()));
+    for (const QPointF& p : pulledIn)
+        corners.push_back({float(p.x()), float(p.y())});
+    inner.Reset();
+    inner.AddPolygon(corners.data(), int(corners.size()));
     return true;
 }
 

@@ -1,0 +1,260 @@
+#include "platform/gdiplus/gp_miter_ring.h"
+
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_graphics.h"
+#include "platform/gdiplus/gp_path.h"
+#include "platform/gdiplus/gp_pen.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+QPainterPath Closed(const QPolygonF& Corners)
+{
+    QPainterPath path;
+    path.addPolygon(Corners);
+    path.closeSubpath();
+    return path;
+}
+
+// A rhombus of long diagonal 100 opening by 60 degrees, as the tumbling
+// blocks have them, and other convex outlines both ways round.
+QPolygonF Rhombus()
+{
+    const double half = 50 * std::tan(std::numbers::pi / 6);
+    return QPolygonF({{0, 0}, {50, -half}, {100, 0}, {50, half}});
+}
+
+struct TRingCase {
+    const char* Name;
+    QPolygonF Corners;
+    double Width;
+    QTransform World;
+};
+
+// How the pen's own stroke and the ring filled in its colour differ, on a
+// page turned and scaled like a pattern's: the largest difference of one
+// channel, and the pixels differing by more than a few levels.
+struct TDifference {
+    int Largest = 0;
+    int Pixels = 0;
+};
+
+TDifference Compare(const TRingCase& Case)
+{
+    QPen pen(QColor(0, 0, 255), Case.Width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setMiterLimit(5);
+    QPainterPath ring;
+    EXPECT_TRUE(MiterRing(Closed(Case.Corners), Case.Width / 2, pen.miterLimit(), ring));
+    QImage stroked(160, 160, QImage::Format_ARGB32_Premultiplied);
+    stroked.fill(Qt::white);
+    QImage filled = stroked;
+    {
+        QPainter p(&stroked);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setWorldTransform(Case.World);
+        p.setPen(pen);
+        p.drawPath(Closed(Case.Corners));
+    }
+    {
+        QPainter p(&filled);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setWorldTransform(Case.World);
+        p.fillPath(ring, pen.color());
+    }
+    TDifference d;
+    for (int y = 0; y < stroked.height(); ++y)
+        for (int x = 0; x < stroked.width(); ++x) {
+            const QRgb a = stroked.pixel(x, y);
+            const QRgb b = filled.pixel(x, y);
+            const int largest = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                          std::abs(qBlue(a) - qBlue(b))});
+            d.Largest = std::max(d.Largest, largest);
+            d.Pixels += largest > 4;
+        }
+    return d;
+}
+
+TEST(MiterRingTest, PaintsWhatThePenStrokes)
+{
+    const QTransform turned = QTransform::fromTranslate(30, 80).rotate(240).scale(1.18, 1.18);
+    const TRingCase cases[] = {
+        {"rhombus, 2 units on a turned page", Rhombus(), 2, turned},
+        {"rhombus, thick", Rhombus(), 9, QTransform::fromTranslate(20, 80)},
+        {"triangle the other way round", QPolygonF({{10, 10}, {10, 120}, {140, 60}}), 3.5, QTransform()},
+        {"square, thin and stretched", QPolygonF({{10, 10}, {60, 10}, {60, 60}, {10, 60}}), 1.2,
+         QTransform::fromScale(2.3, 1.4)},
+    };
+    // Along the sides the two agree within a few levels. The stroker joins
+    // the inner sides through the corner, and the rasterizer counts the
+    // overlap twice in the pixel at the inner corner (up to a tenth of
+    // full cover there); the ring has no overlap: at most two pixels per
+    // corner differ more.
+    for (const TRingCase& c : cases) {
+        const TDifference d = Compare(c);
+        EXPECT_LE(d.Largest, 40) << c.Name;
+        EXPECT_LE(d.Pixels, 2 * c.Corners.size()) << c.Name;
+    }
+}
+
+TEST(MiterRingTest, LeavesOtherOutlinesToTheStroker)
+{
+    QPainterPath open;
+    open.addPolygon(Rhombus());
+    QPainterPath curved;
+    curved.addEllipse(0, 0, 50, 40);
+    const QPainterPath concave = Closed(QPolygonF({{0, 0}, {50, 20}, {100, 0}, {50, 80}}));
+    const QPainterPath collinear = Closed(QPolygonF({{0, 0}, {50, 0}, {100, 0}, {50, 50}}));
+    QPainterPath two = Closed(Rhombus());
+    two.addPath(Closed(Rhombus().translated(0, 100)));
+    struct TRefusal {
+        const char* Name;
+        QPainterPath Path;
+        double HalfWidth;
+        double MiterLimit;
+    };
+    const TRefusal cases[] = {
+        {"open", open, 1, 5},
+        {"curved", curved, 1, 5},
+        {"concave", concave, 1, 5},
+        {"collinear corner", collinear, 1, 5},
+        {"two figures", two, 1, 5},
+        {"mitre beyond the limit", Closed(Rhombus()), 1, 1.9},
+        {"pen wider than the rhombus", Closed(Rhombus()), 26, 5},
+        {"no width", Closed(Rhombus()), 0, 5},
+    };
+    for (const TRefusal& c : cases) {
+        QPainterPath ring;
+        EXPECT_FALSE(MiterRing(c.Path, c.HalfWidth, c.MiterLimit, ring)) << c.Name;
+        EXPECT_TRUE(ring.isEmpty()) << c.Name;
+    }
+}
+
+// A rhombus and a triangle on a turned, scaled page, as a pattern draws
+// them: filled and then outlined, or the outline's outer polygon painted
+// and the fill put inside it.
+struct TOutlineCase {
+    const char* Name;
+    QPolygonF Corners;
+    float Width;
+    SmoothingMode Smoothing;
+};
+
+TGPGraphicsPath PathOf(const QPolygonF& Corners)
+{
+    std::vector<TGPPointF> points;
+    for (const QPointF& p : Corners)
+        points.push_back({float(p.x()), float(p.y())});
+    TGPGraphicsPath path;
+    path.AddPolygon(points.data(), int(points.size()));
+    return path;
+}
+
+void SetPage(TGPGraphics& G, SmoothingMode Smoothing)
+{
+    G.SetSmoothingMode(Smoothing);
+    G.TranslateTransform(20, 120);
+    G.ScaleTransform(1.18f, 1.18f);
+    G.RotateTransform(-60);
+}
+
+TEST(MiterRingTest, OuterPolygonAndInsideFillShowFillAndOutline)
+{
+    const TOutlineCase cases[] = {
+        {"rhombus, smoothed", Rhombus(), 2, SmoothingModeAntiAlias},
+        {"rhombus, thick", Rhombus(), 7, SmoothingModeAntiAlias},
+        {"rhombus, not smoothed", Rhombus(), 2, SmoothingModeNone},
+        {"triangle", QPolygonF({{0, 0}, {0, 60}, {70, 30}}), 3, SmoothingModeAntiAlias},
+    };
+    const TGPSolidBrush face(0xFFFF6347);
+    for (const TOutlineCase& c : cases) {
+        const TGPGraphicsPath path = PathOf(c.Corners);
+        const TGPPen pen(0xFF0000FF, c.Width);
+        TGPBitmap general(160, 160);
+        TGPBitmap inside(160, 160);
+        {
+            TGPGraphics g(&general);
+            g.Clear(0xFFFFFFFF);
+            SetPage(g, c.Smoothing);
+            g.FillPath(&face, &path);
+            g.DrawPath(&pen, &path);
+        }
+        {
+            TGPGraphics g(&inside);
+            g.Clear(0xFFFFFFFF);
+            SetPage(g, c.Smoothing);
+            TGPGraphicsPath inner;
+            ASSERT_TRUE(g.FillMitredOutline(pen, path, inner)) << c.Name;
+            g.FillPath(&face, &inner);
+        }
+        // The inner rim is the fill's rim laid over the pen's colour instead
+        // of the pen's rim over the fill: the same but for rounding.
+        int largest = 0;
+        const QImage& a = general.NativeImage();
+        const QImage& b = inside.NativeImage();
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb pa = a.pixel(x, y);
+                const QRgb pb = b.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                                    std::abs(qBlue(pa) - qBlue(pb))});
+            }
+        EXPECT_LE(largest, 2) << c.Name;
+    }
+}
+
+TEST(MiterRingTest, OuterPolygonOnlyForOpaqueSolidMitredPensOverThePage)
+{
+    const TGPGraphicsPath rhombus = PathOf(Rhombus());
+    TGPPen translucent(0x800000FF, 2);
+    TGPPen dashed(0xFF0000FF, 2);
+    dashed.SetDashStyle(DashStyleDash);
+    TGPPen round(0xFF0000FF, 2);
+    round.SetLineJoin(LineJoinRound);
+    const TGPPen plain(0xFF0000FF, 2);
+    struct TRefusal {
+        const char* Name;
+        const TGPPen& Pen;
+        const TGPGraphicsPath& Path;
+        CompositingMode Compositing;
+    };
+    TGPGraphicsPath curved;
+    curved.AddEllipse(0.f, 0.f, 50.f, 40.f);
+    const TRefusal cases[] = {
+        {"translucent pen", translucent, rhombus, CompositingModeSourceOver},
+        {"dashed pen", dashed, rhombus, CompositingModeSourceOver},
+        {"round joins", round, rhombus, CompositingModeSourceOver},
+        {"curved outline", plain, curved, CompositingModeSourceOver},
+        {"copying compositing", plain, rhombus, CompositingModeSourceCopy},
+    };
+    for (const TRefusal& c : cases) {
+        TGPBitmap bitmap(160, 160);
+        TGPGraphics g(&bitmap);
+        SetPage(g, SmoothingModeAntiAlias);
+        g.SetCompositingMode(c.Compositing);
+        TGPGraphicsPath inner;
+        EXPECT_FALSE(g.FillMitredOutline(c.Pen, c.Path, inner)) << c.Name;
+        EXPECT_EQ(inner.GetPointCount(), 0) << c.Name;
+        const QImage& pixels = bitmap.NativeImage();
+        bool painted = false;
+        for (int y = 0; y < pixels.height() && !painted; ++y)
+            for (int x = 0; x < pixels.width() && !painted; ++x)
+                painted = qAlpha(pixels.pixel(x, y)) != 0;
+        EXPECT_FALSE(painted) << c.Name;
+    }
+}
+
+}  // namespace
