@@ -42,6 +42,7 @@ void TMotifStamp::Draw(TMyGraphics& Graphics, const TGPPointF& Center,
         && toDevice.isAffine()) {
         if (!FKept || !SameLinearPart(toDevice, FLinear)) {
             FPictures.clear();
+            FPhasesSeen.clear();
             FLinear = toDevice;
             FKept = true;
             const QRectF box = QTransform(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0)
@@ -90,7 +91,7 @@ const TGPBitmap* TMotifStamp::Picture(const TMyGraphics& Graphics, const std::pa
     const auto found = FPictures.find(Phase);
     if (found != FPictures.end())
         return found->second.get();
-    if (FPictures.size() >= MostPictures)
+    if (FPictures.size() >= MostPictures || FPhasesSeen.insert(Phase).second)
         return nullptr;
     auto picture = std::make_unique<TGPBitmap>(FSize.width(), FSize.height(), PixelFormat32bppPARGB);
     if (picture->GetLastStatus() != Ok)

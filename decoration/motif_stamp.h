@@ -5,6 +5,9 @@
 // its centre within a device pixel into a picture, which is then laid over
 // the device wherever the centre falls there: filling a motif with a
 // gradient costs many times what laying its picture over the device does.
+// A picture costs more than painting the motif in place once, so it is
+// made when its position comes up the second time; on a page whose grid
+// brings every position once, every motif is painted in place.
 // Where no picture can serve (no smoothing, other compositing, a device
 // that is no picture in memory, a motif too large), the motif is painted
 // at every place.
@@ -18,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 class TGPBitmap;
@@ -52,6 +56,8 @@ private:
     QPoint FCorner;
     QSize FSize;
     std::map<std::pair<int, int>, std::unique_ptr<TGPBitmap>> FPictures;
+    // The phases met so far.
+    std::set<std::pair<int, int>> FPhasesSeen;
 };
 
 // What Path filled and outlined by Pen (or none) covers, with half the

@@ -2,6 +2,7 @@
 
 #include "base/filer.h"
 #include "decoration/graphics_state_guard.h"
+#include "decoration/motif_stamp.h"
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_path.h"
@@ -171,6 +172,13 @@ void TPatternRepeat::ForEachCenter(const TGPRectF& OutRect,
             Visit(TGPPointF{float(x), float(y)});
         }
     }
+}
+
+void TPatternRepeat::StampAtCenters(TMyGraphics& Graphics, const TGPRectF& OutRect, const TGPRectF& Bounds,
+                                    const std::function<void(TMyGraphics&)>& Paint) const
+{
+    TMotifStamp stamp(Bounds);
+    ForEachCenter(OutRect, [&](const TGPPointF& center) { stamp.Draw(Graphics, center, Paint); });
 }
 
 void TPatternRepeat::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)

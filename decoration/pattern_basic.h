@@ -133,6 +133,12 @@ public:
 protected:
     using TPatternBasic::TPatternBasic;
 
+    // Lays what Paint paints about the world origin, all of it within
+    // Bounds, at every centre covering OutRect, from pictures of it
+    // (TMotifStamp): for a motif that looks the same at every centre.
+    void StampAtCenters(TMyGraphics& Graphics, const TGPRectF& OutRect, const TGPRectF& Bounds,
+                        const std::function<void(TMyGraphics&)>& Paint) const;
+
     float FOffsetX = 0;
     float FOffsetY = 0;
     float FDeltaX = 0;

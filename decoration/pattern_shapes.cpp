@@ -115,13 +115,11 @@ void TPatternShapes::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
     TGPOutlineStamp outline;
     if (MotifFillAlike(*FFill, FBlendCenter)) {
         const TGPRectF box = TargetBox({0, 0});
-        TMotifStamp stamp(MotifBounds(motif, FLinePen.get()));
-        const auto paint = [&](TMyGraphics& G) {
+        StampAtCenters(Graphics, OutRect, MotifBounds(motif, FLinePen.get()), [&](TMyGraphics& G) {
             FillMotif(G, *FFill, FBlendCenter, FBlendReverse, motif, box);
             if (FLinePen)
                 G.DrawPathStamped(FLinePen.get(), motif, {0, 0}, outline);
-        };
-        ForEachCenter(OutRect, [&](const TGPPointF& center) { stamp.Draw(Graphics, center, paint); });
+        });
         return;
     }
     TGPGraphicsPath path(FillModeAlternate);

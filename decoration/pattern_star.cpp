@@ -1,9 +1,12 @@
 #include "decoration/pattern_star.h"
 
 #include "base/filer.h"
+#include "decoration/motif_fill.h"
+#include "decoration/motif_stamp.h"
 #include "drawing/gp_paths.h"
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_outline_stamp.h"
 #include "platform/gdiplus/gp_path.h"
 
 #include <algorithm>
@@ -125,8 +128,30 @@ void TPatternStar::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
 {
     // Every paint hands out the colours from the first one.
     FFill->ResetColorIdx(0);
+    if (!PaintsCorners())
+        return;
     const TPaintPens Pens{{&FLinePen, FLine.get()}};
-    TPatternRepeat::Draw(Graphics, OutRect);
+    // Every star is the one about the origin shifted to its centre, so its
+    // outline is stroked once.
+    TGPGraphicsPath motif(FillModeAlternate);
+    AddElementPath({0, 0}, motif);
+    TGPOutlineStamp outline;
+    if (FillAlike()) {
+        StampAtCenters(Graphics, OutRect, MotifBounds(motif, FLinePen.get()), [&](TMyGraphics& G) {
+            FillStar(G, motif, {0, 0});
+            if (FLinePen)
+                G.DrawPathStamped(FLinePen.get(), motif, {0, 0}, outline);
+        });
+        return;
+    }
+    TGPGraphicsPath path(FillModeAlternate);
+    ForEachCenter(OutRect, [&](const TGPPointF& center) {
+        path = motif;
+        Translate(path, center.X, center.Y);
+        FillStar(Graphics, path, center);
+        if (FLinePen)
+            Graphics.DrawPathStamped(FLinePen.get(), motif, center, outline);
+    });
 }
 
 TGPRectF TPatternStar::ElementBounds() const
@@ -154,32 +179,12 @@ void TPatternStar::AddElementPath(const TGPPointF& Center, TGPGraphicsPath& Path
     Path.CloseFigure();
 }
 
-void TPatternStar::FillBlended(TMyGraphics& Graphics, const TGPGraphicsPath& Path, const TGPPointF& Center)
+// The list colours at the tips, round the centre colour.
+void TPatternStar::FillTips(TMyGraphics& Graphics, const TGPGraphicsPath& Path, const TGPPointF& Center)
 {
     TPatternFill& Fill = *FFill;
-    const int N = Fill.ColorCount();
-    if (N == 0)
+    if (Fill.ColorCount() == 0)
         return;
-    if (FBlendCenter) {
-        // The first colour handed out sits in the middle, the last on the
-        // edge; one colour is one ring.
-        if (N == 1) {
-            const TGPSolidBrush Brush(Fill.CurrentColor());
-            Graphics.FillPath(&Brush, &Path);
-            return;
-        }
-        std::vector<ARGB> Colors(static_cast<size_t>(N));
-        std::vector<float> Positions(static_cast<size_t>(N));
-        for (int i = N - 1; i >= 0; --i) {
-            Colors[size_t(i)] = Fill.CurrentColor();
-            Positions[size_t(i)] = float(i) / float(N - 1);
-        }
-        TGPPathGradientBrush Brush(&Path);
-        Brush.SetInterpolationColors(Colors.data(), Positions.data(), N);
-        Graphics.FillPath(&Brush, &Path);
-        return;
-    }
-    // The list colours at the tips, round the centre colour.
     const double Step = 360.0 / FCorners;
     double A = -90.0 - FAngle;
     if (FRadius < 0)
@@ -199,18 +204,31 @@ void TPatternStar::FillBlended(TMyGraphics& Graphics, const TGPGraphicsPath& Pat
     Graphics.FillPath(&Brush, &Path);
 }
 
+bool TPatternStar::FillAlike() const
+{
+    // The list colours as a gradient over the star (a blend to the centre,
+    // or colours at the tips round the centre colour) go wrong in a motif's
+    // picture, whose corner the star nearly touches: such stars are painted
+    // in place.
+    return !(FFill->FillType() == pftMultiColor && FInColors) && MotifFillAlike(*FFill, false);
+}
+
+void TPatternStar::FillStar(TMyGraphics& Graphics, const TGPGraphicsPath& Path, const TGPPointF& Center)
+{
+    if (FFill->FillType() == pftMultiColor && FInColors && !FBlendCenter)
+        FillTips(Graphics, Path, Center);
+    else
+        FillMotif(Graphics, *FFill, FInColors && FBlendCenter, false, Path,
+                  MakeRectF(Center.X - FOuterSize / 2, Center.Y - FOuterSize / 2, FOuterSize, FOuterSize));
+}
+
 void TPatternStar::DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center)
 {
     if (!PaintsCorners())
         return;
     Path.Reset();
     AddElementPath(Center, Path);
-    if (FFill->FillType() == pftMultiColor && FInColors)
-        FillBlended(Graphics, Path, Center);
-    else
-        FFill->Fill(Graphics,
-                    MakeRectF(Center.X - FOuterSize / 2, Center.Y - FOuterSize / 2, FOuterSize, FOuterSize), Path,
-                    false, nullptr);
+    FillStar(Graphics, Path, Center);
     if (FLinePen)
         Graphics.DrawPath(FLinePen.get(), &Path);
 }

@@ -53,7 +53,11 @@ public:
 private:
     bool PaintsCorners() const { return FCorners > 0 && FCorners <= MaxStarCorners; }
     void UpdateOuterSize();
-    void FillBlended(TMyGraphics& Graphics, const TGPGraphicsPath& Path, const TGPPointF& Center);
+    // Whether every star is painted alike about its centre.
+    bool FillAlike() const;
+    // Fills Path, the star centred at Center.
+    void FillStar(TMyGraphics& Graphics, const TGPGraphicsPath& Path, const TGPPointF& Center);
+    void FillTips(TMyGraphics& Graphics, const TGPGraphicsPath& Path, const TGPPointF& Center);
 
     int32_t FCorners = 6;
     float FConcav = 40;

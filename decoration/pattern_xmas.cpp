@@ -421,9 +421,9 @@ void TPatternXmasStar::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
             return;
         }
         // Every star of the grid is the one about the origin shifted.
-        TMotifStamp stamp(MotifBounds(*FGridStar, settings.LinePen()));
-        const auto paint = [&](TMyGraphics& G) { PaintStar(G, settings, *FGridStar, {0, 0}, settings.SizeMax()); };
-        ForEachCenter(OutRect, [&](const TGPPointF& center) { stamp.Draw(Graphics, center, paint); });
+        StampAtCenters(Graphics, OutRect, MotifBounds(*FGridStar, settings.LinePen()), [&](TMyGraphics& G) {
+            PaintStar(G, settings, *FGridStar, {0, 0}, settings.SizeMax());
+        });
         return;
     }
     PlaceStarsWhenNeeded(OutRect);

@@ -8,7 +8,7 @@
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_pen.h"
 
-#include <QImage>
+#include "render_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -38,22 +38,6 @@ struct TMotif {
         G.DrawPath(&Pen, &Path);
     }
 };
-
-// The largest difference of one premultiplied channel between two pages.
-int LargestDifference(const TGPBitmap& A, const TGPBitmap& B)
-{
-    const QImage a = A.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage b = B.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* la = reinterpret_cast<const quint32*>(a.constScanLine(y));
-        const auto* lb = reinterpret_cast<const quint32*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            for (int shift : {24, 16, 8, 0})
-                largest = std::max(largest, std::abs(int((la[x] >> shift) & 0xFF) - int((lb[x] >> shift) & 0xFF)));
-    }
-    return largest;
-}
 
 int PaintedPixels(const TGPBitmap& Page)
 {

@@ -1,3 +1,4 @@
+#include "decoration/motif_fill.h"
 #include "decoration/pattern_kinds.h"
 #include "decoration/pattern_star.h"
 
@@ -6,6 +7,8 @@
 
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_path.h"
+#include "platform/gdiplus/gp_pen.h"
 #include "platform/vcl/exceptions.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +103,63 @@ TEST(PatternStar, TipColoursRoundTheCentreColour)
     Star->Fill().HatchInfo().SetHatchStyle(HatchStyleTotal);
     Star->Fill().HatchInfo().SetForeColor(Blue);
     EXPECT_EQ(PixelAt(*Paint(*Star), 100, 100), Blue);
+}
+
+// However the stars reach the page (from a picture per sub-pixel place, or
+// painted in place with their outline stroked once), it shows what filling
+// and outlining each star in its place shows: where the grid brings the same
+// places again and where it brings each once, turned, and with colours that
+// go round in turn.
+TEST(PatternStar, PaintsWhatEachStarPaintedInPlacePaints)
+{
+    const struct {
+        const char* Name;
+        float Scale;
+        float Turn;
+        bool Blend;
+        bool Turns;
+    } Cases[] = {
+        {"places repeat", 0.25f, 0, false, false},
+        {"places once", 0.2953f, 0, false, false},
+        {"turned", 0.25f, 30, false, false},
+        {"blend to the centre", 0.25f, 0, true, false},
+        {"colours in turn", 0.25f, 0, false, true},
+    };
+    const TGPRectF Area = MakeRectF(60, 60, 700, 700);
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TPatternStar Star;
+        Star.Line().SetWidth(4);
+        if (C.Blend) {
+            Star.SetInColors(true);
+            Star.SetBlendCenter(true);
+            SetColours(Star.Fill(), {Red, 0x80FFFF00, Blue});
+        }
+        if (C.Turns)
+            SetColours(Star.Fill(), {Red, Yellow, Blue});
+        const auto Page = [&](const std::function<void(TMyGraphics&)>& Paint) {
+            return Render(220, 220, [&](TMyGraphics& G) {
+                G.SetSmoothingMode(SmoothingModeAntiAlias);
+                G.ScaleTransform(C.Scale, C.Scale);
+                G.RotateTransform(C.Turn);
+                Paint(G);
+            });
+        };
+        const auto Stamped = Page([&](TMyGraphics& G) { Star.Draw(G, Area); });
+        const auto InPlace = Page([&](TMyGraphics& G) {
+            const auto Pen = Star.Line().CreatePen();
+            const float S = Star.OuterSize();
+            Star.Fill().ResetColorIdx(0);
+            Star.ForEachCenter(Area, [&](const TGPPointF& At) {
+                TGPGraphicsPath Path;
+                Star.AddElementPath(At, Path);
+                FillMotif(G, Star.Fill(), C.Blend, false, Path, MakeRectF(At.X - S / 2, At.Y - S / 2, S, S));
+                G.DrawPath(Pen.get(), &Path);
+            });
+        });
+        EXPECT_FALSE(AllTransparent(*InPlace));
+        EXPECT_LE(LargestDifference(*Stamped, *InPlace), 12);
+    }
 }
 
 TEST(PatternStar, CornerCountsFromRecords)

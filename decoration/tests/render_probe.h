@@ -6,6 +6,9 @@
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_bitmap.h"
 
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -62,4 +65,20 @@ inline int Composite(const std::vector<int>& Alphas)
     for (int S : Alphas)
         A = S + A * (1 - S / 255.0);
     return int(std::lround(A));
+}
+
+// The largest difference of one premultiplied channel between two pages.
+inline int LargestDifference(const TGPBitmap& A, const TGPBitmap& B)
+{
+    const QImage a = A.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = B.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* la = reinterpret_cast<const quint32*>(a.constScanLine(y));
+        const auto* lb = reinterpret_cast<const quint32*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            for (int shift : {24, 16, 8, 0})
+                largest = std::max(largest, std::abs(int((la[x] >> shift) & 0xFF) - int((lb[x] >> shift) & 0xFF)));
+    }
+    return largest;
 }

@@ -57,8 +57,10 @@ Status TGPGraphics::DrawPathStamped(const TGPPen* pen, const TGPGraphicsPath& pa
     QPen qpen;
     // Under a transform that scales alike in every direction the outline
     // is stroked on the device, the pen's width scaled, as the painter
-    // strokes it. Dashes and every other transform take the general way.
-    if (!(scale > 0) || pen->GetWidth() * scale < 1 || !DirectPen(*pen, qpen) || qpen.style() != Qt::SolidLine) {
+    // strokes it. Dashes and every other transform take the general way,
+    // and so does a pen of a pixel or less, which the painter draws as a
+    // hairline without joins.
+    if (!(scale > 0) || pen->GetWidth() * scale <= 1 || !DirectPen(*pen, qpen) || qpen.style() != Qt::SolidLine) {
         std::unique_ptr<TGPGraphicsPath> shifted = path.Clone();
         TGPMatrix move;
         move.Translate(offset.X, offset.Y);

@@ -90,6 +90,7 @@ TEST(OutlineStampTest, PaintsWhatTheShiftedPathsOutlinePaints)
         {"clipped", 1.18095f, 0, SmoothingModeAntiAlias, 0xFF000000, 2, DashStyleSolid, true},
         {"dashed", 1.18095f, 0, SmoothingModeAntiAlias, 0xFF000000, 2, DashStyleDash, false},
         {"hairline", 0.3f, 0, SmoothingModeAntiAlias, 0xFF000000, 1, DashStyleSolid, false},
+        {"one pixel", 0.5f, 0, SmoothingModeAntiAlias, 0xFF000000, 2, DashStyleSolid, false},
     };
     const TGPPointF places[] = {{20, 20}, {45.3f, 20.1f}, {70.6f, 20.2f}, {20, 47.77f},
                                 {45.3f, 47.77f}, {71.1f, 48.35f}, {20.f + 50.8f, 74.9f}};
