@@ -206,11 +206,9 @@ void TPatternStar::FillTips(TMyGraphics& Graphics, const TGPGraphicsPath& Path, 
 
 bool TPatternStar::FillAlike() const
 {
-    // The list colours as a gradient over the star (a blend to the centre,
-    // or colours at the tips round the centre colour) go wrong in a motif's
-    // picture, whose corner the star nearly touches: such stars are painted
-    // in place.
-    return !(FFill->FillType() == pftMultiColor && FInColors) && MotifFillAlike(*FFill, false);
+    // A blend of the list colours to the centre is the same in every star;
+    // colours at the tips go on from star to star unless there is one.
+    return MotifFillAlike(*FFill, FInColors && FBlendCenter);
 }
 
 void TPatternStar::FillStar(TMyGraphics& Graphics, const TGPGraphicsPath& Path, const TGPPointF& Center)

@@ -109,7 +109,8 @@ TEST(PatternStar, TipColoursRoundTheCentreColour)
 // painted in place with their outline stroked once), it shows what filling
 // and outlining each star in its place shows: where the grid brings the same
 // places again and where it brings each once, turned, and with colours that
-// go round in turn.
+// go round in turn; blended to the centre, and with one colour at the tips
+// round the centre colour.
 TEST(PatternStar, PaintsWhatEachStarPaintedInPlacePaints)
 {
     const struct {
@@ -118,12 +119,14 @@ TEST(PatternStar, PaintsWhatEachStarPaintedInPlacePaints)
         float Turn;
         bool Blend;
         bool Turns;
+        bool Tips;
     } Cases[] = {
-        {"places repeat", 0.25f, 0, false, false},
-        {"places once", 0.2953f, 0, false, false},
-        {"turned", 0.25f, 30, false, false},
-        {"blend to the centre", 0.25f, 0, true, false},
-        {"colours in turn", 0.25f, 0, false, true},
+        {"places repeat", 0.25f, 0, false, false, false},
+        {"places once", 0.2953f, 0, false, false, false},
+        {"turned", 0.25f, 30, false, false, false},
+        {"blend to the centre", 0.25f, 0, true, false, false},
+        {"colours in turn", 0.25f, 0, false, true, false},
+        {"tip colour", 0.25f, 0, false, false, true},
     };
     const TGPRectF Area = MakeRectF(60, 60, 700, 700);
     for (const auto& C : Cases) {
@@ -137,6 +140,11 @@ TEST(PatternStar, PaintsWhatEachStarPaintedInPlacePaints)
         }
         if (C.Turns)
             SetColours(Star.Fill(), {Red, Yellow, Blue});
+        if (C.Tips) {
+            Star.SetInColors(true);
+            Star.SetInnerColor(0xC0FFFF00);
+            SetColours(Star.Fill(), {Blue});
+        }
         const auto Page = [&](const std::function<void(TMyGraphics&)>& Paint) {
             return Render(220, 220, [&](TMyGraphics& G) {
                 G.SetSmoothingMode(SmoothingModeAntiAlias);
@@ -152,8 +160,14 @@ TEST(PatternStar, PaintsWhatEachStarPaintedInPlacePaints)
             Star.Fill().ResetColorIdx(0);
             Star.ForEachCenter(Area, [&](const TGPPointF& At) {
                 TGPGraphicsPath Path;
-                Star.AddElementPath(At, Path);
-                FillMotif(G, Star.Fill(), C.Blend, false, Path, MakeRectF(At.X - S / 2, At.Y - S / 2, S, S));
+                // Outside a paint the star holds no pen: its element is
+                // only filled.
+                if (C.Tips) {
+                    Star.DrawElement(G, Path, At);
+                } else {
+                    Star.AddElementPath(At, Path);
+                    FillMotif(G, Star.Fill(), C.Blend, false, Path, MakeRectF(At.X - S / 2, At.Y - S / 2, S, S));
+                }
                 G.DrawPath(Pen.get(), &Path);
             });
         });

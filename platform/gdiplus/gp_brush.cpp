@@ -846,16 +846,22 @@ void InBands(int lines, int bands, const std::function<void(int, int)>& work)
         t.join();
 }
 
-// Narrows [lo, hi] towards the pixels i where f0 + i df >= 0, keeping one
-// pixel to spare each side for the exact test.
+// How far below 0 Lambda or Mu of a piece of the boundary may come out and
+// still count as a crossing. A ray through a corner of the boundary runs
+// along both pieces that meet there, and rounding can put it just outside
+// each of them; the pixels on it (a star's centre line) would get no colour.
+constexpr double kOnEdge = 1e-9;
+
+// Narrows [lo, hi] towards the pixels i where f0 + i df >= -kOnEdge, keeping
+// one pixel to spare each side for the exact test.
 void NarrowToNonNegative(double f0, double df, int& lo, int& hi)
 {
     if (df == 0) {
-        if (f0 < 0)
+        if (f0 < -kOnEdge)
             hi = lo - 1;
         return;
     }
-    const double bound = -f0 / df;
+    const double bound = (-kOnEdge - f0) / df;
     const double limit = double(hi) + 2;
     if (df > 0)
         lo = std::max(lo, int(std::clamp(std::floor(bound) - 1, -1.0, limit)));
@@ -900,7 +906,7 @@ struct TPixelPlane {
 
     TPixelPlane(double f0, double fi, double fj, int width, int height)
         : F{f0, fi, fj},
-          Slack(0.01 * (std::abs(fi) + std::abs(fj))
+          Slack(kOnEdge + 0.01 * (std::abs(fi) + std::abs(fj))
                 + 1e-9 * (std::abs(f0) + std::abs(fi) * (width + 1) + std::abs(fj) * (height + 1)))
     {
         constexpr double kSpare = 1.0 / 16;
@@ -1017,7 +1023,10 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
         b -= c;
         const double den = a.x() * b.y() - a.y() * b.x();
         // A piece in line with the centre is crossed by no ray beyond it.
-        if (den != 0 && std::isfinite(den))
+        // Nor is one all but in line (a curve's end a hair's breadth from
+        // the next one's start): its Lambda and Mu would be all rounding,
+        // and the rays through it pass the pieces beside it within kOnEdge.
+        if (std::abs(den) > 1e-12 * std::hypot(a.x(), a.y()) * std::hypot(b.x(), b.y()) && std::isfinite(den))
             edges.push_back({a.x(), a.y(), b.x(), b.y(), den, ca, cb});
     };
     const auto& pts = FPath->Points();
@@ -1128,7 +1137,7 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
         const double position = std::clamp(1 - t, 0.0, 1.0);
         if (!ramp.empty())
             return rampColor(position);
-        const ARGB edgeColor = Mix(e->ColorA, e->ColorB, mu / sum, FGamma);
+        const ARGB edgeColor = Mix(e->ColorA, e->ColorB, std::clamp(mu / sum, 0.0, 1.0), FGamma);
         return qPremultiply(FBlend.ColorAt(position, edgeColor, FCenterColor, FGamma));
     };
 
@@ -1146,7 +1155,7 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                 double best = 0, bestMu = 0;
                 for (const TGradientEdge& e : edges) {
                     const double l = e.Lambda(vx, vy), m = e.Mu(vx, vy);
-                    if (l >= 0 && m >= 0 && l + m > best) {
+                    if (l >= -kOnEdge && m >= -kOnEdge && l + m > best) {
                         best = l + m;
                         bestMu = m;
                         hit = &e;
@@ -1258,7 +1267,7 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                 const double m0 = planes[k].second.AtLine(j), dm = edgeStepM[k];
                 for (int i = lo; i <= hi; ++i) {
                     const double l = l0 + i * dl, m = m0 + i * dm;
-                    if (l >= 0 && m >= 0)
+                    if (l >= -kOnEdge && m >= -kOnEdge)
                         best[size_t(i)] = std::max(best[size_t(i)], l + m);
                 }
             }
@@ -1315,7 +1324,7 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                 }
                 for (int i = std::max(lo, 0); i <= hi && i < width; ++i) {
                     const double l = l0 + i * dl, m = m0 + i * dm;
-                    if (l >= 0 && m >= 0 && l + m > best[size_t(i)]) {
+                    if (l >= -kOnEdge && m >= -kOnEdge && l + m > best[size_t(i)]) {
                         best[size_t(i)] = l + m;
                         bestMu[size_t(i)] = m;
                         hit[size_t(i)] = &e;

@@ -2,6 +2,7 @@
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_graphics.h"
+#include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_path.h"
 
 #include <QLinearGradient>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -236,4 +238,76 @@ TEST(MaskedFillTest, GraphicsFillsAsThePainterDoes)
         EXPECT_EQ(Differing(ours, expected, brush == &solid ? 0 : 1), 0) << brush->GetType();
         EXPECT_NE(ours.pixel(24, 24), qPremultiply(0x8C1EC878));
     }
+}
+
+// A path gradient made from a star's own outline (curved between its tips)
+// paints the same pixels wherever the star lies: in a picture just its
+// size, at the top left of a larger one, partly off its top left, as far
+// from every edge, moved by whole pixels. Its centre line runs through the
+// pixel centres above and below the centre and through the top tip, where
+// rounding must not leave those pixels without colour. Blended to the
+// centre by a table, and with colours along the outline; in pixels and
+// scaled.
+TEST(MaskedFillTest, StarGradientPaintsTheSameWhereverTheStarLies)
+{
+    const auto star = [](int corners, double radius) {
+        TGPGraphicsPath path;
+        for (int k = 0; k < corners; ++k) {
+            const double a = -M_PI / 2 + k * 2 * M_PI / corners, b = a + 2 * M_PI / corners;
+            const double m = (a + b) / 2, inner = radius * 0.3;
+            const TGPPointF t1{float(radius * std::cos(a)), float(radius * std::sin(a))};
+            const TGPPointF t2{float(radius * std::cos(b)), float(radius * std::sin(b))};
+            const TGPPointF knee{float(inner * std::cos(m)), float(inner * std::sin(m))};
+            path.AddBezier(t1, knee, knee, t2);
+        }
+        path.CloseFigure();
+        return path;
+    };
+    struct Case {
+        int Corners;
+        double Scale;
+        bool Surround;
+    };
+    const auto paint = [&](const Case& c, int width, int height, double cx, double cy) {
+        const TGPGraphicsPath path = star(c.Corners, 24 / c.Scale);
+        TGPPathGradientBrush brush(&path);
+        if (c.Surround) {
+            brush.SetCenterColor(0xFFFFF0C0);
+            // The last point (the top tip again) in the first one's colour.
+            const ARGB around[] = {0xFFC02010, 0xFF2040C0, 0xFFC02010};
+            int count = 3;
+            brush.SetSurroundColors(around, count);
+        } else {
+            const ARGB colors[] = {0xFF102030, 0xFFE0C040, 0xFF40A0F0};
+            const float positions[] = {0, 0.4f, 1};
+            brush.SetInterpolationColors(colors, positions, 3);
+        }
+        TGPBitmap bitmap(width, height);
+        {
+            TGPGraphics g(&bitmap);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            const TGPMatrix place(float(c.Scale), 0, 0, float(c.Scale), float(cx), float(cy));
+            g.SetTransform(&place);
+            EXPECT_EQ(g.FillPath(&brush, &path), Ok);
+        }
+        return bitmap.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    struct Place {
+        int Width, Height;
+        double X, Y;
+    };
+    const Case cases[] = {{5, 1, false}, {6, 0.25, false}, {6, 4, false}, {5, 1, true}, {6, 0.25, true}};
+    const Place places[] = {{50, 50, 25, 25}, {120, 90, 25, 25}, {60, 60, 10, 12}, {50, 50, 25.25, 24.5}};
+    constexpr int kAway = 64;
+    for (const Case& c : cases)
+        for (const Place& place : places) {
+            const QImage near = paint(c, place.Width, place.Height, place.X, place.Y);
+            const QImage away = paint(c, place.Width + 2 * kAway, place.Height + 2 * kAway, place.X + kAway,
+                                      place.Y + kAway)
+                                    .copy(kAway, kAway, place.Width, place.Height);
+            EXPECT_EQ(Differing(near, away, 2), 0)
+                << c.Corners << " corners scaled by " << c.Scale << (c.Surround ? " with surround colours" : "") << ", "
+                << place.Width << "x" << place.Height << " at " << place.X << "," << place.Y;
+            EXPECT_NE(qAlpha(near.pixel(int(place.X), int(place.Y) + 8)), 0);
+        }
 }
