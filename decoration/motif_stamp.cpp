@@ -34,55 +34,72 @@ TMotifStamp::TMotifStamp(const TGPRectF& Bounds) : FBounds(Bounds) {}
 
 TMotifStamp::~TMotifStamp() = default;
 
-void TMotifStamp::Draw(TMyGraphics& Graphics, const TGPPointF& Center,
-                       const std::function<void(TMyGraphics&)>& Paint)
+bool TMotifStamp::Prepare(const TMyGraphics& Graphics)
 {
     const QTransform toDevice = Graphics.WorldToDevice();
-    if (FUsable && Smoothed(Graphics.GetSmoothingMode()) && Graphics.GetCompositingMode() == CompositingModeSourceOver
-        && toDevice.isAffine()) {
-        if (!FKept || !SameLinearPart(toDevice, FLinear)) {
-            FPictures.clear();
-            FPhasesSeen.clear();
-            FLinear = toDevice;
-            FKept = true;
-            const QRectF box = QTransform(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0)
-                                   .mapRect(QRectF(FBounds.X, FBounds.Y, FBounds.Width, FBounds.Height));
-            // Two pixels to spare on every side for the phase and the rim;
-            // no picture for a motif too large (or of no finite size).
-            FSize = QSize();
-            if (std::abs(box.left()) < LargestPicture && std::abs(box.top()) < LargestPicture
-                && box.width() < LargestPicture && box.height() < LargestPicture) {
-                FCorner = QPoint(int(std::floor(box.left())) - 2, int(std::floor(box.top())) - 2);
-                FSize = QSize(int(std::ceil(box.right())) + 3 - FCorner.x(),
-                              int(std::ceil(box.bottom())) + 3 - FCorner.y());
-            }
+    if (!FUsable || !Smoothed(Graphics.GetSmoothingMode()) || Graphics.GetCompositingMode() != CompositingModeSourceOver
+        || !toDevice.isAffine())
+        return false;
+    if (!FKept || !SameLinearPart(toDevice, FLinear)) {
+        FPictures.clear();
+        FKept = true;
+        const QRectF box = QTransform(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0)
+                               .mapRect(QRectF(FBounds.X, FBounds.Y, FBounds.Width, FBounds.Height));
+        // Two pixels to spare on every side for the phase and the rim;
+        // no picture for a motif too large (or of no finite size).
+        FSize = QSize();
+        if (std::abs(box.left()) < LargestPicture && std::abs(box.top()) < LargestPicture
+            && box.width() < LargestPicture && box.height() < LargestPicture) {
+            FCorner = QPoint(int(std::floor(box.left())) - 2, int(std::floor(box.top())) - 2);
+            FSize = QSize(int(std::ceil(box.right())) + 3 - FCorner.x(), int(std::ceil(box.bottom())) + 3 - FCorner.y());
         }
-        const QPointF at = toDevice.map(QPointF(Center.X, Center.Y));
-        if (FSize.isValid() && std::abs(at.x()) < 1e6 && std::abs(at.y()) < 1e6) {
-            double pixelX = std::floor(at.x()), pixelY = std::floor(at.y());
-            int phaseX = int(std::lround((at.x() - pixelX) * PhaseSteps));
-            int phaseY = int(std::lround((at.y() - pixelY) * PhaseSteps));
-            if (phaseX == PhaseSteps) {
-                phaseX = 0;
-                pixelX += 1;
-            }
-            if (phaseY == PhaseSteps) {
-                phaseY = 0;
-                pixelY += 1;
-            }
-            if (const TGPBitmap* picture = Picture(Graphics, {phaseX, phaseY}, Paint)) {
-                const QPoint corner = QPoint(int(pixelX), int(pixelY)) + FCorner;
-                const Status drawn = Graphics.DrawDevicePicture(picture->NativeImage(), corner);
+    }
+    FLinear = toDevice;
+    return FSize.isValid();
+}
+
+std::optional<TMotifStamp::TPlace> TMotifStamp::PlaceOf(const TGPPointF& Center) const
+{
+    const QPointF at = FLinear.map(QPointF(Center.X, Center.Y));
+    if (!(std::abs(at.x()) < 1e6) || !(std::abs(at.y()) < 1e6))
+        return std::nullopt;
+    double pixelX = std::floor(at.x()), pixelY = std::floor(at.y());
+    int phaseX = int(std::lround((at.x() - pixelX) * PhaseSteps));
+    int phaseY = int(std::lround((at.y() - pixelY) * PhaseSteps));
+    if (phaseX == PhaseSteps) {
+        phaseX = 0;
+        pixelX += 1;
+    }
+    if (phaseY == PhaseSteps) {
+        phaseY = 0;
+        pixelY += 1;
+    }
+    return TPlace{QPoint(int(pixelX), int(pixelY)), {phaseX, phaseY}};
+}
+
+void TMotifStamp::Draw(TMyGraphics& Graphics, const std::vector<TGPPointF>& Centers,
+                       const std::function<void(TMyGraphics&)>& Paint)
+{
+    std::vector<std::optional<TPlace>> places(Centers.size());
+    std::map<std::pair<int, int>, int> comes;
+    if (Prepare(Graphics))
+        for (size_t i = 0; i < Centers.size(); ++i)
+            if ((places[i] = PlaceOf(Centers[i])))
+                ++comes[places[i]->Phase];
+    for (size_t i = 0; i < Centers.size(); ++i) {
+        const std::optional<TPlace>& place = places[i];
+        if (FUsable && place && comes[place->Phase] > 1)
+            if (const TGPBitmap* picture = Picture(Graphics, place->Phase, Paint)) {
+                const Status drawn = Graphics.DrawDevicePicture(picture->NativeImage(), place->Pixel + FCorner);
                 if (drawn == Ok)
-                    return;
+                    continue;
                 // A clip cuts only some places; the device refuses all.
                 FUsable = drawn == WrongState;
             }
-        }
+        const TGraphicsStateGuard guard(Graphics);
+        Graphics.TranslateTransform(Centers[i].X, Centers[i].Y);
+        Paint(Graphics);
     }
-    const TGraphicsStateGuard guard(Graphics);
-    Graphics.TranslateTransform(Center.X, Center.Y);
-    Paint(Graphics);
 }
 
 const TGPBitmap* TMotifStamp::Picture(const TMyGraphics& Graphics, const std::pair<int, int>& Phase,
@@ -91,7 +108,7 @@ const TGPBitmap* TMotifStamp::Picture(const TMyGraphics& Graphics, const std::pa
     const auto found = FPictures.find(Phase);
     if (found != FPictures.end())
         return found->second.get();
-    if (FPictures.size() >= MostPictures || FPhasesSeen.insert(Phase).second)
+    if (FPictures.size() >= MostPictures)
         return nullptr;
     auto picture = std::make_unique<TGPBitmap>(FSize.width(), FSize.height(), PixelFormat32bppPARGB);
     if (picture->GetLastStatus() != Ok)

@@ -5,9 +5,9 @@
 // its centre within a device pixel into a picture, which is then laid over
 // the device wherever the centre falls there: filling a motif with a
 // gradient costs many times what laying its picture over the device does.
-// A picture costs more than painting the motif in place once, so it is
-// made when its position comes up the second time; on a page whose grid
-// brings every position once, every motif is painted in place.
+// A picture costs more than painting the motif in place once, so the
+// places are counted first: a position that comes more than once gets its
+// picture at once, a position that comes once is painted in place.
 // Where no picture can serve (no smoothing, other compositing, a device
 // that is no picture in memory, a motif too large), the motif is painted
 // at every place.
@@ -21,8 +21,9 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <utility>
+#include <vector>
 
 class TGPBitmap;
 class TGPGraphicsPath;
@@ -38,11 +39,22 @@ public:
     TMotifStamp(const TMotifStamp&) = delete;
     TMotifStamp& operator=(const TMotifStamp&) = delete;
 
-    // Paints at Center what Paint paints about the world origin of the
-    // graphics it is given.
-    void Draw(TMyGraphics& Graphics, const TGPPointF& Center, const std::function<void(TMyGraphics&)>& Paint);
+    // Paints at every one of Centers what Paint paints about the world
+    // origin of the graphics it is given, in their order.
+    void Draw(TMyGraphics& Graphics, const std::vector<TGPPointF>& Centers,
+              const std::function<void(TMyGraphics&)>& Paint);
 
 private:
+    // A centre's device pixel and its position within it.
+    struct TPlace {
+        QPoint Pixel;
+        std::pair<int, int> Phase;
+    };
+
+    // Whether pictures can serve on Graphics; sizes them for its transform.
+    bool Prepare(const TMyGraphics& Graphics);
+    // Where Center falls on the device, if a picture can be laid there.
+    std::optional<TPlace> PlaceOf(const TGPPointF& Center) const;
     // The picture of the motif with its centre at Phase (64ths of a pixel).
     const TGPBitmap* Picture(const TMyGraphics& Graphics, const std::pair<int, int>& Phase,
                              const std::function<void(TMyGraphics&)>& Paint);
@@ -56,8 +68,6 @@ private:
     QPoint FCorner;
     QSize FSize;
     std::map<std::pair<int, int>, std::unique_ptr<TGPBitmap>> FPictures;
-    // The phases met so far.
-    std::set<std::pair<int, int>> FPhasesSeen;
 };
 
 // What Path filled and outlined by Pen (or none) covers, with half the

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 TPatternBasic* EmptyPattern = nullptr;
 
@@ -177,8 +178,9 @@ void TPatternRepeat::ForEachCenter(const TGPRectF& OutRect,
 void TPatternRepeat::StampAtCenters(TMyGraphics& Graphics, const TGPRectF& OutRect, const TGPRectF& Bounds,
                                     const std::function<void(TMyGraphics&)>& Paint) const
 {
-    TMotifStamp stamp(Bounds);
-    ForEachCenter(OutRect, [&](const TGPPointF& center) { stamp.Draw(Graphics, center, Paint); });
+    std::vector<TGPPointF> centers;
+    ForEachCenter(OutRect, [&](const TGPPointF& center) { centers.push_back(center); });
+    TMotifStamp(Bounds).Draw(Graphics, centers, Paint);
 }
 
 void TPatternRepeat::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)

@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -64,9 +67,9 @@ struct TStampCase {
 }  // namespace
 
 // Laid over the page from its pictures, the motif paints what it paints in
-// place: at fractional positions (some sharing a phase), overlapping, on a
-// turned page, clipped, and unsmoothed or too large (where it is painted in
-// place).
+// place: at fractional positions (some sharing a phase, some alone),
+// overlapping, on a turned page, clipped, and unsmoothed or too large (where
+// it is painted in place).
 TEST(MotifStamp, PaintsWhatTheMotifPaintsInPlace)
 {
     const TStampCase cases[] = {
@@ -76,10 +79,17 @@ TEST(MotifStamp, PaintsWhatTheMotifPaintsInPlace)
         {"unsmoothed", 1.18095f, 0, SmoothingModeNone, false},
         {"larger than a picture", 24, 0, SmoothingModeAntiAlias, false, -17},
     };
-    const TGPPointF centres[] = {{20, 20}, {45.3f, 20.1f}, {70.6f, 20.2f}, {20, 47.77f},
+    const std::vector<TGPPointF> centres = {{20, 20}, {45.3f, 20.1f}, {70.6f, 20.2f}, {20, 47.77f},
                                  {32.4f, 52.5f}, {71.1f, 48.35f}, {70.8f, 74.9f}};
     for (const TStampCase& c : cases) {
         SCOPED_TRACE(c.Name);
+        // The first three centres come again 24 device pixels to the right,
+        // at the same position within a pixel: their pictures serve twice.
+        std::vector<TGPPointF> placed = centres;
+        const double turn = c.Turn * std::numbers::pi / 180;
+        for (int i = 0; i < 3; ++i)
+            placed.push_back({centres[i].X + float(24 / c.Scale * std::cos(turn)),
+                              centres[i].Y - float(24 / c.Scale * std::sin(turn))});
         TGPBitmap stamped(140, 140), inPlace(140, 140);
         {
             TMyGraphics gs(&stamped), gp(&inPlace);
@@ -93,8 +103,8 @@ TEST(MotifStamp, PaintsWhatTheMotifPaintsInPlace)
             }
             TMotif motif;
             TMotifStamp stamp(MotifBounds(motif.Path, &motif.Pen));
-            for (const TGPPointF& centre : centres) {
-                stamp.Draw(gs, centre, [&](TMyGraphics& G) { motif.Paint(G); });
+            stamp.Draw(gs, placed, [&](TMyGraphics& G) { motif.Paint(G); });
+            for (const TGPPointF& centre : placed) {
                 const TGraphicsStateGuard guard(gp);
                 gp.TranslateTransform(centre.X, centre.Y);
                 motif.Paint(gp);

@@ -36,6 +36,7 @@ bool CanFillMasked(const QPainter& painter)
     const QPaintEngine* engine = painter.paintEngine();
     return device && engine && engine->type() == QPaintEngine::Raster && device->devType() == QInternal::Image
         && static_cast<const QImage*>(device)->format() == QImage::Format_ARGB32_Premultiplied
+        && static_cast<const QImage*>(device)->devicePixelRatio() == 1
         && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1;
 }
 
@@ -43,8 +44,7 @@ namespace {
 
 // The strips of one fill share one mask picture and its painter: a strip
 // then costs no new picture, painter or paint engine, which a long turned
-// stripe of many low bands would pay for each. The weighted colours take
-// the coverage's place in the mask, so that the colours' picture is only
+// stripe of many low bands would pay for each. The colours' picture is only
 // read and may be a shared one larger than the strip.
 class TStripPainter {
 public:
@@ -57,9 +57,9 @@ public:
     }
 
     // Paints over strip what cover paints, clipped as described, in the
-    // colours colours(strip, coverage) gives: the strip's coverage into the mask, the
-    // colours weighted by it in its place, and that part of the mask over
-    // the device. Only the strip's part of the mask is cleared and read:
+    // colours colours(strip, coverage) gives: the strip's coverage into the
+    // mask, then the colours weighted by it over the device. Only the
+    // strip's part of the mask is cleared and read:
     // what a wider earlier cover left beside it is never looked at.
     void PaintStrip(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
                     const std::function<void(QPainter&, const QPointF&)>& cover,
@@ -77,17 +77,7 @@ public:
             return;
         if (pixels.format() != QImage::Format_ARGB32_Premultiplied)
             pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-        // Opaque white weighted by the coverage holds it in every channel.
-        const qsizetype stride = FMask.bytesPerLine();
-        for (int j = 0; j < strip.height(); ++j) {
-            auto* line = reinterpret_cast<quint32*>(FBits + j * stride);
-            const auto* colour = reinterpret_cast<const quint32*>(pixels.constScanLine(j));
-            for (int i = 0; i < strip.width(); ++i) {
-                const quint32 coverage = line[i] >> 24;
-                line[i] = coverage == 255 ? colour[i] : coverage == 0 ? 0 : Weighted(colour[i], coverage);
-            }
-        }
-        painter.drawImage(QPointF(strip.topLeft()), FMask, QRectF(0, 0, strip.width(), strip.height()));
+        BlendOver(painter, strip, pixels);
     }
 
     // PaintStrip for colours the painter's brush gives: after the coverage,
@@ -112,6 +102,37 @@ public:
     }
 
 private:
+    // Blends the colours, weighted by the coverage in the mask, over the
+    // device's pixels of strip, as the painter blends a picture over them,
+    // and only where the coverage shows: no picture of the weighted colours
+    // is made to be laid over the device.
+    void BlendOver(const QPainter& painter, const QRect& strip, const QImage& pixels) const
+    {
+        const auto* page = static_cast<const QImage*>(painter.device());
+        const QRect onPage = strip.intersected(page->rect());
+        // The painter has its device's memory to itself once it began and
+        // paints there straight: so may this (bits() could make a copy).
+        uchar* const pageBits = const_cast<uchar*>(page->constBits());
+        const qsizetype pageStride = page->bytesPerLine(), stride = FMask.bytesPerLine();
+        for (int y = onPage.top(); y <= onPage.bottom(); ++y) {
+            const int j = y - strip.top();
+            const auto* line = reinterpret_cast<const quint32*>(FBits + j * stride);
+            const auto* colour = reinterpret_cast<const quint32*>(pixels.constScanLine(j));
+            auto* device = reinterpret_cast<quint32*>(pageBits + y * pageStride);
+            for (int x = onPage.left(); x <= onPage.right(); ++x) {
+                const int i = x - strip.left();
+                const quint32 coverage = line[i] >> 24;
+                if (coverage == 0)
+                    continue;
+                const quint32 source = coverage == 255 ? colour[i] : Weighted(colour[i], coverage);
+                if (source >= 0xFF000000)
+                    device[x] = source;
+                else if (source != 0)
+                    device[x] = source + Weighted(device[x], 255 - (source >> 24));
+            }
+        }
+    }
+
     bool Fits(const QRect& strip) const
     {
         return FPainter.isActive() && strip.width() <= FMask.width() && strip.height() <= FMask.height();

@@ -7,7 +7,8 @@
 // colours. Here the area's coverage comes from a solid fill into a mask of
 // its own (where spans stay in the calling thread), the colours are
 // weighted by it as the painter weighs a brush by coverage, and the result
-// is laid over the device in one picture: the same pixels, rim included.
+// is blended straight over the device's covered pixels as the painter
+// blends a picture: the same pixels, rim included.
 
 #include <QImage>
 #include <QRect>
@@ -21,7 +22,7 @@ class QRectF;
 class QTransform;
 
 // Whether FillMasked can paint for painter: a raster painter on a
-// premultiplied picture, blending over it.
+// premultiplied picture whose pixels are the device's, blending over it.
 bool CanFillMasked(const QPainter& painter);
 
 // Paints area (device pixels) over the pixels of rect, in strips of lines;
@@ -29,7 +30,8 @@ bool CanFillMasked(const QPainter& painter);
 // top left of a picture at least as large, which is only read (a null
 // picture: nothing there). The clip (device pixels, or null) is applied as
 // the painter applies it, set while smoothing was clipSmoothed; the area is
-// filled with smoothing as smoothed says. The painter is left without a
+// filled with smoothing as smoothed says; area and rect are device pixels
+// whatever the painter's transform. The painter is left without a
 // clip.
 void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
                 bool smoothed, const QRect& rect, const std::function<QImage(const QRect&)>& colours);

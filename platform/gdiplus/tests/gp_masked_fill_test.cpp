@@ -91,6 +91,33 @@ TEST(MaskedFillTest, SamePixelsAsThePaintersBrushFill)
     }
 }
 
+// An area reaching over the page's edges blends its colours over the
+// pixels it covers on the page, as the painter does, and writes nothing
+// beyond them.
+TEST(MaskedFillTest, AreaOverThePageEdgesAsThePainterFillsIt)
+{
+    for (const QRectF& ellipse : {QRectF(-10.3, 30.6, 41.2, 37.9), QRectF(40.7, -12.2, 30.5, 28.1)}) {
+        QPainterPath area;
+        area.addEllipse(ellipse);
+        const QRect rect = area.boundingRect().toAlignedRect();
+        QImage expected = Page();
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            QBrush brush(Colours(rect));
+            brush.setTransform(QTransform::fromTranslate(rect.x(), rect.y()));
+            p.fillPath(area, brush);
+        }
+        QImage masked = Page();
+        {
+            QPainter p(&masked);
+            FillMasked(p, area, nullptr, true, true, rect, [](const QRect& strip) { return Colours(strip); });
+        }
+        EXPECT_EQ(Differing(masked, expected), 0) << ellipse.x();
+        EXPECT_NE(masked, Page());
+    }
+}
+
 // A long slanted area over a large page is painted in low strips, each as
 // wide as its part in it: the same pixels as the painter's own fill, rim,
 // clip and curved end included, and nothing beside it.
