@@ -162,11 +162,12 @@ public:
     // stroked once while the scale and turn stay the same.
     Status DrawPathStamped(const TGPPen* pen, const TGPGraphicsPath& path, const TGPPointF& offset,
                            TGPOutlineStamp& stamp);
-    // The first half of filling a convex polygon and then outlining it with
-    // an opaque solid pen with mitred joins: paints the polygon pushed out
-    // by half the pen's width in the pen's colour and gives the polygon
-    // pulled in as much in inner. An opaque fill of inner then shows what
-    // the fill and the outline show, for about half the cost of outlining.
+    // The first half of filling a polygon that does not cross itself (convex
+    // or cut in, as a star) and then outlining it with an opaque solid pen
+    // with mitred joins: paints the polygon pushed out by half the pen's
+    // width in the pen's colour and gives the polygon pulled in as much in
+    // inner. An opaque fill of inner then shows what the fill and the
+    // outline show, for about half the cost of outlining.
     // False, with nothing painted, for any other pen, path or compositing.
     bool FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path, TGPGraphicsPath& inner);
 

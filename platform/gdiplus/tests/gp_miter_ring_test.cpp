@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <QPolygonF>
 #include <QTransform>
@@ -37,6 +38,19 @@ QPolygonF Rhombus()
     return QPolygonF({{0, 0}, {50, -half}, {100, 0}, {50, half}});
 }
 
+// A star of Points tips on a circle of Radius about Center, its sides
+// straight to corners at Inner times the radius between the tips.
+QPolygonF Star(int Points, double Radius, double Inner, const QPointF& Center)
+{
+    QPolygonF corners;
+    for (int i = 0; i < 2 * Points; ++i) {
+        const double angle = std::numbers::pi * i / Points - std::numbers::pi / 2;
+        const double r = i % 2 ? Radius * Inner : Radius;
+        corners << Center + QPointF(r * std::cos(angle), r * std::sin(angle));
+    }
+    return corners;
+}
+
 struct TRingCase {
     const char* Name;
     QPolygonF Corners;
@@ -52,7 +66,11 @@ struct TDifference {
     int Pixels = 0;
 };
 
-TDifference Compare(const TRingCase& Case)
+// What the ring is held against: the pen's own stroke as the painter
+// draws it, or the area the stroker gives with its overlaps merged, filled.
+enum TReference { rfDrawn, rfMerged };
+
+TDifference Compare(const TRingCase& Case, TReference Reference)
 {
     QPen pen(QColor(0, 0, 255), Case.Width);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -66,8 +84,12 @@ TDifference Compare(const TRingCase& Case)
         QPainter p(&stroked);
         p.setRenderHint(QPainter::Antialiasing);
         p.setWorldTransform(Case.World);
-        p.setPen(pen);
-        p.drawPath(Closed(Case.Corners));
+        if (Reference == rfDrawn) {
+            p.setPen(pen);
+            p.drawPath(Closed(Case.Corners));
+        } else {
+            p.fillPath(QPainterPathStroker(pen).createStroke(Closed(Case.Corners)).simplified(), pen.color());
+        }
     }
     {
         QPainter p(&filled);
@@ -88,26 +110,49 @@ TDifference Compare(const TRingCase& Case)
     return d;
 }
 
-TEST(MiterRingTest, PaintsWhatThePenStrokes)
+const QTransform Turned = QTransform::fromTranslate(30, 80).rotate(240).scale(1.18, 1.18);
+
+// Convex outlines.
+std::vector<TRingCase> ConvexCases()
 {
-    const QTransform turned = QTransform::fromTranslate(30, 80).rotate(240).scale(1.18, 1.18);
-    const TRingCase cases[] = {
-        {"rhombus, 2 units on a turned page", Rhombus(), 2, turned},
+    return {
+        {"rhombus, 2 units on a turned page", Rhombus(), 2, Turned},
         {"rhombus, thick", Rhombus(), 9, QTransform::fromTranslate(20, 80)},
         {"triangle the other way round", QPolygonF({{10, 10}, {10, 120}, {140, 60}}), 3.5, QTransform()},
         {"square, thin and stretched", QPolygonF({{10, 10}, {60, 10}, {60, 60}, {10, 60}}), 1.2,
          QTransform::fromScale(2.3, 1.4)},
     };
+}
+
+TEST(MiterRingTest, PaintsWhatThePenStrokes)
+{
     // Along the sides the two agree within a few levels. The stroker joins
     // the inner sides through the corner, and the rasterizer counts the
     // overlap twice in the pixel at the inner corner (up to a tenth of
     // full cover there); the ring has no overlap: at most two pixels per
     // corner differ more.
-    for (const TRingCase& c : cases) {
-        const TDifference d = Compare(c);
+    for (const TRingCase& c : ConvexCases()) {
+        const TDifference d = Compare(c, rfDrawn);
         EXPECT_LE(d.Largest, 40) << c.Name;
         EXPECT_LE(d.Pixels, 2 * c.Corners.size()) << c.Name;
     }
+}
+
+// Without the overlaps the painter counts twice, the ring covers what the
+// pen covers, whichever way its corners turn: outlines cut in at some
+// corners have their mitres on the inside there.
+TEST(MiterRingTest, CoversWhatThePenCovers)
+{
+    std::vector<TRingCase> cases = ConvexCases();
+    cases.insert(cases.end(), {
+        {"star, cut in at every other corner", Star(5, 60, 0.5, {80, 80}), 2.5, QTransform()},
+        {"star on a turned page", Star(6, 45, 0.6, {0, 0}), 2, Turned},
+        {"dart, cut in at one corner", QPolygonF({{10, 10}, {70, 40}, {130, 10}, {70, 120}}), 3, QTransform()},
+        {"arrow, the other way round",
+         QPolygonF({{10, 60}, {80, 10}, {80, 40}, {150, 40}, {150, 80}, {80, 80}, {80, 110}}), 4, QTransform()},
+    });
+    for (const TRingCase& c : cases)
+        EXPECT_LE(Compare(c, rfMerged).Largest, 4) << c.Name;
 }
 
 TEST(MiterRingTest, LeavesOtherOutlinesToTheStroker)
@@ -116,7 +161,6 @@ TEST(MiterRingTest, LeavesOtherOutlinesToTheStroker)
     open.addPolygon(Rhombus());
     QPainterPath curved;
     curved.addEllipse(0, 0, 50, 40);
-    const QPainterPath concave = Closed(QPolygonF({{0, 0}, {50, 20}, {100, 0}, {50, 80}}));
     const QPainterPath collinear = Closed(QPolygonF({{0, 0}, {50, 0}, {100, 0}, {50, 50}}));
     QPainterPath two = Closed(Rhombus());
     two.addPath(Closed(Rhombus().translated(0, 100)));
@@ -129,7 +173,20 @@ TEST(MiterRingTest, LeavesOtherOutlinesToTheStroker)
     const TRefusal cases[] = {
         {"open", open, 1, 5},
         {"curved", curved, 1, 5},
-        {"concave", concave, 1, 5},
+        {"five points joined in one stroke", Closed(QPolygonF({{50, 0}, {80, 90}, {0, 35}, {100, 35}, {20, 90}})),
+         1, 5},
+        {"crossing itself", Closed(QPolygonF({{0, 0}, {100, 0}, {0, 100}, {100, 140}})), 1, 5},
+        // A waist narrower than the pen: the pulled-in sides cross.
+        {"waist", Closed(QPolygonF({{0, 0}, {50, 20}, {100, 0}, {100, 60}, {50, 23}, {0, 60}})), 2, 5},
+        // A keyhole whose neck is narrower than the pen: the pushed-out
+        // sides cross.
+        {"neck", Closed(QPolygonF({{0, 0}, {48, 0}, {48, 20}, {30, 40}, {70, 40}, {52, 20}, {52, 0}, {100, 0},
+                                   {100, 80}, {0, 80}})),
+         2.5, 5},
+        // A side shorter than its corners' mitres.
+        {"narrow slot", Closed(QPolygonF({{0, 0}, {48, 0}, {48, 50}, {51, 50}, {51, 0}, {100, 0}, {100, 80}, {0, 80}})),
+         2, 5},
+        {"star's tips beyond the limit", Closed(Star(5, 60, 0.2, {80, 80})), 1, 5},
         {"collinear corner", collinear, 1, 5},
         {"two figures", two, 1, 5},
         {"mitre beyond the limit", Closed(Rhombus()), 1, 1.9},
