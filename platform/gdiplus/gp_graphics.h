@@ -28,6 +28,7 @@ class TGPBrush;
 class TGPGraphicsPath;
 class TGPImage;
 class TGPImageAttributes;
+class TGPMitredOutline;
 class TGPOutlineStamp;
 class TGPFont;
 class TGPPen;
@@ -170,6 +171,10 @@ public:
     // outline show, for about half the cost of outlining.
     // False, with nothing painted, for any other pen, path or compositing.
     bool FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path, TGPGraphicsPath& inner);
+    // The same for a polygon outlined at many places under frames shifted
+    // from one another: kept holds the offsets worked out the first time.
+    // Gives the pulled-in polygon (held in kept), or null.
+    const TGPGraphicsPath* FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path, TGPMitredOutline& kept);
 
     // Lays a premultiplied picture over the device pixels from at on, one
     // pixel for one. Nothing is painted where the device is no picture in

@@ -186,3 +186,30 @@ bool MiterRing(const QPainterPath& Polygon, double HalfWidth, double MiterLimit,
     Ring = ring;
     return true;
 }
+
+bool TGPMitredOutline::Holds(const QPen& pen, const TGPGraphicsPath& path) const
+{
+    if (!FKept || !(pen == FPen) || path.Types() != FTypes || path.Points().size() != FPoints.size())
+        return false;
+    const std::vector<TGPPointF>& points = path.Points();
+    for (size_t i = 0; i < points.size(); ++i)
+        if (points[i].X != FPoints[i].X || points[i].Y != FPoints[i].Y)
+            return false;
+    return true;
+}
+
+bool FlattenForRing(const TGPGraphicsPath& Path, double Scale, TGPGraphicsPath& Polygon)
+{
+    constexpr double kFlatness = 0.05;
+    const std::vector<uint8_t>& types = Path.Types();
+    const bool curved = std::any_of(types.begin(), types.end(), [](uint8_t type) {
+        return (type & PathPointTypePathTypeMask) == PathPointTypeBezier;
+    });
+    if (!curved || !(Scale > 0) || !std::isfinite(Scale))
+        return false;
+    TGPGraphicsPath flat(Path);
+    if (flat.Flatten(nullptr, float(kFlatness / Scale)) != Ok)
+        return false;
+    Polygon = flat;
+    return true;
+}
