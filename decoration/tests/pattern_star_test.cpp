@@ -106,7 +106,8 @@ TEST(PatternStar, TipColoursRoundTheCentreColour)
 }
 
 // However the stars reach the page (from a picture per sub-pixel place, or
-// painted in place with their outline stroked once), it shows what filling
+// painted in place with their outline stroked once, or filled inside the
+// outline's outer polygon), it shows what filling
 // and outlining each star in its place shows: where the grid brings the same
 // places again and where it brings each once, turned, and with colours that
 // go round in turn.
@@ -124,6 +125,11 @@ TEST(PatternStar, PaintsWhatEachStarPaintedInPlacePaints)
         {"turned", 0.25f, 30, false, false},
         {"blend to the centre", 0.25f, 0, true, false},
         {"colours in turn", 0.25f, 0, false, true},
+        // Outlines of two pixels and more: the fill goes inside the outer
+        // polygon of the outline.
+        {"outline filled inside", 0.6f, 0, false, false},
+        {"outline filled inside, turned", 0.71f, 20, false, false},
+        {"outline filled inside, colours in turn", 0.6f, 0, false, true},
     };
     const TGPRectF Area = MakeRectF(60, 60, 700, 700);
     for (const auto& C : Cases) {

@@ -200,12 +200,12 @@ TEST(MiterRingTest, LeavesOtherOutlinesToTheStroker)
     }
 }
 
-// A rhombus and a triangle on a turned, scaled page, as a pattern draws
-// them: filled and then outlined, or the outline's outer polygon painted
-// and the fill put inside it.
+// A rhombus, a triangle and stars on a turned, scaled page, as a pattern
+// draws them: filled and then outlined, or the outline's outer polygon
+// painted and the fill put inside it.
 struct TOutlineCase {
     const char* Name;
-    QPolygonF Corners;
+    TGPGraphicsPath Path;
     float Width;
     SmoothingMode Smoothing;
 };
@@ -220,6 +220,23 @@ TGPGraphicsPath PathOf(const QPolygonF& Corners)
     return path;
 }
 
+// Six tips on a circle of radius 45 about (50, 0), joined by curves that
+// bend in towards the centre, as the star pattern draws them.
+TGPGraphicsPath CurvedStar()
+{
+    const QPolygonF corners = Star(6, 45, 1, {50, 0});
+    TGPGraphicsPath path;
+    path.StartFigure();
+    for (qsizetype i = 0; i < corners.size(); i += 2) {
+        const QPointF from = corners[i], to = corners[(i + 2) % corners.size()];
+        const QPointF bend = QPointF(50, 0) + ((from + to) / 2 - QPointF(50, 0)) * 0.6;
+        path.AddBezier(TGPPointF{float(from.x()), float(from.y())}, TGPPointF{float(bend.x()), float(bend.y())},
+                       TGPPointF{float(bend.x()), float(bend.y())}, TGPPointF{float(to.x()), float(to.y())});
+    }
+    path.CloseFigure();
+    return path;
+}
+
 void SetPage(TGPGraphics& G, SmoothingMode Smoothing)
 {
     G.SetSmoothingMode(Smoothing);
@@ -231,14 +248,19 @@ void SetPage(TGPGraphics& G, SmoothingMode Smoothing)
 TEST(MiterRingTest, OuterPolygonAndInsideFillShowFillAndOutline)
 {
     const TOutlineCase cases[] = {
-        {"rhombus, smoothed", Rhombus(), 2, SmoothingModeAntiAlias},
-        {"rhombus, thick", Rhombus(), 7, SmoothingModeAntiAlias},
-        {"rhombus, not smoothed", Rhombus(), 2, SmoothingModeNone},
-        {"triangle", QPolygonF({{0, 0}, {0, 60}, {70, 30}}), 3, SmoothingModeAntiAlias},
+        {"rhombus, smoothed", PathOf(Rhombus()), 2, SmoothingModeAntiAlias},
+        {"rhombus, thick", PathOf(Rhombus()), 7, SmoothingModeAntiAlias},
+        {"rhombus, not smoothed", PathOf(Rhombus()), 2, SmoothingModeNone},
+        {"triangle", PathOf(QPolygonF({{0, 0}, {0, 60}, {70, 30}})), 3, SmoothingModeAntiAlias},
+        {"star cut in", PathOf(Star(5, 45, 0.5, {50, 0})), 2, SmoothingModeAntiAlias},
+        {"star of curves", CurvedStar(), 2, SmoothingModeAntiAlias},
+        {"star of curves, thick", CurvedStar(), 5, SmoothingModeAntiAlias},
     };
     const TGPSolidBrush face(0xFFFF6347);
     for (const TOutlineCase& c : cases) {
-        const TGPGraphicsPath path = PathOf(c.Corners);
+        // Curves go in flattened as the graphics flattens them for a ring.
+        TGPGraphicsPath path = c.Path;
+        FlattenForRing(c.Path, 1.18, path);
         const TGPPen pen(0xFF0000FF, c.Width);
         TGPBitmap general(160, 160);
         TGPBitmap inside(160, 160);
@@ -246,8 +268,8 @@ TEST(MiterRingTest, OuterPolygonAndInsideFillShowFillAndOutline)
             TGPGraphics g(&general);
             g.Clear(0xFFFFFFFF);
             SetPage(g, c.Smoothing);
-            g.FillPath(&face, &path);
-            g.DrawPath(&pen, &path);
+            g.FillPath(&face, &c.Path);
+            g.DrawPath(&pen, &c.Path);
         }
         {
             TGPGraphics g(&inside);
@@ -282,6 +304,7 @@ TEST(MiterRingTest, OuterPolygonOnlyForOpaqueSolidMitredPensOverThePage)
     TGPPen round(0xFF0000FF, 2);
     round.SetLineJoin(LineJoinRound);
     const TGPPen plain(0xFF0000FF, 2);
+    const TGPPen thin(0xFF0000FF, 1.5);
     struct TRefusal {
         const char* Name;
         const TGPPen& Pen;
@@ -296,6 +319,8 @@ TEST(MiterRingTest, OuterPolygonOnlyForOpaqueSolidMitredPensOverThePage)
         {"round joins", round, rhombus, CompositingModeSourceOver},
         {"curved outline", plain, curved, CompositingModeSourceOver},
         {"copying compositing", plain, rhombus, CompositingModeSourceCopy},
+        // 1.5 units are 1.77 pixels on the page.
+        {"pen narrower than two pixels", thin, rhombus, CompositingModeSourceOver},
     };
     for (const TRefusal& c : cases) {
         TGPBitmap bitmap(160, 160);
