@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -336,6 +337,108 @@ TEST(MiterRingTest, OuterPolygonOnlyForOpaqueSolidMitredPensOverThePage)
             for (int x = 0; x < pixels.width() && !painted; ++x)
                 painted = qAlpha(pixels.pixel(x, y)) != 0;
         EXPECT_FALSE(painted) << c.Name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+QImage Pixels(const std::function<void(TGPGraphics&)>& Paint)
+{
+    TGPBitmap bitmap(160, 160);
+    {
+        TGPGraphics g(&bitmap);
+        g.Clear(0xFFFFFFFF);
+        SetPage(g, SmoothingModeAntiAlias);
+        Paint(g);
+    }
+    return bitmap.NativeImage().copy();
+}
+
+// The offsets kept for one polygon serve it at every place, and only it:
+// another polygon or another pen has its own worked out.
+TEST(MiterRingTest, KeptOffsetsServeTheirPolygonAtEveryPlace)
+{
+    TGPGraphicsPath star;
+    FlattenForRing(CurvedStar(), 1.18, star);
+    const TGPGraphicsPath rhombus = PathOf(Rhombus());
+    const TGPPen pen(0xFF0000FF, 2);
+    const TGPPen thick(0xFF0000FF, 5);
+    struct TStep {
+        const TGPGraphicsPath& Path;
+        const TGPPen& Pen;
+        TGPPointF At;
+    };
+    const TStep steps[] = {
+        {star, pen, {0, 0}}, {star, pen, {-8.3f, 31.6f}}, {rhombus, pen, {10, 45}}, {rhombus, thick, {-20, -30}}};
+    const TGPSolidBrush face(0xFFFF6347);
+    const auto paint = [&](bool Keep) {
+        return Pixels([&](TGPGraphics& g) {
+            TGPMitredOutline kept;
+            for (const TStep& s : steps) {
+                const GraphicsState state = g.Save();
+                g.TranslateTransform(s.At.X, s.At.Y);
+                TGPGraphicsPath inner;
+                if (Keep) {
+                    const TGPGraphicsPath* pulledIn = g.FillMitredOutline(s.Pen, s.Path, kept);
+                    ASSERT_NE(pulledIn, nullptr);
+                    inner = *pulledIn;
+                } else {
+                    ASSERT_TRUE(g.FillMitredOutline(s.Pen, s.Path, inner));
+                }
+                g.FillPath(&face, &inner);
+                g.Restore(state);
+            }
+        });
+    };
+    EXPECT_EQ(paint(true), paint(false));
+}
+
+// A closed outline of curves drawn with a mitred pen is the ring of its
+// finely flattened polygon: it covers what the pen covers along the true
+// curves within the flattening, a twentieth of a pixel (a twentieth of
+// full cover), where the painter's own stroke of the curves strays by
+// about a tenth of a pixel. At the tips the flattened sides leave the
+// curves' directions a little, which moves the point of a wide pen's
+// mitre by up to a tenth of a pixel.
+TEST(MiterRingTest, CurvedOutlinesCoverWhatThePenCovers)
+{
+    const struct {
+        float Width;
+        int Largest;
+    } cases[] = {{2, 13}, {5, 26}};
+    for (const auto [width, most] : cases) {
+        const TGPPen pen(0xFF0000FF, width);
+        QTransform toDevice;
+        const QImage drawn = Pixels([&](TGPGraphics& g) {
+            g.SetPixelOffsetMode(PixelOffsetModeHalf);
+            toDevice = g.WorldToDevice();
+            const TGPGraphicsPath star = CurvedStar();
+            g.DrawPath(&pen, &star);
+        });
+        QImage exact(160, 160, QImage::Format_ARGB32_Premultiplied);
+        exact.fill(Qt::white);
+        {
+            QPainter p(&exact);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPen qpen(QColor(0, 0, 255), width);
+            qpen.setJoinStyle(Qt::MiterJoin);
+            qpen.setMiterLimit(5);
+            QPainterPathStroker stroker(qpen);
+            stroker.setCurveThreshold(0.001);
+            // Merging the overlaps flattens curves to half a unit: done
+            // at sixteen times the size.
+            const QPainterPath area = stroker.createStroke(CurvedStar().ToQPainterPath());
+            p.fillPath(QTransform::fromScale(1.0 / 16, 1.0 / 16)
+                           .map((toDevice * QTransform::fromScale(16, 16)).map(area).simplified()),
+                       qpen.color());
+        }
+        int largest = 0;
+        for (int y = 0; y < exact.height(); ++y)
+            for (int x = 0; x < exact.width(); ++x)
+                largest = std::max(largest, std::abs(qRed(drawn.pixel(x, y)) - qRed(exact.pixel(x, y))));
+        EXPECT_LE(largest, most) << width;
     }
 }
 
