@@ -169,7 +169,9 @@ public:
     // width in the pen's colour and gives the polygon pulled in as much in
     // inner. An opaque fill of inner then shows what the fill and the
     // outline show, for about half the cost of outlining.
-    // False, with nothing painted, for any other pen, path or compositing.
+    // False, with nothing painted, for any other pen, path or compositing,
+    // and for a pen narrower than two device pixels, under which the fill's
+    // smoothed rim would show through the outline painted over it.
     bool FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path, TGPGraphicsPath& inner);
     // The same for a polygon outlined at many places under frames shifted
     // from one another: kept holds the offsets worked out the first time.

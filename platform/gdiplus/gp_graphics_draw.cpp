@@ -399,9 +399,9 @@ bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
     // the true outline than the painter's stroke of the curves.
     QPainterPath ring;
     TGPGraphicsPath flat;
-    const bool curved = FlattenForRing(path, std::sqrt(std::abs(toDevice.determinant())), flat);
-    if (qpen.style() == Qt::SolidLine && qpen.joinStyle() == Qt::MiterJoin
-        && MiterRing(curved ? flat.ToQPainterPath() : line, qpen.widthF() / 2, qpen.miterLimit(), ring)) {
+    const bool mitred = qpen.style() == Qt::SolidLine && qpen.joinStyle() == Qt::MiterJoin;
+    const bool curved = mitred && FlattenForRing(path, std::sqrt(std::abs(toDevice.determinant())), flat);
+    if (mitred && MiterRing(curved ? flat.ToQPainterPath() : line, qpen.widthF() / 2, qpen.miterLimit(), ring)) {
         FPainter->fillPath(ring, qpen.color());
     } else {
         FPainter->setBrush(Qt::NoBrush);

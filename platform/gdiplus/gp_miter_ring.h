@@ -33,8 +33,8 @@ bool MiterOffsets(const QPainterPath& Polygon, double HalfWidth, double MiterLim
 // Polygon: Path with its curves flattened to a twentieth of a device pixel,
 // Scale device pixels to the unit, for the functions above. Their ring
 // then lies where the curves' stroke lies within a few levels of
-// coverage; the painter's own stroker offsets curves only to a fifth of a
-// pixel or so. False, and Polygon left alone, for a path without curves
+// coverage; the painter's own stroker offsets curves only to about a tenth
+// of a pixel. False, and Polygon left alone, for a path without curves
 // or a scale of no finite size.
 bool FlattenForRing(const TGPGraphicsPath& Path, double Scale, TGPGraphicsPath& Polygon);
 
