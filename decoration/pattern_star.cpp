@@ -1,11 +1,13 @@
 #include "decoration/pattern_star.h"
 
 #include "base/filer.h"
+#include "decoration/graphics_state_guard.h"
 #include "decoration/motif_fill.h"
 #include "decoration/motif_stamp.h"
 #include "drawing/gp_paths.h"
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_miter_ring.h"
 #include "platform/gdiplus/gp_outline_stamp.h"
 #include "platform/gdiplus/gp_path.h"
 
@@ -136,8 +138,27 @@ void TPatternStar::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
     TGPGraphicsPath motif(FillModeAlternate);
     AddElementPath({0, 0}, motif);
     TGPOutlineStamp outline;
+    // Where the fill covers the star opaque in colours its box alone lays
+    // out, the outline's outer polygon is painted first and the fill put
+    // inside it: two edges painted instead of the fill's and the outline's
+    // three. The curves are flattened for that, as the graphics flattens
+    // them for such outlines.
+    TGPGraphicsPath polygon(FillModeAlternate);
+    const bool inside = FLinePen && FillOpaqueByBox()
+                        && FlattenForRing(motif, std::sqrt(std::abs(Graphics.WorldToDevice().determinant())), polygon);
+    TGPMitredOutline kept;
+    // Paints the star about the world origin of G that way; false, with
+    // nothing painted, where the pen or the polygon does not allow it.
+    const auto paintInside = [&](TMyGraphics& G) {
+        const TGPGraphicsPath* inner = inside ? G.FillMitredOutline(*FLinePen, polygon, kept) : nullptr;
+        if (inner)
+            FillStar(G, *inner, {0, 0});
+        return inner != nullptr;
+    };
     if (FillAlike()) {
         StampAtCenters(Graphics, OutRect, MotifBounds(motif, FLinePen.get()), [&](TMyGraphics& G) {
+            if (paintInside(G))
+                return;
             FillStar(G, motif, {0, 0});
             if (FLinePen)
                 G.DrawPathStamped(FLinePen.get(), motif, {0, 0}, outline);
@@ -146,6 +167,14 @@ void TPatternStar::Draw(TMyGraphics& Graphics, const TGPRectF& OutRect)
     }
     TGPGraphicsPath path(FillModeAlternate);
     ForEachCenter(OutRect, [&](const TGPPointF& center) {
+        if (inside) {
+            // The fill's colours follow the box alone, so the star may be
+            // painted in a frame shifted to its centre.
+            const TGraphicsStateGuard guard(Graphics);
+            Graphics.TranslateTransform(center.X, center.Y);
+            if (paintInside(Graphics))
+                return;
+        }
         path = motif;
         Translate(path, center.X, center.Y);
         FillStar(Graphics, path, center);
@@ -167,10 +196,13 @@ void TPatternStar::AddElementPath(const TGPPointF& Center, TGPGraphicsPath& Path
     const double Factor = 1.0 - FConcav / 100.0;
     const TGPPointF Tip{Center.X + FRadius, Center.Y};
     double A = -90.0 - FAngle;
+    const TGPPointF First = RotatePointF(Center, Tip, A * DegToRad);
     Path.StartFigure();
     for (int32_t i = 0; i < FCorners; ++i) {
         const TGPPointF T1 = RotatePointF(Center, Tip, A * DegToRad);
-        const TGPPointF T2 = RotatePointF(Center, Tip, (A - Step) * DegToRad);
+        // The last curve ends where the first begins, exactly: the outline
+        // closes without a step of a rounding's length.
+        const TGPPointF T2 = i + 1 < FCorners ? RotatePointF(Center, Tip, (A - Step) * DegToRad) : First;
         const double MX = (T1.X + T2.X) / 2.0, MY = (T1.Y + T2.Y) / 2.0;
         const TGPPointF K{float(Center.X + (MX - Center.X) * Factor), float(Center.Y + (MY - Center.Y) * Factor)};
         Path.AddBezier(T1, K, K, T2);
@@ -202,6 +234,14 @@ void TPatternStar::FillTips(TMyGraphics& Graphics, const TGPGraphicsPath& Path, 
     int Count = int(Colors.size());
     Brush.SetSurroundColors(Colors.data(), Count);
     Graphics.FillPath(&Brush, &Path);
+}
+
+bool TPatternStar::FillOpaqueByBox() const
+{
+    // The colours at the tips lie on the tips' polygon, not on the box.
+    if (FFill->FillType() == pftMultiColor && FInColors && !FBlendCenter)
+        return false;
+    return MotifFillOpaqueByBox(*FFill, FInColors && FBlendCenter);
 }
 
 bool TPatternStar::FillAlike() const

@@ -55,6 +55,9 @@ private:
     void UpdateOuterSize();
     // Whether every star is painted alike about its centre.
     bool FillAlike() const;
+    // Whether the fill covers every pixel of a star opaque in colours that
+    // its box alone lays out, so that it may fill an outline within it.
+    bool FillOpaqueByBox() const;
     // Fills Path, the star centred at Center.
     void FillStar(TMyGraphics& Graphics, const TGPGraphicsPath& Path, const TGPPointF& Center);
     void FillTips(TMyGraphics& Graphics, const TGPGraphicsPath& Path, const TGPPointF& Center);

@@ -105,12 +105,13 @@ TEST(PatternStar, TipColoursRoundTheCentreColour)
     EXPECT_EQ(PixelAt(*Paint(*Star), 100, 100), Blue);
 }
 
-// However the stars reach the page (from a picture per sub-pixel place, or
-// painted in place with their outline stroked once), it shows what filling
-// and outlining each star in its place shows: where the grid brings the same
-// places again and where it brings each once, turned, and with colours that
-// go round in turn; blended to the centre, and with one colour at the tips
-// round the centre colour.
+// However the stars reach the page (from a picture per sub-pixel place,
+// painted in place with their outline stroked once, or filled inside the
+// outline's outer polygon), it shows what filling and outlining each star
+// in its place shows: where the grid brings the same places again and where
+// it brings each once, turned, and with colours that go round in turn;
+// blended to the centre, and with one colour at the tips round the centre
+// colour.
 TEST(PatternStar, PaintsWhatEachStarPaintedInPlacePaints)
 {
     const struct {
@@ -127,6 +128,11 @@ TEST(PatternStar, PaintsWhatEachStarPaintedInPlacePaints)
         {"blend to the centre", 0.25f, 0, true, false, false},
         {"colours in turn", 0.25f, 0, false, true, false},
         {"tip colour", 0.25f, 0, false, false, true},
+        // Outlines of two pixels and more: the fill goes inside the outer
+        // polygon of the outline.
+        {"outline filled inside", 0.6f, 0, false, false, false},
+        {"outline filled inside, turned", 0.71f, 20, false, false, false},
+        {"outline filled inside, colours in turn", 0.6f, 0, false, true, false},
     };
     const TGPRectF Area = MakeRectF(60, 60, 700, 700);
     for (const auto& C : Cases) {

@@ -28,6 +28,7 @@ class TGPBrush;
 class TGPGraphicsPath;
 class TGPImage;
 class TGPImageAttributes;
+class TGPMitredOutline;
 class TGPOutlineStamp;
 class TGPFont;
 class TGPPen;
@@ -162,13 +163,20 @@ public:
     // stroked once while the scale and turn stay the same.
     Status DrawPathStamped(const TGPPen* pen, const TGPGraphicsPath& path, const TGPPointF& offset,
                            TGPOutlineStamp& stamp);
-    // The first half of filling a convex polygon and then outlining it with
-    // an opaque solid pen with mitred joins: paints the polygon pushed out
-    // by half the pen's width in the pen's colour and gives the polygon
-    // pulled in as much in inner. An opaque fill of inner then shows what
-    // the fill and the outline show, for about half the cost of outlining.
-    // False, with nothing painted, for any other pen, path or compositing.
+    // The first half of filling a polygon that does not cross itself (convex
+    // or cut in, as a star) and then outlining it with an opaque solid pen
+    // with mitred joins: paints the polygon pushed out by half the pen's
+    // width in the pen's colour and gives the polygon pulled in as much in
+    // inner. An opaque fill of inner then shows what the fill and the
+    // outline show, for about half the cost of outlining.
+    // False, with nothing painted, for any other pen, path or compositing,
+    // and for a pen narrower than two device pixels, under which the fill's
+    // smoothed rim would show through the outline painted over it.
     bool FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path, TGPGraphicsPath& inner);
+    // The same for a polygon outlined at many places under frames shifted
+    // from one another: kept holds the offsets worked out the first time.
+    // Gives the pulled-in polygon (held in kept), or null.
+    const TGPGraphicsPath* FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path, TGPMitredOutline& kept);
 
     // Lays a premultiplied picture over the device pixels from at on, one
     // pixel for one. Nothing is painted where the device is no picture in

@@ -395,9 +395,13 @@ bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
         FinishPainter();
         return true;
     }
+    // Curves are flattened finely for the ring, which then lies closer to
+    // the true outline than the painter's stroke of the curves.
     QPainterPath ring;
-    if (qpen.style() == Qt::SolidLine && qpen.joinStyle() == Qt::MiterJoin
-        && MiterRing(line, qpen.widthF() / 2, qpen.miterLimit(), ring)) {
+    TGPGraphicsPath flat;
+    const bool mitred = qpen.style() == Qt::SolidLine && qpen.joinStyle() == Qt::MiterJoin;
+    const bool curved = mitred && FlattenForRing(path, std::sqrt(std::abs(toDevice.determinant())), flat);
+    if (mitred && MiterRing(curved ? flat.ToQPainterPath() : line, qpen.widthF() / 2, qpen.miterLimit(), ring)) {
         FPainter->fillPath(ring, qpen.color());
     } else {
         FPainter->setBrush(Qt::NoBrush);
@@ -410,29 +414,52 @@ bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
 
 bool TGPGraphics::FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path, TGPGraphicsPath& inner)
 {
+    TGPMitredOutline kept;
+    const TGPGraphicsPath* pulledIn = FillMitredOutline(pen, path, kept);
+    if (!pulledIn)
+        return false;
+    inner = *pulledIn;
+    return true;
+}
+
+const TGPGraphicsPath* TGPGraphics::FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path,
+                                                      TGPMitredOutline& kept)
+{
     QPen qpen;
     if (!Usable() || FCompositingMode != CompositingModeSourceOver || !DirectPen(pen, qpen)
         || qpen.style() != Qt::SolidLine || qpen.joinStyle() != Qt::MiterJoin || qpen.color().alpha() != 255)
-        return false;
+        return nullptr;
+    // Under a pen narrower than two pixels, the fill's smoothed rim shows
+    // through the outline's partly covered pixels when the fill is painted
+    // first; filled inside the outline it would not.
     const QTransform toDevice = WorldToDevice();
-    if (!(pen.GetWidth() * std::sqrt(std::abs(toDevice.determinant())) >= 1))
-        return false;
-    QPolygonF outer;
-    QPolygonF pulledIn;
-    if (!MiterOffsets(path.ToQPainterPath(), qpen.widthF() / 2, qpen.miterLimit(), outer, pulledIn))
-        return false;
-    QPainterPath outerArea;
-    outerArea.addPolygon(outer);
-    outerArea.closeSubpath();
+    if (!(pen.GetWidth() * std::sqrt(std::abs(toDevice.determinant())) >= 2))
+        return nullptr;
+    if (!kept.Holds(qpen, path)) {
+        kept.FKept = true;
+        kept.FPen = qpen;
+        kept.FPoints = path.Points();
+        kept.FTypes = path.Types();
+        kept.FOuter = QPainterPath();
+        kept.FInner.Reset();
+        QPolygonF outer;
+        QPolygonF pulledIn;
+        kept.FUsable = MiterOffsets(path.ToQPainterPath(), qpen.widthF() / 2, qpen.miterLimit(), outer, pulledIn);
+        if (kept.FUsable) {
+            kept.FOuter.addPolygon(outer);
+            kept.FOuter.closeSubpath();
+            std::vector<TGPPointF> corners;
+            corners.reserve(size_t(pulledIn.size()));
+            for (const QPointF& p : pulledIn)
+                corners.push_back({float(p.x()), float(p.y())});
+            kept.FInner.AddPolygon(corners.data(), int(corners.size()));
+        }
+    }
+    if (!kept.FUsable)
+        return nullptr;
     const TGPSolidBrush brush(pen.GetColor());
-    PaintDeviceArea(toDevice.map(outerArea), brush);
-    std::vector<TGPPointF> corners;
-    corners.reserve(size_t(pulledIn.size()));
-    for (const QPointF& p : pulledIn)
-        corners.push_back({float(p.x()), float(p.y())});
-    inner.Reset();
-    inner.AddPolygon(corners.data(), int(corners.size()));
-    return true;
+    PaintDeviceArea(toDevice.map(kept.FOuter), brush);
+    return &kept.FInner;
 }
 
 // A pen narrower than a device pixel (width 0 included) paints a line one

@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/gp_graphics.h"
 #include "platform/gdiplus/gp_matrix.h"
+#include "platform/gdiplus/gp_miter_ring.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_pen.h"
 
@@ -69,9 +70,18 @@ Status TGPGraphics::DrawPathStamped(const TGPPen* pen, const TGPGraphicsPath& pa
     }
     const QPointF origin = toDevice.map(QPointF(0, 0));
     if (!stamp.Holds(qpen, toDevice, path.Points(), path.Types())) {
-        QPainterPathStroker stroker(qpen);
-        stroker.setWidth(qpen.widthF() * scale);
-        stamp.FArea = stroker.createStroke(toDevice.map(path.ToQPainterPath())).translated(-origin);
+        // A mitred outline that allows it is the ring, as DrawPath paints
+        // it, its curves flattened finely.
+        TGPGraphicsPath flat;
+        const QPainterPath polygon = FlattenForRing(path, scale, flat) ? flat.ToQPainterPath() : path.ToQPainterPath();
+        QPainterPath ring;
+        if (qpen.joinStyle() == Qt::MiterJoin && MiterRing(polygon, qpen.widthF() / 2, qpen.miterLimit(), ring)) {
+            stamp.FArea = toDevice.map(ring).translated(-origin);
+        } else {
+            QPainterPathStroker stroker(qpen);
+            stroker.setWidth(qpen.widthF() * scale);
+            stamp.FArea = stroker.createStroke(toDevice.map(path.ToQPainterPath())).translated(-origin);
+        }
         stamp.FPen = qpen;
         stamp.FLinear = toDevice;
         stamp.FPoints = path.Points();
