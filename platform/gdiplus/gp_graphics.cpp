@@ -195,7 +195,7 @@ private:
     // across a line whose pixel centres fall on the table's steps; a fill
     // keeps the tables of the last few gradients, as a pattern repeats a
     // few of them over its faces.
-    static const TTable* LinearTable(const QBrush& brush)
+    static std::shared_ptr<const TTable> LinearTable(const QBrush& brush)
     {
         if (brush.style() != Qt::LinearGradientPattern || !brush.transform().isAffine())
             return nullptr;
@@ -208,10 +208,10 @@ private:
             TTable Table;
         };
         constexpr size_t kKept = 8;
-        thread_local std::vector<std::unique_ptr<TKept>> kept;
+        thread_local std::vector<std::shared_ptr<TKept>> kept;
         for (const auto& k : kept)
             if (k->Mode == gradient->interpolationMode() && k->Stops == gradient->stops())
-                return &k->Table;
+                return {k, &k->Table};
         QLinearGradient line(QPointF(0.5, 0), QPointF(kSteps - 0.5, 0));
         line.setStops(gradient->stops());
         line.setInterpolationMode(gradient->interpolationMode());
@@ -225,10 +225,10 @@ private:
         }
         if (kept.size() == kKept)
             kept.erase(kept.begin());
-        auto made = std::make_unique<TKept>(TKept{gradient->stops(), gradient->interpolationMode(), {}});
+        auto made = std::make_shared<TKept>(TKept{gradient->stops(), gradient->interpolationMode(), {}});
         std::memcpy(made->Table.data(), image.constScanLine(0), sizeof(TTable));
-        kept.push_back(std::move(made));
-        return &kept.back()->Table;
+        kept.push_back(made);
+        return {made, &made->Table};
     }
 
     // The gradient's colours over the covered pixels of each line of rect,
@@ -296,7 +296,8 @@ private:
     }
 
     QBrush FBrush;
-    const TTable* FTable = nullptr;
+    // Shared with the tables kept: a later fill may let go of this one.
+    std::shared_ptr<const TTable> FTable;
     QImage FPixels;
     QPainter FPainter;
 };
