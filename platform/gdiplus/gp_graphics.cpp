@@ -13,10 +13,16 @@
 #include "platform/gdiplus/gp_region.h"
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 struct TGPGraphics::TState {
     GraphicsState Id;
@@ -142,11 +148,18 @@ bool TiledTextureBrush(const TGPBrush& brush, const TGPBrushTarget& target, QBru
 // lines at a time: the painter hands larger batches to its threads, which
 // costs more than small pictures take. The strips of one fill share one
 // picture and its painter, grown when a strip needs more.
+//
+// A linear gradient's colours are worked out here instead, and only over
+// the covered pixels of each line, as the painter works them out: the
+// colour of a pixel is the entry of a table of the gradient's colours
+// nearest to where the pixel's centre lies along it. Filling a few pixels
+// of a small face through the painter costs far more in its calls than in
+// its colours.
 class TEngineColours {
 public:
-    explicit TEngineColours(const QBrush& brush) : FBrush(brush) {}
+    explicit TEngineColours(const QBrush& brush) : FBrush(brush) { FTable = LinearTable(FBrush); }
 
-    QImage operator()(const QRect& rect)
+    QImage operator()(const QRect& rect, const QImage& coverage)
     {
         if (rect.width() > FPixels.width() || rect.height() > FPixels.height()) {
             if (FPainter.isActive())
@@ -154,6 +167,12 @@ public:
             FPixels = QImage(rect.size().expandedTo(FPixels.size()), QImage::Format_ARGB32_Premultiplied);
             if (FPixels.isNull())
                 return FPixels;
+        }
+        if (FTable) {
+            Linear(rect, coverage);
+            return FPixels;
+        }
+        if (!FPainter.isActive()) {
             FPainter.begin(&FPixels);
             FPainter.setCompositionMode(QPainter::CompositionMode_Source);
         }
@@ -166,7 +185,119 @@ public:
     }
 
 private:
+    // The painter's table of a gradient's colours: its steps from start to
+    // end, premultiplied.
+    static constexpr int kSteps = 1024;
+    using TTable = std::array<quint32, kSteps>;
+
+    // The table of a linear gradient brush in the painter's own device
+    // coordinates, or none for any other brush. The painter paints it,
+    // across a line whose pixel centres fall on the table's steps; a fill
+    // keeps the tables of the last few gradients, as a pattern repeats a
+    // few of them over its faces.
+    static std::shared_ptr<const TTable> LinearTable(const QBrush& brush)
+    {
+        if (brush.style() != Qt::LinearGradientPattern || !brush.transform().isAffine())
+            return nullptr;
+        const auto* gradient = static_cast<const QLinearGradient*>(brush.gradient());
+        if (gradient->coordinateMode() != QGradient::LogicalMode)
+            return nullptr;
+        struct TKept {
+            QGradientStops Stops;
+            QGradient::InterpolationMode Mode;
+            TTable Table;
+        };
+        constexpr size_t kKept = 8;
+        thread_local std::vector<std::shared_ptr<TKept>> kept;
+        for (const auto& k : kept)
+            if (k->Mode == gradient->interpolationMode() && k->Stops == gradient->stops())
+                return {k, &k->Table};
+        QLinearGradient line(QPointF(0.5, 0), QPointF(kSteps - 0.5, 0));
+        line.setStops(gradient->stops());
+        line.setInterpolationMode(gradient->interpolationMode());
+        QImage image(kSteps, 1, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return nullptr;
+        {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(image.rect(), QBrush(line));
+        }
+        if (kept.size() == kKept)
+            kept.erase(kept.begin());
+        auto made = std::make_shared<TKept>(TKept{gradient->stops(), gradient->interpolationMode(), {}});
+        std::memcpy(made->Table.data(), image.constScanLine(0), sizeof(TTable));
+        kept.push_back(made);
+        return {made, &made->Table};
+    }
+
+    // The gradient's colours over the covered pixels of each line of rect,
+    // stepping along a line in 256ths of a step from its first covered
+    // pixel, as the painter steps along a span.
+    void Linear(const QRect& rect, const QImage& coverage)
+    {
+        const auto* gradient = static_cast<const QLinearGradient*>(FBrush.gradient());
+        const QPointF origin = gradient->start(), along = gradient->finalStop() - origin;
+        const qreal length2 = QPointF::dotProduct(along, along);
+        const QTransform toGradient = FBrush.transform().inverted();
+        // Where a pixel centre lies along the gradient, in table steps:
+        // across * x + down * y + at.
+        qreal across = 0, down = 0, at = 0;
+        if (length2 > 0) {
+            const qreal gx = along.x() / length2, gy = along.y() / length2;
+            across = (gx * toGradient.m11() + gy * toGradient.m12()) * (kSteps - 1);
+            down = (gx * toGradient.m21() + gy * toGradient.m22()) * (kSteps - 1);
+            at = (gx * (toGradient.dx() - origin.x()) + gy * (toGradient.dy() - origin.y())) * (kSteps - 1);
+        }
+        // Far beyond the table its steps only repeat or stay at an end.
+        constexpr qreal kFar = qreal(qint64(1) << 40);
+        const qint64 stepFixed = qint64(std::clamp(across * 256, -kFar, kFar));
+        switch (gradient->spread()) {
+        case QGradient::RepeatSpread:
+            Spans(rect, coverage, across, down, at, stepFixed, [](qint64 step) { return step & (kSteps - 1); });
+            break;
+        case QGradient::ReflectSpread:
+            Spans(rect, coverage, across, down, at, stepFixed, [](qint64 step) {
+                step &= 2 * kSteps - 1;
+                return step >= kSteps ? 2 * kSteps - 1 - step : step;
+            });
+            break;
+        default:
+            Spans(rect, coverage, across, down, at, stepFixed,
+                  [](qint64 step) { return std::clamp<qint64>(step, 0, kSteps - 1); });
+            break;
+        }
+    }
+
+    // The table's entries over the covered pixels of each line, the
+    // painter's step of a pixel (its 256ths rounded) brought into the table
+    // by within.
+    template <typename TWithin>
+    void Spans(const QRect& rect, const QImage& coverage, qreal across, qreal down, qreal at, qint64 stepFixed,
+               TWithin within)
+    {
+        constexpr qreal kFar = qreal(qint64(1) << 40);
+        const TTable& table = *FTable;
+        for (int j = 0; j < rect.height(); ++j) {
+            const auto* covered = reinterpret_cast<const quint32*>(coverage.constScanLine(j));
+            int first = 0, last = rect.width() - 1;
+            while (first <= last && covered[first] < 0x01000000)
+                ++first;
+            while (last >= first && covered[last] < 0x01000000)
+                --last;
+            if (first > last)
+                continue;
+            auto* line = reinterpret_cast<quint32*>(FPixels.scanLine(j));
+            const qreal t = across * (rect.x() + first + 0.5) + down * (rect.y() + j + 0.5) + at;
+            qint64 fixed = qint64(std::clamp(t * 256, -kFar, kFar));
+            for (int i = first; i <= last; ++i, fixed += stepFixed)
+                line[i] = table[size_t(within((fixed + 128) >> 8))];
+        }
+    }
+
     QBrush FBrush;
+    // Shared with the tables kept: a later fill may let go of this one.
+    std::shared_ptr<const TTable> FTable;
     QImage FPixels;
     QPainter FPainter;
 };
@@ -1027,7 +1158,7 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
             FillMasked(*FPainter, area, clipped ? &clip : nullptr, clipSmoothed, Antialiased(), target.DeviceRect,
                        [&](const QRect& strip, const QImage& coverage) {
                            if (engine)
-                               return colours(strip);
+                               return colours(strip, coverage);
                            TGPBrushTarget part = whole;
                            part.DeviceRect = strip;
                            part.Coverage = &coverage;

@@ -338,3 +338,42 @@ TEST(MaskedFillTest, StarGradientPaintsTheSameWhereverTheStarLies)
             EXPECT_NE(qAlpha(near.pixel(int(place.X), int(place.Y) + 8)), 0);
         }
 }
+
+// A short slanted gradient repeats and mirrors many times over a fill, on
+// both sides of its start, with several colours between its ends: the fill
+// through the graphics gives the painter's own pixels over the area, and
+// leaves the page outside it as it was.
+TEST(MaskedFillTest, RepeatedGradientsFillAsThePainterDoes)
+{
+    TGPGraphicsPath path;
+    path.AddEllipse(2.7f, 3.1f, 70.4f, 52.8f);
+    const ARGB colors[] = {0xFFFF0000, 0x8000FF00, 0xFF0000FF};
+    const float positions[] = {0.0f, 0.3f, 1.0f};
+    for (const WrapMode wrap : {WrapModeTile, WrapModeTileFlipX}) {
+        TGPLinearGradientBrush brush(TGPPointF{31.2f, 20.4f}, TGPPointF{38.9f, 15.1f}, 0, 0);
+        ASSERT_EQ(brush.SetInterpolationColors(colors, positions, 3), Ok);
+        ASSERT_EQ(brush.SetWrapMode(wrap), Ok);
+        TGPBrushTarget target;
+        target.DeviceRect = QRect(0, 0, 80, 60);
+        target.WorldToDevice = QTransform::fromTranslate(0.5, 0.5);
+        QBrush expectedBrush;
+        ASSERT_TRUE(brush.EngineBrush(target, expectedBrush));
+        TGPBitmap bitmap(80, 60);
+        {
+            TGPGraphics g(&bitmap);
+            g.Clear(0x8C1EC878);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            ASSERT_EQ(g.FillPath(&brush, &path), Ok);
+        }
+        QImage expected(80, 60, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(qPremultiply(0x8C1EC878));
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(path.ToQPainterPath().translated(0.5, 0.5), expectedBrush);
+        }
+        const QImage ours = bitmap.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(Differing(ours, expected, 1), 0) << wrap;
+        EXPECT_EQ(ours.pixel(79, 59), qPremultiply(0x8C1EC878)) << wrap;
+    }
+}
