@@ -226,12 +226,15 @@ int main(int argc, char** argv)
         }
         if (!chosen("stained glass 40"))
             continue;
+        // The reference assumes perfect scaling over every thread, so one
+        // busy moment of the machine decides a single run: both sides take
+        // the best of three.
         const double glass = FilterSeconds(source, [](TBitmap b) {
             BitmapStainedGlass(std::move(b), 40, 1.0, dftEuclidean, false, 0, 0);
-        }, 1);
+        }, 3);
         QImage glassTarget(W, H, QImage::Format_ARGB32);
         SetPixelThreads(1);
-        const double bareGlass = Seconds([&] { BareNearestSeed(photo, glassTarget, 40); }, 1) / threads;
+        const double bareGlass = Seconds([&] { BareNearestSeed(photo, glassTarget, 40); }, 3) / threads;
         Report(("stained glass 40" + suffix + " vs nearest seed / threads").c_str(), glass, bareGlass, 1.2);
     }
     SetPixelThreads(0);
