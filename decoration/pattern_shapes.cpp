@@ -10,6 +10,7 @@
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_matrix.h"
+#include "platform/gdiplus/gp_miter_ring.h"
 #include "platform/gdiplus/gp_outline_stamp.h"
 #include "platform/gdiplus/gp_path.h"
 #include "shapes/ext_polygons.h"
@@ -284,12 +285,19 @@ void TPatternRauten::AddElementPath(const TGPPointF& Center, TGPGraphicsPath& Pa
 
 void TPatternRauten::DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center)
 {
+    TGPMitredOutline ring;
+    DrawRauten(Graphics, Path, Center, ring);
+}
+
+void TPatternRauten::DrawRauten(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center,
+                                TGPMitredOutline& Ring)
+{
     // Where the fill covers the rhombus opaque in colours that do not
     // depend on its outline, the outline's outer polygon is painted first
     // and the fill put inside it: the same pixels for less than half the
-    // cost of outlining thousands of rhombi.
+    // cost of outlining thousands of rhombi. Every rhombus of one opening
+    // is the same polygon in its own frame, so Ring keeps its offsets.
     const bool inside = FLinePen && MotifFillOpaqueByBox(*FFill, FBlendCenter);
-    TGPGraphicsPath inner;
     // Each rhombus is filled in its own turned frame, so that gradients
     // follow its long diagonal.
     for (const TRaute& raute : Motif(Center)) {
@@ -300,8 +308,8 @@ void TPatternRauten::DrawElement(TMyGraphics& Graphics, TGPGraphicsPath& Path, c
         Graphics.RotateTransform(float(raute.Direction));
         TGPRectF box;
         Path.GetBounds(box);
-        if (inside && Graphics.FillMitredOutline(*FLinePen, Path, inner)) {
-            FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, inner, box);
+        if (const TGPGraphicsPath* inner = inside ? Graphics.FillMitredOutline(*FLinePen, Path, Ring) : nullptr) {
+            FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, *inner, box);
             continue;
         }
         FillMotif(Graphics, *FFill, FBlendCenter, FBlendReverse, Path, box);
@@ -326,6 +334,7 @@ void TPatternRauten::DrawBlocks(TMyGraphics& Graphics, const TGPRectF& OutRect)
         || std::max(rows, 0.0) * std::max(columns, 0.0) > MaxBlocks)
         return;
     TGPGraphicsPath path(FillModeAlternate);
+    TGPMitredOutline ring;
     // Positions are counted, not summed up, so that no step is lost to
     // rounding.
     for (int row = 0;; ++row) {
@@ -337,7 +346,7 @@ void TPatternRauten::DrawBlocks(TMyGraphics& Graphics, const TGPRectF& OutRect)
             const double x = start + column * g;
             if (!(x < xEnd))
                 break;
-            DrawElement(Graphics, path, TGPPointF{float(x), float(y)});
+            DrawRauten(Graphics, path, TGPPointF{float(x), float(y)}, ring);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class TGPExtPolygons;
+class TGPMitredOutline;
 
 class TPatternShapes : public TPatternRepeat {
 public:
@@ -119,6 +120,9 @@ public:
 
 private:
     void DrawBlocks(TMyGraphics& Graphics, const TGPRectF& OutRect);
+    // DrawElement, with Ring keeping the outline's offsets from one
+    // rhombus to the next.
+    void DrawRauten(TMyGraphics& Graphics, TGPGraphicsPath& Path, const TGPPointF& Center, TGPMitredOutline& Ring);
 
     bool FStars = false;
     int32_t FAnzahl = 6;

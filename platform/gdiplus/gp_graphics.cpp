@@ -149,17 +149,46 @@ bool TiledTextureBrush(const TGPBrush& brush, const TGPBrushTarget& target, QBru
 // costs more than small pictures take. The strips of one fill share one
 // picture and its painter, grown when a strip needs more.
 //
-// A linear gradient's colours are worked out here instead, and only over
-// the covered pixels of each line, as the painter works them out: the
-// colour of a pixel is the entry of a table of the gradient's colours
-// nearest to where the pixel's centre lies along it. Filling a few pixels
+// A linear gradient's colours are worked out here instead, a line at a
+// time over its covered pixels alone (ByLines, Line), as the painter works
+// them out: the colour of a pixel is the entry of a table of the gradient's
+// colours nearest to where the pixel's centre lies along it. Filling a few pixels
 // of a small face through the painter costs far more in its calls than in
 // its colours.
 class TEngineColours {
 public:
-    explicit TEngineColours(const QBrush& brush) : FBrush(brush) { FTable = LinearTable(FBrush); }
+    explicit TEngineColours(const QBrush& brush) : FBrush(brush)
+    {
+        FTable = LinearTable(FBrush);
+        if (FTable)
+            Place();
+    }
 
-    QImage operator()(const QRect& rect, const QImage& coverage)
+    // Whether the colours are given a line at a time, by Line.
+    bool ByLines() const { return bool(FTable); }
+
+    // The gradient's colours of count device pixels from (x, y) on, stepping
+    // along the line in 256ths of a step from its first pixel, as the
+    // painter steps along a span.
+    void Line(int x, int y, int count, quint32* out) const
+    {
+        switch (FSpread) {
+        case QGradient::RepeatSpread:
+            Steps(x, y, count, out, [](qint64 step) { return step & (kSteps - 1); });
+            break;
+        case QGradient::ReflectSpread:
+            Steps(x, y, count, out, [](qint64 step) {
+                step &= 2 * kSteps - 1;
+                return step >= kSteps ? 2 * kSteps - 1 - step : step;
+            });
+            break;
+        default:
+            Steps(x, y, count, out, [](qint64 step) { return std::clamp<qint64>(step, 0, kSteps - 1); });
+            break;
+        }
+    }
+
+    QImage operator()(const QRect& rect)
     {
         if (rect.width() > FPixels.width() || rect.height() > FPixels.height()) {
             if (FPainter.isActive())
@@ -167,10 +196,6 @@ public:
             FPixels = QImage(rect.size().expandedTo(FPixels.size()), QImage::Format_ARGB32_Premultiplied);
             if (FPixels.isNull())
                 return FPixels;
-        }
-        if (FTable) {
-            Linear(rect, coverage);
-            return FPixels;
         }
         if (!FPainter.isActive()) {
             FPainter.begin(&FPixels);
@@ -231,73 +256,45 @@ private:
         return {made, &made->Table};
     }
 
-    // The gradient's colours over the covered pixels of each line of rect,
-    // stepping along a line in 256ths of a step from its first covered
-    // pixel, as the painter steps along a span.
-    void Linear(const QRect& rect, const QImage& coverage)
+    // Where a pixel centre lies along the gradient, in table steps:
+    // FAcross * x + FDown * y + FAt.
+    void Place()
     {
         const auto* gradient = static_cast<const QLinearGradient*>(FBrush.gradient());
+        FSpread = gradient->spread();
         const QPointF origin = gradient->start(), along = gradient->finalStop() - origin;
         const qreal length2 = QPointF::dotProduct(along, along);
         const QTransform toGradient = FBrush.transform().inverted();
-        // Where a pixel centre lies along the gradient, in table steps:
-        // across * x + down * y + at.
-        qreal across = 0, down = 0, at = 0;
         if (length2 > 0) {
             const qreal gx = along.x() / length2, gy = along.y() / length2;
-            across = (gx * toGradient.m11() + gy * toGradient.m12()) * (kSteps - 1);
-            down = (gx * toGradient.m21() + gy * toGradient.m22()) * (kSteps - 1);
-            at = (gx * (toGradient.dx() - origin.x()) + gy * (toGradient.dy() - origin.y())) * (kSteps - 1);
+            FAcross = (gx * toGradient.m11() + gy * toGradient.m12()) * (kSteps - 1);
+            FDown = (gx * toGradient.m21() + gy * toGradient.m22()) * (kSteps - 1);
+            FAt = (gx * (toGradient.dx() - origin.x()) + gy * (toGradient.dy() - origin.y())) * (kSteps - 1);
         }
-        // Far beyond the table its steps only repeat or stay at an end.
-        constexpr qreal kFar = qreal(qint64(1) << 40);
-        const qint64 stepFixed = qint64(std::clamp(across * 256, -kFar, kFar));
-        switch (gradient->spread()) {
-        case QGradient::RepeatSpread:
-            Spans(rect, coverage, across, down, at, stepFixed, [](qint64 step) { return step & (kSteps - 1); });
-            break;
-        case QGradient::ReflectSpread:
-            Spans(rect, coverage, across, down, at, stepFixed, [](qint64 step) {
-                step &= 2 * kSteps - 1;
-                return step >= kSteps ? 2 * kSteps - 1 - step : step;
-            });
-            break;
-        default:
-            Spans(rect, coverage, across, down, at, stepFixed,
-                  [](qint64 step) { return std::clamp<qint64>(step, 0, kSteps - 1); });
-            break;
-        }
+        FStepFixed = qint64(std::clamp(FAcross * 256, -kFar, kFar));
     }
 
-    // The table's entries over the covered pixels of each line, the
-    // painter's step of a pixel (its 256ths rounded) brought into the table
-    // by within.
+    // The table's entries of count pixels from (x, y) on, the painter's
+    // step of a pixel (its 256ths rounded) brought into the table by within.
     template <typename TWithin>
-    void Spans(const QRect& rect, const QImage& coverage, qreal across, qreal down, qreal at, qint64 stepFixed,
-               TWithin within)
+    void Steps(int x, int y, int count, quint32* out, TWithin within) const
     {
-        constexpr qreal kFar = qreal(qint64(1) << 40);
         const TTable& table = *FTable;
-        for (int j = 0; j < rect.height(); ++j) {
-            const auto* covered = reinterpret_cast<const quint32*>(coverage.constScanLine(j));
-            int first = 0, last = rect.width() - 1;
-            while (first <= last && covered[first] < 0x01000000)
-                ++first;
-            while (last >= first && covered[last] < 0x01000000)
-                --last;
-            if (first > last)
-                continue;
-            auto* line = reinterpret_cast<quint32*>(FPixels.scanLine(j));
-            const qreal t = across * (rect.x() + first + 0.5) + down * (rect.y() + j + 0.5) + at;
-            qint64 fixed = qint64(std::clamp(t * 256, -kFar, kFar));
-            for (int i = first; i <= last; ++i, fixed += stepFixed)
-                line[i] = table[size_t(within((fixed + 128) >> 8))];
-        }
+        const qreal t = FAcross * (x + 0.5) + FDown * (y + 0.5) + FAt;
+        qint64 fixed = qint64(std::clamp(t * 256, -kFar, kFar));
+        for (int i = 0; i < count; ++i, fixed += FStepFixed)
+            out[i] = table[size_t(within((fixed + 128) >> 8))];
     }
+
+    // Far beyond the table its steps only repeat or stay at an end.
+    static constexpr qreal kFar = qreal(qint64(1) << 40);
 
     QBrush FBrush;
     // Shared with the tables kept: a later fill may let go of this one.
     std::shared_ptr<const TTable> FTable;
+    QGradient::Spread FSpread = QGradient::PadSpread;
+    qreal FAcross = 0, FDown = 0, FAt = 0;
+    qint64 FStepFixed = 0;
     QImage FPixels;
     QPainter FPainter;
 };
@@ -1155,10 +1152,16 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
         if (!turned && CanFillMasked(*FPainter)) {
             const TGPBrushTarget whole = target;
             TEngineColours colours(engineBrush);
+            if (engine && colours.ByLines()) {
+                FillMasked(*FPainter, area, clipped ? &clip : nullptr, clipSmoothed, Antialiased(), target.DeviceRect,
+                           TLineColours([&](int x, int y, int count, quint32* out) { colours.Line(x, y, count, out); }));
+                FinishPainter();
+                return Ok;
+            }
             FillMasked(*FPainter, area, clipped ? &clip : nullptr, clipSmoothed, Antialiased(), target.DeviceRect,
                        [&](const QRect& strip, const QImage& coverage) {
                            if (engine)
-                               return colours(strip, coverage);
+                               return colours(strip);
                            TGPBrushTarget part = whole;
                            part.DeviceRect = strip;
                            part.Coverage = &coverage;

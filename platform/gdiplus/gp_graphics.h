@@ -174,7 +174,8 @@ public:
     // smoothed rim would show through the outline painted over it.
     bool FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path, TGPGraphicsPath& inner);
     // The same for a polygon outlined at many places under frames shifted
-    // from one another: kept holds the offsets worked out the first time.
+    // or turned from one another (the offsets lie in the polygon's own
+    // units): kept holds the offsets worked out the first time.
     // Gives the pulled-in polygon (held in kept), or null.
     const TGPGraphicsPath* FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path, TGPMitredOutline& kept);
 

@@ -80,6 +80,32 @@ public:
         BlendOver(painter, strip, pixels);
     }
 
+    // PaintStrip for colours given a line at a time: colours(x, y, count,
+    // out) gives the colours of count device pixels from (x, y) on, for the
+    // covered span of each line, and they are blended at once, while the
+    // line is still at hand.
+    void PaintStripByLines(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed,
+                           bool smoothed, const std::function<void(QPainter&, const QPointF&)>& cover,
+                           const TLineColours& colours)
+    {
+        if (!Fits(strip))
+            return;
+        Cover(strip, clip, clipSmoothed, smoothed, cover);
+        if (FLine.size() < size_t(strip.width()))
+            FLine.resize(size_t(strip.width()));
+        const QRect onPage = strip.intersected(static_cast<const QImage*>(painter.device())->rect());
+        for (int y = onPage.top(); y <= onPage.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(FBits + (y - strip.top()) * FMask.bytesPerLine());
+            int first = 0, last = strip.width() - 1;
+            CoveredSpan(line, first, last);
+            if (first > last)
+                continue;
+            colours(strip.left() + first, y, last - first + 1, FLine.data() + first);
+            BlendLine(DeviceLine(painter, strip, y), line, FLine.data(),
+                      std::max(first, onPage.left() - strip.left()), std::min(last, onPage.right() - strip.left()));
+        }
+    }
+
     // PaintStrip for colours the painter's brush gives: after the coverage,
     // tint paints the brush over the mask, keeping it in (the painter's own
     // weighting by coverage), over no less than every covered pixel of the
@@ -108,28 +134,48 @@ private:
     // is made to be laid over the device.
     void BlendOver(const QPainter& painter, const QRect& strip, const QImage& pixels) const
     {
-        const auto* page = static_cast<const QImage*>(painter.device());
-        const QRect onPage = strip.intersected(page->rect());
-        // The painter has its device's memory to itself once it began and
-        // paints there straight: so may this (bits() could make a copy).
-        uchar* const pageBits = const_cast<uchar*>(page->constBits());
-        const qsizetype pageStride = page->bytesPerLine(), stride = FMask.bytesPerLine();
+        const QRect onPage = strip.intersected(static_cast<const QImage*>(painter.device())->rect());
         for (int y = onPage.top(); y <= onPage.bottom(); ++y) {
             const int j = y - strip.top();
-            const auto* line = reinterpret_cast<const quint32*>(FBits + j * stride);
-            const auto* colour = reinterpret_cast<const quint32*>(pixels.constScanLine(j));
-            auto* device = reinterpret_cast<quint32*>(pageBits + y * pageStride);
-            for (int x = onPage.left(); x <= onPage.right(); ++x) {
-                const int i = x - strip.left();
-                const quint32 coverage = line[i] >> 24;
-                if (coverage == 0)
-                    continue;
-                const quint32 source = coverage == 255 ? colour[i] : Weighted(colour[i], coverage);
-                if (source >= 0xFF000000)
-                    device[x] = source;
-                else if (source != 0)
-                    device[x] = source + Weighted(device[x], 255 - (source >> 24));
-            }
+            const auto* line = reinterpret_cast<const quint32*>(FBits + j * FMask.bytesPerLine());
+            int first = onPage.left() - strip.left(), last = onPage.right() - strip.left();
+            CoveredSpan(line, first, last);
+            BlendLine(DeviceLine(painter, strip, y), line, reinterpret_cast<const quint32*>(pixels.constScanLine(j)),
+                      first, last);
+        }
+    }
+
+    // Narrows first .. last to the covered pixels of a line of the mask;
+    // first passes last where none is.
+    static void CoveredSpan(const quint32* line, int& first, int& last)
+    {
+        while (first <= last && line[first] < 0x01000000)
+            ++first;
+        while (last >= first && line[last] < 0x01000000)
+            --last;
+    }
+
+    // The device's pixels of line y, from the strip's left on.
+    static quint32* DeviceLine(const QPainter& painter, const QRect& strip, int y)
+    {
+        const auto* page = static_cast<const QImage*>(painter.device());
+        // The painter has its device's memory to itself once it began and
+        // paints there straight: so may this (bits() could make a copy).
+        return reinterpret_cast<quint32*>(const_cast<uchar*>(page->constScanLine(y))) + strip.left();
+    }
+
+    // Blends the colours first .. last of a line, weighted by its coverage,
+    // over the device's pixels: a fully covered opaque colour, the most of
+    // a face, is a plain copy.
+    static void BlendLine(quint32* device, const quint32* coverage, const quint32* colour, int first, int last)
+    {
+        for (int i = first; i <= last; ++i) {
+            const quint32 weight = coverage[i] >> 24;
+            const quint32 source = weight == 255 ? colour[i] : Weighted(colour[i], weight);
+            if (source >= 0xFF000000)
+                device[i] = source;
+            else if (source != 0)
+                device[i] = source + Weighted(device[i], 255 - (source >> 24));
         }
     }
 
@@ -163,6 +209,8 @@ private:
     QImage FMask;
     uchar* FBits = nullptr;
     QPainter FPainter;
+    // One line's colours, for PaintStripByLines.
+    std::vector<quint32> FLine;
 };
 
 // The horizontal extent of a convex polygon between the lines top and
@@ -186,17 +234,12 @@ QRectF ExtentBetween(const QPolygonF& polygon, qreal top, qreal bottom)
     return left <= right ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
 }
 
-}  // namespace
+// The strips FillMasked paints area over rect in, each handed to paint with
+// the strip painter and the area's coverage.
+using TPaintStrip = std::function<void(TStripPainter&, const QRect&,
+                                       const std::function<void(QPainter&, const QPointF&)>&)>;
 
-void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
-                bool smoothed, const QRect& rect, const std::function<QImage(const QRect&)>& colours)
-{
-    FillMasked(painter, area, clip, clipSmoothed, smoothed, rect,
-               [&](const QRect& strip, const QImage&) { return colours(strip); });
-}
-
-void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
-                bool smoothed, const QRect& rect, const std::function<QImage(const QRect&, const QImage&)>& colours)
+void FillMaskedStrips(QPainter& painter, const QPainterPath& area, const QRect& rect, const TPaintStrip& paint)
 {
     // Fresh memory for a page-sized picture costs more than its colours.
     constexpr int kStripLines = 512;
@@ -234,15 +277,40 @@ void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath*
         if (2 * covered < qint64(rect.width()) * rect.height()) {
             TStripPainter masks(QSize(rect.width(), std::min(kNarrowStripLines, rect.height())));
             for (const QRect& strip : strips)
-                masks.PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
+                paint(masks, strip, cover);
             return;
         }
     }
     TStripPainter masks(QSize(rect.width(), std::min(kStripLines, rect.height())));
     for (int top = rect.top(); top <= rect.bottom(); top += kStripLines) {
         const QRect strip(rect.left(), top, rect.width(), std::min(kStripLines, rect.bottom() + 1 - top));
-        masks.PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
+        paint(masks, strip, cover);
     }
+}
+
+}  // namespace
+
+void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
+                bool smoothed, const QRect& rect, const std::function<QImage(const QRect&)>& colours)
+{
+    FillMasked(painter, area, clip, clipSmoothed, smoothed, rect,
+               [&](const QRect& strip, const QImage&) { return colours(strip); });
+}
+
+void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
+                bool smoothed, const QRect& rect, const std::function<QImage(const QRect&, const QImage&)>& colours)
+{
+    FillMaskedStrips(painter, area, rect, [&](TStripPainter& masks, const QRect& strip, const auto& cover) {
+        masks.PaintStrip(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
+    });
+}
+
+void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
+                bool smoothed, const QRect& rect, const TLineColours& colours)
+{
+    FillMaskedStrips(painter, area, rect, [&](TStripPainter& masks, const QRect& strip, const auto& cover) {
+        masks.PaintStripByLines(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
+    });
 }
 
 void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& rect, const QPainterPath* clip,

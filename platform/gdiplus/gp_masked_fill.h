@@ -42,6 +42,13 @@ void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath*
                 bool smoothed, const QRect& rect,
                 const std::function<QImage(const QRect&, const QImage&)>& colours);
 
+// The colours of count device pixels of a line from (x, y) on, into out.
+using TLineColours = std::function<void(int x, int y, int count, quint32* out)>;
+// The same, with the colours given a line at a time, for the covered span
+// of each line alone.
+void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
+                bool smoothed, const QRect& rect, const TLineColours& colours);
+
 // FillMasked for the rectangle rect turned and shifted by frame onto the
 // device, within bounds (device pixels), in the colours of brush (whose
 // transform maps onto the device): in bands of lines, each no wider than

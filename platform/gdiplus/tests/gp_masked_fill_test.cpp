@@ -377,3 +377,38 @@ TEST(MaskedFillTest, RepeatedGradientsFillAsThePainterDoes)
         EXPECT_EQ(ours.pixel(79, 59), qPremultiply(0x8C1EC878)) << wrap;
     }
 }
+
+// A gradient fill running past every edge of the page, opaque and
+// translucent: the colours of each line follow from the line's first
+// covered pixel, wherever the page cuts it, and the page's pixels are the
+// painter's own.
+TEST(MaskedFillTest, GradientPastThePageEdgesFillsAsThePainterDoes)
+{
+    TGPGraphicsPath path;
+    path.AddEllipse(-23.4f, -17.2f, 104.6f, 91.3f);
+    for (const ARGB end : {0xFF0000FFu, 0x400000FFu}) {
+        const TGPLinearGradientBrush brush(TGPPointF{-9.3f, 2.2f}, TGPPointF{47.1f, 38.6f}, 0xFFFF8000, end);
+        TGPBrushTarget target;
+        target.DeviceRect = QRect(0, 0, 60, 50);
+        target.WorldToDevice = QTransform::fromTranslate(0.5, 0.5);
+        QBrush expectedBrush;
+        ASSERT_TRUE(brush.EngineBrush(target, expectedBrush));
+        TGPBitmap bitmap(60, 50);
+        {
+            TGPGraphics g(&bitmap);
+            g.Clear(0x8C1EC878);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            ASSERT_EQ(g.FillPath(&brush, &path), Ok);
+        }
+        QImage expected(60, 50, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(qPremultiply(0x8C1EC878));
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(path.ToQPainterPath().translated(0.5, 0.5), expectedBrush);
+        }
+        const QImage ours = bitmap.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(Differing(ours, expected, 1), 0) << std::hex << end;
+        EXPECT_NE(ours.pixel(0, 0), qPremultiply(0x8C1EC878)) << std::hex << end;
+    }
+}

@@ -356,8 +356,8 @@ QImage Pixels(const std::function<void(TGPGraphics&)>& Paint)
     return bitmap.NativeImage().copy();
 }
 
-// The offsets kept for one polygon serve it at every place, and only it:
-// another polygon or another pen has its own worked out.
+// The offsets kept for one polygon serve it at every place and turn, and
+// only it: another polygon or another pen has its own worked out.
 TEST(MiterRingTest, KeptOffsetsServeTheirPolygonAtEveryPlace)
 {
     TGPGraphicsPath star;
@@ -369,9 +369,11 @@ TEST(MiterRingTest, KeptOffsetsServeTheirPolygonAtEveryPlace)
         const TGPGraphicsPath& Path;
         const TGPPen& Pen;
         TGPPointF At;
+        float Turn;
     };
-    const TStep steps[] = {
-        {star, pen, {0, 0}}, {star, pen, {-8.3f, 31.6f}}, {rhombus, pen, {10, 45}}, {rhombus, thick, {-20, -30}}};
+    const TStep steps[] = {{star, pen, {0, 0}, 0},       {star, pen, {-8.3f, 31.6f}, 0}, {star, pen, {3.7f, 9.2f}, 137},
+                           {rhombus, pen, {10, 45}, 0},  {rhombus, pen, {60, 70}, 300},   {rhombus, pen, {40, 20}, 240},
+                           {rhombus, thick, {-20, -30}, 0}};
     const TGPSolidBrush face(0xFFFF6347);
     const auto paint = [&](bool Keep) {
         return Pixels([&](TGPGraphics& g) {
@@ -379,6 +381,7 @@ TEST(MiterRingTest, KeptOffsetsServeTheirPolygonAtEveryPlace)
             for (const TStep& s : steps) {
                 const GraphicsState state = g.Save();
                 g.TranslateTransform(s.At.X, s.At.Y);
+                g.RotateTransform(s.Turn);
                 TGPGraphicsPath inner;
                 if (Keep) {
                     const TGPGraphicsPath* pulledIn = g.FillMitredOutline(s.Pen, s.Path, kept);
