@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -339,6 +340,38 @@ TEST(MaskedFillTest, StarGradientPaintsTheSameWhereverTheStarLies)
         }
 }
 
+namespace {
+
+// A gradient fill of path on a page of size cleared to a translucent
+// colour, through the graphics and through the painter with the brush's
+// own engine brush: ours first, the painter's second.
+std::pair<QImage, QImage> GradientFills(const TGPLinearGradientBrush& Brush, const TGPGraphicsPath& Path,
+                                        const QSize& Size)
+{
+    TGPBrushTarget target;
+    target.DeviceRect = QRect(QPoint(0, 0), Size);
+    target.WorldToDevice = QTransform::fromTranslate(0.5, 0.5);
+    QBrush expectedBrush;
+    EXPECT_TRUE(Brush.EngineBrush(target, expectedBrush));
+    TGPBitmap bitmap(Size.width(), Size.height());
+    {
+        TGPGraphics g(&bitmap);
+        g.Clear(0x8C1EC878);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        EXPECT_EQ(g.FillPath(&Brush, &Path), Ok);
+    }
+    QImage expected(Size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(qPremultiply(0x8C1EC878));
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(Path.ToQPainterPath().translated(0.5, 0.5), expectedBrush);
+    }
+    return {bitmap.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected};
+}
+
+}  // namespace
+
 // A short slanted gradient repeats and mirrors many times over a fill, on
 // both sides of its start, with several colours between its ends: the fill
 // through the graphics gives the painter's own pixels over the area, and
@@ -353,26 +386,7 @@ TEST(MaskedFillTest, RepeatedGradientsFillAsThePainterDoes)
         TGPLinearGradientBrush brush(TGPPointF{31.2f, 20.4f}, TGPPointF{38.9f, 15.1f}, 0, 0);
         ASSERT_EQ(brush.SetInterpolationColors(colors, positions, 3), Ok);
         ASSERT_EQ(brush.SetWrapMode(wrap), Ok);
-        TGPBrushTarget target;
-        target.DeviceRect = QRect(0, 0, 80, 60);
-        target.WorldToDevice = QTransform::fromTranslate(0.5, 0.5);
-        QBrush expectedBrush;
-        ASSERT_TRUE(brush.EngineBrush(target, expectedBrush));
-        TGPBitmap bitmap(80, 60);
-        {
-            TGPGraphics g(&bitmap);
-            g.Clear(0x8C1EC878);
-            g.SetSmoothingMode(SmoothingModeAntiAlias);
-            ASSERT_EQ(g.FillPath(&brush, &path), Ok);
-        }
-        QImage expected(80, 60, QImage::Format_ARGB32_Premultiplied);
-        expected.fill(qPremultiply(0x8C1EC878));
-        {
-            QPainter p(&expected);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.fillPath(path.ToQPainterPath().translated(0.5, 0.5), expectedBrush);
-        }
-        const QImage ours = bitmap.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const auto [ours, expected] = GradientFills(brush, path, QSize(80, 60));
         EXPECT_EQ(Differing(ours, expected, 1), 0) << wrap;
         EXPECT_EQ(ours.pixel(79, 59), qPremultiply(0x8C1EC878)) << wrap;
     }
@@ -388,26 +402,7 @@ TEST(MaskedFillTest, GradientPastThePageEdgesFillsAsThePainterDoes)
     path.AddEllipse(-23.4f, -17.2f, 104.6f, 91.3f);
     for (const ARGB end : {0xFF0000FFu, 0x400000FFu}) {
         const TGPLinearGradientBrush brush(TGPPointF{-9.3f, 2.2f}, TGPPointF{47.1f, 38.6f}, 0xFFFF8000, end);
-        TGPBrushTarget target;
-        target.DeviceRect = QRect(0, 0, 60, 50);
-        target.WorldToDevice = QTransform::fromTranslate(0.5, 0.5);
-        QBrush expectedBrush;
-        ASSERT_TRUE(brush.EngineBrush(target, expectedBrush));
-        TGPBitmap bitmap(60, 50);
-        {
-            TGPGraphics g(&bitmap);
-            g.Clear(0x8C1EC878);
-            g.SetSmoothingMode(SmoothingModeAntiAlias);
-            ASSERT_EQ(g.FillPath(&brush, &path), Ok);
-        }
-        QImage expected(60, 50, QImage::Format_ARGB32_Premultiplied);
-        expected.fill(qPremultiply(0x8C1EC878));
-        {
-            QPainter p(&expected);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.fillPath(path.ToQPainterPath().translated(0.5, 0.5), expectedBrush);
-        }
-        const QImage ours = bitmap.NativeImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const auto [ours, expected] = GradientFills(brush, path, QSize(60, 50));
         EXPECT_EQ(Differing(ours, expected, 1), 0) << std::hex << end;
         EXPECT_NE(ours.pixel(0, 0), qPremultiply(0x8C1EC878)) << std::hex << end;
     }
