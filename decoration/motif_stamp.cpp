@@ -37,8 +37,7 @@ TMotifStamp::~TMotifStamp() = default;
 bool TMotifStamp::Prepare(const TMyGraphics& Graphics)
 {
     const QTransform toDevice = Graphics.WorldToDevice();
-    if (!FUsable || !Smoothed(Graphics.GetSmoothingMode()) || Graphics.GetCompositingMode() != CompositingModeSourceOver
-        || !toDevice.isAffine())
+    if (!Graphics.LaysDevicePictures() || !Smoothed(Graphics.GetSmoothingMode()) || !toDevice.isAffine())
         return false;
     if (!FKept || !SameLinearPart(toDevice, FLinear)) {
         FPictures.clear();
@@ -88,14 +87,11 @@ void TMotifStamp::Draw(TMyGraphics& Graphics, const std::vector<TGPPointF>& Cent
                 ++comes[places[i]->Phase];
     for (size_t i = 0; i < Centers.size(); ++i) {
         const std::optional<TPlace>& place = places[i];
-        if (FUsable && place && comes[place->Phase] > 1)
-            if (const TGPBitmap* picture = Picture(Graphics, place->Phase, Paint)) {
-                const Status drawn = Graphics.DrawDevicePicture(picture->NativeImage(), place->Pixel + FCorner);
-                if (drawn == Ok)
-                    continue;
-                // A clip cuts only some places; the device refuses all.
-                FUsable = drawn == WrongState;
-            }
+        // A place the clip cuts into is painted in place.
+        if (place && comes[place->Phase] > 1)
+            if (const TGPBitmap* picture = Picture(Graphics, place->Phase, Paint);
+                picture && Graphics.DrawDevicePicture(picture->NativeImage(), place->Pixel + FCorner) == Ok)
+                continue;
         const TGraphicsStateGuard guard(Graphics);
         Graphics.TranslateTransform(Centers[i].X, Centers[i].Y);
         Paint(Graphics);

@@ -60,7 +60,6 @@ private:
                              const std::function<void(TMyGraphics&)>& Paint);
 
     TGPRectF FBounds;
-    bool FUsable = true;
     bool FKept = false;
     QTransform FLinear;
     // Where a picture's pixel (0, 0) lies from the device pixel of the

@@ -977,9 +977,14 @@ void TGPGraphics::SetRenderHint(int hint, bool on)
         FPainter->setRenderHint(renderHint, on);
 }
 
+bool TGPGraphics::LaysDevicePictures() const
+{
+    return Usable() && FCompositingMode == CompositingModeSourceOver && PaintsOnMemoryPicture(*FPainter);
+}
+
 Status TGPGraphics::DrawDevicePicture(const QImage& picture, const QPoint& at)
 {
-    if (!Usable() || picture.format() != QImage::Format_ARGB32_Premultiplied)
+    if (!LaysDevicePictures() || picture.format() != QImage::Format_ARGB32_Premultiplied)
         return SetStatus(InvalidParameter);
     QPainterPath clip;
     const bool clipped = EffectiveClip(clip);
@@ -993,11 +998,9 @@ Status TGPGraphics::DrawDevicePicture(const QImage& picture, const QPoint& at)
     if (clipped && !clip.contains(QRectF(QRect(at, picture.size()))))
         return WrongState;
     PreparePainter(nullptr);
-    const bool blended = CanFillMasked(*FPainter);
-    if (blended)
-        FPainter->drawImage(at, picture);
+    FPainter->drawImage(at, picture);
     FinishPainter();
-    return blended ? Ok : NotImplemented;
+    return Ok;
 }
 
 // Painted as the painter paints a stroke it was given: its own clip, no

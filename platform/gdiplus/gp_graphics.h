@@ -179,10 +179,13 @@ public:
     // Gives the pulled-in polygon (held in kept), or null.
     const TGPGraphicsPath* FillMitredOutline(const TGPPen& pen, const TGPGraphicsPath& path, TGPMitredOutline& kept);
 
+    // Whether DrawDevicePicture can paint here: the device is a picture in
+    // memory, blended over.
+    bool LaysDevicePictures() const;
     // Lays a premultiplied picture over the device pixels from at on, one
-    // pixel for one. Nothing is painted where the device is no picture in
-    // memory blended over (NotImplemented) or where the clip cuts into the
-    // picture (WrongState).
+    // pixel for one. Nothing is painted where LaysDevicePictures says no
+    // (InvalidParameter) or where the clip cuts into the picture
+    // (WrongState).
     Status DrawDevicePicture(const QImage& picture, const QPoint& at);
 
     // Areas.

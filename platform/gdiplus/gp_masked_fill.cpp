@@ -30,14 +30,18 @@ quint32 Weighted(quint32 color, quint32 coverage)
 
 }  // namespace
 
-bool CanFillMasked(const QPainter& painter)
+bool PaintsOnMemoryPicture(const QPainter& painter)
 {
     const QPaintDevice* device = painter.device();
     const QPaintEngine* engine = painter.paintEngine();
     return device && engine && engine->type() == QPaintEngine::Raster && device->devType() == QInternal::Image
         && static_cast<const QImage*>(device)->format() == QImage::Format_ARGB32_Premultiplied
-        && static_cast<const QImage*>(device)->devicePixelRatio() == 1
-        && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1;
+        && static_cast<const QImage*>(device)->devicePixelRatio() == 1 && painter.opacity() == 1;
+}
+
+bool CanFillMasked(const QPainter& painter)
+{
+    return PaintsOnMemoryPicture(painter) && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 namespace {

@@ -21,8 +21,11 @@ class QPainterPath;
 class QRectF;
 class QTransform;
 
-// Whether FillMasked can paint for painter: a raster painter on a
-// premultiplied picture whose pixels are the device's, blending over it.
+// Whether painter is a raster painter at full opacity on a premultiplied
+// picture whose pixels are the device's.
+bool PaintsOnMemoryPicture(const QPainter& painter);
+
+// Whether FillMasked can paint for painter: such a painter, blending over.
 bool CanFillMasked(const QPainter& painter);
 
 // Paints area (device pixels) over the pixels of rect, in strips of lines;

@@ -176,3 +176,32 @@ TEST(OutlineStampTest, FollowsAChangedPenAndPath)
     gd.DrawPath(&pen, moved.get());
     EXPECT_LE(Compare(stamped, direct).Largest, 48);
 }
+
+// A picture is laid one pixel for one where the device is a picture in
+// memory blended over; a clip cutting into it, or copying instead of
+// blending, leaves the page as it was.
+TEST(DevicePictureTest, LaysPicturesOnlyWhereItCan)
+{
+    QImage picture(4, 4, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(qPremultiply(0x80FF0000));
+    TGPBitmap bitmap(20, 20);
+    {
+        TGPGraphics g(&bitmap);
+        g.Clear(0xFFFFFFFF);
+        EXPECT_TRUE(g.LaysDevicePictures());
+        EXPECT_EQ(g.DrawDevicePicture(picture, QPoint(2, 2)), Ok);
+        g.SetClip(TGPRect{10, 10, 2, 2});
+        EXPECT_EQ(g.DrawDevicePicture(picture, QPoint(9, 9)), WrongState);
+        g.ResetClip();
+        g.SetCompositingMode(CompositingModeSourceCopy);
+        EXPECT_FALSE(g.LaysDevicePictures());
+        EXPECT_EQ(g.DrawDevicePicture(picture, QPoint(14, 14)), InvalidParameter);
+    }
+    const QImage page = bitmap.NativeImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb laid = page.pixel(3, 3);
+    EXPECT_EQ(qRed(laid), 255);
+    EXPECT_NEAR(qGreen(laid), 127, 1);
+    EXPECT_EQ(page.pixel(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(page.pixel(10, 10), 0xFFFFFFFFu);
+    EXPECT_EQ(page.pixel(15, 15), 0xFFFFFFFFu);
+}
