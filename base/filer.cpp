@@ -364,12 +364,7 @@ T TReader::ReadNumber()
               std::conditional_t<sizeof(T) == 2, uint16_t,
               std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
     unsigned char bytes[sizeof(T)];
-    if (FBufEnd - FBufPos >= static_cast<int>(sizeof(T))) {
-        std::memcpy(bytes, FBuffer.constData() + FBufPos, sizeof(T));
-        FBufPos += static_cast<int>(sizeof(T));
-    } else {
-        Read(bytes, sizeof(T));
-    }
+    Read(bytes, sizeof(T));
     U raw = 0;
     for (size_t i = 0; i < sizeof(T); ++i)
         raw |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
