@@ -49,7 +49,15 @@ TEST(ShellTest, MovingToTheTrashRemovesTheFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("x");
     file.close();
+    // A data folder not made yet, as a new account has none: the file
+    // still goes to the user's trash, not into the current folder.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QString fresh = dir + QStringLiteral("/neu/.local/share");
+    qputenv("XDG_DATA_HOME", fresh.toLocal8Bit());
     EXPECT_TRUE(MoveToRecycleBin(name));
+    qputenv("XDG_DATA_HOME", dataHome);
     EXPECT_FALSE(QFile::exists(name));
+    EXPECT_TRUE(QFile::exists(fresh + QStringLiteral("/Trash/files/alt.zkl")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("files/alt.zkl")));
     EXPECT_FALSE(MoveToRecycleBin(name));
 }
