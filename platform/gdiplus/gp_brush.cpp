@@ -90,6 +90,11 @@ bool TGPBrush::EngineBrush(const TGPBrushTarget&, QBrush&) const
     return false;
 }
 
+std::unique_ptr<TGPLineColours> TGPBrush::LineColours(const TGPBrushTarget&) const
+{
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- solid
 
 TGPSolidBrush::TGPSolidBrush(ARGB color) : TGPBrush(BrushTypeSolidColor), FColor(color) {}

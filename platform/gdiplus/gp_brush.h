@@ -58,6 +58,16 @@ struct TGPBrushTarget {
     const QImage* Coverage = nullptr;
 };
 
+// A brush's colours worked out a line at a time, for the covered pixels of
+// each line alone.
+class TGPLineColours {
+public:
+    virtual ~TGPLineColours() = default;
+    // The premultiplied colours of count device pixels of line y from x on,
+    // into out.
+    virtual void Line(int x, int y, int count, quint32* out) = 0;
+};
+
 class TGPBrush {
 public:
     virtual ~TGPBrush() = default;
@@ -73,6 +83,9 @@ public:
     // The same colours as a brush the painter fills with itself in device
     // coordinates; false where only Render gives them.
     virtual bool EngineBrush(const TGPBrushTarget& target, QBrush& brush) const;
+    // The colours of target (its coverage unused) a line at a time, where
+    // the brush works them out so; null where only Render gives them.
+    virtual std::unique_ptr<TGPLineColours> LineColours(const TGPBrushTarget& target) const;
 
 protected:
     explicit TGPBrush(BrushType type) : FType(type) {}
@@ -265,10 +278,19 @@ public:
     WrapMode GetWrapMode() const { return FWrap; }
 
     QImage Render(const TGPBrushTarget& target) const override;
+    // Given where the colours follow the blend's ramp alone (one surround
+    // colour or preset colours, no focus scales, no tiling) under an affine
+    // mapping.
+    std::unique_ptr<TGPLineColours> LineColours(const TGPBrushTarget& target) const override;
 
 private:
+    struct TSetup;
+
     void Init(const TGPGraphicsPath& path);
     ARGB BoundaryColor(int point, double along) const;
+    // What painting on target needs, worked out once; false where nothing
+    // is painted.
+    bool Prepare(const TGPBrushTarget& target, TSetup& setup) const;
 
     std::unique_ptr<TGPGraphicsPath> FPath;
     ARGB FCenterColor = 0xFFFFFFFF;

@@ -1161,6 +1161,12 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
                 FinishPainter();
                 return Ok;
             }
+            if (const std::unique_ptr<TGPLineColours> lines = engine ? nullptr : brush.LineColours(target)) {
+                FillMasked(*FPainter, area, clipped ? &clip : nullptr, clipSmoothed, Antialiased(), target.DeviceRect,
+                           TLineColours([&](int x, int y, int count, quint32* out) { lines->Line(x, y, count, out); }));
+                FinishPainter();
+                return Ok;
+            }
             FillMasked(*FPainter, area, clipped ? &clip : nullptr, clipSmoothed, Antialiased(), target.DeviceRect,
                        [&](const QRect& strip, const QImage& coverage) {
                            if (engine)

@@ -105,6 +105,7 @@ public:
             if (first > last)
                 continue;
             colours(strip.left() + first, y, last - first + 1, FLine.data() + first);
+            PrefetchAhead(painter, strip, y, onPage.bottom(), first, last);
             BlendLine(DeviceLine(painter, strip, y), line, FLine.data(),
                       std::max(first, onPage.left() - strip.left()), std::min(last, onPage.right() - strip.left()));
         }
@@ -144,6 +145,7 @@ private:
             const auto* line = reinterpret_cast<const quint32*>(FBits + j * FMask.bytesPerLine());
             int first = onPage.left() - strip.left(), last = onPage.right() - strip.left();
             CoveredSpan(line, first, last);
+            PrefetchAhead(painter, strip, y, onPage.bottom(), first, last);
             BlendLine(DeviceLine(painter, strip, y), line, reinterpret_cast<const quint32*>(pixels.constScanLine(j)),
                       first, last);
         }
@@ -166,6 +168,21 @@ private:
         // The painter has its device's memory to itself once it began and
         // paints there straight: so may this (bits() could make a copy).
         return reinterpret_cast<quint32*>(const_cast<uchar*>(page->constScanLine(y))) + strip.left();
+    }
+
+    // Asks for the device's pixels first .. last of a line a little below
+    // y (up to bottom) ahead of their blending: a shape's lines lie far
+    // apart in a page's memory, and blending a translucent colour must
+    // read every pixel, which would otherwise wait for each in turn.
+    static void PrefetchAhead(const QPainter& painter, const QRect& strip, int y, int bottom, int first, int last)
+    {
+        constexpr int kLinesAhead = 2;
+        constexpr int kPixelsPerCacheLine = 16;
+        if (y + kLinesAhead > bottom || first > last)
+            return;
+        const quint32* ahead = DeviceLine(painter, strip, y + kLinesAhead);
+        for (int i = first; i < last + kPixelsPerCacheLine; i += kPixelsPerCacheLine)
+            __builtin_prefetch(ahead + std::min(i, last), 1);
     }
 
     // Blends the colours first .. last of a line, weighted by its coverage,

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -46,10 +47,14 @@ struct TBlendKey {
     bool operator==(const TBlendKey&) const = default;
 };
 
-// A path gradient's colours from its boundary to its centre as a table of
-// steps, each worked out when first needed, for one blend and colours.
+// A path gradient's colours from its boundary (position 0) to its centre
+// (1) as a table of steps, each worked out when first needed, for one blend
+// and colours.
 struct TRampCache {
+    static constexpr size_t kSteps = 1024;
+
     TBlendKey Blend{TGPGradientBlend()};
+    TGPGradientBlend Source;
     ARGB EdgeColor = 0;
     ARGB CenterColor = 0;
     bool Gamma = false;
@@ -61,7 +66,58 @@ struct TRampCache {
         return !Ramp.empty() && EdgeColor == edgeColor && CenterColor == centerColor && Gamma == gamma
             && Blend == blend;
     }
+
+    // The premultiplied colour of the step nearest to position (0 .. 1).
+    quint32 Colour(double position)
+    {
+        const size_t k = size_t(position * kSteps + 0.5);
+        if (!Known[k])
+            Work(k);
+        return Ramp[k];
+    }
+
+    // Every step, for threads that read the table side by side.
+    void WorkAll()
+    {
+        for (size_t k = 0; k < Ramp.size(); ++k)
+            if (!Known[k])
+                Work(k);
+    }
+
+private:
+    void Work(size_t k)
+    {
+        Ramp[k] = qPremultiply(Source.ColorAt(double(k) / kSteps, EdgeColor, CenterColor, Gamma));
+        Known[k] = true;
+    }
 };
+
+// The table for blend and colours, kept past the brush: the motifs of a
+// pattern are brushes of their own with the same blend and colours, a few
+// per thread, as the kinds of a pattern's motifs (the stars of three
+// kinds) take turns.
+TRampCache& KeptRamp(const TGPGradientBlend& blend, ARGB edgeColor, ARGB centerColor, bool gamma)
+{
+    constexpr size_t kRampsKept = 4;
+    thread_local std::array<TRampCache, kRampsKept> kept;
+    thread_local size_t next = 0;
+    TBlendKey key(blend);
+    const auto held = std::find_if(kept.begin(), kept.end(), [&](const TRampCache& ramp) {
+        return ramp.Holds(key, edgeColor, centerColor, gamma);
+    });
+    if (held != kept.end())
+        return *held;
+    TRampCache& made = kept[next];
+    next = (next + 1) % kRampsKept;
+    made.Blend = std::move(key);
+    made.Source = blend;
+    made.EdgeColor = edgeColor;
+    made.CenterColor = centerColor;
+    made.Gamma = gamma;
+    made.Ramp.assign(TRampCache::kSteps + 1, 0);
+    made.Known.assign(TRampCache::kSteps + 1, false);
+    return made;
+}
 
 // How many bands InBands cuts lines into, for work units of work in all:
 // one thread per band where the machine has cores for them, but only where
@@ -249,20 +305,284 @@ int CurvePieces(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double deviceSca
     return int(std::clamp(std::ceil(std::sqrt(0.75 * bend / kTolerance)), 1.0, double(kMostPieces)));
 }
 
+// Whether every ray from the centre crosses the boundary's pieces exactly
+// once: all of them turn the same way about the centre, and the ray along
+// the x axis crosses one (crossings of a ray in one turning sense count the
+// times the boundary winds about the centre). Then the piece whose wedge
+// holds a point is the only one that can give it a colour.
+bool StarShaped(const std::vector<TGradientEdge>& edges)
+{
+    if (edges.empty())
+        return false;
+    const bool turn = edges[0].Den > 0;
+    int crossings = 0;
+    for (const TGradientEdge& e : edges) {
+        if ((e.Den > 0) != turn)
+            return false;
+        // The piece crosses the axis at x = Den / (By - Ay): ahead of the
+        // centre where the two have the same sign.
+        if ((e.Ay >= 0) != (e.By >= 0) && (e.Den > 0) == (e.By > e.Ay))
+            ++crossings;
+    }
+    return crossings == 1;
+}
+
+// Which pieces of the boundary each line of a picture visits, and, where
+// the map from pixels to brush space is affine, the planes of their Lambda
+// and Mu, which rule out cheaply the lines and pixels a piece misses.
+struct TEdgeLines {
+    std::vector<double> StepL, StepM;
+    std::vector<std::pair<TPixelPlane, TPixelPlane>> Planes;
+    // The pieces line j visits, in their order: LineEdges[LineStart[j]] ..
+    // LineEdges[LineStart[j + 1] - 1].
+    std::vector<int> LineStart, LineEdges;
+
+    TEdgeLines(const std::vector<TGradientEdge>& edges, const QTransform& map, const QPointF& center, const QRect& rect)
+        : StepL(edges.size()), StepM(edges.size()), LineStart(size_t(rect.height()) + 1, 0)
+    {
+        const int width = rect.width(), height = rect.height();
+        const bool affine = map.isAffine();
+        const QPointF origin = map.map(QPointF(rect.x() + 0.5, rect.y() + 0.5)) - center;
+        std::vector<std::pair<int, int>> reach(edges.size(), {0, height - 1});
+        for (size_t k = 0; k < edges.size(); ++k) {
+            const TGradientEdge& e = edges[k];
+            StepL[k] = e.Lambda(map.m11(), map.m12());
+            StepM[k] = e.Mu(map.m11(), map.m12());
+            if (!affine)
+                continue;
+            Planes.emplace_back(
+                TPixelPlane(e.Lambda(origin.x(), origin.y()), StepL[k], e.Lambda(map.m21(), map.m22()), width, height),
+                TPixelPlane(e.Mu(origin.x(), origin.y()), StepM[k], e.Mu(map.m21(), map.m22()), width, height));
+            LinesWhereBothHold(Planes[k].first, Planes[k].second, width, height, reach[k].first, reach[k].second);
+        }
+        for (size_t k = 0; k < edges.size(); ++k)
+            for (int j = reach[k].first; j <= reach[k].second; ++j)
+                ++LineStart[size_t(j) + 1];
+        for (int j = 0; j < height; ++j)
+            LineStart[size_t(j) + 1] += LineStart[size_t(j)];
+        LineEdges.resize(size_t(LineStart.back()));
+        std::vector<int> fill(LineStart.begin(), LineStart.end() - 1);
+        for (size_t k = 0; k < edges.size(); ++k)
+            for (int j = reach[k].first; j <= reach[k].second; ++j)
+                LineEdges[size_t(fill[size_t(j)]++)] = int(k);
+    }
+
+    // Narrows [lo, hi] (pixels of line j, within width) to about those of
+    // piece k's pixels the exact test can let through; false where none is
+    // left. Only where the map is affine.
+    bool Narrow(size_t k, int j, int width, int& lo, int& hi) const
+    {
+        double roughLo = lo, roughHi = hi;
+        Planes[k].first.Narrow(j, roughLo, roughHi);
+        Planes[k].second.Narrow(j, roughLo, roughHi);
+        if (roughLo > roughHi)
+            return false;
+        lo = CeilIn(roughLo, 0, width);
+        hi = FloorIn(roughHi, -1, width - 1);
+        return lo <= hi;
+    }
+};
+
+// Where a direction (x, y), not (0, 0), points, as a number from 0 to 4
+// that grows with its angle from the x axis as the angle does.
+double PseudoAngle(double x, double y)
+{
+    const double p = x / (std::abs(x) + std::abs(y));
+    return y >= 0 ? 1 - p : 3 + p;
+}
+
+// A boundary that every ray from the centre crosses once, its pieces in
+// turn about the centre, swept a line of the picture at a time: along a
+// line the pixels' rays turn one way, so the pieces are met in their order,
+// and each gives the pixels of its wedge their Lambda and Mu at once.
+class TStarSweep {
+public:
+    TStarSweep(const std::vector<TGradientEdge>& edges, const QTransform& map, const QPointF& center, const QRect& rect)
+        : FWedges(edges.size()), FTurns(edges.size()), FLeft(edges[0].Den > 0),
+          FOrigin(map.map(QPointF(rect.x() + 0.5, rect.y() + 0.5)) - center), FAcross(map.m11(), map.m12()),
+          FDown(map.m21(), map.m22())
+    {
+        FStart = PseudoAngle(edges[0].Ax, edges[0].Ay);
+        for (size_t k = 0; k < edges.size(); ++k) {
+            const TGradientEdge& e = edges[k];
+            FWedges[k] = {e.Lambda(FOrigin.x(), FOrigin.y()), e.Lambda(FDown.x(), FDown.y()),
+                          e.Lambda(FAcross.x(), FAcross.y()), e.Mu(FOrigin.x(), FOrigin.y()),
+                          e.Mu(FDown.x(), FDown.y()), e.Mu(FAcross.x(), FAcross.y())};
+            FTurns[k] = Turned(e.Ax, e.Ay);
+        }
+        // The pixel where the centre lies: FOrigin + line FDown + pixel
+        // FAcross = 0.
+        const double det = FAcross.x() * FDown.y() - FAcross.y() * FDown.x();
+        if (det != 0) {
+            FCenterPixel = (FOrigin.y() * FDown.x() - FOrigin.x() * FDown.y()) / det;
+            FCenterLine = (FOrigin.x() * FAcross.y() - FOrigin.y() * FAcross.x()) / det;
+        }
+    }
+
+    int Pieces() const { return int(FWedges.size()); }
+
+    // Calls shade(i, sum) with sum = Lambda + Mu of the crossing for every
+    // pixel i of lo .. hi on line j that a wedge holds.
+    template <typename TShade>
+    void Line(int j, int lo, int hi, const TShade& shade) const
+    {
+        Sweep(j, lo, hi, shade);
+        // So near the centre that rounding blurs which wedge holds a pixel,
+        // every piece that can take it is asked for the nearest crossing.
+        if (std::abs(j - FCenterLine) <= 1)
+            for (int i = int(std::clamp(std::ceil(FCenterPixel - 1), double(lo), double(hi) + 1));
+                 i <= int(std::clamp(std::floor(FCenterPixel + 1), double(lo) - 1, double(hi))); ++i)
+                shade(i, Nearest(j, i));
+    }
+
+private:
+    // Lambda and Mu of a piece at pixel (0, 0), per line down and per pixel
+    // across.
+    struct TWedge {
+        double L0, LDown, LAcross, M0, MDown, MAcross;
+    };
+
+    template <typename TShade>
+    void Sweep(int j, int lo, int hi, const TShade& shade) const
+    {
+        const QPointF first = FOrigin + j * FDown + lo * FAcross;
+        const double turn = first.x() * FAcross.y() - first.y() * FAcross.x();
+        if (turn == 0) {
+            // A line through the centre: its rays point two ways only.
+            for (int i = lo; i <= hi; ++i)
+                ShadeOne(j, i, shade);
+            return;
+        }
+        // Whether the rays turn along the pieces' order going right.
+        const bool forward = (turn > 0) == FLeft;
+        const int count = int(FWedges.size());
+        int k = Find(first);
+        int cur = lo;
+        // Each piece is passed at most once per turn round the centre; a
+        // pixel no wedge takes (rounding on a ray) is left out.
+        int idle = 0;
+        while (cur <= hi) {
+            const TWedge& w = FWedges[size_t(k)];
+            const double l0 = w.L0 + j * w.LDown, m0 = w.M0 + j * w.MDown;
+            // Going forward the pixels leave the wedge where Lambda turns
+            // negative, going back where Mu does.
+            const double f0 = forward ? l0 : m0, df = forward ? w.LAcross : w.MAcross;
+            int last = hi;
+            if (df < 0)
+                last = int(std::clamp(std::floor((-kOnEdge - f0) / df), double(cur) - 1, double(hi)));
+            for (int i = cur; i <= last; ++i) {
+                const double l = l0 + i * w.LAcross, m = m0 + i * w.MAcross;
+                if (l >= -kOnEdge && m >= -kOnEdge)
+                    shade(i, l + m);
+            }
+            if (last >= cur) {
+                cur = last + 1;
+                idle = 0;
+            } else if (++idle > count) {
+                ++cur;
+                idle = 0;
+                if (cur <= hi)
+                    k = Find(FOrigin + j * FDown + cur * FAcross);
+                continue;
+            }
+            k = forward ? (k + 1 == count ? 0 : k + 1) : (k == 0 ? count - 1 : k - 1);
+        }
+    }
+
+    // The largest Lambda + Mu of pixel (i, j) over the pieces whose wedges
+    // hold it; 0 where none does.
+    double Nearest(int j, int i) const
+    {
+        double nearest = 0;
+        for (const TWedge& w : FWedges) {
+            const double l = w.L0 + j * w.LDown + i * w.LAcross, m = w.M0 + j * w.MDown + i * w.MAcross;
+            if (l >= -kOnEdge && m >= -kOnEdge)
+                nearest = std::max(nearest, l + m);
+        }
+        return nearest;
+    }
+
+    // How far the boundary turns from its first corner to (x, y), 0 .. 4.
+    double Turned(double x, double y) const
+    {
+        const double d = FLeft ? PseudoAngle(x, y) - FStart : FStart - PseudoAngle(x, y);
+        return d < 0 ? d + 4 : d;
+    }
+
+    // The piece whose wedge holds relative point v (not the centre).
+    int Find(const QPointF& v) const
+    {
+        const auto after = std::upper_bound(FTurns.begin(), FTurns.end(), Turned(v.x(), v.y()));
+        return int(after - FTurns.begin()) - 1;
+    }
+
+    template <typename TShade>
+    void ShadeOne(int j, int i, const TShade& shade) const
+    {
+        const QPointF v = FOrigin + j * FDown + i * FAcross;
+        if (v.x() == 0 && v.y() == 0)
+            return;
+        const TWedge& w = FWedges[size_t(Find(v))];
+        const double l = w.L0 + j * w.LDown + i * w.LAcross, m = w.M0 + j * w.MDown + i * w.MAcross;
+        if (l >= -kOnEdge && m >= -kOnEdge)
+            shade(i, l + m);
+    }
+
+    std::vector<TWedge> FWedges;
+    // How far each piece's first corner lies round from the first one's,
+    // growing with the pieces' order.
+    std::vector<double> FTurns;
+    // Whether the pieces run anticlockwise about the centre (in brush space).
+    bool FLeft;
+    double FStart = 0;
+    QPointF FOrigin, FAcross, FDown;
+    // Where the centre lies in pixels across and lines down (far off where
+    // the map has no inverse).
+    double FCenterPixel = -1e9, FCenterLine = -1e9;
+};
+
+// A line's pixels lo .. hi whose colours are shown, after the coverage
+// (premultiplied, of the picture's size, or null: all are): false where it
+// leaves the whole line transparent.
+bool ShownSpan(const QImage* coverage, int j, int& lo, int& hi)
+{
+    if (coverage) {
+        const auto* weights = reinterpret_cast<const quint32*>(coverage->constScanLine(j));
+        while (lo <= hi && weights[lo] >> 24 == 0)
+            ++lo;
+        while (hi >= lo && weights[hi] >> 24 == 0)
+            --hi;
+    }
+    return lo <= hi;
+}
+
 }  // namespace
 
-QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
-{
-    QTransform map;
-    if (GetPointCount() < 2 || !DeviceToBrush(target, map))
-        return QImage();
+// What painting a path gradient on a target needs.
+struct TGPPathGradientBrush::TSetup {
+    QRect Rect;
+    // Device pixel to brush space, and the centre in brush space.
+    QTransform Map;
+    QPointF Center;
+    // The boundary as pieces in brush space, each with the colours at its
+    // ends, relative to the centre.
+    std::vector<TGradientEdge> Edges;
+    // The ramp from the boundary to the centre, where the boundary has one
+    // colour or preset colours replace it; else null.
+    TRampCache* Ramp = nullptr;
+};
 
-    // The boundary as edges in brush space, each with the colours at its
-    // ends; curves are cut into short lines whose colours run from the
-    // curve's start point to its end point.
+bool TGPPathGradientBrush::Prepare(const TGPBrushTarget& target, TSetup& setup) const
+{
+    if (GetPointCount() < 2 || target.DeviceRect.isEmpty() || !DeviceToBrush(target, setup.Map))
+        return false;
+    setup.Rect = target.DeviceRect;
+    // Curves are cut into short lines whose colours run from the curve's
+    // start point to its end point.
     const QPointF c(FCenter.X, FCenter.Y);
-    const double deviceScale = DeviceScale(map);
-    std::vector<TGradientEdge> edges;
+    setup.Center = c;
+    const double deviceScale = DeviceScale(setup.Map);
+    std::vector<TGradientEdge>& edges = setup.Edges;
     auto addEdge = [&](QPointF a, QPointF b, ARGB ca, ARGB cb) {
         a -= c;
         b -= c;
@@ -306,65 +626,158 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
             ++i;
         }
     }
+    bool oneEdgeColor = !edges.empty();
+    for (const TGradientEdge& e : edges)
+        oneEdgeColor = oneEdgeColor && e.ColorA == edges[0].ColorA && e.ColorB == edges[0].ColorA;
+    if (oneEdgeColor || FBlend.HasPresetColors())
+        setup.Ramp = &KeptRamp(FBlend, edges.empty() ? 0 : edges[0].ColorA, FCenterColor, FGamma);
+    return true;
+}
 
+namespace {
+
+// The colours of a path gradient whose colour follows its ramp alone, under
+// an affine map, a line of its picture at a time: only the nearest crossing
+// counts, not its piece. A star-shaped boundary is swept; any other keeps
+// the largest Lambda + Mu per pixel over the pieces whose wedges reach it.
+class TRampLines {
+public:
+    TRampLines(const std::vector<TGradientEdge>& edges, const QTransform& map, const QPointF& center, const QRect& rect,
+               TRampCache& ramp, ARGB centerColor)
+        : FMap(map), FCenter(center), FRect(rect), FRamp(ramp), FCenterColor(qPremultiply(centerColor))
+    {
+        if (StarShaped(edges))
+            FStar.emplace(edges, map, center, rect);
+        else
+            FEdges.emplace(edges, map, center, rect);
+    }
+
+    // Visits of pieces to lines in all, for the work there is: a sweep
+    // passes about a quarter of the pieces on a line.
+    qint64 Visits() const
+    {
+        return FEdges ? qint64(FEdges->LineEdges.size()) : qint64(FRect.height()) * (FStar->Pieces() / 4 + 1);
+    }
+
+    // The colours of pixels lo .. hi of line j into out (out[0]: pixel lo);
+    // best has room for the line's pixels.
+    void Line(int j, int lo, int hi, quint32* out, double* best) const
+    {
+        if (FStar) {
+            std::fill(out, out + (hi - lo + 1), 0u);
+            FStar->Line(j, lo, hi, [&](int i, double sum) { out[i - lo] = Shade(sum, i, j); });
+            return;
+        }
+        const int width = FRect.width();
+        std::fill(best + lo, best + hi + 1, 0.0);
+        for (int v = FEdges->LineStart[size_t(j)]; v < FEdges->LineStart[size_t(j) + 1]; ++v) {
+            const size_t k = size_t(FEdges->LineEdges[size_t(v)]);
+            int first = lo, last = hi;
+            if (!FEdges->Narrow(k, j, width, first, last))
+                continue;
+            const double l0 = FEdges->Planes[k].first.AtLine(j), dl = FEdges->StepL[k];
+            const double m0 = FEdges->Planes[k].second.AtLine(j), dm = FEdges->StepM[k];
+            for (int i = first; i <= last; ++i) {
+                const double l = l0 + i * dl, m = m0 + i * dm;
+                if (l >= -kOnEdge && m >= -kOnEdge)
+                    best[size_t(i)] = std::max(best[size_t(i)], l + m);
+            }
+        }
+        for (int i = lo; i <= hi; ++i)
+            out[i - lo] = Shade(best[size_t(i)], i, j);
+    }
+
+private:
+    // The colour of pixel (i, j) whose nearest crossing lies at sum =
+    // Lambda + Mu (0: none).
+    quint32 Shade(double sum, int i, int j) const
+    {
+        // Beyond the boundary: outside the path, not painted.
+        if (sum > 0)
+            return sum > 1 / (1 - 1e-9) ? 0 : FRamp.Colour(std::clamp(1 - sum, 0.0, 1.0));
+        return AtCenter(i, j) ? FCenterColor : 0;
+    }
+
+    // The relative position of pixel 0 of line j.
+    QPointF LineStart(int j) const { return FMap.map(QPointF(FRect.x() + 0.5, FRect.y() + j + 0.5)) - FCenter; }
+
+    // Whether pixel (i, j)'s centre lies on the brush's centre, which no
+    // ray leaves.
+    bool AtCenter(int i, int j) const
+    {
+        const QPointF p0 = LineStart(j);
+        return p0.x() + i * FMap.m11() == 0 && p0.y() + i * FMap.m12() == 0;
+    }
+
+    std::optional<TStarSweep> FStar;
+    std::optional<TEdgeLines> FEdges;
+    QTransform FMap;
+    QPointF FCenter;
+    QRect FRect;
+    TRampCache& FRamp;
+    quint32 FCenterColor;
+};
+
+// TRampLines for a fill, a line of the device at a time.
+class TRampLineColours : public TGPLineColours {
+public:
+    TRampLineColours(TRampLines lines, const QRect& rect)
+        : FRect(rect), FLines(std::move(lines)), FBest(size_t(rect.width()))
+    {
+    }
+
+    void Line(int x, int y, int count, quint32* out) override
+    {
+        // The target's pixels alone have colours.
+        const int j = y - FRect.y();
+        const int lo = std::max(x, FRect.left()), hi = std::min(x + count - 1, FRect.right());
+        if (j < 0 || j >= FRect.height() || lo > hi) {
+            std::fill(out, out + count, 0u);
+            return;
+        }
+        std::fill(out, out + (lo - x), 0u);
+        std::fill(out + (hi - x + 1), out + count, 0u);
+        FLines.Line(j, lo - FRect.x(), hi - FRect.x(), out + (lo - x), FBest.data());
+    }
+
+private:
+    QRect FRect;
+    TRampLines FLines;
+    std::vector<double> FBest;
+};
+
+}  // namespace
+
+std::unique_ptr<TGPLineColours> TGPPathGradientBrush::LineColours(const TGPBrushTarget& target) const
+{
+    TSetup setup;
+    if (FWrap != WrapModeClamp || FFocusX != 0 || FFocusY != 0 || !Prepare(target, setup) || !setup.Ramp
+        || !setup.Map.isAffine())
+        return nullptr;
+    return std::make_unique<TRampLineColours>(
+        TRampLines(setup.Edges, setup.Map, setup.Center, setup.Rect, *setup.Ramp, FCenterColor), setup.Rect);
+}
+
+QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
+{
+    TSetup setup;
+    if (!Prepare(target, setup))
+        return QImage();
     QImage image(target.DeviceRect.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
 
-    const QRect& r = target.DeviceRect;
+    const QRect& r = setup.Rect;
+    const QTransform& map = setup.Map;
+    const QPointF& c = setup.Center;
+    const std::vector<TGradientEdge>& edges = setup.Edges;
     const int width = image.width();
+    const int height = image.height();
     // Outside its bounds a tiling brush repeats the bounds' picture.
     TGPRectF bounds;
     FPath->GetBounds(bounds);
     const bool tiled = FWrap != WrapModeClamp && bounds.Width > 0 && bounds.Height > 0;
-
-    // The ramp from the boundary (position 0) to the centre (1) as a table,
-    // where the boundary has one colour or preset colours replace it.
-    bool oneEdgeColor = !edges.empty();
-    for (const TGradientEdge& e : edges)
-        oneEdgeColor = oneEdgeColor && e.ColorA == edges[0].ColorA && e.ColorB == edges[0].ColorA;
-    // A small motif uses few of its steps, so a step is worked out when
-    // first needed; bands side by side get the whole table first.
-    // The motifs of a pattern are brushes of their own with the same blend
-    // and colours, so the table outlives the brush, a few per thread: the
-    // kinds of a pattern's motifs (the stars of three kinds) take turns.
-    constexpr size_t kRampSteps = 1024;
-    constexpr size_t kRampsKept = 4;
-    const ARGB rampEdgeColor = edges.empty() ? 0 : edges[0].ColorA;
-    auto rampStep = [&](size_t k) {
-        return qPremultiply(FBlend.ColorAt(double(k) / kRampSteps, rampEdgeColor, FCenterColor, FGamma));
-    };
-    thread_local std::array<TRampCache, kRampsKept> keptRamps;
-    thread_local size_t nextRamp = 0;
-    TRampCache noRamp;
-    TRampCache* usedRamp = &noRamp;
-    if (oneEdgeColor || FBlend.HasPresetColors()) {
-        TBlendKey key(FBlend);
-        const auto held = std::find_if(keptRamps.begin(), keptRamps.end(), [&](const TRampCache& kept) {
-            return kept.Holds(key, rampEdgeColor, FCenterColor, FGamma);
-        });
-        if (held != keptRamps.end()) {
-            usedRamp = &*held;
-        } else {
-            usedRamp = &keptRamps[nextRamp];
-            nextRamp = (nextRamp + 1) % kRampsKept;
-            *usedRamp = {std::move(key), rampEdgeColor, FCenterColor, FGamma, std::vector<quint32>(kRampSteps + 1),
-                         std::vector<char>(kRampSteps + 1, false)};
-        }
-    }
-    std::vector<quint32>& ramp = usedRamp->Ramp;
-    std::vector<char>& rampKnown = usedRamp->Known;
     const bool focused = FFocusX != 0 || FFocusY != 0;
-
-    // The table's colour at position (0..1).
-    const auto rampColor = [&](double position) {
-        const size_t k = size_t(position * kRampSteps + 0.5);
-        if (!rampKnown[k]) {
-            ramp[k] = rampStep(k);
-            rampKnown[k] = true;
-        }
-        return ramp[k];
-    };
 
     // The colour of relative point (vx, vy) whose nearest boundary crossing
     // is edge e at sum = Lambda + Mu (0: none) and mu.
@@ -380,8 +793,8 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
             t = focus >= 1 ? 0 : std::max(0.0, (t - focus) / (1 - focus));
         }
         const double position = std::clamp(1 - t, 0.0, 1.0);
-        if (!ramp.empty())
-            return rampColor(position);
+        if (setup.Ramp)
+            return setup.Ramp->Colour(position);
         const ARGB edgeColor = MixColours(e->ColorA, e->ColorB, std::clamp(mu / sum, 0.0, 1.0), FGamma);
         return qPremultiply(FBlend.ColorAt(position, edgeColor, FCenterColor, FGamma));
     };
@@ -389,7 +802,7 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     const bool flipX = FWrap == WrapModeTileFlipX || FWrap == WrapModeTileFlipXY;
     const bool flipY = FWrap == WrapModeTileFlipY || FWrap == WrapModeTileFlipXY;
     if (tiled) {
-        for (int j = 0; j < image.height(); ++j) {
+        for (int j = 0; j < height; ++j) {
             auto* line = reinterpret_cast<quint32*>(image.scanLine(j));
             for (int i = 0; i < width; ++i) {
                 QPointF p = map.map(QPointF(r.x() + i + 0.5, r.y() + j + 0.5));
@@ -415,124 +828,54 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
     // Along a scan line Lambda and Mu of every edge are linear, so each edge
     // is visited only over the pixels whose rays can cross it, and only on
     // the lines its wedge (seen from the centre) reaches. Bands of lines are
-    // rendered side by side.
-    const double stepX = map.m11(), stepY = map.m12();
-    const size_t pixels = size_t(width);
-    const int height = image.height();
-    std::vector<double> edgeStepL(edges.size()), edgeStepM(edges.size());
-    // Where the map is affine, Lambda and Mu of every edge are linear in the
-    // pixel too; they rule out cheaply the lines and pixels an edge misses.
-    const bool affine = map.isAffine();
-    std::vector<std::pair<TPixelPlane, TPixelPlane>> planes;
-    // The edges each line visits, in their order: line j's are
-    // lineEdges[lineStart[j]] .. lineEdges[lineStart[j + 1] - 1].
-    std::vector<int> lineStart(size_t(height) + 1, 0), lineEdges;
-    {
-        const QPointF origin = map.map(QPointF(r.x() + 0.5, r.y() + 0.5)) - c;
-        std::vector<std::pair<int, int>> reach(edges.size(), {0, height - 1});
-        for (size_t k = 0; k < edges.size(); ++k) {
-            const TGradientEdge& e = edges[k];
-            edgeStepL[k] = e.Lambda(stepX, stepY);
-            edgeStepM[k] = e.Mu(stepX, stepY);
-            if (affine) {
-                planes.emplace_back(TPixelPlane(e.Lambda(origin.x(), origin.y()), edgeStepL[k],
-                                                e.Lambda(map.m21(), map.m22()), width, height),
-                                    TPixelPlane(e.Mu(origin.x(), origin.y()), edgeStepM[k],
-                                                e.Mu(map.m21(), map.m22()), width, height));
-                LinesWhereBothHold(planes[k].first, planes[k].second, width, height, reach[k].first,
-                                   reach[k].second);
-            }
-            for (int j = reach[k].first; j <= reach[k].second; ++j)
-                ++lineStart[size_t(j) + 1];
-        }
-        for (int j = 0; j < height; ++j)
-            lineStart[size_t(j) + 1] += lineStart[size_t(j)];
-        lineEdges.resize(size_t(lineStart.back()));
-        std::vector<int> fill(lineStart.begin(), lineStart.end() - 1);
-        for (size_t k = 0; k < edges.size(); ++k)
-            for (int j = reach[k].first; j <= reach[k].second; ++j)
-                lineEdges[size_t(fill[size_t(j)]++)] = int(k);
-    }
-    // A pixel costs about a quarter of an edge's visit to a line.
-    const int bands = BandCount(height, qint64(lineEdges.size()) * 4 + qint64(height) * width);
-    if (bands > 1)
-        for (size_t k = 0; k < ramp.size(); ++k) {
-            ramp[k] = rampStep(k);
-            rampKnown[k] = true;
-        }
+    // rendered side by side; they get the whole ramp first.
     // The threads write their own lines of the one buffer.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    // The pixels of line j that are shown: those the coverage leaves
+    // The pixels of a line that are shown: those the coverage leaves
     // transparent keep no colour.
     const QImage* coverage =
         target.Coverage && target.Coverage->size() == image.size() && target.Coverage->depth() == 32 ? target.Coverage
                                                                                                      : nullptr;
-    const auto shownSpan = [&](int j, int& first, int& last) {
-        first = 0;
-        last = width - 1;
-        if (!coverage)
-            return;
-        const auto* weights = reinterpret_cast<const quint32*>(coverage->constScanLine(j));
-        while (first <= last && weights[first] >> 24 == 0)
-            ++first;
-        while (last >= first && weights[last] >> 24 == 0)
-            --last;
-    };
-    // Where the colour follows the table alone, only the nearest crossing
-    // counts, not its edge: a line keeps the largest Lambda + Mu per pixel.
-    const bool rampOnly = affine && !ramp.empty() && !focused;
-    // A line's shown span; a line that shows nothing is cleared at once.
+    // A line's shown span; a line that shows nothing is cleared at once,
+    // the rest of one that does when its colours are in.
     const auto openLine = [&](int j, quint32*& line, int& shownLo, int& shownHi) {
         line = reinterpret_cast<quint32*>(bits + j * stride);
-        shownSpan(j, shownLo, shownHi);
-        if (shownLo <= shownHi)
+        shownLo = 0;
+        shownHi = width - 1;
+        if (ShownSpan(coverage, j, shownLo, shownHi)) {
+            std::fill(line, line + shownLo, 0u);
+            std::fill(line + shownHi + 1, line + width, 0u);
             return true;
+        }
         std::fill(line, line + width, 0u);
         return false;
     };
-    const auto rampLines = [&](int firstLine, int endLine) {
-        std::vector<double> best(pixels);
-        for (int j = firstLine; j < endLine; ++j) {
-            quint32* line = nullptr;
-            int shownLo = 0, shownHi = 0;
-            if (!openLine(j, line, shownLo, shownHi))
-                continue;
-            std::fill(best.begin() + shownLo, best.begin() + shownHi + 1, 0.0);
-            for (int v = lineStart[size_t(j)]; v < lineStart[size_t(j) + 1]; ++v) {
-                const size_t k = size_t(lineEdges[size_t(v)]);
-                double roughLo = shownLo, roughHi = shownHi;
-                planes[k].first.Narrow(j, roughLo, roughHi);
-                planes[k].second.Narrow(j, roughLo, roughHi);
-                if (roughLo > roughHi)
-                    continue;
-                const int lo = CeilIn(roughLo, 0, width);
-                const int hi = FloorIn(roughHi, -1, width - 1);
-                const double l0 = planes[k].first.AtLine(j), dl = edgeStepL[k];
-                const double m0 = planes[k].second.AtLine(j), dm = edgeStepM[k];
-                for (int i = lo; i <= hi; ++i) {
-                    const double l = l0 + i * dl, m = m0 + i * dm;
-                    if (l >= -kOnEdge && m >= -kOnEdge)
-                        best[size_t(i)] = std::max(best[size_t(i)], l + m);
-                }
-            }
-            const QPointF p0 = map.map(QPointF(r.x() + 0.5, r.y() + j + 0.5)) - c;
-            std::fill(line, line + shownLo, 0u);
-            std::fill(line + shownHi + 1, line + width, 0u);
-            for (int i = shownLo; i <= shownHi; ++i) {
-                const double sum = best[size_t(i)];
-                if (sum > 0)
-                    line[i] = sum > 1 / (1 - 1e-9) ? 0 : rampColor(std::clamp(1 - sum, 0.0, 1.0));
-                else
-                    line[i] = shade(p0.x() + i * stepX, p0.y() + i * stepY, nullptr, 0, 0);
-            }
-        }
+    // A pixel costs about a quarter of an edge's visit to a line.
+    const auto bandsFor = [&](qint64 visits) {
+        const int bands = BandCount(height, visits * 4 + qint64(height) * width);
+        if (bands > 1 && setup.Ramp)
+            setup.Ramp->WorkAll();
+        return bands;
     };
-    if (rampOnly) {
-        InBands(height, bands, rampLines);
+    const bool affine = map.isAffine();
+    if (affine && setup.Ramp && !focused) {
+        const TRampLines lines(edges, map, c, r, *setup.Ramp, FCenterColor);
+        InBands(height, bandsFor(lines.Visits()), [&](int firstLine, int endLine) {
+            std::vector<double> best(static_cast<size_t>(width));
+            for (int j = firstLine; j < endLine; ++j) {
+                quint32* line = nullptr;
+                int shownLo = 0, shownHi = 0;
+                if (openLine(j, line, shownLo, shownHi))
+                    lines.Line(j, shownLo, shownHi, line + shownLo, best.data());
+            }
+        });
         return image;
     }
-    InBands(height, bands, [&](int firstLine, int endLine) {
+    const TEdgeLines edgeLines(edges, map, c, r);
+    const double stepX = map.m11(), stepY = map.m12();
+    InBands(height, bandsFor(qint64(edgeLines.LineEdges.size())), [&](int firstLine, int endLine) {
+        const size_t pixels = size_t(width);
         std::vector<double> best(pixels), bestMu(pixels);
         std::vector<const TGradientEdge*> hit(pixels);
         for (int j = firstLine; j < endLine; ++j) {
@@ -543,26 +886,19 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
             const QPointF p0 = map.map(QPointF(r.x() + 0.5, r.y() + j + 0.5)) - c;
             std::fill(best.begin() + shownLo, best.begin() + shownHi + 1, 0.0);
             std::fill(hit.begin() + shownLo, hit.begin() + shownHi + 1, nullptr);
-            for (int v = lineStart[size_t(j)]; v < lineStart[size_t(j) + 1]; ++v) {
-                const size_t k = size_t(lineEdges[size_t(v)]);
+            for (int v = edgeLines.LineStart[size_t(j)]; v < edgeLines.LineStart[size_t(j) + 1]; ++v) {
+                const size_t k = size_t(edgeLines.LineEdges[size_t(v)]);
                 // Either way [lo, hi] holds every pixel the exact test below
                 // lets through that is shown.
                 int lo = shownLo, hi = shownHi;
-                if (affine) {
-                    double roughLo = shownLo, roughHi = shownHi;
-                    planes[k].first.Narrow(j, roughLo, roughHi);
-                    planes[k].second.Narrow(j, roughLo, roughHi);
-                    if (roughLo > roughHi)
-                        continue;
-                    lo = CeilIn(roughLo, 0, width);
-                    hi = FloorIn(roughHi, -1, width - 1);
-                }
+                if (affine && !edgeLines.Narrow(k, j, width, lo, hi))
+                    continue;
                 const TGradientEdge& e = edges[k];
                 // The planes give Lambda and Mu of the line's first pixel
                 // without a division.
-                const double l0 = affine ? planes[k].first.AtLine(j) : e.Lambda(p0.x(), p0.y());
-                const double m0 = affine ? planes[k].second.AtLine(j) : e.Mu(p0.x(), p0.y());
-                const double dl = edgeStepL[k], dm = edgeStepM[k];
+                const double l0 = affine ? edgeLines.Planes[k].first.AtLine(j) : e.Lambda(p0.x(), p0.y());
+                const double m0 = affine ? edgeLines.Planes[k].second.AtLine(j) : e.Mu(p0.x(), p0.y());
+                const double dl = edgeLines.StepL[k], dm = edgeLines.StepM[k];
                 if (!affine) {
                     NarrowToNonNegative(l0, dl, lo, hi);
                     NarrowToNonNegative(m0, dm, lo, hi);
@@ -576,8 +912,6 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
                     }
                 }
             }
-            std::fill(line, line + shownLo, 0u);
-            std::fill(line + shownHi + 1, line + width, 0u);
             for (int i = shownLo; i <= shownHi; ++i)
                 line[i] = shade(p0.x() + i * stepX, p0.y() + i * stepY, hit[size_t(i)], best[size_t(i)],
                                 bestMu[size_t(i)]);

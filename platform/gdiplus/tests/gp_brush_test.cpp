@@ -3,9 +3,13 @@
 #include "platform/gdiplus/gp_graphics.h"
 #include "platform/gdiplus/gp_path.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -287,6 +291,105 @@ TEST(PathGradientTest, ColoursByTheTableAsByTheBoundaryPieces)
             painted += fast.At(x, y) >> 24 == 0xFF;
         }
     EXPECT_GT(painted, 1000);
+}
+
+// A boundary that every ray from its centre crosses once is swept along
+// each line, meeting its pieces in turn; it must paint what the way that
+// follows each piece paints: concave and curved stars, turned on the
+// device, and with the centre on a pixel's centre, where the rays of all
+// pieces meet.
+TEST(PathGradientTest, StarShapedBoundariesSweptAsByTheBoundaryPieces)
+{
+    TGPGraphicsPath star;
+    const TGPPointF points[] = {{50, 4}, {61, 36}, {95, 38}, {68, 58}, {78, 92}, {50, 72}, {22, 92}, {32, 58}, {5, 38}, {39, 36}};
+    star.AddPolygon(points, 10);
+    TGPGraphicsPath rounded;
+    rounded.AddBezier(50.0f, 5.0f, 70.0f, 40.0f, 95.0f, 50.0f, 50.0f, 95.0f);
+    rounded.AddBezier(50.0f, 95.0f, 20.0f, 60.0f, 5.0f, 50.0f, 50.0f, 5.0f);
+    rounded.CloseFigure();
+    const struct {
+        const char* Name;
+        const TGPGraphicsPath* Path;
+        float Turn;
+        bool CentreOnPixel;
+    } cases[] = {
+        {"concave star", &star, 0, false},
+        {"curved outline", &rounded, 0, false},
+        {"turned", &star, 33, false},
+        {"centre on a pixel's centre", &star, 0, true},
+        {"centre on a pixel's centre, turned", &rounded, 90, true},
+    };
+    const ARGB colors[] = {kBlue, 0xFF20C040, kWhite};
+    const float positions[] = {0, 0.4f, 1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGPPathGradientBrush table(c.Path);
+        table.SetInterpolationColors(colors, positions, 3);
+        if (c.CentreOnPixel)
+            table.SetCenterPoint({50.5f, 50.5f});
+        TGPPathGradientBrush pieces(table);
+        pieces.SetFocusScales(1e-7f, 1e-7f);
+        const auto paint = [&](const TGPBrush& brush) {
+            TGPBitmap bitmap(100, 100);
+            TGPGraphics g(&bitmap);
+            g.TranslateTransform(50.5f, 50.5f);
+            g.RotateTransform(c.Turn);
+            g.TranslateTransform(-50.5f, -50.5f);
+            g.FillRectangle(&brush, TGPRectF{0, 0, 100, 100});
+            return bitmap.NativeImage().copy();
+        };
+        const QImage fast = paint(table), slow = paint(pieces);
+        int painted = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                ExpectNear(fast.pixel(x, y), slow.pixel(x, y), 1);
+                painted += qAlpha(fast.pixel(x, y)) == 0xFF;
+            }
+        EXPECT_GT(painted, 2000);
+        if (c.CentreOnPixel)
+            ExpectNear(fast.pixel(50, 50), kWhite, 1);
+    }
+}
+
+// Given a line at a time, a path gradient gives the colours it renders,
+// also for a span reaching past its target, whose pixels outside get none;
+// brushes whose colours need more than the table give no lines.
+TEST(PathGradientTest, LinesGiveTheRenderedColours)
+{
+    TGPGraphicsPath star;
+    const TGPPointF points[] = {{30, 2}, {36, 24}, {58, 30}, {36, 36}, {30, 58}, {24, 36}, {2, 30}, {24, 24}};
+    star.AddPolygon(points, 8);
+    TGPGraphicsPath u;
+    const TGPPointF corners[] = {{2, 2}, {58, 2}, {58, 58}, {44, 58}, {44, 16}, {16, 16}, {16, 58}, {2, 58}};
+    u.AddPolygon(corners, 8);
+    TGPBrushTarget target;
+    target.DeviceRect = QRect(5, 3, 60, 60);
+    target.WorldToDevice = QTransform().translate(35, 33).rotate(20).translate(-30, -30);
+    for (const TGPGraphicsPath* path : {&star, &u}) {
+        TGPPathGradientBrush brush(path);
+        const ARGB red = kRed;
+        int count = 1;
+        brush.SetSurroundColors(&red, count);
+        brush.SetCenterColor(kWhite);
+        const QImage rendered = brush.Render(target).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const std::unique_ptr<TGPLineColours> lines = brush.LineColours(target);
+        ASSERT_TRUE(lines);
+        std::vector<quint32> line(70);
+        for (int y = 3; y < 63; ++y) {
+            lines->Line(0, y, 70, line.data());
+            for (int x = 0; x < 70; ++x)
+                EXPECT_EQ(line[size_t(x)], x < 5 || x >= 65 ? 0u : rendered.pixel(x - 5, y - 3)) << x << "," << y;
+        }
+        lines->Line(5, 70, 10, line.data());
+        EXPECT_EQ(std::count(line.begin(), line.begin() + 10, 0u), 10);
+
+        TGPPathGradientBrush focused(brush);
+        focused.SetFocusScales(0.5f, 0.5f);
+        EXPECT_FALSE(focused.LineColours(target));
+        TGPPathGradientBrush tiled(brush);
+        tiled.SetWrapMode(WrapModeTile);
+        EXPECT_FALSE(tiled.LineColours(target));
+    }
 }
 
 TEST(PathGradientTest, TilingRepeatsTheBoundsOutsideThem)
