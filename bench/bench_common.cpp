@@ -41,6 +41,24 @@ double Seconds(const std::function<void()>& work, int repeats)
     return best;
 }
 
+TSideBySide SecondsSideBySide(const std::function<void()>& ours, const std::function<void()>& bare, int rounds)
+{
+    ours();
+    bare();
+    TSideBySide best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    const auto time = [](const std::function<void()>& work) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return double(timer.nsecsElapsed()) / 1e9;
+    };
+    for (int i = 0; i < rounds; ++i) {
+        best.Ours = std::min(best.Ours, time(ours));
+        best.Bare = std::min(best.Bare, time(bare));
+    }
+    return best;
+}
+
 TEventWait WaitWithEvents(const std::function<void()>& start, const std::function<bool()>& done)
 {
     QElapsedTimer total;

@@ -22,6 +22,15 @@ void UseHome(const QString& Folder);
 // Seconds one call of work takes: the best of repeats calls after a warm-up.
 double Seconds(const std::function<void()>& work, int repeats = 3);
 
+// The seconds ours and bare each take, timed in turns one right after the
+// other, so that a machine slowing down for a while slows both sides of a
+// ratio alike: the best of rounds turns of each after a warm-up.
+struct TSideBySide {
+    double Ours = 0;
+    double Bare = 0;
+};
+TSideBySide SecondsSideBySide(const std::function<void()>& ours, const std::function<void()>& bare, int rounds = 9);
+
 // Background work that the UI thread waits for while it handles its
 // events: the seconds from the start until the work is done, and the
 // longest gap between two turns of the event loop, in nanoseconds.

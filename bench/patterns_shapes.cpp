@@ -46,19 +46,20 @@ void Compare(const char* Name, TPatternBasic& Pattern, const std::function<void(
     TGPBitmap Bitmap(PageWidth, PageHeight);
     QImage Image(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied);
     Image.fill(0);
-    const double Ours = Seconds([&] {
-        TMyGraphics G(&Bitmap);
-        G.SetSmoothingMode(SmoothingModeAntiAlias);
-        G.ScaleTransform(Scale, Scale);
-        Pattern.Draw(G, Page);
-    });
-    const double BareTime = Seconds([&] {
-        QPainter P(&Image);
-        P.setRenderHint(QPainter::Antialiasing);
-        P.scale(Scale, Scale);
-        Bare(P);
-    });
-    Report(Name, Ours, BareTime, Target);
+    const TSideBySide Times = SecondsSideBySide(
+        [&] {
+            TMyGraphics G(&Bitmap);
+            G.SetSmoothingMode(SmoothingModeAntiAlias);
+            G.ScaleTransform(Scale, Scale);
+            Pattern.Draw(G, Page);
+        },
+        [&] {
+            QPainter P(&Image);
+            P.setRenderHint(QPainter::Antialiasing);
+            P.scale(Scale, Scale);
+            Bare(P);
+        });
+    Report(Name, Times.Ours, Times.Bare, Target);
 }
 
 std::function<void(QPainter&)> FillShapes(std::vector<QPainterPath> Shapes)
