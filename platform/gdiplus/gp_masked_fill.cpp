@@ -50,15 +50,41 @@ namespace {
 // then costs no new picture, painter or paint engine, which a long turned
 // stripe of many low bands would pay for each. The colours' picture is only
 // read and may be a shared one larger than the strip.
+//
+// A small mask is kept for the thread's next fills: a pattern fills
+// thousands of small motifs one after the other, and a new picture with
+// its paint engine costs more than such a motif's coverage and colours.
 class TStripPainter {
 public:
-    explicit TStripPainter(const QSize& largest) : FMask(largest, QImage::Format_ARGB32_Premultiplied)
+    explicit TStripPainter(const QSize& largest)
     {
-        if (FMask.isNull())
+        constexpr qint64 kKeptPixels = 256 * 1024;
+        TKeptMask& kept = KeptMask();
+        if (!kept.Busy && qint64(largest.width()) * largest.height() <= kKeptPixels) {
+            if (kept.Mask.width() < largest.width() || kept.Mask.height() < largest.height())
+                kept.Mask = QImage(largest.expandedTo(kept.Mask.size()), QImage::Format_ARGB32_Premultiplied);
+            kept.Busy = true;
+            FKept = &kept;
+            FMask = &kept.Mask;
+        } else {
+            FOwnMask = QImage(largest, QImage::Format_ARGB32_Premultiplied);
+            FMask = &FOwnMask;
+        }
+        if (FMask->isNull())
             return;
-        FBits = FMask.bits();
-        FPainter.begin(&FMask);
+        FBits = FMask->bits();
+        FPainter.begin(FMask);
     }
+
+    ~TStripPainter()
+    {
+        FPainter.end();
+        if (FKept)
+            FKept->Busy = false;
+    }
+
+    TStripPainter(const TStripPainter&) = delete;
+    TStripPainter& operator=(const TStripPainter&) = delete;
 
     // Paints over strip what cover paints, clipped as described, in the
     // colours colours(strip, coverage) gives: the strip's coverage into the
@@ -74,7 +100,7 @@ public:
         Cover(strip, clip, clipSmoothed, smoothed, cover);
         // The strip's part of the mask, without a copy, for colours to see
         // which pixels show.
-        const QImage coverage(FBits, strip.width(), strip.height(), FMask.bytesPerLine(),
+        const QImage coverage(FBits, strip.width(), strip.height(), FMask->bytesPerLine(),
                               QImage::Format_ARGB32_Premultiplied);
         QImage pixels = colours(strip, coverage);
         if (pixels.isNull() || pixels.width() < strip.width() || pixels.height() < strip.height())
@@ -99,7 +125,7 @@ public:
             FLine.resize(size_t(strip.width()));
         const QRect onPage = strip.intersected(static_cast<const QImage*>(painter.device())->rect());
         for (int y = onPage.top(); y <= onPage.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const quint32*>(FBits + (y - strip.top()) * FMask.bytesPerLine());
+            const auto* line = reinterpret_cast<const quint32*>(FBits + (y - strip.top()) * FMask->bytesPerLine());
             int first = 0, last = strip.width() - 1;
             CoveredSpan(line, first, last);
             if (first > last)
@@ -129,7 +155,7 @@ public:
         FPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tint(FPainter, -QPointF(strip.topLeft()));
         FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.drawImage(QPointF(strip.topLeft()), FMask, QRectF(0, 0, strip.width(), strip.height()));
+        painter.drawImage(QPointF(strip.topLeft()), *FMask, QRectF(0, 0, strip.width(), strip.height()));
     }
 
 private:
@@ -142,7 +168,7 @@ private:
         const QRect onPage = strip.intersected(static_cast<const QImage*>(painter.device())->rect());
         for (int y = onPage.top(); y <= onPage.bottom(); ++y) {
             const int j = y - strip.top();
-            const auto* line = reinterpret_cast<const quint32*>(FBits + j * FMask.bytesPerLine());
+            const auto* line = reinterpret_cast<const quint32*>(FBits + j * FMask->bytesPerLine());
             int first = onPage.left() - strip.left(), last = onPage.right() - strip.left();
             CoveredSpan(line, first, last);
             PrefetchAhead(painter, strip, y, onPage.bottom(), first, last);
@@ -155,8 +181,14 @@ private:
     // first passes last where none is.
     static void CoveredSpan(const quint32* line, int& first, int& last)
     {
+        // Four pixels at a time over the uncovered sides, which a slanted
+        // face leaves wide in its box.
+        while (first + 3 <= last && (line[first] | line[first + 1] | line[first + 2] | line[first + 3]) < 0x01000000)
+            first += 4;
         while (first <= last && line[first] < 0x01000000)
             ++first;
+        while (last - 3 >= first && (line[last] | line[last - 1] | line[last - 2] | line[last - 3]) < 0x01000000)
+            last -= 4;
         while (last >= first && line[last] < 0x01000000)
             --last;
     }
@@ -190,19 +222,27 @@ private:
     // a face, is a plain copy.
     static void BlendLine(quint32* device, const quint32* coverage, const quint32* colour, int first, int last)
     {
-        for (int i = first; i <= last; ++i) {
+        for (int i = first; i <= last;) {
+            // Four fully covered opaque pixels at a time are copied.
+            if (i + 3 <= last && (coverage[i] & coverage[i + 1] & coverage[i + 2] & coverage[i + 3]) >= 0xFF000000
+                && (colour[i] & colour[i + 1] & colour[i + 2] & colour[i + 3]) >= 0xFF000000) {
+                std::memcpy(device + i, colour + i, 4 * sizeof(quint32));
+                i += 4;
+                continue;
+            }
             const quint32 weight = coverage[i] >> 24;
             const quint32 source = weight == 255 ? colour[i] : Weighted(colour[i], weight);
             if (source >= 0xFF000000)
                 device[i] = source;
             else if (source != 0)
                 device[i] = source + Weighted(device[i], 255 - (source >> 24));
+            ++i;
         }
     }
 
     bool Fits(const QRect& strip) const
     {
-        return FPainter.isActive() && strip.width() <= FMask.width() && strip.height() <= FMask.height();
+        return FPainter.isActive() && strip.width() <= FMask->width() && strip.height() <= FMask->height();
     }
 
     // The strip's coverage, clipped as described, into the top left of the
@@ -210,7 +250,7 @@ private:
     void Cover(const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
                const std::function<void(QPainter&, const QPointF&)>& cover)
     {
-        const qsizetype stride = FMask.bytesPerLine();
+        const qsizetype stride = FMask->bytesPerLine();
         for (int j = 0; j < strip.height(); ++j)
             std::memset(FBits + j * stride, 0, size_t(strip.width()) * sizeof(quint32));
         const QPointF shift = -QPointF(strip.topLeft());
@@ -227,7 +267,20 @@ private:
         cover(FPainter, shift);
     }
 
-    QImage FMask;
+    // The mask kept for a thread's fills; Busy while a fill paints on it.
+    struct TKeptMask {
+        QImage Mask;
+        bool Busy = false;
+    };
+    static TKeptMask& KeptMask()
+    {
+        thread_local TKeptMask kept;
+        return kept;
+    }
+
+    TKeptMask* FKept = nullptr;
+    QImage FOwnMask;
+    QImage* FMask = nullptr;
     uchar* FBits = nullptr;
     QPainter FPainter;
     // One line's colours, for PaintStripByLines.
