@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -54,6 +55,13 @@ namespace {
 // A small mask is kept for the thread's next fills: a pattern fills
 // thousands of small motifs one after the other, and a new picture with
 // its paint engine costs more than such a motif's coverage and colours.
+// How an area's coverage is painted into a mask, shifted by an offset, and
+// where it lies on the device, where that is known.
+struct TCover {
+    std::function<void(QPainter&, const QPointF&)> Paint;
+    std::optional<QRectF> Bounds;
+};
+
 class TStripPainter {
 public:
     explicit TStripPainter(const QSize& largest)
@@ -61,15 +69,19 @@ public:
         constexpr qint64 kKeptPixels = 256 * 1024;
         TKeptMask& kept = KeptMask();
         if (!kept.Busy && qint64(largest.width()) * largest.height() <= kKeptPixels) {
-            if (kept.Mask.width() < largest.width() || kept.Mask.height() < largest.height())
+            if (kept.Mask.width() < largest.width() || kept.Mask.height() < largest.height()) {
                 kept.Mask = QImage(largest.expandedTo(kept.Mask.size()), QImage::Format_ARGB32_Premultiplied);
+                kept.Mask.fill(0);
+                kept.Dirty = QRect();
+            }
             kept.Busy = true;
-            FKept = &kept;
-            FMask = &kept.Mask;
+            FStore = &kept;
         } else {
-            FOwnMask = QImage(largest, QImage::Format_ARGB32_Premultiplied);
-            FMask = &FOwnMask;
+            FOwn.Mask = QImage(largest, QImage::Format_ARGB32_Premultiplied);
+            FOwn.Dirty = FOwn.Mask.rect();
+            FStore = &FOwn;
         }
+        FMask = &FStore->Mask;
         if (FMask->isNull())
             return;
         FBits = FMask->bits();
@@ -79,8 +91,7 @@ public:
     ~TStripPainter()
     {
         FPainter.end();
-        if (FKept)
-            FKept->Busy = false;
+        FStore->Busy = false;
     }
 
     TStripPainter(const TStripPainter&) = delete;
@@ -92,8 +103,7 @@ public:
     // strip's part of the mask is cleared and read:
     // what a wider earlier cover left beside it is never looked at.
     void PaintStrip(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
-                    const std::function<void(QPainter&, const QPointF&)>& cover,
-                    const std::function<QImage(const QRect&, const QImage&)>& colours)
+                    const TCover& cover, const std::function<QImage(const QRect&, const QImage&)>& colours)
     {
         if (!Fits(strip))
             return;
@@ -115,8 +125,7 @@ public:
     // covered span of each line, and they are blended at once, while the
     // line is still at hand.
     void PaintStripByLines(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed,
-                           bool smoothed, const std::function<void(QPainter&, const QPointF&)>& cover,
-                           const TLineColours& colours)
+                           bool smoothed, const TCover& cover, const TLineColours& colours)
     {
         if (!Fits(strip))
             return;
@@ -124,17 +133,14 @@ public:
         if (FLine.size() < size_t(strip.width()))
             FLine.resize(size_t(strip.width()));
         const QRect onPage = strip.intersected(static_cast<const QImage*>(painter.device())->rect());
-        for (int y = onPage.top(); y <= onPage.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const quint32*>(FBits + (y - strip.top()) * FMask->bytesPerLine());
-            int first = 0, last = strip.width() - 1;
-            CoveredSpan(line, first, last);
-            if (first > last)
-                continue;
+        ForCoveredSpans(strip, [&](int y, const quint32* line, int first, int last) {
+            if (y < onPage.top() || y > onPage.bottom())
+                return;
             colours(strip.left() + first, y, last - first + 1, FLine.data() + first);
             PrefetchAhead(painter, strip, y, onPage.bottom(), first, last);
             BlendLine(DeviceLine(painter, strip, y), line, FLine.data(),
                       std::max(first, onPage.left() - strip.left()), std::min(last, onPage.right() - strip.left()));
-        }
+        });
     }
 
     // PaintStrip for colours the painter's brush gives: after the coverage,
@@ -142,8 +148,7 @@ public:
     // weighting by coverage), over no less than every covered pixel of the
     // strip and no more than it need: the colours are worked out only there.
     void PaintStripTinted(QPainter& painter, const QRect& strip, const QPainterPath* clip, bool clipSmoothed,
-                          bool smoothed, const std::function<void(QPainter&, const QPointF&)>& cover,
-                          const std::function<void(QPainter&, const QPointF&)>& tint)
+                          bool smoothed, const TCover& cover, const std::function<void(QPainter&, const QPointF&)>& tint)
     {
         if (!Fits(strip))
             return;
@@ -163,18 +168,37 @@ private:
     // device's pixels of strip, as the painter blends a picture over them,
     // and only where the coverage shows: no picture of the weighted colours
     // is made to be laid over the device.
-    void BlendOver(const QPainter& painter, const QRect& strip, const QImage& pixels) const
+    void BlendOver(const QPainter& painter, const QRect& strip, const QImage& pixels)
     {
         const QRect onPage = strip.intersected(static_cast<const QImage*>(painter.device())->rect());
-        for (int y = onPage.top(); y <= onPage.bottom(); ++y) {
-            const int j = y - strip.top();
-            const auto* line = reinterpret_cast<const quint32*>(FBits + j * FMask->bytesPerLine());
-            int first = onPage.left() - strip.left(), last = onPage.right() - strip.left();
-            CoveredSpan(line, first, last);
+        ForCoveredSpans(strip, [&](int y, const quint32* line, int first, int last) {
+            first = std::max(first, onPage.left() - strip.left());
+            last = std::min(last, onPage.right() - strip.left());
+            if (y < onPage.top() || y > onPage.bottom() || first > last)
+                return;
             PrefetchAhead(painter, strip, y, onPage.bottom(), first, last);
-            BlendLine(DeviceLine(painter, strip, y), line, reinterpret_cast<const quint32*>(pixels.constScanLine(j)),
-                      first, last);
+            BlendLine(DeviceLine(painter, strip, y), line,
+                      reinterpret_cast<const quint32*>(pixels.constScanLine(y - strip.top())), first, last);
+        });
+    }
+
+    // Calls use(y, line, first, last) for every line y of strip that the
+    // mask covers, with the mask's line and its covered span, and clears
+    // the span afterwards: the mask is left clear for the next cover.
+    template <typename TUse>
+    void ForCoveredSpans(const QRect& strip, const TUse& use)
+    {
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(FBits + (y - strip.top()) * FMask->bytesPerLine());
+            int first = 0, last = strip.width() - 1;
+            CoveredSpan(line, first, last);
+            if (first > last)
+                continue;
+            use(y, line, first, last);
+            std::memset(line + first, 0, size_t(last - first + 1) * sizeof(quint32));
         }
+        if (QRect(QPoint(0, 0), strip.size()).contains(FStore->Dirty))
+            FStore->Dirty = QRect();
     }
 
     // Narrows first .. last to the covered pixels of a line of the mask;
@@ -247,30 +271,38 @@ private:
 
     // The strip's coverage, clipped as described, into the top left of the
     // mask, as opaque white weighted by it.
-    void Cover(const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed,
-               const std::function<void(QPainter&, const QPointF&)>& cover)
+    void Cover(const QRect& strip, const QPainterPath* clip, bool clipSmoothed, bool smoothed, const TCover& cover)
     {
-        const qsizetype stride = FMask->bytesPerLine();
-        for (int j = 0; j < strip.height(); ++j)
-            std::memset(FBits + j * stride, 0, size_t(strip.width()) * sizeof(quint32));
+        const QRect inMask(QPoint(0, 0), strip.size());
+        const QRect stale = FStore->Dirty & inMask;
+        for (int j = stale.top(); j <= stale.bottom(); ++j)
+            std::memset(FBits + j * FMask->bytesPerLine() + stale.left() * qsizetype(sizeof(quint32)), 0,
+                        size_t(stale.width()) * sizeof(quint32));
+        FStore->Dirty |= inMask;
         const QPointF shift = -QPointF(strip.topLeft());
         FPainter.resetTransform();
         // The painter works a turned rectangle's edges out within its clip
         // or device: clipped to the strip, the coverage is the same as in a
-        // picture of the strip's own size.
-        FPainter.setClipRect(QRect(QPoint(0, 0), strip.size()));
+        // picture of the strip's own size. An area within the strip needs
+        // no clip: it paints nothing beside it.
+        if (clip || !cover.Bounds || !QRectF(strip).contains(*cover.Bounds))
+            FPainter.setClipRect(QRect(QPoint(0, 0), strip.size()));
+        else if (FPainter.hasClipping())
+            FPainter.setClipping(false);
         if (clip) {
             FPainter.setRenderHint(QPainter::Antialiasing, clipSmoothed);
             FPainter.setClipPath(clip->translated(shift), Qt::IntersectClip);
         }
         FPainter.setRenderHint(QPainter::Antialiasing, smoothed);
-        cover(FPainter, shift);
+        cover.Paint(FPainter, shift);
     }
 
-    // The mask kept for a thread's fills; Busy while a fill paints on it.
+    // A mask and what is known of it: the one kept for a thread's fills is
+    // Busy while a fill paints on it; outside Dirty it is clear.
     struct TKeptMask {
         QImage Mask;
         bool Busy = false;
+        QRect Dirty;
     };
     static TKeptMask& KeptMask()
     {
@@ -278,8 +310,9 @@ private:
         return kept;
     }
 
-    TKeptMask* FKept = nullptr;
-    QImage FOwnMask;
+    // The thread's kept mask, or FOwn for a fill too large for it.
+    TKeptMask* FStore = nullptr;
+    TKeptMask FOwn;
     QImage* FMask = nullptr;
     uchar* FBits = nullptr;
     QPainter FPainter;
@@ -310,17 +343,17 @@ QRectF ExtentBetween(const QPolygonF& polygon, qreal top, qreal bottom)
 
 // The strips FillMasked paints area over rect in, each handed to paint with
 // the strip painter and the area's coverage.
-using TPaintStrip = std::function<void(TStripPainter&, const QRect&,
-                                       const std::function<void(QPainter&, const QPointF&)>&)>;
+using TPaintStrip = std::function<void(TStripPainter&, const QRect&, const TCover&)>;
 
 void FillMaskedStrips(QPainter& painter, const QPainterPath& area, const QRect& rect, const TPaintStrip& paint)
 {
     // Fresh memory for a page-sized picture costs more than its colours.
     constexpr int kStripLines = 512;
     painter.setClipping(false);
-    const auto cover = [&](QPainter& coverage, const QPointF& shift) {
-        coverage.fillPath(area.translated(shift), Qt::white);
-    };
+    const TCover cover{[&](QPainter& coverage, const QPointF& shift) {
+                           coverage.fillPath(area.translated(shift), Qt::white);
+                       },
+                       area.controlPointRect()};
     // A long slanted area (a ray across the page) covers little of its
     // bounding box: lower strips, each only as wide as the area's part in
     // it, spare working out colours no pixel shows. Every strip fills the
@@ -396,10 +429,11 @@ void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& 
     painter.setClipping(false);
     const QPolygonF corners = frame.map(QPolygonF(rect));
     const auto under = [&](const QPointF& shift) { return frame * QTransform::fromTranslate(shift.x(), shift.y()); };
-    const auto cover = [&](QPainter& coverage, const QPointF& shift) {
-        coverage.setWorldTransform(under(shift));
-        coverage.fillRect(rect, Qt::white);
-    };
+    const TCover cover{[&](QPainter& coverage, const QPointF& shift) {
+                           coverage.setWorldTransform(under(shift));
+                           coverage.fillRect(rect, Qt::white);
+                       },
+                       std::nullopt};
     // The tint, unsmoothed, takes the pixels whose centres lie within a
     // pixel and a half of the rectangle along its sides: every pixel the
     // rectangle touches is among them.

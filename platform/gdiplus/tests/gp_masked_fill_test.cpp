@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -209,6 +210,69 @@ TEST(MaskedFillTest, TurnedRectangleInBandsAsThePainterFillsIt)
             EXPECT_NE(masked.pixel(frame.map(QPointF(a, 0)).toPoint()), background) << a;
         EXPECT_EQ(masked.pixel(page.right(), page.bottom()), background);
     }
+}
+
+// Fills one after the other share the thread's mask: whatever a fill
+// left there (a turned stripe's tinted mask, an area crossing the page's
+// corner whose lines off the page are never blended) must not show in a
+// later fill, which gets the painter's pixels, also after a smaller fill
+// in between.
+TEST(MaskedFillTest, EachFillAfterAnotherAsThePainterFillsIt)
+{
+    QPainterPath corner;
+    corner.addEllipse(QRectF(-20.3, -15.6, 50.2, 44.9));
+    QPainterPath small;
+    small.addEllipse(QRectF(4.6, 3.2, 40.1, 35.7));
+    const QRect smallRect = small.boundingRect().toAlignedRect();
+    const QImage smallColours = Colours(smallRect);
+    QTransform frame;
+    frame.translate(30.2, 25.4);
+    frame.rotate(35);
+    const QRectF stripe(-25.5, -4.25, 51, 8.5);
+    QLinearGradient gradient(QPointF(0, 0), QPointF(60, 50));
+    gradient.setColorAt(0, QColor::fromRgba(0xC0FF0000));
+    gradient.setColorAt(1, QColor::fromRgba(0x600000FF));
+    const std::vector<std::function<void(QPainter&)>> before = {
+        [&](QPainter& p) { FillMaskedTurned(p, frame, stripe, nullptr, true, true, QRect(0, 0, 60, 50), QBrush(gradient)); },
+        [&](QPainter& p) {
+            FillMasked(p, corner, nullptr, true, true, QRect(0, 0, 30, 30),
+                       [](const QRect& strip) { return Colours(strip); });
+        },
+    };
+    for (size_t k = 0; k < before.size(); ++k)
+        for (const bool byLines : {false, true}) {
+            QImage first = Page();
+            {
+                QPainter p(&first);
+                before[k](p);
+                QPainterPath dot;
+                dot.addEllipse(QRectF(2.5, 2.5, 3, 3));
+                FillMasked(p, dot, nullptr, true, true, QRect(2, 2, 4, 4),
+                           [](const QRect& strip) { return Colours(strip); });
+            }
+            QImage expected = Page();
+            {
+                QPainter p(&expected);
+                p.setRenderHint(QPainter::Antialiasing);
+                QBrush brush(smallColours);
+                brush.setTransform(QTransform::fromTranslate(smallRect.x(), smallRect.y()));
+                p.fillPath(small, brush);
+            }
+            QImage masked = Page();
+            {
+                QPainter p(&masked);
+                if (byLines)
+                    FillMasked(p, small, nullptr, true, true, smallRect,
+                               TLineColours([&](int x, int y, int count, quint32* out) {
+                                   for (int i = 0; i < count; ++i)
+                                       out[i] = smallColours.pixel(x + i - smallRect.x(), y - smallRect.y());
+                               }));
+                else
+                    FillMasked(p, small, nullptr, true, true, smallRect,
+                               [&](const QRect&) { return smallColours; });
+            }
+            EXPECT_EQ(Differing(masked, expected), 0) << k << byLines;
+        }
 }
 
 TEST(MaskedFillTest, OnlyForRasterPicturesBlendingOver)
