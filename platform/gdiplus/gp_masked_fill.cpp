@@ -47,6 +47,13 @@ bool CanFillMasked(const QPainter& painter)
 
 namespace {
 
+// How an area's coverage is painted into a mask, shifted by an offset, and
+// where it lies on the device, where that is known.
+struct TCover {
+    std::function<void(QPainter&, const QPointF&)> Paint;
+    std::optional<QRectF> Bounds;
+};
+
 // The strips of one fill share one mask picture and its painter: a strip
 // then costs no new picture, painter or paint engine, which a long turned
 // stripe of many low bands would pay for each. The colours' picture is only
@@ -55,13 +62,6 @@ namespace {
 // A small mask is kept for the thread's next fills: a pattern fills
 // thousands of small motifs one after the other, and a new picture with
 // its paint engine costs more than such a motif's coverage and colours.
-// How an area's coverage is painted into a mask, shifted by an offset, and
-// where it lies on the device, where that is known.
-struct TCover {
-    std::function<void(QPainter&, const QPointF&)> Paint;
-    std::optional<QRectF> Bounds;
-};
-
 class TStripPainter {
 public:
     explicit TStripPainter(const QSize& largest)
@@ -90,7 +90,8 @@ public:
 
     ~TStripPainter()
     {
-        FPainter.end();
+        if (FPainter.isActive())
+            FPainter.end();
         FStore->Busy = false;
     }
 
