@@ -81,11 +81,16 @@ public:
             FOwn.Dirty = FOwn.Mask.rect();
             FStore = &FOwn;
         }
-        FMask = &FStore->Mask;
-        if (FMask->isNull())
+        if (FStore->Mask.isNull())
             return;
-        FBits = FMask->bits();
-        FPainter.begin(FMask);
+        // The painter's device is a view of the mask's top left of largest's
+        // size: the painter rasterizes an area within its device's bounds,
+        // so a long area in a low strip costs the strip's lines, not the
+        // kept mask's.
+        FBits = FStore->Mask.bits();
+        FMask = QImage(FBits, largest.width(), largest.height(), FStore->Mask.bytesPerLine(),
+                       QImage::Format_ARGB32_Premultiplied);
+        FPainter.begin(&FMask);
     }
 
     ~TStripPainter()
@@ -111,7 +116,7 @@ public:
         Cover(strip, clip, clipSmoothed, smoothed, cover);
         // The strip's part of the mask, without a copy, for colours to see
         // which pixels show.
-        const QImage coverage(FBits, strip.width(), strip.height(), FMask->bytesPerLine(),
+        const QImage coverage(FBits, strip.width(), strip.height(), FMask.bytesPerLine(),
                               QImage::Format_ARGB32_Premultiplied);
         QImage pixels = colours(strip, coverage);
         if (pixels.isNull() || pixels.width() < strip.width() || pixels.height() < strip.height())
@@ -161,7 +166,7 @@ public:
         FPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tint(FPainter, -QPointF(strip.topLeft()));
         FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.drawImage(QPointF(strip.topLeft()), *FMask, QRectF(0, 0, strip.width(), strip.height()));
+        painter.drawImage(QPointF(strip.topLeft()), FMask, QRectF(0, 0, strip.width(), strip.height()));
     }
 
 private:
@@ -190,7 +195,7 @@ private:
     void ForCoveredSpans(const QRect& strip, const TUse& use)
     {
         for (int y = strip.top(); y <= strip.bottom(); ++y) {
-            auto* line = reinterpret_cast<quint32*>(FBits + (y - strip.top()) * FMask->bytesPerLine());
+            auto* line = reinterpret_cast<quint32*>(FBits + (y - strip.top()) * FMask.bytesPerLine());
             int first = 0, last = strip.width() - 1;
             CoveredSpan(line, first, last);
             if (first > last)
@@ -267,7 +272,7 @@ private:
 
     bool Fits(const QRect& strip) const
     {
-        return FPainter.isActive() && strip.width() <= FMask->width() && strip.height() <= FMask->height();
+        return FPainter.isActive() && strip.width() <= FMask.width() && strip.height() <= FMask.height();
     }
 
     // The strip's coverage, clipped as described, into the top left of the
@@ -277,7 +282,7 @@ private:
         const QRect inMask(QPoint(0, 0), strip.size());
         const QRect stale = FStore->Dirty & inMask;
         for (int j = stale.top(); j <= stale.bottom(); ++j)
-            std::memset(FBits + j * FMask->bytesPerLine() + stale.left() * qsizetype(sizeof(quint32)), 0,
+            std::memset(FBits + j * FMask.bytesPerLine() + stale.left() * qsizetype(sizeof(quint32)), 0,
                         size_t(stale.width()) * sizeof(quint32));
         FStore->Dirty |= inMask;
         const QPointF shift = -QPointF(strip.topLeft());
@@ -311,10 +316,11 @@ private:
         return kept;
     }
 
-    // The thread's kept mask, or FOwn for a fill too large for it.
+    // The thread's kept mask, or FOwn for a fill too large for it, and the
+    // view of it the painter paints on.
     TKeptMask* FStore = nullptr;
     TKeptMask FOwn;
-    QImage* FMask = nullptr;
+    QImage FMask;
     uchar* FBits = nullptr;
     QPainter FPainter;
     // One line's colours, for PaintStripByLines.

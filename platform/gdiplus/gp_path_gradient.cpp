@@ -718,6 +718,18 @@ private:
     quint32 FCenterColor;
 };
 
+// The work of rendering rect with visits of pieces to lines in all: a
+// pixel costs about a quarter of a piece's visit to a line.
+qint64 RenderWork(qint64 visits, const QRect& rect)
+{
+    return visits * 4 + qint64(rect.height()) * rect.width();
+}
+
+qint64 RenderWork(const TRampLines& lines, const QRect& rect)
+{
+    return RenderWork(lines.Visits(), rect);
+}
+
 // TRampLines for a fill, a line of the device at a time.
 class TRampLineColours : public TGPLineColours {
 public:
@@ -754,8 +766,12 @@ std::unique_ptr<TGPLineColours> TGPPathGradientBrush::LineColours(const TGPBrush
     if (FWrap != WrapModeClamp || FFocusX != 0 || FFocusY != 0 || !Prepare(target, setup) || !setup.Ramp
         || !setup.Map.isAffine())
         return nullptr;
-    return std::make_unique<TRampLineColours>(
-        TRampLines(setup.Edges, setup.Map, setup.Center, setup.Rect, *setup.Ramp, FCenterColor), setup.Rect);
+    TRampLines lines(setup.Edges, setup.Map, setup.Center, setup.Rect, *setup.Ramp, FCenterColor);
+    // A large area is rendered in bands side by side, faster than one
+    // thread gives it lines.
+    if (BandCount(setup.Rect.height(), RenderWork(lines, setup.Rect)) > 1)
+        return nullptr;
+    return std::make_unique<TRampLineColours>(std::move(lines), setup.Rect);
 }
 
 QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
@@ -851,9 +867,8 @@ QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const
         std::fill(line, line + width, 0u);
         return false;
     };
-    // A pixel costs about a quarter of an edge's visit to a line.
     const auto bandsFor = [&](qint64 visits) {
-        const int bands = BandCount(height, visits * 4 + qint64(height) * width);
+        const int bands = BandCount(height, RenderWork(visits, r));
         if (bands > 1 && setup.Ramp)
             setup.Ramp->WorkAll();
         return bands;
