@@ -189,11 +189,13 @@ private:
     }
 
     // Calls use(y, line, first, last) for every line y of strip that the
-    // mask covers, with the mask's line and its covered span, and clears
-    // the span afterwards: the mask is left clear for the next cover.
+    // mask covers, with the mask's line and its covered span. The kept mask
+    // has the span cleared afterwards, so that the next fill finds it clear
+    // (a fill's own mask goes with it).
     template <typename TUse>
     void ForCoveredSpans(const QRect& strip, const TUse& use)
     {
+        const bool wipe = FStore != &FOwn;
         for (int y = strip.top(); y <= strip.bottom(); ++y) {
             auto* line = reinterpret_cast<quint32*>(FBits + (y - strip.top()) * FMask.bytesPerLine());
             int first = 0, last = strip.width() - 1;
@@ -201,9 +203,10 @@ private:
             if (first > last)
                 continue;
             use(y, line, first, last);
-            std::memset(line + first, 0, size_t(last - first + 1) * sizeof(quint32));
+            if (wipe)
+                std::memset(line + first, 0, size_t(last - first + 1) * sizeof(quint32));
         }
-        if (QRect(QPoint(0, 0), strip.size()).contains(FStore->Dirty))
+        if (wipe && QRect(QPoint(0, 0), strip.size()).contains(FStore->Dirty))
             FStore->Dirty = QRect();
     }
 
