@@ -374,8 +374,11 @@ void FillMaskedStrips(QPainter& painter, const QPainterPath& area, const QRect& 
     // Fresh memory for a page-sized picture costs more than its colours.
     constexpr int kStripLines = 512;
     painter.setClipping(false);
+    // Moved by the painter's transform rather than as a copy of the area.
+    const QBrush white(Qt::white);
     const TCover cover{[&](QPainter& coverage, const QPointF& shift) {
-                           coverage.fillPath(area.translated(shift), Qt::white);
+                           coverage.setTransform(QTransform::fromTranslate(shift.x(), shift.y()));
+                           coverage.fillPath(area, white);
                        },
                        area.controlPointRect()};
     // A long slanted area (a ray across the page) covers little of its
