@@ -280,7 +280,8 @@ public:
     QImage Render(const TGPBrushTarget& target) const override;
     // Given where the colours follow the blend's ramp alone (one surround
     // colour or preset colours, no focus scales, no tiling) under an affine
-    // mapping.
+    // mapping, for an area small enough that Render would not share it out
+    // among threads.
     std::unique_ptr<TGPLineColours> LineColours(const TGPBrushTarget& target) const override;
 
 private:
