@@ -139,13 +139,12 @@ public:
         if (FLine.size() < size_t(strip.width()))
             FLine.resize(size_t(strip.width()));
         const QRect onPage = strip.intersected(static_cast<const QImage*>(painter.device())->rect());
-        const TDeviceLines device(painter, strip);
         ForCoveredSpans(strip, [&](int y, const quint32* line, int first, int last) {
             if (y < onPage.top() || y > onPage.bottom())
                 return;
             colours(strip.left() + first, y, last - first + 1, FLine.data() + first);
-            PrefetchAhead(device, y, onPage.bottom(), first, last);
-            BlendLine(device[y], line, FLine.data(),
+            PrefetchAhead(painter, strip, y, onPage.bottom(), first, last);
+            BlendLine(DeviceLine(painter, strip, y), line, FLine.data(),
                       std::max(first, onPage.left() - strip.left()), std::min(last, onPage.right() - strip.left()));
         });
     }
@@ -178,14 +177,13 @@ private:
     void BlendOver(const QPainter& painter, const QRect& strip, const QImage& pixels)
     {
         const QRect onPage = strip.intersected(static_cast<const QImage*>(painter.device())->rect());
-        const TDeviceLines device(painter, strip);
         ForCoveredSpans(strip, [&](int y, const quint32* line, int first, int last) {
             first = std::max(first, onPage.left() - strip.left());
             last = std::min(last, onPage.right() - strip.left());
             if (y < onPage.top() || y > onPage.bottom() || first > last)
                 return;
-            PrefetchAhead(device, y, onPage.bottom(), first, last);
-            BlendLine(device[y], line,
+            PrefetchAhead(painter, strip, y, onPage.bottom(), first, last);
+            BlendLine(DeviceLine(painter, strip, y), line,
                       reinterpret_cast<const quint32*>(pixels.constScanLine(y - strip.top())), first, last);
         });
     }
@@ -228,38 +226,26 @@ private:
             --last;
     }
 
-    // The device's lines from a strip's left on, found once per strip.
-    class TDeviceLines {
-    public:
-        TDeviceLines(const QPainter& painter, const QRect& strip)
-        {
-            const auto* page = static_cast<const QImage*>(painter.device());
-            // The painter has its device's memory to itself once it began
-            // and paints there straight: so may this (bits() could make a
-            // copy).
-            FFirst = reinterpret_cast<quint32*>(const_cast<uchar*>(page->constScanLine(0))) + strip.left();
-            FStride = page->bytesPerLine() / qsizetype(sizeof(quint32));
-        }
-
-        // The pixels of line y.
-        quint32* operator[](int y) const { return FFirst + y * FStride; }
-
-    private:
-        quint32* FFirst = nullptr;
-        qsizetype FStride = 0;
-    };
+    // The device's pixels of line y, from the strip's left on.
+    static quint32* DeviceLine(const QPainter& painter, const QRect& strip, int y)
+    {
+        const auto* page = static_cast<const QImage*>(painter.device());
+        // The painter has its device's memory to itself once it began and
+        // paints there straight: so may this (bits() could make a copy).
+        return reinterpret_cast<quint32*>(const_cast<uchar*>(page->constScanLine(y))) + strip.left();
+    }
 
     // Asks for the device's pixels first .. last of a line a little below
     // y (up to bottom) ahead of their blending: a shape's lines lie far
     // apart in a page's memory, and blending a translucent colour must
     // read every pixel, which would otherwise wait for each in turn.
-    static void PrefetchAhead(const TDeviceLines& device, int y, int bottom, int first, int last)
+    static void PrefetchAhead(const QPainter& painter, const QRect& strip, int y, int bottom, int first, int last)
     {
         constexpr int kLinesAhead = 2;
         constexpr int kPixelsPerCacheLine = 16;
         if (y + kLinesAhead > bottom || first > last)
             return;
-        const quint32* ahead = device[y + kLinesAhead];
+        const quint32* ahead = DeviceLine(painter, strip, y + kLinesAhead);
         for (int i = first; i < last + kPixelsPerCacheLine; i += kPixelsPerCacheLine)
             __builtin_prefetch(ahead + std::min(i, last), 1);
     }

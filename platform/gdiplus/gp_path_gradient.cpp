@@ -768,8 +768,11 @@ std::unique_ptr<TGPLineColours> TGPPathGradientBrush::LineColours(const TGPBrush
         return nullptr;
     TRampLines lines(setup.Edges, setup.Map, setup.Center, setup.Rect, *setup.Ramp, FCenterColor);
     // A large area is rendered in bands side by side, faster than one
-    // thread gives it lines.
-    if (BandCount(setup.Rect.height(), RenderWork(lines, setup.Rect)) > 1)
+    // thread gives it lines; a motif's threads would cost more than they
+    // spare.
+    constexpr qint64 kLargeArea = 512 * 512;
+    if (qint64(setup.Rect.width()) * setup.Rect.height() > kLargeArea
+        && BandCount(setup.Rect.height(), RenderWork(lines, setup.Rect)) > 1)
         return nullptr;
     return std::make_unique<TRampLineColours>(std::move(lines), setup.Rect);
 }
