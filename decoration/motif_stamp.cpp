@@ -11,8 +11,6 @@
 
 namespace {
 
-// The rasterizer places geometry in 64ths of a pixel.
-constexpr int PhaseSteps = 64;
 // Pictures kept at most, and their largest side: a large motif comes few
 // times onto a page, and its pictures cost more memory than they save.
 constexpr size_t MostPictures = 256;
@@ -57,36 +55,25 @@ bool TMotifStamp::Prepare(const TMyGraphics& Graphics)
     return FSize.isValid();
 }
 
-std::optional<TMotifStamp::TPlace> TMotifStamp::PlaceOf(const TGPPointF& Center) const
+std::optional<TPixelPhase> TMotifStamp::PlaceOf(const TGPPointF& Center) const
 {
     const QPointF at = FLinear.map(QPointF(Center.X, Center.Y));
     if (!(std::abs(at.x()) < 1e6) || !(std::abs(at.y()) < 1e6))
         return std::nullopt;
-    double pixelX = std::floor(at.x()), pixelY = std::floor(at.y());
-    int phaseX = int(std::lround((at.x() - pixelX) * PhaseSteps));
-    int phaseY = int(std::lround((at.y() - pixelY) * PhaseSteps));
-    if (phaseX == PhaseSteps) {
-        phaseX = 0;
-        pixelX += 1;
-    }
-    if (phaseY == PhaseSteps) {
-        phaseY = 0;
-        pixelY += 1;
-    }
-    return TPlace{QPoint(int(pixelX), int(pixelY)), {phaseX, phaseY}};
+    return PixelPhase(at);
 }
 
 void TMotifStamp::Draw(TMyGraphics& Graphics, const std::vector<TGPPointF>& Centers,
                        const std::function<void(TMyGraphics&)>& Paint)
 {
-    std::vector<std::optional<TPlace>> places(Centers.size());
+    std::vector<std::optional<TPixelPhase>> places(Centers.size());
     std::map<std::pair<int, int>, int> comes;
     if (Prepare(Graphics))
         for (size_t i = 0; i < Centers.size(); ++i)
             if ((places[i] = PlaceOf(Centers[i])))
                 ++comes[places[i]->Phase];
     for (size_t i = 0; i < Centers.size(); ++i) {
-        const std::optional<TPlace>& place = places[i];
+        const std::optional<TPixelPhase>& place = places[i];
         // A place the clip cuts into is painted in place.
         if (place && comes[place->Phase] > 1)
             if (const TGPBitmap* picture = Picture(Graphics, place->Phase, Paint);
@@ -118,8 +105,8 @@ const TGPBitmap* TMotifStamp::Picture(const TMyGraphics& Graphics, const std::pa
         painter.SetPageUnit(UnitPixel);
         painter.SetPageScale(1);
         const TGPMatrix place(float(FLinear.m11()), float(FLinear.m12()), float(FLinear.m21()), float(FLinear.m22()),
-                              float(double(Phase.first) / PhaseSteps - FCorner.x()),
-                              float(double(Phase.second) / PhaseSteps - FCorner.y()));
+                              float(double(Phase.first) / PixelPhaseSteps - FCorner.x()),
+                              float(double(Phase.second) / PixelPhaseSteps - FCorner.y()));
         painter.SetTransform(&place);
         Paint(painter);
     }

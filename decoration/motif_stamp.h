@@ -12,6 +12,7 @@
 // that is no picture in memory, a motif too large), the motif is painted
 // at every place.
 
+#include "platform/gdiplus/gp_pixel_phase.h"
 #include "platform/gdiplus/gp_types.h"
 
 #include <QPoint>
@@ -45,16 +46,10 @@ public:
               const std::function<void(TMyGraphics&)>& Paint);
 
 private:
-    // A centre's device pixel and its position within it.
-    struct TPlace {
-        QPoint Pixel;
-        std::pair<int, int> Phase;
-    };
-
     // Whether pictures can serve on Graphics; sizes them for its transform.
     bool Prepare(const TMyGraphics& Graphics);
     // Where Center falls on the device, if a picture can be laid there.
-    std::optional<TPlace> PlaceOf(const TGPPointF& Center) const;
+    std::optional<TPixelPhase> PlaceOf(const TGPPointF& Center) const;
     // The picture of the motif with its centre at Phase (64ths of a pixel).
     const TGPBitmap* Picture(const TMyGraphics& Graphics, const std::pair<int, int>& Phase,
                              const std::function<void(TMyGraphics&)>& Paint);

@@ -10,6 +10,7 @@
 #include "platform/gdiplus/gp_matrix.h"
 #include "platform/gdiplus/gp_outline_stamp.h"
 #include "platform/gdiplus/gp_path.h"
+#include "platform/gdiplus/gp_pixel_phase.h"
 #include "platform/gdiplus/gp_region.h"
 
 #include <QImage>
@@ -321,8 +322,6 @@ bool IsAxisAlignedRect(const QPainterPath& path, QRectF& rect)
     return true;
 }
 
-// The rasterizer takes device coordinates in 64ths of a pixel.
-constexpr int kPhaseSteps = 64;
 // Pictures kept per stamp at most, and their largest side: a large motif
 // is painted few times over a page, and a picture of it costs more memory
 // than it saves time.
@@ -1045,24 +1044,15 @@ const QImage* TGPGraphics::StampPicture(TGPOutlineStamp& stamp, double x, double
     }
     if (!stamp.FPictureSize.isValid())
         return nullptr;
-    double pixelX = std::floor(x), pixelY = std::floor(y);
-    int phaseX = int(std::lround((x - pixelX) * kPhaseSteps));
-    int phaseY = int(std::lround((y - pixelY) * kPhaseSteps));
-    if (phaseX == kPhaseSteps) {
-        phaseX = 0;
-        pixelX += 1;
-    }
-    if (phaseY == kPhaseSteps) {
-        phaseY = 0;
-        pixelY += 1;
-    }
-    corner = QPoint(int(pixelX), int(pixelY)) + stamp.FPictureCorner;
-    auto found = stamp.FPictures.find({phaseX, phaseY});
+    const TPixelPhase place = PixelPhase(QPointF(x, y));
+    const auto [phaseX, phaseY] = place.Phase;
+    corner = place.Pixel + stamp.FPictureCorner;
+    auto found = stamp.FPictures.find(place.Phase);
     if (found != stamp.FPictures.end())
         return &found->second;
     // A picture costs more than filling the area once: it is made when its
     // phase comes a second time.
-    if (stamp.FPictures.size() >= kMostPictures || stamp.FPhasesSeen.insert({phaseX, phaseY}).second)
+    if (stamp.FPictures.size() >= kMostPictures || stamp.FPhasesSeen.insert(place.Phase).second)
         return nullptr;
     QImage picture(stamp.FPictureSize, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
@@ -1070,8 +1060,8 @@ const QImage* TGPGraphics::StampPicture(TGPOutlineStamp& stamp, double x, double
     picture.fill(0);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(stamp.FArea.translated(double(phaseX) / kPhaseSteps - stamp.FPictureCorner.x(),
-                                            double(phaseY) / kPhaseSteps - stamp.FPictureCorner.y()),
+    painter.fillPath(stamp.FArea.translated(double(phaseX) / PixelPhaseSteps - stamp.FPictureCorner.x(),
+                                            double(phaseY) / PixelPhaseSteps - stamp.FPictureCorner.y()),
                      stamp.FPen.color());
     painter.end();
     return &stamp.FPictures.emplace(std::pair(phaseX, phaseY), std::move(picture)).first->second;

@@ -725,11 +725,6 @@ qint64 RenderWork(qint64 visits, const QRect& rect)
     return visits * 4 + qint64(rect.height()) * rect.width();
 }
 
-qint64 RenderWork(const TRampLines& lines, const QRect& rect)
-{
-    return RenderWork(lines.Visits(), rect);
-}
-
 // TRampLines for a fill, a line of the device at a time.
 class TRampLineColours : public TGPLineColours {
 public:
@@ -772,7 +767,7 @@ std::unique_ptr<TGPLineColours> TGPPathGradientBrush::LineColours(const TGPBrush
     // spare.
     constexpr qint64 kLargeArea = 512 * 512;
     if (qint64(setup.Rect.width()) * setup.Rect.height() > kLargeArea
-        && BandCount(setup.Rect.height(), RenderWork(lines, setup.Rect)) > 1)
+        && BandCount(setup.Rect.height(), RenderWork(lines.Visits(), setup.Rect)) > 1)
         return nullptr;
     return std::make_unique<TRampLineColours>(std::move(lines), setup.Rect);
 }
