@@ -174,6 +174,7 @@ public:
     QGradientStops Stops(ARGB from, ARGB to, bool gamma) const;
     // Whether ColorAt ignores from and to (preset colours).
     bool HasPresetColors() const { return !FPresetColors.empty(); }
+    bool operator==(const TGPGradientBlend&) const = default;
 
 private:
     double Factor(double t) const;

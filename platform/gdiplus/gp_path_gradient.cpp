@@ -31,37 +31,20 @@ struct TGradientEdge {
     double Mu(double x, double y) const { return (Ax * y - Ay * x) / Den; }
 };
 
-// What a blend is made of, to tell blends apart.
-struct TBlendKey {
-    std::vector<float> Factors, Positions;
-    std::vector<ARGB> Presets;
-    std::vector<float> PresetPositions;
-
-    explicit TBlendKey(const TGPGradientBlend& blend)
-        : Factors(size_t(blend.GetBlendCount())), Positions(Factors.size()),
-          Presets(size_t(blend.GetInterpolationColorCount())), PresetPositions(Presets.size())
-    {
-        blend.GetBlend(Factors.data(), Positions.data(), int(Factors.size()));
-        blend.GetInterpolationColors(Presets.data(), PresetPositions.data(), int(Presets.size()));
-    }
-    bool operator==(const TBlendKey&) const = default;
-};
-
 // A path gradient's colours from its boundary (position 0) to its centre
 // (1) as a table of steps, each worked out when first needed, for one blend
 // and colours.
 struct TRampCache {
     static constexpr size_t kSteps = 1024;
 
-    TBlendKey Blend{TGPGradientBlend()};
-    TGPGradientBlend Source;
+    TGPGradientBlend Blend;
     ARGB EdgeColor = 0;
     ARGB CenterColor = 0;
     bool Gamma = false;
     std::vector<quint32> Ramp;
     std::vector<char> Known;
 
-    bool Holds(const TBlendKey& blend, ARGB edgeColor, ARGB centerColor, bool gamma) const
+    bool Holds(const TGPGradientBlend& blend, ARGB edgeColor, ARGB centerColor, bool gamma) const
     {
         return !Ramp.empty() && EdgeColor == edgeColor && CenterColor == centerColor && Gamma == gamma
             && Blend == blend;
@@ -87,7 +70,7 @@ struct TRampCache {
 private:
     void Work(size_t k)
     {
-        Ramp[k] = qPremultiply(Source.ColorAt(double(k) / kSteps, EdgeColor, CenterColor, Gamma));
+        Ramp[k] = qPremultiply(Blend.ColorAt(double(k) / kSteps, EdgeColor, CenterColor, Gamma));
         Known[k] = true;
     }
 };
@@ -101,16 +84,14 @@ TRampCache& KeptRamp(const TGPGradientBlend& blend, ARGB edgeColor, ARGB centerC
     constexpr size_t kRampsKept = 4;
     thread_local std::array<TRampCache, kRampsKept> kept;
     thread_local size_t next = 0;
-    TBlendKey key(blend);
     const auto held = std::find_if(kept.begin(), kept.end(), [&](const TRampCache& ramp) {
-        return ramp.Holds(key, edgeColor, centerColor, gamma);
+        return ramp.Holds(blend, edgeColor, centerColor, gamma);
     });
     if (held != kept.end())
         return *held;
     TRampCache& made = kept[next];
     next = (next + 1) % kRampsKept;
-    made.Blend = std::move(key);
-    made.Source = blend;
+    made.Blend = blend;
     made.EdgeColor = edgeColor;
     made.CenterColor = centerColor;
     made.Gamma = gamma;
