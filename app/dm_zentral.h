@@ -5,7 +5,8 @@
 // wide hooks that move or resize the selection by the keyboard while the
 // main window is active and pass hints to the status bar.
 
-#include <QIcon>
+#include "app/dialogs/image_lists.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -14,26 +15,6 @@
 
 class QKeyEvent;
 class TExtDialog;
-
-// The program's image lists: one picture per image number, drawn by the
-// program. A number without a picture gives a null icon.
-enum class TImageList : uint8_t {
-    ILMenue,
-    IMNavIconsN,
-    IMNavIconsD,
-    ILButtons,
-    IKButtons16,
-    ILMeTxtButtons,
-    ILMenue22,
-    ILTabImages22,
-    ILImages16,
-    ILSchatten22,
-};
-QIcon ImageListIcon(TImageList List, int32_t Index);
-
-// Images of the menu list used by the main window's captions.
-constexpr int32_t ImgKnicklinie = 238;
-constexpr int32_t ImgBlattgrenze = 306;
 
 // Shows a message dialog modally and returns its result. Every dialog of the
 // main window goes through here; a test sets OnDialogAusfuehren to answer
