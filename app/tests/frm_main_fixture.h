@@ -1,10 +1,11 @@
 #pragma once
 
 // The main window's test setting: the program's start-up units, a fresh
-// user (no options file, no root folder), the object list that the page
-// painter's unit makes in the program, and the message dialogs answered
-// in place of the user: each shown dialog is recorded by its title and
-// lines, and its check box is left as the test says.
+// user (no options file, no root folder), the machine's printers without
+// the PDF printer, the object list that the page painter's unit makes in
+// the program, and the message dialogs answered in place of the user:
+// each shown dialog is recorded by its title and lines, and its check box
+// is left as the test says.
 
 #include "app/dm_zentral.h"
 #include "app/frm_main.h"
@@ -14,6 +15,7 @@
 #include "base/program_identity.h"
 #include "controls/ext_dlg.h"
 #include "document/felder.h"
+#include "output/printer/lum_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,9 @@ struct FrmMainTest : ::testing::Test {
         qputenv("ZEITKORB_DATA_DIR", QByteArrayLiteral(ZK_TEST_SHARE_DIR));
         SetProgramArguments({});
         Start = std::make_unique<TStartupSequence>(ProgramStartupUnits());
+        // The tests of a machine without printers need it without the PDF
+        // printer as well; a test that prints switches it on again.
+        SetPdfDateiDrucker(false);
         QFile::remove(OptFileName);
         QDir(Wurzel()).removeRecursively();
         Felder = std::make_unique<TFelder>(nullptr);

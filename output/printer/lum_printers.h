@@ -26,6 +26,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -315,10 +316,17 @@ private:
     bool FInAbortProc = false;
 };
 
-// The program's printer, made on first use for the default printer.
+// The program's printer, made on first use for the default printer: the
+// system's printers and "PDF-Datei" after them.
 TPrinter& Printer();
 // Frees the program's printer (at shutdown).
 void FreePrinter();
+// Test switches: the printers the program's printer is made with instead
+// of the system's (null: the system's), and whether "PDF-Datei" follows
+// them. Each frees the printer made so far; shutting the printer unit
+// down switches both back.
+void SetSystemDrucker(std::function<std::unique_ptr<TPrinterSystem>()> System);
+void SetPdfDateiDrucker(bool Anbieten);
 // Whether the selected printer (the default one when none is) has device
 // settings; false when there is no printer at all.
 bool PrinterValid();

@@ -1,5 +1,9 @@
 #include "output/printer/printer_drivers.h"
 
+#include "document/sheet_sizes.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinterInfo>
 
@@ -124,6 +128,73 @@ std::unique_ptr<TPrinterDriver> TCupsPrinterSystem::OpenPrinter(const QString& N
 TPdfPrinterDriver::TPdfPrinterDriver(const QString& FileName) : TPrinterDriver(FilePrinter(QPrinter::PdfFormat))
 {
     Settings().setOutputFileName(FileName);
+}
+
+// ---------------------------------------------------------------- PDF-Datei
+
+TPdfDateiDriver::TPdfDateiDriver() : TPdfPrinterDriver(QString())
+{
+    Settings().setResolution(600);
+    Settings().setPageSize(QPageSize(QPageSize::A4));
+    Settings().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void TPdfDateiDriver::SetDateiName(const QString& FileName)
+{
+    FDateiName = FileName;
+    FJobs = 0;
+}
+
+// A5 to A2 by their paper codes, SR A3 at the size of the sheet table.
+QList<QPageSize> TPdfDateiDriver::SupportedPageSizes() const
+{
+    const TSheetSizeInfo& sra3 = SheetSizes[ssDIN_SRA3];
+    return {QPageSize(QPageSize::A5), QPageSize(QPageSize::A4), QPageSize(QPageSize::A3), QPageSize(QPageSize::A2),
+            QPageSize(QSizeF(sra3.Width / 10.0, sra3.Height / 10.0), QPageSize::Millimeter,
+                      QString::fromUtf8(sra3.Name), QPageSize::ExactMatch)};
+}
+
+bool TPdfDateiDriver::BeginJob(QPainter& Canvas)
+{
+    if (FDateiName.isEmpty())
+        return false;
+    ++FJobs;
+    QString datei = FDateiName;
+    if (FJobs > 1) {
+        const QFileInfo info(FDateiName);
+        const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+        datei = info.dir().filePath(info.completeBaseName() + QStringLiteral("-%1").arg(FJobs) + suffix);
+    }
+    Settings().setOutputFileName(datei);
+    return TPdfPrinterDriver::BeginJob(Canvas);
+}
+
+QString PdfDateiDruckerName()
+{
+    return QStringLiteral("PDF-Datei");
+}
+
+TMitPdfDateiSystem::TMitPdfDateiSystem(std::unique_ptr<TPrinterSystem> Basis) : FBasis(std::move(Basis)) {}
+
+QStringList TMitPdfDateiSystem::PrinterNames() const
+{
+    return FBasis->PrinterNames() << PdfDateiDruckerName();
+}
+
+QString TMitPdfDateiSystem::DefaultPrinterName() const
+{
+    const QString name = FBasis->DefaultPrinterName();
+    if (!name.isEmpty())
+        return name;
+    const QStringList andere = FBasis->PrinterNames();
+    return andere.isEmpty() ? PdfDateiDruckerName() : andere.constLast();
+}
+
+std::unique_ptr<TPrinterDriver> TMitPdfDateiSystem::OpenPrinter(const QString& Name) const
+{
+    if (Name == PdfDateiDruckerName())
+        return std::make_unique<TPdfDateiDriver>();
+    return FBasis->OpenPrinter(Name);
 }
 
 // ---------------------------------------------------------------- pictures

@@ -5,8 +5,9 @@
 // opened printer (a driver) holds the device settings in a QPrinter,
 // tells which papers and duplex modes the printer accepts and runs the
 // pages of a job on a painter. The system's printers come through CUPS;
-// a PDF file and a device that keeps every page as a picture serve tests
-// and diagnostics and never appear among the system's printers.
+// after them every machine has the printer "PDF-Datei", which writes PDF
+// files. A plain PDF file and a device that keeps every page as a picture
+// serve tests and diagnostics and never appear among the printers.
 
 #include <QImage>
 #include <QList>
@@ -78,6 +79,47 @@ public:
 class TPdfPrinterDriver : public TPrinterDriver {
 public:
     explicit TPdfPrinterDriver(const QString& FileName);
+};
+
+// The printer "PDF-Datei": the DIN papers A5 to A2 and SR A3 in both
+// orientations, no margins, 600 dpi, two-sided printing by hand only. A
+// job needs a file name; the jobs after the first of the same name go to
+// numbered files beside it ("Kalender-2.pdf", …), so that the back sides
+// printed by hand do not overwrite the fronts.
+class TPdfDateiDriver : public TPdfPrinterDriver {
+public:
+    TPdfDateiDriver();
+
+    // The file of the next jobs; empty: none, a job is refused.
+    void SetDateiName(const QString& FileName);
+    const QString& DateiName() const { return FDateiName; }
+
+    QList<QPageSize> SupportedPageSizes() const override;
+    bool SupportsCustomPageSizes() const override { return false; }
+    QList<QPrinter::DuplexMode> SupportedDuplexModes() const override { return {QPrinter::DuplexNone}; }
+    bool BeginJob(QPainter& Canvas) override;
+
+private:
+    QString FDateiName;
+    int FJobs = 0;
+};
+
+// The name of the printer that writes PDF files.
+QString PdfDateiDruckerName();
+
+// The printers of another system with the printer "PDF-Datei" after them.
+// The default printer is the other system's; when it names none, its last
+// printer, and "PDF-Datei" only when it has no printer at all.
+class TMitPdfDateiSystem : public TPrinterSystem {
+public:
+    explicit TMitPdfDateiSystem(std::unique_ptr<TPrinterSystem> Basis);
+
+    QStringList PrinterNames() const override;
+    QString DefaultPrinterName() const override;
+    std::unique_ptr<TPrinterDriver> OpenPrinter(const QString& Name) const override;
+
+private:
+    std::unique_ptr<TPrinterSystem> FBasis;
 };
 
 // Renders every page into a picture at the given resolution (white paper,

@@ -3,11 +3,14 @@
 #include "base/program_environment.h"
 #include "controls/data_combo_box.h"
 #include "document/layout_printer.h"
+#include "output/printer/printer_drivers.h"
 #include "platform/vcl/exceptions.h"
 
 namespace {
 
 std::unique_ptr<TPrinter> ThePrinter;
+std::function<std::unique_ptr<TPrinterSystem>()> SystemDrucker;
+bool PdfDateiDrucker = true;
 
 // The layout reads the sheet and the printable area of the program's
 // printer; without any printer it sees no name.
@@ -62,14 +65,31 @@ TLayoutPrinterOfPrinter LayoutPrinterOfPrinter;
 
 TPrinter& Printer()
 {
-    if (!ThePrinter)
-        ThePrinter = std::make_unique<TPrinter>(true);
+    if (!ThePrinter) {
+        std::unique_ptr<TPrinterSystem> system =
+            SystemDrucker ? SystemDrucker() : std::make_unique<TCupsPrinterSystem>();
+        if (PdfDateiDrucker)
+            system = std::make_unique<TMitPdfDateiSystem>(std::move(system));
+        ThePrinter = std::make_unique<TPrinter>(true, std::move(system));
+    }
     return *ThePrinter;
 }
 
 void FreePrinter()
 {
     ThePrinter.reset();
+}
+
+void SetSystemDrucker(std::function<std::unique_ptr<TPrinterSystem>()> System)
+{
+    FreePrinter();
+    SystemDrucker = std::move(System);
+}
+
+void SetPdfDateiDrucker(bool Anbieten)
+{
+    FreePrinter();
+    PdfDateiDrucker = Anbieten;
 }
 
 bool PrinterValid(TPrinter& APrinter)
@@ -157,4 +177,6 @@ void DoneLumPrinters()
     SetPrinterServices({});
     SetLayoutPrinter(nullptr);
     FreePrinter();
+    SystemDrucker = nullptr;
+    PdfDateiDrucker = true;
 }
