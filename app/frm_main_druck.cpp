@@ -17,9 +17,11 @@
 #include "output/print/dlg_drucken.h"
 #include "output/print/drucke_kalender.h"
 #include "output/printer/lum_printers.h"
+#include "output/printer/printer_drivers.h"
 #include "platform/vcl/modal_result.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QToolBar>
@@ -74,6 +76,37 @@ TBilderExportArt ExportArt(const TLayoutKalender& Kalender)
 
 }  // namespace
 
+QString AusgabeName(const TLayoutKalender& Kalender)
+{
+    const QString name = AktLayoutName.trimmed();
+    return name.isEmpty() ? KalenderArtName(Kalender.KalenderArt()) : name;
+}
+
+// ------------------------------------------------------------ PDF file
+
+TPdfDateiLauf::TPdfDateiLauf(TPrinter& Drucker) : FDriver(dynamic_cast<TPdfDateiDriver*>(Drucker.Driver())) {}
+
+TPdfDateiLauf::~TPdfDateiLauf()
+{
+    if (FDriver)
+        FDriver->SetDateiName(QString());
+}
+
+bool TPdfDateiLauf::Erfragen(QWidget* Besitzer, const TLayoutKalender& Kalender)
+{
+    if (!FDriver)
+        return true;
+    QFileDialog dialog(Besitzer, QStringLiteral("PDF-Datei speichern unter ..."), ExportPath,
+                       QStringLiteral("PDF-Dateien (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(AusgabeName(Kalender) + QStringLiteral(".pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    FDriver->SetDateiName(dialog.selectedFiles().constFirst());
+    return true;
+}
+
 // ----------------------------------------------------------- print file
 
 void TFrmMain::DruckDateiErzeugen(TStream& Stream) { TDruckDatei::Erzeugen(Stream); }
@@ -108,9 +141,12 @@ void TFrmMain::KalenderDrucken()
     drucker.SetOrientation(kalender->GetPageOrientation());
     if (!TDlgDrucken::Execute(kalender))
         return;
-    if (GetFreeMemoryMB() < 128)
-        FFelder->FreeImages(nullptr);
     {
+        TPdfDateiLauf pdf(drucker);
+        if (!pdf.Erfragen(this, *kalender))
+            return;
+        if (GetFreeMemoryMB() < 128)
+            FFelder->FreeImages(nullptr);
         const TAusgabeZustand ausgabe(*kalender);
         kalender->BerechneTermine();
         if (kalender->KalenderArt() == kaHeftKalender)
@@ -143,9 +179,7 @@ void TFrmMain::BilderExportieren(const TGPSize& Groesse)
         return;
     const TAusgabeZustand ausgabe(*kalender);
     kalender->BerechneTermine();
-    QString name = AktLayoutName.trimmed();
-    if (name.isEmpty())
-        name = KalenderArtName(kalender->KalenderArt());
+    const QString name = AusgabeName(*kalender);
     const QString ordner = ExportPath + name + QLatin1Char('/');
     QDir().mkpath(ordner);
     AusgabeHooks().BilderExportieren(ExportArt(*kalender), ordner + name, Groesse);

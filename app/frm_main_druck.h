@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <functional>
 
+class QWidget;
 class TLayoutKalender;
+class TPdfDateiDriver;
 class TPrinter;
 
 // Which export procedure the calendar's kind takes.
@@ -34,6 +36,29 @@ TAusgabeHooks& AusgabeHooks();
 constexpr int32_t BildGroesseKlein = 0;
 constexpr int32_t BildGroesseDruck = 1;
 constexpr int32_t BildGroesseGross = 2;
+
+// The name of the layout's output files: the layout's name, or the
+// calendar kind's for a layout without a name.
+QString AusgabeName(const TLayoutKalender& Kalender);
+
+// The file of the printer "PDF-Datei" for one print run: asked for before
+// the run and forgotten after it, so that no later job writes into it
+// unasked. Other printers need no file. The printer must not change while
+// the run lasts.
+class TPdfDateiLauf {
+public:
+    explicit TPdfDateiLauf(TPrinter& Drucker);
+    ~TPdfDateiLauf();
+    TPdfDateiLauf(const TPdfDateiLauf&) = delete;
+    TPdfDateiLauf& operator=(const TPdfDateiLauf&) = delete;
+
+    // Asks for the file with a save dialog in the export folder, named
+    // after the layout; false when the user cancelled.
+    bool Erfragen(QWidget* Besitzer, const TLayoutKalender& Kalender);
+
+private:
+    TPdfDateiDriver* FDriver;
+};
 
 // Prints the page of AktMonat and AktJahr as one job "Heftkalender",
 // centred on the sheet when the sheet is larger, with cut marks when the

@@ -64,5 +64,7 @@ void TFrmMain::MIDateiKomplSeiteClick()
         return;
     if (MainHooks().CheckSave && !MainHooks().CheckSave(*this))
         return;
-    KompletteSeiteDrucken(*FLayoutKalender, Printer());
+    TPdfDateiLauf pdf(Printer());
+    if (pdf.Erfragen(this, *FLayoutKalender))
+        KompletteSeiteDrucken(*FLayoutKalender, Printer());
 }

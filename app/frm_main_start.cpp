@@ -211,6 +211,7 @@ void TFrmMain::StartAbschliessen()
     ZeigeHinweise();
     show();
     FWasVisible = true;
+    QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 
 void TFrmMain::Kommandozeile()

@@ -8,9 +8,15 @@
 #include "base/program_identity.h"
 #include "base/status.h"
 
+#include <QGuiApplication>
+
 int RunProgram()
 {
     TMainHooks& hooks = MainHooks();
+    // The start-up's message boxes show before the main window; the last of
+    // them closing must not end the program. The main window lets the
+    // program end with its last window again once it shows.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     ShowFrmWillkommen();
     QCoreApplication::processEvents();
     TApplication::setApplicationDisplayName(ProgTitle);

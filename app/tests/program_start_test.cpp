@@ -1,0 +1,137 @@
+// The program's start as a new user meets it: the program entry with its
+// event loop on a fresh home folder, every message box of the start shown
+// for real and answered with its OK button.
+
+#include "app/frm_main.h"
+#include "app/main_hooks.h"
+#include "app/program_entry.h"
+#include "app/startup.h"
+#include "base/basics_folders.h"
+#include "base/environment.h"
+#include "base/program_identity.h"
+#include "controls/ext_dlg.h"
+#include "controls/image_buttons.h"
+#include "output/printer/lum_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+struct ProgrammStartTest : ::testing::Test {
+    std::unique_ptr<TStartupSequence> Start;
+
+    void SetUp() override
+    {
+        qputenv("ZEITKORB_DATA_DIR", QByteArrayLiteral(ZK_TEST_SHARE_DIR));
+        SetProgramArguments({});
+        Start = std::make_unique<TStartupSequence>(ProgramStartupUnits());
+        QFile::remove(OptFileName);
+        QDir(GetPersonalFolder() + QStringLiteral("Zeitkorb/")).removeRecursively();
+    }
+    void TearDown() override
+    {
+        MainHooks() = TMainHooks();
+        Start.reset();
+        qunsetenv("ZEITKORB_DATA_DIR");
+    }
+
+    // What the user met: the titles of the boxes in their order, whether
+    // the main window showed, whether the event loop still ran after the
+    // main window showed and the last box had closed, and the print
+    // command's state then.
+    struct TErlebt {
+        QStringList Meldungen;
+        bool Hauptfenster = false;
+        bool LaeuftDanach = false;
+        bool Drucken = false;
+        QStringList Andere;
+    };
+
+    static TFrmMain* Hauptfenster()
+    {
+        for (QWidget* fenster : QApplication::topLevelWidgets())
+            if (auto* form = dynamic_cast<TFrmMain*>(fenster); form && form->isVisible())
+                return form;
+        return nullptr;
+    }
+
+    // Runs the program; every box is answered with its default button as
+    // soon as it shows. Once the main window shows, the program is ended
+    // from the next turn of its event loop.
+    static TErlebt Starte()
+    {
+        TErlebt erlebt;
+        QTimer nutzer;
+        nutzer.setInterval(0);
+        QObject::connect(&nutzer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<TExtDlgWindow*>(modal)) {
+                erlebt.Meldungen.append(box->Dialog()->Title);
+                box->Buttons.at(size_t(box->Dialog()->BtnDefault() - 1))->click();
+                return;
+            }
+            if (modal) {
+                // No other window belongs to this start.
+                erlebt.Andere.append(modal->windowTitle());
+                modal->close();
+                return;
+            }
+            if (TFrmMain* form = Hauptfenster(); form && form->WasVisible()) {
+                nutzer.stop();
+                erlebt.Hauptfenster = true;
+                erlebt.Drucken = form->AcDateiDrucken->isEnabled();
+                QTimer::singleShot(0, form, [&erlebt] {
+                    erlebt.LaeuftDanach = true;
+                    QCoreApplication::quit();
+                });
+            }
+        });
+        nutzer.start();
+        RunProgram();
+        return erlebt;
+    }
+};
+
+TEST_F(ProgrammStartTest, TheStartsMessageBoxesDoNotEndTheProgram)
+{
+    const QString keinDrucker = QStringLiteral("Kein Drucker gefunden!");
+    const QString hinweis = QStringLiteral("Wichtiger Hinweis!");
+    struct TFall {
+        bool PdfDrucker;
+        QStringList Meldungen;
+        bool Drucken;
+    };
+    const std::vector<TFall> faelle = {
+        // Every machine has the PDF printer: no warning, printing works;
+        // the notices stay until ticked off.
+        {true, {hinweis, hinweis}, true},
+        // A machine without any printer: the printer warning and both
+        // notices, each closed with OK.
+        {false, {keinDrucker, hinweis, hinweis}, false},
+    };
+    for (const TFall& fall : faelle) {
+        // The printer list the machine has; the CUPS printers of the
+        // machine running the test play no part.
+        SetSystemDrucker([] {
+            return std::make_unique<TListedPrinterSystem>(std::vector<TListedPrinterSystem::TEntry>{}, QString());
+        });
+        SetPdfDateiDrucker(fall.PdfDrucker);
+        const TErlebt erlebt = Starte();
+        EXPECT_EQ(erlebt.Meldungen.join(u'|'), fall.Meldungen.join(u'|')) << fall.PdfDrucker;
+        EXPECT_TRUE(erlebt.Andere.isEmpty()) << erlebt.Andere.join(u',').toStdString();
+        EXPECT_TRUE(erlebt.Hauptfenster) << fall.PdfDrucker;
+        EXPECT_TRUE(erlebt.LaeuftDanach) << fall.PdfDrucker;
+        EXPECT_EQ(erlebt.Drucken, fall.Drucken) << fall.PdfDrucker;
+        // The program ends with its last window again.
+        EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    }
+}
+
+}  // namespace
