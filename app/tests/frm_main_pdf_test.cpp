@@ -15,10 +15,8 @@
 #include "output/print/dlg_drucken.h"
 #include "output/printer/lum_printers.h"
 #include "output/printer/printer_drivers.h"
-#include "platform/vcl/modal_result.h"
 
 #include <QFileDialog>
-#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
