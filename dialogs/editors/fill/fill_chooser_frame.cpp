@@ -27,18 +27,18 @@ TFillChooserFrame::TFillChooserFrame(QWidget* Parent) : QWidget(Parent)
     BtnBild->SetCaption(QStringLiteral("Bild-Infos"));
     BtnBild->setGeometry(172, 16, 90, 24);
 
-    RBFarbe = AddRadio(GBFuellung, QString(), QRect(8, 46, 18, 20));
+    RBFarbe = AddRadio(GBFuellung, QString(), QRect(8, 45, 18, 20));
     CBFarbe = new TColorBlend(GBFuellung);
-    CBFarbe->setGeometry(28, 42, RowWidth, 26);
+    CBFarbe->setGeometry(28, 40, RowWidth, 28);
     CBFarbe->OnColorBox1Click = ColorDialogClick();
     CBFarbe->OnColorBox2Click = ColorDialogClick();
 
-    RBMuster = AddRadio(GBFuellung, QString(), QRect(8, 76, 18, 20));
+    RBMuster = AddRadio(GBFuellung, QString(), QRect(8, 78, 18, 20));
     MBMuster = new TGPMusterBox(GBFuellung);
-    MBMuster->setGeometry(28, 72, RowWidth, 26);
+    MBMuster->setGeometry(28, 70, RowWidth, 34);
 
-    RBSchraffur = AddRadio(GBFuellung, QString(), QRect(8, 106, 18, 20));
-    PnSchraffur = AddPanel(GBFuellung, QRect(28, 102, RowWidth, 28));
+    RBSchraffur = AddRadio(GBFuellung, QString(), QRect(8, 110, 18, 20));
+    PnSchraffur = AddPanel(GBFuellung, QRect(28, 105, RowWidth, 28));
     CBVGFarbe = AddColorBox(PnSchraffur, QRect(0, 2, ColorBoxWidth, 24));
     CBSchraffur = new TGPHatchStyleBox(PnSchraffur);
     CBSchraffur->setGeometry(ColorBoxWidth + 4, 2, RowWidth - 2 * ColorBoxWidth - 8, 24);

@@ -88,7 +88,7 @@ TFraFuellungTartanBand::TFraFuellungTartanBand(QWidget* Parent) : TElementFrame(
     resize(330, 292);
     PnBand = AddPanel(this, QRect(0, 0, 330, 86));
     AddLabel(PnBand, QStringLiteral("Grundfarbe:"), 6, 8);
-    CBFarbe = AddElementColorBox(PnBand, QRect(90, 4, 74, 24), [this](ARGB Color) {
+    CBFarbe = AddElementColorBox(PnBand, QRect(100, 4, 74, 24), [this](ARGB Color) {
         if (FBand)
             FBand->SetColor(Color);
     });
@@ -103,20 +103,20 @@ TFraFuellungTartanBand::TFraFuellungTartanBand(QWidget* Parent) : TElementFrame(
                                     QRect(296, 5, 22, 22));
     BtnMoveRight->OnClick = [this](TObject*) { Fire(OnRightClick); };
     AddLabel(PnBand, QStringLiteral("Breite (mm):"), 6, 36);
-    FIBreite = AddFloatInput(PnBand, QRect(90, 32, 64, 22), 5, 300, 1, 1, MsgRangeError.get());
+    FIBreite = AddFloatInput(PnBand, QRect(100, 32, 64, 22), 5, 300, 1, 1, MsgRangeError.get());
     FIBreite->OnChangeValue = [this](TObject*) {
         if (FBand)
             FBand->SetSize(float(FIBreite->Value() * 10));
         Notify();
     };
     AddLabel(PnBand, QStringLiteral("Überlappung*:"), 6, 62);
-    FIUeberlappung = AddFloatInput(PnBand, QRect(90, 58, 64, 22), 0, 40, 1, 0, MsgRangeError.get());
+    FIUeberlappung = AddFloatInput(PnBand, QRect(100, 58, 64, 22), 0, 40, 1, 0, MsgRangeError.get());
     FIUeberlappung->OnChangeValue = [this](TObject*) {
         if (FBand)
             FBand->SetOverlap(float(FIUeberlappung->Value() / 100));
         Notify();
     };
-    AddLabel(PnBand, QStringLiteral("* in % der Breite "), 160, 62);
+    AddLabel(PnBand, QStringLiteral("* in % der Breite "), 170, 62);
 
     SBStripes = new TLumScrollBox(this);
     SBStripes->setGeometry(0, 90, 330, 170);

@@ -60,17 +60,17 @@ void TFraPatternFill::CreateColorList()
     PnMehrfarbig = AddPanel(GBFuellung, QRect(28, 152, ListWidth, 124));
 
     BtnColorAppend = AddPictureButton(PnMehrfarbig, bkNew, QStringLiteral("Hinzufügen einer weiteren Farbe"),
-                                      QRect(0, 0, 24, 24));
+                                      QRect(0, 0, 22, 22));
     BtnColorAppend->OnClick = [this](TObject*) { BtnColorAppendClick(); };
     BtnColorInsert = AddPictureButton(PnMehrfarbig, bkPaste,
                                       QStringLiteral("Fügt eine weitere Farbe\nan der aktuelle Position ein."),
-                                      QRect(26, 0, 24, 24));
+                                      QRect(23, 0, 22, 22));
     BtnColorInsert->OnClick = [this](TObject*) { BtnColorInsertClick(); };
     BtnColorDelete = AddPictureButton(PnMehrfarbig, bkEditDelete, QStringLiteral("Entfernt die aktuelle Farbe"),
-                                      QRect(52, 0, 24, 24));
+                                      QRect(46, 0, 22, 22));
     BtnColorDelete->OnClick = [this](TObject*) { BtnColorDeleteClick(); };
-    LbCurrentColor = AddLabel(PnMehrfarbig, QStringLiteral("Aktuell ausgewählte Farbe:"), 84, 5);
-    CBCurrentColor = AddColorBox(PnMehrfarbig, QRect(ListWidth - ColorBoxWidth, 0, ColorBoxWidth, 24));
+    LbCurrentColor = AddLabel(PnMehrfarbig, QStringLiteral("Aktuell ausgewählte Farbe:"), 72, 4);
+    CBCurrentColor = AddColorBox(PnMehrfarbig, QRect(ListWidth - 60, 0, 60, 24));
     CBCurrentColor->OnBtnClick = [this](TObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
         CurrentColorBtnClick(Color, Alpha, Changed);
     };
