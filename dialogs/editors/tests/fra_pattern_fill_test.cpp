@@ -131,6 +131,14 @@ TEST_F(FraPatternFillTest, ColourListAppendInsertDeleteAndMove)
     Frame.CBCurrentColor->BtnClick();
     EXPECT_EQ(Colors(), (std::vector<ARGB>{ColorC, ColorB, HalfRed}));
     EXPECT_EQ(Changes, 5);
+    // So does a double click on the grid.
+    AnswerColorDialog(ColorA);
+    QMouseEvent dblClick(QEvent::MouseButtonDblClick, QPointF(Frame.DGColors->CellRect(2, 1).center()),
+                         view->mapToGlobal(QPointF(Frame.DGColors->CellRect(2, 1).center())), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &dblClick);
+    EXPECT_EQ(Colors(), (std::vector<ARGB>{ColorC, ColorB, ColorA}));
+    EXPECT_EQ(Changes, 6);
 }
 
 TEST_F(FraPatternFillTest, ColourCellShowsTheColourOverWhite)
