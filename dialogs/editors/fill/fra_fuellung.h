@@ -12,8 +12,6 @@
 #include "drawing/gp_hatch_info.h"
 #include "drawing/shape_params.h"
 
-#include <cstdint>
-
 class TImageInfos;
 class TLayoutBereich;
 class TLumColorBox;

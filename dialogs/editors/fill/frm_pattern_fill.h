@@ -14,8 +14,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-
 class QCheckBox;
 class TFraPatternFill;
 class TPatternFill;
