@@ -2,6 +2,7 @@
 
 #include "app/dialogs/main_dialogs.h"
 #include "app/dm_zentral.h"
+#include "app/editor_forms.h"
 #include "app/export_hooks.h"
 #include "app/layout_datei.h"
 #include "app/open_file/dlg_open_file.h"
@@ -194,5 +195,6 @@ std::vector<TStartupUnit> ProgramStartupUnits()
          FreeColorNames},
         {"ZKW_DruckExport", InitExportHooks, DoneExportHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
+        {"PatternFillFrm", InitEditorForms, DoneEditorForms},
     };
 }

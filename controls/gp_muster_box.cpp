@@ -51,6 +51,12 @@ void TGPMusterBox::SetItemIndex(int32_t Value)
     FComboBox->SetItemIndex(Value);
 }
 
+void TGPMusterBox::ClearSelection()
+{
+    FItemIndex = -1;
+    FComboBox->SetItemIndex(-1);
+}
+
 QString TGPMusterBox::Text() const
 {
     const int index = FComboBox->ItemIndex();

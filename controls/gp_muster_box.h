@@ -25,6 +25,9 @@ public:
     // current selection are ignored, others select without OnChange.
     int32_t ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int32_t Value);
+    // Selects nothing, without OnChange; the next choice in the list is
+    // reported whichever item it is.
+    void ClearSelection();
     // The texture folder, ending with a path delimiter.
     QString Path() const { return FPath; }
     void SetPath(const QString& Value) { FPath = Value; }

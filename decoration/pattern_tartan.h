@@ -5,6 +5,7 @@
 // woven check's rule; neighbouring bands overlap by a fraction of their
 // width.
 
+#include "base/array_editing.h"
 #include "decoration/pattern_vichy.h"
 
 #include <memory>
@@ -55,7 +56,12 @@ public:
     void AddStripe(std::unique_ptr<TPatternTartanStripe> Stripe) { FStripes.push_back(std::move(Stripe)); }
     void DeleteStripe(int Index) { FStripes.erase(FStripes.begin() + Index); }
     void Exchange(int Index1, int Index2) { std::swap(FStripes[size_t(Index1)], FStripes[size_t(Index2)]); }
-    TPatternTartanStripe* GetStripe(int Index) const { return FStripes[size_t(Index)].get(); }
+    // An index outside the list raises the list-index error.
+    TPatternTartanStripe* GetStripe(int Index) const
+    {
+        CheckArrayIndex(Index, FStripes.size());
+        return FStripes[size_t(Index)].get();
+    }
 
     void DrawBand(TMyGraphics& Graphics, const TGPRectF& OutRect, HatchStyle Style, bool Opaque, bool Vertical) const;
     // Each stripe across the band by its RelPos.

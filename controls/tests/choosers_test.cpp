@@ -219,6 +219,15 @@ TEST_F(PatternBoxTest, SelectionByIndexTextAndTextureRaisesNoChange)
     emit box.ComboBox()->activated(1);
     EXPECT_EQ(box.ItemIndex(), 1);
     EXPECT_EQ(changes, 1);
+
+    // Cleared, choosing the item chosen before is reported again.
+    box.ClearSelection();
+    EXPECT_EQ(box.Text(), QString());
+    EXPECT_EQ(box.Texture(), GPNoTexture.get());
+    EXPECT_EQ(changes, 1);
+    box.ComboBox()->SetItemIndex(1);
+    emit box.ComboBox()->activated(1);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(PatternBoxTest, AddingAFileCopiesItOnlyFromElsewhere)

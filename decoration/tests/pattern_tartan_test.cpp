@@ -71,6 +71,8 @@ TEST(PatternTartan, StripesAcrossTheBand)
     ASSERT_EQ(Copy.Count(), 1);
     EXPECT_NE(Copy.GetStripe(0), Band.GetStripe(0));
     EXPECT_EQ(Copy.GetStripe(0)->RelPos(), 1);
+    EXPECT_THROW(Copy.GetStripe(1), EListError);
+    EXPECT_THROW(Copy.GetStripe(-1), EListError);
 }
 
 TEST(PatternTartan, EmptyAndHugeSetts)

@@ -1,0 +1,34 @@
+#include "app/editor_forms.h"
+
+#include "app/main_hooks.h"
+#include "dialogs/editors/fill/frm_pattern_fill.h"
+
+#include <functional>
+
+namespace {
+
+// The entry that was set before ours, given back at shutdown.
+std::function<void()>& VorherigeFormulare()
+{
+    static std::function<void()> vorherige;
+    return vorherige;
+}
+
+}  // namespace
+
+void InitEditorForms()
+{
+    VorherigeFormulare() = MainHooks().FormulareErzeugen;
+    MainHooks().FormulareErzeugen = [] {
+        if (VorherigeFormulare())
+            VorherigeFormulare()();
+        CreateFrmPatternFill();
+    };
+}
+
+void DoneEditorForms()
+{
+    FreeFrmPatternFill();
+    MainHooks().FormulareErzeugen = std::move(VorherigeFormulare());
+    VorherigeFormulare() = nullptr;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// The editors' forms made at program start beside the main window: the
+// drop-down fill chooser, created by the start-up hook FormulareErzeugen
+// (after any entry set there before) and freed at shutdown.
+
+void InitEditorForms();
+void DoneEditorForms();
