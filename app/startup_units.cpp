@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/daten_dialog_hooks.h"
 #include "app/dialogs/main_dialogs.h"
 #include "app/dm_zentral.h"
 #include "app/export_hooks.h"
@@ -193,6 +194,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
          },
          FreeColorNames},
         {"ZKW_DruckExport", InitExportHooks, DoneExportHooks},
+        {"DatenDialoge", InitDatenDialogHooks, DoneDatenDialogHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
     };
 }
