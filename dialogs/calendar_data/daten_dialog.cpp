@@ -8,12 +8,14 @@
 #include "calendar_data/termin_gruppen.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
+#include "controls/date_time_picker.h"
 #include "controls/dlg_colors.h"
 #include "controls/ext_dlg.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/num_input.h"
 #include "dialogs/calendar_data/daten_sperre.h"
+#include "dialogs/calendar_data/dlg_datum_monat.h"
 #include "dialogs/calendar_data/meldungen.h"
 #include "dialogs/calendar_data/dlg_termin_gruppen.h"
 #include "platform/vcl/date_text.h"
@@ -128,11 +130,11 @@ TDatenDialog::TDatenDialog(QWidget* Parent, const TTeile& Teile) : TForm(Parent)
     MsgNameLeer =
         NeueMeldung(this, QStringLiteral("Fehler!"), mtInformation, {"Das Feld \"Name\" darf nicht leer sein!"});
     DlgLoeschen = NeueFrage(this, QStringLiteral("Löschen?"),
-                        {"Soll der markierte Eintrag", "\"%s\"", "wirklich gelöscht werden?"});
+                            {"Soll der markierte Eintrag", "\"%s\"", "wirklich gelöscht werden?"});
     MsgRangeError = CreateMsgRangeError(this);
     DlgDeleteOld = NeueFrage(this, QStringLiteral("Alte Einträge löschen?"),
-                         {"Sollen alle Einträge der angezeigten Liste,", "die vor dem aktuellen Datum liegen,",
-                          "wirklich gelöscht werden?"});
+                             {"Sollen alle Einträge der angezeigten Liste,", "die vor dem aktuellen Datum liegen,",
+                              "wirklich gelöscht werden?"});
     SetzeGroesse(360, 300);
 }
 
@@ -512,6 +514,15 @@ TImgButton* TrennstelleButton(QWidget* Parent, QLineEdit* Edit, bool Bevorzugt)
         Edit->insert(QString(zeichen));
         Edit->setFocus();
     };
+    return button;
+}
+
+TImgButton* DatumButton(QWidget* Parent, TDateTimePicker* Picker)
+{
+    auto* button = new TImgButton(Parent);
+    button->SetCaption(QStringLiteral("..."));
+    button->resize(22, 22);
+    button->OnClick = [Picker](TObject*) { TDlgDatumMonat::Execute(Picker); };
     return button;
 }
 

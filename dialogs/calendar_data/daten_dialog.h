@@ -25,6 +25,7 @@
 class QLabel;
 class QLineEdit;
 class TDataComboBox;
+class TDateTimePicker;
 class TExtDialog;
 class TImgButton;
 class TIntInput;
@@ -178,6 +179,9 @@ void SetzeTagesMaximum(TIntInput* Tag, int32_t Monat);
 // The small buttons that insert "¬" (a possible hyphenation point) and
 // "¦" (a preferred break point) into the edit at the caret.
 TImgButton* TrennstelleButton(QWidget* Parent, QLineEdit* Edit, bool Bevorzugt);
+// The small button beside a date picker that opens the month pop-up over
+// the picker.
+TImgButton* DatumButton(QWidget* Parent, TDateTimePicker* Picker);
 // The marked period "first - last" in the short date format; with
 // Brutto widened over adjoining Saturdays, Sundays and holidays of the
 // country and region.

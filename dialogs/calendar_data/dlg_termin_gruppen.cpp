@@ -105,8 +105,8 @@ TDlgTerminGruppen::TDlgTerminGruppen(QWidget* Parent) : TForm(Parent)
                             {"%sSoll die Gruppe \"%s\" wirklich entfernt werden?"});
     DlgVerwerfen = NeueFrage(this, QStringLiteral("Verwerfen ... ?"), {"Sollen alle Änderungen verworfen werden?"});
     MsgNichtSchreibbar = NeueMeldung(this, QStringLiteral("Fehler!"), mtInformation,
-                                 {"Die Änderungen können nicht übernommen werden:", "%s", "",
-                                  "Es wurde nichts geändert."});
+                                     {"Die Änderungen können nicht übernommen werden:", "%s", "",
+                                      "Es wurde nichts geändert."});
 
     BtnNeu->OnClick = [this](TObject*) { BtnNeuClick(); };
     BtnAendern->OnClick = [this](TObject*) { BtnAendernClick(); };

@@ -1,6 +1,8 @@
 #include "dialogs/calendar_data/dlg_datum_monat.h"
 
 #include "controls/date_time_picker.h"
+#include "controls/image_buttons.h"
+#include "dialogs/calendar_data/daten_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,25 @@ TEST_F(DatumMonatTest, OverAnyControlTheDateVariableTakesTheDayWithoutEvent)
     EXPECT_TRUE(TDlgDatumMonat::Execute(&feld, datum));
     EXPECT_EQ(datum, EncodeDate(2030, 4, 15));
     EXPECT_EQ(Changes, 0);
+}
+
+// The button beside a date field opens the pop-up over the field.
+TEST_F(DatumMonatTest, TheDateButtonOpensThePopupOverItsPicker)
+{
+    QWidget fenster;
+    Picker.setParent(&fenster);
+    Picker.move(40, 30);
+    TImgButton* button = DatumButton(&fenster, &Picker);
+    fenster.show();
+    QPoint ort;
+    WhenShown([&ort](TDlgDatumMonat& Popup) {
+        ort = Popup.pos();
+        Popup.done(mrCancel);
+    });
+    button->click();
+    EXPECT_EQ(ort, Picker.mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(Changes, 1);
+    Picker.setParent(nullptr);
 }
 
 // With the system's tooltip animation the pop-up rolls open over 200 ms;
