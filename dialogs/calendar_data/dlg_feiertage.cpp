@@ -1,6 +1,7 @@
 #include "dialogs/calendar_data/dlg_feiertage.h"
 
 #include "app/dialogs/range_message.h"
+#include "base/color_names.h"
 #include "base/program_identity.h"
 #include "calendar_data/layout_feiertage.h"
 #include "controls/app_help.h"
@@ -112,7 +113,7 @@ TDlgFeiertage::TDlgFeiertage(QWidget* Parent)
     FuelleStaaten(staaten, 0);
     staaten.Sort();
     for (int i = 0; i < staaten.Count(); ++i)
-        CBStaaten->Items().AddObject(staaten[i], staaten.Numbers(i));
+        CBStaaten->Items().AddObject(staaten[i], ObjectColor(staaten.Objects(i)));
     CBStandard = new QCheckBox(QStringLiteral("Standard:"), PnStaaten);
     CBStandard->setGeometry(262, 5, 80, 20);
     CBDefOrgEinh = new TDataComboBox(PnStaaten);
@@ -296,7 +297,7 @@ void TDlgFeiertage::StaatFuellen()
         TStringList regionen;
         FuelleOrgEinheiten(FStaat, regionen, QStringLiteral("Keine Angabe"));
         for (int i = 0; i < regionen.Count(); ++i)
-            CBDefOrgEinh->Items().AddObject(regionen[i], regionen.Numbers(i));
+            CBDefOrgEinh->Items().AddObject(regionen[i], ObjectColor(regionen.Objects(i)));
         if (CBStandard->isChecked())
             CBDefOrgEinh->SetValue(FeierOEinh);
         if (CBDefOrgEinh->ItemIndex() < 0)

@@ -110,12 +110,16 @@ protected:
     }
     QByteArray Datei() const { return kalender_test::LeseDatei(TerminArten->DateiPfad()); }
     QDateTime Zeit() const { return QFileInfo(TerminArten->DateiPfad()).lastModified(); }
-    // The kinds list stands for a file it could not read whole.
+    // The kinds list stands for a file it could not read whole, holding
+    // the kind read before the damage.
     void Unlesbar()
     {
         zk::testing::WriteFileBytes(TerminArten->DateiPfad(), QByteArray("kaputt"));
         TerminArten->Read();
         ASSERT_EQ(TerminArten->Stand(), TListenStand::lsUnvollstaendig);
+        auto art = std::make_unique<TTerminArt>(Arbeit);
+        art->SetName(QStringLiteral("Besprechung"));
+        TerminArten->AddInfo(std::move(art));
     }
 
     kalender_test::TDatenOrdner FOrdner;
@@ -274,12 +278,12 @@ TEST_F(DatenDialogTest, PrintFileDataAndUnreadableFilesAllowLookingOnly)
 {
     struct Case {
         const char* Name;
-        std::function<void(DatenDialogTest&)> Sperren;
+        std::function<void()> Sperren;
         bool Warnung;
     };
     const Case cases[] = {
         {"a print file's data",
-         [](DatenDialogTest&) {
+         [] {
              TMemoryStream druck;
              {
                  TWriter writer(druck, 1024);
@@ -291,12 +295,13 @@ TEST_F(DatenDialogTest, PrintFileDataAndUnreadableFilesAllowLookingOnly)
              ASSERT_TRUE(DruckdateiGeladen());
          },
          false},
-        {"an unreadable file", [](DatenDialogTest& t) { t.Unlesbar(); }, true},
+        {"an unreadable file", [this] { Unlesbar(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        Arbeit = TerminGruppen->GetGruppe(1);
         TerminArten->Write();
-        c.Sperren(*this);
+        c.Sperren();
         const QByteArray vorher = Datei();
         const QDateTime zeit = Zeit();
         // The lists read again stand for new groups.

@@ -112,20 +112,23 @@ TEST_F(DatumMonatTest, TheDateButtonOpensThePopupOverItsPicker)
 // without it, it shows at once.
 TEST_F(DatumMonatTest, RollsOnlyWithTheSystemsTooltipAnimation)
 {
+    const bool allgemein = QApplication::isEffectEnabled(Qt::UI_General);
     const bool vorher = QApplication::isEffectEnabled(Qt::UI_AnimateTooltip);
+    QApplication::setEffectEnabled(Qt::UI_General, true);
     for (const bool an : {false, true}) {
         SCOPED_TRACE(an);
         QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, an);
         TDlgDatumMonat popup;
         popup.show();
         EXPECT_EQ(popup.Rollen() != nullptr, an);
-        if (an) {
+        if (an && popup.Rollen()) {
             EXPECT_EQ(popup.Rollen()->duration(), 200);
             EXPECT_LT(popup.Aufgerollt(), 1.0);
         }
         popup.done(mrCancel);
     }
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, vorher);
+    QApplication::setEffectEnabled(Qt::UI_General, allgemein);
 }
 
 }  // namespace
