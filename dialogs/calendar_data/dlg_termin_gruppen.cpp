@@ -196,6 +196,8 @@ QString TDlgTerminGruppen::ErsterFreierName() const
 
 void TDlgTerminGruppen::BtnNeuClick()
 {
+    if (FGesperrt)
+        return;
     const QString name = ErsterFreierName();
     auto* item = new QStandardItem(name);
     item->setData(QVariant::fromValue<void*>(nullptr), Qt::UserRole);
@@ -244,7 +246,7 @@ void TDlgTerminGruppen::LVGruppenEdited(QStandardItem* Item)
 void TDlgTerminGruppen::BtnLoeschenClick()
 {
     QStandardItem* item = AktItem();
-    if (!item)
+    if (!item || FGesperrt)
         return;
     TTerminGruppe* gruppe = GruppeVon(item);
     const int32_t anzahl = Verwendungen(gruppe);
@@ -292,7 +294,7 @@ void TDlgTerminGruppen::BtnUebernehmenClick()
 {
     // Each removal writes the lists it touches: a refusal half-way would
     // leave the lists and the groups apart.
-    if (FChanged && !AlleSchreibbar())
+    if (FGesperrt || (FChanged && !AlleSchreibbar()))
         return;
     done(mrOk);
 }

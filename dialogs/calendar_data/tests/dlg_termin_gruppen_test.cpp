@@ -211,4 +211,22 @@ TEST_F(TerminGruppenDialogTest, AnUnwritableListIsNamedAndNothingChanges)
     EXPECT_EQ(Kalender->TerminGruppe(), Verein);
 }
 
+// A groups file that could not be read is never written over: nothing
+// can be confirmed, and the warning of the start-up shows again.
+TEST_F(TerminGruppenDialogTest, AnUnreadableGroupsFileLocksTheDialog)
+{
+    zk::testing::WriteFileBytes(TerminGruppen->DateiPfad(), QByteArray("kaputt"));
+    TerminGruppen->Read();
+    TerminGruppen->AddGruppe(QStringLiteral("Rest"));
+    TDlgTerminGruppen dialog;
+    const auto warnung = AnswerMessage(1);
+    dialog.Init(nullptr);
+    EXPECT_EQ(warnung->Title, QStringLiteral("Warnung!"));
+    Waehle(dialog, QStringLiteral("Rest"));
+    for (TImgButton* button : {dialog.BtnNeu, dialog.BtnAendern, dialog.BtnLoeschen, dialog.BtnUebernehmen})
+        EXPECT_FALSE(button->isEnabled()) << button->Caption().toStdString();
+    dialog.BtnNeuClick();
+    EXPECT_EQ(Captions(dialog), QStringList({"Rest"}));
+}
+
 }  // namespace
