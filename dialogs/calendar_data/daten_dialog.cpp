@@ -80,7 +80,9 @@ TDatenDialog::TDatenDialog(QWidget* Parent, const TTeile& Teile) : TForm(Parent)
         canvas.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                         canvas.fontMetrics().elidedText(Liste->ItemText(Index), Qt::ElideRight, text.width()));
     };
-    connect(LBListe, &QListWidget::currentRowChanged, this, [this] {
+    // The selection, not the current row: a list that takes the focus gets
+    // a current row without the user choosing an entry.
+    connect(LBListe, &QListWidget::itemSelectionChanged, this, [this] {
         if (!FFuellen)
             LBListeClick();
     });
@@ -221,6 +223,12 @@ TObject* TDatenDialog::ListenObjekt(int Index) const
                : nullptr;
 }
 
+int TDatenDialog::AuswahlZeile() const
+{
+    const QList<QListWidgetItem*> auswahl = LBListe->selectedItems();
+    return auswahl.isEmpty() ? -1 : LBListe->row(auswahl.first());
+}
+
 void TDatenDialog::SelectInList(const TObject* Info)
 {
     FFuellen = true;
@@ -228,6 +236,7 @@ void TDatenDialog::SelectInList(const TObject* Info)
     for (int i = 0; i < LBListe->Count() && Info; ++i)
         if (ListenObjekt(i) == Info)
             zeile = i;
+    LBListe->clearSelection();
     LBListe->setCurrentRow(zeile);
     FFuellen = false;
 }
@@ -244,7 +253,7 @@ void TDatenDialog::FillList()
     }
     FFuellen = false;
     SelectInList(FAktInfo);
-    ShowInfo(ListenObjekt(LBListe->currentRow()));
+    ShowInfo(ListenObjekt(AuswahlZeile()));
 }
 
 void TDatenDialog::ShowInfo(TObject* Info)
@@ -347,7 +356,7 @@ void TDatenDialog::LBListeDblClick()
 
 void TDatenDialog::LBListeClick()
 {
-    ShowInfo(ListenObjekt(LBListe->currentRow()));
+    ShowInfo(ListenObjekt(AuswahlZeile()));
 }
 
 bool TDatenDialog::EingabenPruefen()

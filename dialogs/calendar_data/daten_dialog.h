@@ -162,6 +162,8 @@ protected:
 
 private:
     TObject* ListenObjekt(int Index) const;
+    // The selected row, -1 when none is.
+    int AuswahlZeile() const;
     void SelectInList(const TObject* Info);
     void FokusAufErstesEdit();
 

@@ -101,6 +101,7 @@ TDlgFeiertage::TDlgFeiertage(QWidget* Parent)
 
     TCFeiertage = new TLumTabControl(this);
     TCFeiertage->setObjectName(QStringLiteral("TCFeiertage"));
+    TCFeiertage->setElideMode(Qt::ElideNone);
     for (const char* tab : {"Feiertage", "Allgemeine Sondertage", "Nationale Sondertage"})
         TCFeiertage->addTab(QString::fromUtf8(tab));
     PnStaaten = Leiste(this, QRect());
