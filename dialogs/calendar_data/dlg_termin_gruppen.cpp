@@ -262,6 +262,8 @@ void TDlgTerminGruppen::BtnLoeschenClick()
     if (gruppe)
         FDelGruppen.push_back(gruppe);
     Gruppen->removeRow(item->row());
+    // No neighbour takes over the selection.
+    LVGruppen->selectionModel()->clear();
     FChanged = true;
 }
 

@@ -1,4 +1,5 @@
 #include "dialogs/calendar_data/daten_dialog.h"
+#include "dialogs/calendar_data/dlg_termin_gruppen.h"
 
 #include "app/dialogs/tests/dialog_test_util.h"
 #include "base/filer.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QStandardItemModel>
 
 using dialog_test::AnswerMessage;
 using dialog_test::WhenModal;
@@ -340,6 +343,28 @@ TEST_F(DatenDialogTest, PrintFileDataAndUnreadableFilesAllowLookingOnly)
         TerminGruppen->Read();
         TerminArten->Read();
     }
+}
+
+// The group shown, removed in the groups dialog, gives way to the standard
+// group; the kinds it held are listed there.
+TEST_F(DatenDialogTest, AGroupRemovedThroughTheGroupsDialogFallsBackToTheStandardGroup)
+{
+    TDlgArten dialog;
+    dialog.Init(Arbeit);
+    WhenModal<TDlgTerminGruppen>([](TDlgTerminGruppen& Gruppen) {
+        for (int i = 0; i < Gruppen.Gruppen->rowCount(); ++i)
+            if (Gruppen.Gruppen->item(i)->text() == QStringLiteral("Arbeit"))
+                Gruppen.LVGruppen->setCurrentIndex(Gruppen.Gruppen->index(i, 0));
+        AnswerMessage(1);
+        Gruppen.BtnLoeschen->click();
+        Gruppen.BtnUebernehmen->click();
+    });
+    dialog.BtnGruppenVerwaltung->click();
+    TTerminGruppe* standard = TerminGruppen->Standard();
+    EXPECT_EQ(dialog.AktGruppe(), standard);
+    EXPECT_EQ(dialog.CBGruppen->Text(), QStringLiteral("(Standard)"));
+    EXPECT_EQ(dialog.CBGruppen->Items().Count(), 2);
+    EXPECT_EQ(Zeilen(dialog), QStringList({"Besprechung", "Reise"}));
 }
 
 }  // namespace
