@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/daten_dialog_hooks.h"
 #include "app/dialogs/main_dialogs.h"
 #include "app/dm_zentral.h"
 #include "app/editor_forms.h"
@@ -194,6 +195,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
          },
          FreeColorNames},
         {"ZKW_DruckExport", InitExportHooks, DoneExportHooks},
+        {"DatenDialoge", InitDatenDialogHooks, DoneDatenDialogHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
     };

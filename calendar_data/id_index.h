@@ -65,6 +65,8 @@ public:
         FNamen.RemoveAll();
         FIntIDs.Clear();
     }
+    // Puts the name order right again after names were changed.
+    void SortNamen() { FNamen.Sort(); }
     // While a block is read, adding appends; switching sorting on sorts.
     void SetSorted(bool Value)
     {
@@ -94,6 +96,9 @@ public:
     T* Items(int Index) const { return FIndex.Items(Index); }
     // The items in name order.
     const TList<T>& NachName() const { return FIndex.NachName(); }
+    // Restores the name order after items were renamed: lists filled from
+    // it and the binary insertion of new items rely on it.
+    void SortNamen() { FIndex.SortNamen(); }
 
 protected:
     using TKalenderListe::TKalenderListe;

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 
 std::function<void(const QString& Titel, const QStringList& Zeilen)> OnKalenderDatenWarnung;
@@ -86,6 +87,12 @@ const TKalenderDatei& KalenderDatei(TKalenderListeArt Art)
 TKalenderListe* KalenderListe(TKalenderListeArt Art)
 {
     return Listen[static_cast<int>(Art)];
+}
+
+bool DruckdateiGeladen()
+{
+    return std::any_of(Listen.begin(), Listen.end(),
+                       [](const TKalenderListe* Liste) { return Liste && Liste->Stand() == TListenStand::lsDruckdatei; });
 }
 
 TKalenderListe::TKalenderListe(TKalenderListeArt Art, int32_t& VersionGlobal)

@@ -141,6 +141,10 @@ private:
 
 // The list of that kind while one exists, else nullptr.
 TKalenderListe* KalenderListe(TKalenderListeArt Art);
+// Whether a print file's data stands in memory in place of the user's:
+// true while any list holds print-file data. No dialog may change the
+// lists then.
+bool DruckdateiGeladen();
 
 // The warning dialog's title "Warnung!" and its four lines for a list that
 // could not be loaded.

@@ -269,6 +269,7 @@ TEST(KalenderDateien, PrintFileDataReplacesTheListButNeverTheUsersFile)
     liste.Zahlen = {1};
     liste.Write();
     const QByteArray eigene = LeseDatei(liste.DateiPfad());
+    EXPECT_FALSE(DruckdateiGeladen());
 
     TMemoryStream druck;
     druck.WriteBytes(QByteArray("vorher"));
@@ -283,6 +284,7 @@ TEST(KalenderDateien, PrintFileDataReplacesTheListButNeverTheUsersFile)
     EXPECT_EQ(liste.Zahlen, (std::vector<int32_t>{6, 8}));
     EXPECT_EQ(ordner.Fortschritt, std::vector<int64_t>{6 + block.size()});
     EXPECT_EQ(liste.Stand(), TListenStand::lsDruckdatei);
+    EXPECT_TRUE(DruckdateiGeladen());
     try {
         liste.Write();
         ADD_FAILURE() << "Write did not raise";
@@ -297,6 +299,7 @@ TEST(KalenderDateien, PrintFileDataReplacesTheListButNeverTheUsersFile)
     EXPECT_TRUE(liste.Read());
     EXPECT_EQ(liste.Zahlen, std::vector<int32_t>{1});
     EXPECT_EQ(liste.Stand(), TListenStand::lsDatei);
+    EXPECT_FALSE(DruckdateiGeladen());
 }
 
 TEST(KalenderDateien, StartUpLoadsInOrderAndWarnsForEachFailure)

@@ -99,6 +99,22 @@ TEST_F(TerminGruppenTest, FillStringsPutsThePseudoGroupsFirstThenNamesIgnoringCa
     EXPECT_EQ(ansicht.item(2)->data(Qt::UserRole).value<void*>(), c);
 }
 
+// A renamed group keeps its place in the name order until the order is
+// sorted again; a group added before that would be inserted by the stale
+// order.
+TEST_F(TerminGruppenTest, RenamedGroupsTakeTheirPlaceAfterSortNamen)
+{
+    TerminGruppen->AddGruppe(QStringLiteral("Arbeit"));
+    TTerminGruppe* b = TerminGruppen->AddGruppe(QStringLiteral("Beruf"));
+    TerminGruppen->AddGruppe(QStringLiteral("Chor"));
+    b->SetName(QStringLiteral("Zoo"));
+    TerminGruppen->SortNamen();
+    TerminGruppen->AddGruppe(QStringLiteral("Dorf"));
+    TStringList s;
+    TerminGruppen->FillStrings(s, false);
+    EXPECT_EQ(Texte(s), QStringList({"(Standard)", "Arbeit", "Chor", "Dorf", "Zoo"}));
+}
+
 TEST_F(TerminGruppenTest, GroupsFileByteForByte)
 {
     TerminGruppen->AddGruppe(QStringLiteral("Familie"));

@@ -1,14 +1,19 @@
 #include "platform/vcl/date_time.h"
 
+#include "platform/vcl/clock.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/math_utils.h"
 
 #include <QDateTime>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
+
+// The moment FixNow set; 0 while the system clock counts.
+std::atomic<TDateTime> FixedNow{0};
 
 // Day number of 1899-12-30, counting 0001-01-01 as day 0 (proleptic Gregorian).
 constexpr int64_t DateDelta = 693593;
@@ -127,14 +132,23 @@ int DayOfWeek(TDateTime date)
 
 TDateTime Date()
 {
+    if (const TDateTime fixed = FixedNow.load(); fixed != 0)
+        return std::trunc(fixed);
     const QDate today = QDate::currentDate();
     return EncodeDate(today.year(), today.month(), today.day());
 }
 
 TDateTime Now()
 {
+    if (const TDateTime fixed = FixedNow.load(); fixed != 0)
+        return fixed;
     const QTime now = QTime::currentTime();
     return Date() + EncodeTime(now.hour(), now.minute(), now.second(), now.msec());
+}
+
+void FixNow(TDateTime Value)
+{
+    FixedNow.store(Value);
 }
 
 TDateTime IncMonth(TDateTime date, int months)

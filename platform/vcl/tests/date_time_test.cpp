@@ -1,4 +1,5 @@
 #include "platform/vcl/date_time.h"
+#include "platform/vcl/clock.h"
 #include "platform/vcl/exceptions.h"
 
 #include <gtest/gtest.h>
@@ -115,4 +116,15 @@ TEST(DateTimeTest, TodayMatchesTheClock)
     EXPECT_EQ(Date(), EncodeDate(today.year(), today.month(), today.day()));
     EXPECT_GE(Now(), Date());
     EXPECT_LT(Now(), Date() + 1);
+}
+
+TEST(DateTimeTest, AFixedClockGivesItsMomentUntilReleased)
+{
+    const TDateTime moment = EncodeDate(2024, 4, 22) + EncodeTime(15, 30, 0, 0);
+    FixNow(moment);
+    EXPECT_EQ(Now(), moment);
+    EXPECT_EQ(Date(), EncodeDate(2024, 4, 22));
+    FixNow(0);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(Date(), EncodeDate(today.year(), today.month(), today.day()));
 }
