@@ -7,6 +7,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 // Tool bar buttons show their picture alone at this size.
@@ -40,12 +42,23 @@ void TFrmMain::BefehlsBilderEinrichten()
     MarkTBildSetzen(ImgBlattgrenze);
 
     const std::pair<QAction*, TFeldType> arten[] = {
-        {AcFelderText, ftText},           {AcFelderRahmen, ftDynRahmen},   {AcFelderPassepartout, ftPassepartout},
-        {AcFelderBild, ftBild},           {AcFelderGrafik, ftGrafik},      {AcFelderFlaeche, ftFlaeche},
-        {AcFelderForm, ftForm},           {AcFelderLinie, ftLinie},        {AcFelderObjekt, ftObjekt},
-        {AcFelderKalender, ftKalender},   {AcFelderKalBilder, ftKalBilder}, {AcFelderMengentext, ftMengenText},
-        {AcFelderGrafikText, ftGrafikText}, {AcFelderShape, ftShape},      {AcFelderWochenKal, ftWochenKal},
-        {AcFelderStrichcode, ftStrichCode}, {AcFelderNotizen, ftNotizen},
+        {AcFelderText, ftText},
+        {AcFelderRahmen, ftDynRahmen},
+        {AcFelderPassepartout, ftPassepartout},
+        {AcFelderBild, ftBild},
+        {AcFelderGrafik, ftGrafik},
+        {AcFelderFlaeche, ftFlaeche},
+        {AcFelderForm, ftForm},
+        {AcFelderLinie, ftLinie},
+        {AcFelderObjekt, ftObjekt},
+        {AcFelderKalender, ftKalender},
+        {AcFelderKalBilder, ftKalBilder},
+        {AcFelderMengentext, ftMengenText},
+        {AcFelderGrafikText, ftGrafikText},
+        {AcFelderShape, ftShape},
+        {AcFelderWochenKal, ftWochenKal},
+        {AcFelderStrichcode, ftStrichCode},
+        {AcFelderNotizen, ftNotizen},
     };
     for (const auto& [aktion, art] : arten)
         aktion->setIcon(ImageListIcon(TImageList::ILMenue22, FeldTypeImg22(art)));
@@ -87,7 +100,7 @@ void TFrmMain::BefehlsBilderEinrichten()
     BtnFelderPfeil->setText(QString());
 
     const QSize groesse(LeistenBildGroesse, LeistenBildGroesse);
-    for (QToolBar* leiste : findChildren<QToolBar*>()) {
+    for (QToolBar* leiste : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
         leiste->setToolButtonStyle(Qt::ToolButtonIconOnly);
         leiste->setIconSize(groesse);
         for (QToolButton* knopf : leiste->findChildren<QToolButton*>())

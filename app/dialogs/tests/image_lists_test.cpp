@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -68,8 +69,9 @@ TEST(ImageListsTest, EveryObjectKindFindsItsPicturesInBothKindLists)
 {
     for (int kind = ftGruppe; kind < FeldTypeCount; ++kind) {
         const auto typ = TFeldType(kind);
-        EXPECT_FALSE(ImageListIcon(TImageList::ILImages16, FeldTypeImg16(typ)).isNull()) << FeldTypeName(typ).toStdString();
-        EXPECT_FALSE(ImageListIcon(TImageList::ILMenue22, FeldTypeImg22(typ)).isNull()) << FeldTypeName(typ).toStdString();
+        const std::string name = FeldTypeName(typ).toStdString();
+        EXPECT_FALSE(ImageListIcon(TImageList::ILImages16, FeldTypeImg16(typ)).isNull()) << name;
+        EXPECT_FALSE(ImageListIcon(TImageList::ILMenue22, FeldTypeImg22(typ)).isNull()) << name;
     }
 }
 
