@@ -327,6 +327,8 @@ void TFrmMain::CreateControls()
     woche->addWidget(IIAktWoche);
     BtnMonHeute = new QPushButton(QStringLiteral("Heute"), navigation);
     ZTBZoom = new TZoomTrackBar(navigation);
+    // The slider asks for no width of its own in the bar.
+    ZTBZoom->setMinimumSize(160, 40);
     navigation->addWidget(GBAktMonat);
     navigation->addWidget(GBAktWoche);
     navigation->addWidget(BtnMonHeute);
@@ -613,6 +615,8 @@ void TFrmMain::FormCreate()
     MausBefehleEinrichten();
     // The output entries follow hooks that the groups above have set.
     DruckBefehleAktualisieren();
+    BefehlsBilderEinrichten();
+    LeistenAnordnen();
 }
 
 void TFrmMain::FormDestroy()

@@ -327,6 +327,13 @@ public:
     std::unique_ptr<TExtDialog> DlgPasteBilder;
     std::unique_ptr<TExtDialog> DlgAndererDrucker;
 
+    // --- pictures of the commands
+    void BefehlsBilderEinrichten();
+    void LeistenAnordnen();
+    // The pictures of the area commands for a book calendar or any other.
+    void BereichsBilderSetzen(bool Buch);
+    void MarkTBildSetzen(int32_t Bild);
+
     // --- arrange, align, grid and guide lines; insert commands and calendar navigation; view, zoom and keys
     // Arrange and align.
     void AcGruppeGruppiertExecute();

@@ -308,8 +308,7 @@ void TFrmMain::UpdateCaptions()
         AcAnzeigeMarkT->setText(Caption);
         AcAnzeigeMarkT->setToolTip(Hint);
         AcAnzeigeMarkT->setStatusTip(QString(Hint).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        AcAnzeigeMarkT->setIcon(ImageListIcon(TImageList::ILMenue, Image));
-        AcAnzeigeMarkT->setProperty("ImageIndex", Image);
+        MarkTBildSetzen(Image);
     };
     if (FLayoutKalender->KalenderArt() == kaHeftKalender)
         markT(QStringLiteral("&Blattgrenze"), QStringLiteral("Blattgrenze bei\nHeftkalendern anzeigen"), ImgBlattgrenze);

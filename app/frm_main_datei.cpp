@@ -386,15 +386,7 @@ void TFrmMain::UpdateLayout()
     kalender->UpdateBereichGroessen();
     AktTerminGruppe = kalender->TerminGruppe();
     AktBundesland = kalender->Bundesland();
-    const bool buch = art == kaBuchKalender;
-    const auto bild = [](QAction* Aktion, int32_t Bild) {
-        Aktion->setIcon(ImageListIcon(TImageList::ILMenue, Bild));
-        Aktion->setProperty("ImageIndex", Bild);
-    };
-    bild(AcPosBereich1, buch ? 340 : 329);
-    bild(AcPosBereich2, buch ? 341 : 330);
-    bild(AcLayoutBereich1, buch ? 338 : 314);
-    bild(AcLayoutBereich2, buch ? 339 : 315);
+    BereichsBilderSetzen(art == kaBuchKalender);
     AktFeiertageBerechnen(AktJahr, true);
     LWPreview->LayoutUpdate();
     UpdateCaptions();

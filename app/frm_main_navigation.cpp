@@ -89,6 +89,8 @@ void TFrmMain::NavigationEinrichten()
         auto* button = new QPushButton(Text, GBAktMonat);
         button->setObjectName(QString::fromLatin1(Name));
         button->setToolTip(Hinweis);
+        // As narrow as its sign, so that the navigation bar keeps room.
+        button->setMaximumWidth(button->fontMetrics().horizontalAdvance(Text) + 16);
         return button;
     };
     BtnMonKalAnfang = knopf("BtnMonKalAnfang", QStringLiteral("|<"), QStringLiteral("Zeigt den Kalenderanfang"));

@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include <cstdint>
+#include <span>
 
 enum class TImageList : uint8_t {
     ILMenue,
@@ -21,8 +22,23 @@ enum class TImageList : uint8_t {
     ILSchatten22,
 };
 
-// The picture at Index of List; a number without a picture gives a null icon.
+// The picture at Index of List, at 16 and 22 pixels with its disabled form;
+// a number without a picture gives a null icon.
 QIcon ImageListIcon(TImageList List, int32_t Index);
+
+// One picture of a list: the command picture named Picture shows at Index.
+struct TImageListPicture {
+    TImageList List;
+    int32_t Index;
+    const char* Picture;
+};
+
+// Every numbered picture of the lists.
+std::span<const TImageListPicture> ImageListPictures();
+
+// A command picture by its name, for the commands whose picture has no
+// number in a list; a name without a picture gives a null icon.
+QIcon CommandIcon(const char* Picture);
 
 // Images of the menu list used by the main window's captions.
 constexpr int32_t ImgKnicklinie = 238;

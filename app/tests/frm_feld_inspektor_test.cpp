@@ -424,8 +424,10 @@ TEST_F(FeldInspektorTest, LinesShowTheNameBesideThePictureCutAtTheEnd)
                     return true;
         return false;
     };
-    // No picture for this kind yet: the left 22 pixels stay empty.
-    EXPECT_FALSE(schrift(0, 22));
+    // The kind's 16-pixel picture from x = 2, the name from x = 22.
+    EXPECT_FALSE(schrift(0, 2));
+    EXPECT_TRUE(schrift(2, 18));
+    EXPECT_FALSE(schrift(18, 22));
     EXPECT_TRUE(schrift(22, 40));
     EXPECT_FALSE(schrift(bild.width() - 2, bild.width()));
 }
