@@ -6,6 +6,7 @@
 #include "app/layout_datei.h"
 #include "app/open_file/dlg_open_file.h"
 #include "app/progress_reports.h"
+#include "dialogs/objects/objekt_dialoge.h"
 
 #include "base/basics_folders.h"
 #include "base/color_names.h"
@@ -194,5 +195,6 @@ std::vector<TStartupUnit> ProgramStartupUnits()
          FreeColorNames},
         {"ZKW_DruckExport", InitExportHooks, DoneExportHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
+        {"ObjektDialoge", nullptr, DoneObjektDialoge},
     };
 }
