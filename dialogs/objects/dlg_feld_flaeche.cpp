@@ -36,7 +36,7 @@ TDlgFeldFlaeche::TDlgFeldFlaeche()
     TSSchatten = AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
     TSLageGroesse = AddPage(QStringLiteral("Lage + Größe der Fläche"), 267, 2, FraLageGroesse);
     TSEinrastpunkt = AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
-    setFixedSize(520, 400);
+    setFixedSize(560, 400);
     FormCreate();
 
     FraSchatten->OnChange = [this](TObject*) { DoChange(DlgAutoUpdate); };

@@ -57,6 +57,7 @@ TFraDlgButtons::TFraDlgButtons(QWidget* Parent) : QWidget(Parent)
     setFixedWidth(BarBreite);
     PnButtons = new TLumPanel(this);
     PnButtons->SetBevelOuter(bvNone);
+    PnButtons->SetParentBackground(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PnButtons);
