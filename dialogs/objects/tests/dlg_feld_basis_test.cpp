@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 
 #include <cstring>
 
@@ -184,6 +185,23 @@ TEST_F(DlgFeldBasisTest, TheDialogReopensOnItsLastPageWhereItWasClosed)
     ASSERT_EQ(TDlgFeldFlaeche::PageList().size(), 3u);
     EXPECT_EQ(TDlgFeldFlaeche::PageList()[1].Caption, QStringLiteral("Lage + Größe der Fläche"));
     EXPECT_EQ(TDlgFeldFlaeche::PageList()[1].ImageIndex, 267);
+}
+
+TEST_F(DlgFeldBasisTest, TheCornerButtonsPutTheDialogIntoTheCornersOfItsScreensWorkArea)
+{
+    QRect bereich;
+    QRect oben;
+    QRect unten;
+    Oeffne([&](TDlgFeldFlaeche& Dialog) {
+        bereich = Dialog.screen()->availableGeometry();
+        Dialog.FraDlgButtons->BtnTopLeft->Click();
+        oben = Dialog.frameGeometry();
+        Dialog.FraDlgButtons->BtnButtonRight->Click();
+        unten = Dialog.frameGeometry();
+        Dialog.FraDlgButtons->BtnVerwerfen->Click();
+    });
+    EXPECT_EQ(oben.topLeft(), bereich.topLeft());
+    EXPECT_EQ(unten.bottomRight(), bereich.bottomRight());
 }
 
 TEST_F(DlgFeldBasisTest, WithoutAutomaticUpdateOnlyPreviewAndResetRepaintThePageView)
