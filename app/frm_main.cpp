@@ -558,6 +558,7 @@ void TFrmMain::FormCreate()
     };
     FFensterEreignisse->Verbinde(*LWPreview);
     DateiDialogEinrichten();
+    FeldDialogeEinrichten();
 
     AcAnordnenVorne->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageUp));
     AcAnordnenHinten->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageDown));

@@ -624,6 +624,10 @@ private:
     // Sets the start and template hooks and the layout preview of the zoom.
     void DateiDialogEinrichten();
 
+    // --- object property dialogs
+    // Sets the hooks of the kinds whose dialogs exist.
+    void FeldDialogeEinrichten();
+
     // --- mouse editing on the page; file, edit, extras and help commands
     // Creates the actions, entries and messages of these commands,
     // connects them and the page view's events, and sets their hooks.

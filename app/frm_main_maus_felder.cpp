@@ -177,7 +177,9 @@ void TFrmMain::FeldDialogOeffnen(int32_t PageIndex)
                 MainHooks().InitAktDatum(*this);
             DialogAusfuehren(*MsgWochen);
         }
-    } else if (neu && EditHelper) {
+    } else if (feld->IstNeu() && EditHelper) {
+        // Read after the dialog: an object assigned in it is no longer new
+        // and stays.
         if (art->MitUndo)
             EditHelper->EditDelete();
         else

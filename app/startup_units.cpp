@@ -8,6 +8,7 @@
 #include "app/layout_datei.h"
 #include "app/open_file/dlg_open_file.h"
 #include "app/progress_reports.h"
+#include "dialogs/objects/objekt_dialoge.h"
 
 #include "base/basics_folders.h"
 #include "base/color_names.h"
@@ -198,5 +199,6 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"DatenDialoge", InitDatenDialogHooks, DoneDatenDialogHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
+        {"ObjektDialoge", nullptr, DoneObjektDialoge},
     };
 }

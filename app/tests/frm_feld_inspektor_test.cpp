@@ -650,6 +650,8 @@ private:
 
 TEST_F(FeldInspektorTest, EditAndDeleteEntriesPostTheirMessages)
 {
+    // The posted edit message opens the object's dialog; a stand-in answers.
+    MainHooks().FeldDialoge[ftFlaeche].Oeffnen = [](TFrmMain&, int32_t) { return true; };
     TLayer* standard = GetAktLayer();
     Lege(standard);
     TFraLayer* zeile = Zeile(standard);

@@ -1,0 +1,165 @@
+#include "app/dialogs/tests/dialog_test_util.h"
+#include "app/layout_datei.h"
+#include "app/tests/frm_main_form_fixture.h"
+
+#include "base/cursors.h"
+#include "base/environment.h"
+#include "controls/data_combo_box.h"
+#include "controls/image_buttons.h"
+#include "controls/my_button_controls.h"
+#include "controls/num_input.h"
+#include "decoration/feld_schatten.h"
+#include "dialogs/objects/dlg_feld_flaeche.h"
+#include "dialogs/objects/fra_einrastpunkt.h"
+#include "dialogs/objects/fra_lage_groesse.h"
+#include "dialogs/objects/fra_schatten.h"
+#include "document/document_state.h"
+#include "document/felder.h"
+#include "document/layout_window.h"
+#include "document/undo_redo.h"
+
+#include <QFile>
+
+using dialog_test::Change;
+using dialog_test::WhenModal;
+
+namespace {
+
+// The main window with the area dialog behind "Eigenschaften ..."; the
+// whole A4 landscape sheet in view.
+struct FrmMainFeldDialogTest : FrmMainFormTest {
+    void SetUp() override
+    {
+        FrmMainFormTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Form->Preview()->SetUserSize(210, 297, 0, 0);
+        Form->Preview()->SetZoom(20);
+    }
+    void TearDown() override
+    {
+        SetScreenCursorNumber(crDefault);
+        FrmMainFormTest::TearDown();
+    }
+
+    // An area drawn from (300, 300) to (900, 700) in the new-object mode.
+    void Zeichne()
+    {
+        Form->SetNeuesFeld(ftFlaeche, crObjFlaeche);
+        Form->LWPreviewLayoutMouseDown(mbLeft, ssLeft, 300, 300);
+        Form->LWPreviewLayoutMouseMove(ssLeft, 900, 700);
+        Form->LWPreviewLayoutMouseUp(mbLeft, 0, 900, 700);
+    }
+    // In the dialog: a glow of 4.5 mm, the snap point at the bottom right,
+    // the position 25 mm from the left margin mark; then Button.
+    static void Bearbeite(TDlgFeldFlaeche& Dialog, TImgSpeedBtn* TFraDlgButtons::*Button)
+    {
+        TFraSchatten* schatten = Dialog.FraSchatten;
+        schatten->CBSchattenArt->SetItemIndex(saGluehen);
+        schatten->CBSchattenArt->OnChange(schatten->CBSchattenArt);
+        Change(schatten->FIBreite, 4.5);
+        Dialog.FraEinrastpunkt->RBRechts->click();
+        Dialog.FraEinrastpunkt->RBUnten->click();
+        TFraLageGroesse* lage = Dialog.FraLageGroesse;
+        lage->CBRelHPos->SetValue(rxpRahmenLinks);
+        lage->CBRelHPos->OnChange(lage->CBRelHPos);
+        Change(lage->FIPosX, 25.0);
+        (Dialog.FraDlgButtons->*Button)->Click();
+    }
+    static void ErwarteBearbeitet(const TFeldBasis& Feld)
+    {
+        EXPECT_EQ(Feld.Schatten().Art(), saGluehen);
+        EXPECT_FLOAT_EQ(Feld.Schatten().Breite(), 45);
+        EXPECT_EQ(Feld.SnapHPos(), shpRight);
+        EXPECT_EQ(Feld.SnapVPos(), svpBottom);
+        EXPECT_EQ(Feld.RelXPos(), rxpRahmenLinks);
+        EXPECT_FLOAT_EQ(Feld.PosX(), 250);
+    }
+    QString LetzterSchritt() const
+    {
+        return UndoRedo->UndoCount() > 0 ? UndoRedo->UndoItem(UndoRedo->UndoCount() - 1)->Text() : QString();
+    }
+};
+
+TEST_F(FrmMainFeldDialogTest, ANewAreaGetsItsDialogAndKeepsTheAcceptedValuesThroughSavingAndOpening)
+{
+    const int undo = UndoRedo->UndoCount();
+    const int vorher = GetFelder()->Count();
+    WhenModal<TDlgFeldFlaeche>([](TDlgFeldFlaeche& Dialog) { Bearbeite(Dialog, &TFraDlgButtons::BtnUebernehmen); });
+    Zeichne();
+    ASSERT_EQ(GetFelder()->Count(), vorher + 1);
+    ASSERT_TRUE(AktFeld);
+    ErwarteBearbeitet(*AktFeld);
+    EXPECT_FALSE(AktFeld->IstNeu());
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("neu"));
+
+    AktLayoutName = QStringLiteral("Flaeche");
+    AktLayoutFile = Wurzel() + QStringLiteral("Layouts/Flaeche");
+    LayoutDateiVersion = 24;
+    ASSERT_TRUE(Form->LayoutDatei().LayoutSpeichern(false));
+    const QString datei = AktLayoutFile + QStringLiteral(".zkl");
+    ASSERT_TRUE(Form->LayoutDatei().LayoutOeffnen(datei));
+    ASSERT_EQ(GetFelder()->Count(), vorher + 1);
+    const TFeldBasis* gelesen = GetFelder()->Items(GetFelder()->Count() - 1);
+    ASSERT_EQ(gelesen->FeldType(), ftFlaeche);
+    ErwarteBearbeitet(*gelesen);
+    QFile::remove(datei);
+}
+
+TEST_F(FrmMainFeldDialogTest, AcceptedChangesOfAnAreaAreOneStepThatUndoRevertsInFull)
+{
+    TFeldBasis* feld = Lege(1000, 500);
+    Waehle(feld);
+    const int undo = UndoRedo->UndoCount();
+    WhenModal<TDlgFeldFlaeche>([](TDlgFeldFlaeche& Dialog) { Bearbeite(Dialog, &TFraDlgButtons::BtnUebernehmen); });
+    Form->DoEigenschaften(-1);
+    ErwarteBearbeitet(*feld);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("geändert"));
+    EXPECT_TRUE(LayoutGeaendert);
+
+    Form->AcEditUndo->trigger();
+    const TFeldBasis* zurueck = GetFelder()->Find(feld->ID());
+    ASSERT_TRUE(zurueck);
+    EXPECT_EQ(zurueck->Schatten().Art(), saKeine);
+    EXPECT_EQ(zurueck->SnapHPos(), shpLeft);
+    EXPECT_EQ(zurueck->SnapVPos(), svpTop);
+    EXPECT_EQ(zurueck->RelXPos(), rxpAbsolut);
+    EXPECT_FLOAT_EQ(zurueck->PosX(), 1000);
+}
+
+TEST_F(FrmMainFeldDialogTest, DiscardingLeavesAnAreaAsItWasAndDeletesANewOne)
+{
+    TFeldBasis* feld = Lege(1000, 500);
+    Waehle(feld);
+    const int undo = UndoRedo->UndoCount();
+    const int vorher = GetFelder()->Count();
+    WhenModal<TDlgFeldFlaeche>([](TDlgFeldFlaeche& Dialog) { Bearbeite(Dialog, &TFraDlgButtons::BtnVerwerfen); });
+    Form->DoEigenschaften(-1);
+    EXPECT_EQ(feld->Schatten().Art(), saKeine);
+    EXPECT_EQ(feld->SnapHPos(), shpLeft);
+    EXPECT_FLOAT_EQ(feld->PosX(), 1000);
+    EXPECT_EQ(GetFelder()->Count(), vorher);
+
+    WhenModal<TDlgFeldFlaeche>([](TDlgFeldFlaeche& Dialog) { Bearbeite(Dialog, &TFraDlgButtons::BtnVerwerfen); });
+    Zeichne();
+    EXPECT_EQ(GetFelder()->Count(), vorher);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo);
+}
+
+TEST_F(FrmMainFeldDialogTest, ANewAreaAssignedInItsDialogStaysWhenTheDialogIsDiscarded)
+{
+    const int undo = UndoRedo->UndoCount();
+    const int vorher = GetFelder()->Count();
+    WhenModal<TDlgFeldFlaeche>([](TDlgFeldFlaeche& Dialog) {
+        Dialog.FraDlgButtons->BtnZuweisen->Click();
+        Dialog.FraDlgButtons->BtnVerwerfen->Click();
+    });
+    Zeichne();
+    EXPECT_EQ(GetFelder()->Count(), vorher + 1);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("neu"));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "dialogs/objects/dlg_feld_flaeche.h"
+
+#include "base/environment.h"
+#include "dialogs/objects/fra_einrastpunkt.h"
+#include "dialogs/objects/fra_lage_groesse.h"
+#include "dialogs/objects/fra_schatten.h"
+#include "document/feld_flaeche.h"
+#include "document/layout_basis.h"
+
+namespace {
+
+constexpr int32_t FlaecheHelpContext = 88;
+
+TDlgFeldArt<TDlgFeldFlaeche>& Art()
+{
+    static TDlgFeldArt<TDlgFeldFlaeche> art;
+    return art;
+}
+
+// The empty reference object: no area, no layer.
+std::unique_ptr<TFeldBasis> LeereFlaeche()
+{
+    auto feld = std::make_unique<TFeldFlaeche>(nullptr, nullptr, 0, 0);
+    feld->SetLayer(nullptr);
+    return feld;
+}
+
+}  // namespace
+
+TDlgFeldFlaeche::TDlgFeldFlaeche()
+    : TDlgFeldBasis(LeereFlaeche(), QStringLiteral("Eigenschaften der Fläche"), FlaecheHelpContext)
+{
+    FraSchatten = new TFraSchatten;
+    FraLageGroesse = new TFraLageGroesse;
+    FraEinrastpunkt = new TFraEinrastpunkt;
+    TSSchatten = AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
+    TSLageGroesse = AddPage(QStringLiteral("Lage + Größe der Fläche"), 267, 2, FraLageGroesse);
+    TSEinrastpunkt = AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    setFixedSize(560, 400);
+    FormCreate();
+
+    FraSchatten->OnChange = [this](TObject*) { DoChange(DlgAutoUpdate); };
+    FraLageGroesse->OnBereichChanged = [this](TObject* Sender) {
+        if (auto* bereich = dynamic_cast<TLayoutBereich*>(Sender); bereich && OrgFeld())
+            OrgFeld()->SetBereich(bereich);
+        DoChange(DlgAutoUpdate);
+    };
+    FraLageGroesse->OnDrehungChanged = [this](QWidget*, float Value) {
+        if (OrgFeld())
+            OrgFeld()->SetFldAngle(Value);
+        DoChange(DlgAutoUpdate);
+    };
+    FraLageGroesse->OnGroesseChanged = [this](TObject*) {
+        if (OrgFeld())
+            FraLageGroesse->GetInfos(*OrgFeld());
+        DoChange(DlgAutoUpdate);
+    };
+    FraLageGroesse->OnLageChanged = [this](TObject*) {
+        if (OrgFeld())
+            FraLageGroesse->GetLage(*OrgFeld());
+        DoChange(DlgAutoUpdate);
+    };
+    FraLageGroesse->OnChangeInput = [this](TObject*) { ChangeInput(); };
+    // The snap point does not show on the page.
+    FraEinrastpunkt->OnChanged = [this](TObject*) { ChangeInput(); };
+}
+
+TDlgFeldFlaeche::~TDlgFeldFlaeche() = default;
+
+void TDlgFeldFlaeche::FillFrames()
+{
+    TFeldBasis* feld = OrgFeld();
+    FraSchatten->SetInfos(&feld->Schatten());
+    FraLageGroesse->SetFeld(feld, false);
+    FraEinrastpunkt->SetFeld(feld);
+}
+
+bool TDlgFeldFlaeche::Execute(TFeldFlaeche& FeldFlaeche, TLayoutWindow* Preview, int32_t PageIndex)
+{
+    return Art().Instance().Run(FeldFlaeche, Preview, PageIndex, Art().Zustand);
+}
+
+const std::vector<TDlgSeite>& TDlgFeldFlaeche::PageList() { return Art().Seiten(); }
+
+TDlgFeldFlaeche& TDlgFeldFlaeche::Instance() { return Art().Instance(); }
+
+void TDlgFeldFlaeche::FreeInstance() { Art().Free(); }
