@@ -27,8 +27,14 @@
 #include "objects/feld_strichcode.h"
 #include "pictures/image_cache.h"
 #include "platform/vcl/string_list.h"
+#include "text/graphic_font.h"
+#include "text/graphic_font_layout.h"
+#include "drawing/my_graphics.h"
+#include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_path.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -149,6 +155,66 @@ TEST_F(LayoutRundlaufTest, EveryKindOfObjectTogetherComesBackByteForByte)
     EXPECT_EQ(Felder.Count(), anzahl);
     ASSERT_FALSE(dateien.first.isEmpty());
     EXPECT_TRUE(dateien.first == dateien.second) << Unterschied(dateien).toStdString();
+}
+
+TEST_F(LayoutRundlaufTest, TheShippedGraphicFontPaintsEveryCharacterAndIsFoundAgain)
+{
+    const QString name = QStringLiteral("Zeitkorb Verlauf");
+    ASSERT_TRUE(GraphicsFontsPool);
+    TGraphicFont* schrift = GraphicsFontsPool->FindFont(name);
+    ASSERT_TRUE(schrift) << "nicht in " << InstalledGraphicFontsPath().toStdString();
+    // The first listing copied it into the user's folder.
+    EXPECT_TRUE(QFileInfo(GraphicFontsPath() + name + QStringLiteral(".ubf")).isFile());
+    for (int slot = 0; slot < GraphicFontCharCount; ++slot)
+        EXPECT_TRUE(schrift->CharInfos(slot) && schrift->CharInfos(slot)->Usable()) << slot;
+
+    auto* text = Neu<TFeldGrafikText>(100, 100, 2400, 400);
+    text->SetGraphicFont(schrift);
+    text->SetText(QStringLiteral("Zeitkorb 2027"));
+    text->SetFontSize(250);
+    TGPBitmap bild(2400, 400);
+    {
+        TMyGraphics g(&bild);
+        g.Clear(0xFFFFFFFF);
+        text->PaintGrafikText(g, {0, 0, 2400, 400});
+    }
+    // Every character's box holds the gradient's warm colours and the dark
+    // outline; the boxes are the four corners of each rectangle.
+    const TGPGraphicsPath& boxen = text->CharBounds();
+    std::vector<TGPPointF> ecken(size_t(boxen.GetPointCount()));
+    boxen.GetPathPoints(ecken.data(), int(ecken.size()));
+    ASSERT_EQ(ecken.size(), 12u * 4u);
+    for (size_t i = 0; i < ecken.size(); i += 4) {
+        const float links = std::min(ecken[i].X, ecken[i + 2].X), rechts = std::max(ecken[i].X, ecken[i + 2].X);
+        const float oben = std::min(ecken[i].Y, ecken[i + 2].Y), unten = std::max(ecken[i].Y, ecken[i + 2].Y);
+        int warm = 0, dunkel = 0;
+        for (int y = int(oben); y < int(unten); ++y)
+            for (int x = int(links); x < int(rechts); ++x) {
+                ARGB c = 0;
+                bild.GetPixel(x, y, c);
+                const QColor farbe = QColor::fromRgba(c);
+                warm += farbe.red() > 200 && farbe.blue() < 120;
+                dunkel += farbe.red() < 90 && farbe.green() < 70;
+            }
+        EXPECT_GT(warm, 200) << "Zeichen " << i / 4;
+        EXPECT_GT(dunkel, 50) << "Zeichen " << i / 4;
+    }
+
+    // Saved and opened again, the text finds its font by name without asking.
+    int gefragt = 0;
+    OnGraphicFontMissing = [&gefragt](const QString&, const QString&) -> TGraphicFont* {
+        ++gefragt;
+        return nullptr;
+    };
+    Rundlauf(QStringLiteral("Grafiktext"));
+    OnGraphicFontMissing = nullptr;
+    EXPECT_EQ(gefragt, 0);
+    ASSERT_EQ(Felder.Count(), 1);
+    const auto* gelesen = dynamic_cast<TFeldGrafikText*>(Felder.Items(0));
+    ASSERT_TRUE(gelesen);
+    ASSERT_TRUE(gelesen->GraphicFont());
+    EXPECT_EQ(gelesen->GraphicFont()->Filename(), name);
+    EXPECT_EQ(gelesen->Text(), QStringLiteral("Zeitkorb 2027"));
 }
 
 }  // namespace
