@@ -14,6 +14,8 @@
 #include "platform/vcl/string_list.h"
 #include "text/text_info.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr StringAlignment N = StringAlignmentNear;
@@ -216,6 +218,9 @@ void TFeldKalender::StandardPlaner()
     komplett.FuellungFe().SetVerwenden(true);
 }
 
+// One row per person or resource of the document's group; a group without
+// any keeps one empty row, as a planner always has one: its record and its
+// row heights count on it.
 void TFeldKalender::StandardPlanerZeilen()
 {
     TKalPlanerInfos& planer = *FKalPlaInfos;
@@ -227,14 +232,14 @@ void TFeldKalender::StandardPlanerZeilen()
     case ktPersBelegung:
         if (Personen)
             Personen->FuelleListe(liste, gruppe);
-        planer.SetCount(liste.Count());
+        planer.SetCount(std::max(liste.Count(), 1));
         for (int32_t i = 0; i < liste.Count(); ++i)
             planer.Zeile(i).SetPersonInfo(static_cast<const TPersonInfo*>(liste.Objects(i)));
         break;
     case ktResBelegung:
         if (Ressourcen)
             Ressourcen->FuelleListe(liste, gruppe);
-        planer.SetCount(liste.Count());
+        planer.SetCount(std::max(liste.Count(), 1));
         for (int32_t i = 0; i < liste.Count(); ++i)
             planer.Zeile(i).SetRessource(static_cast<const TRessource*>(liste.Objects(i)));
         break;

@@ -83,6 +83,8 @@ void TLayoutKalender::SetDefault()
     FBundesland = ::Bundesland < 16 ? TDE_Bundesland(::Bundesland) : DE_NW;
     FProzHoehe1 = 1.0f;
     FFeiertage->SetDefault();
+    // The period changed: a new calendar covers its months from the start.
+    UpdateKalenderEnde();
 }
 
 void TLayoutKalender::Reset()

@@ -9,6 +9,7 @@
 #include "platform/vcl/string_list.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -50,6 +51,22 @@ float ReadFiniteFloat(TReader& Reader)
     if (!std::isfinite(Value) || std::fabs(Value) > 3.4e38)
         RaiseReadError();
     return float(Value);
+}
+
+// The shipped fonts go into the user's folder when that is made, as the
+// other shipped data do: the copies are the user's to change.
+void CopyInstalledFonts()
+{
+    const QString UserPath = GetUserDataFolder() + kFolderName + PathDelim;
+    if (QFileInfo::exists(UserPath))
+        return;
+    QDir().mkpath(UserPath);
+    const QDir Installed(InstalledGraphicFontsPath());
+    for (const QString& Name : Installed.entryList({QStringLiteral("*") + kExtension}, QDir::Files, QDir::Name)) {
+        const QString Target = UserPath + Name;
+        if (QFile::copy(Installed.filePath(Name), Target))
+            QFile::setPermissions(Target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
 }
 
 std::shared_ptr<TGPImage> Decode(TMemoryStream& Stream)
@@ -338,6 +355,7 @@ void TGraphicsFontsPool::ClearFonts()
 
 void TGraphicsFontsPool::ScanFolder()
 {
+    CopyInstalledFonts();
     for (const QString& Folder : {InstalledGraphicFontsPath(), GraphicFontsPath()}) {
         const QFileInfoList Files =
             QDir(Folder).entryInfoList({QStringLiteral("*") + kExtension}, QDir::Files, QDir::Name);

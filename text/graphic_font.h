@@ -239,7 +239,8 @@ public:
     void ClearFonts();
     // The installed fonts, then the user's, a user's font replacing an
     // installed one of the same name. A file that cannot be read is logged
-    // and its font listed with what was read.
+    // and its font listed with what was read. The first time, before the
+    // user's folder exists, the installed fonts are copied into it.
     void ScanFolder();
     // Lists the font under its name. A font listed under that name before
     // stays alive (texts may still show it) but is no longer listed.

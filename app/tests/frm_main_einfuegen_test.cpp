@@ -9,6 +9,7 @@
 #include "calendar/tag_inhalte.h"
 #include "calendar_data/termin_gruppen.h"
 #include "document/undo_redo.h"
+#include "platform/vcl/string_list.h"
 #include "text/graphic_font.h"
 
 #include <QMenu>
@@ -141,9 +142,25 @@ TEST_F(FrmMainEinfuegenTest, WithoutTheNewObjectModeTheMarksStay)
     EXPECT_TRUE(Form->AcFelderPfeil->isChecked());
 }
 
+TEST_F(FrmMainEinfuegenTest, TheShippedGraphicFontIsListedAndTheGraphicTextCommandTakesIt)
+{
+    ASSERT_TRUE(GraphicsFontsPool);
+    TStringList namen;
+    GraphicsFontsPool->FillStrings(namen);
+    EXPECT_NE(namen.IndexOf(QStringLiteral("Zeitkorb Verlauf")), -1);
+    Form->AcFelderGrafikText->setEnabled(true);
+    Form->AcFelderGrafikText->trigger();
+    EXPECT_EQ(Anzahl(QStringLiteral("Keine Grafik-Schriften gefunden!")), 0);
+    ASSERT_EQ(Modi.size(), 1u);
+    EXPECT_EQ(Modi[0].Typ, ftGrafikText);
+    EXPECT_TRUE(Form->AcFelderGrafikText->isChecked());
+}
+
 TEST_F(FrmMainEinfuegenTest, AGraphicTextWithoutGraphicFontsOffersToMakeOne)
 {
-    ASSERT_TRUE(!GraphicsFontsPool || GraphicsFontsPool->Count() == 0);
+    // A machine whose graphic fonts are all gone.
+    ASSERT_TRUE(GraphicsFontsPool);
+    GraphicsFontsPool->ClearFonts();
     Form->AcFelderGrafikText->setEnabled(true);
     Form->AcFelderGrafikText->trigger();
     EXPECT_TRUE(Modi.empty());

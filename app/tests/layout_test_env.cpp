@@ -19,7 +19,12 @@ namespace {
 // The program's units, started once for the run as the program does.
 class ProgramEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { FSequence = std::make_unique<TStartupSequence>(ProgramStartupUnits()); }
+    void SetUp() override
+    {
+        // The installed data folder of the build, with the shipped graphic font.
+        qputenv("ZEITKORB_DATA_DIR", QByteArrayLiteral(ZK_TEST_SHARE_DIR));
+        FSequence = std::make_unique<TStartupSequence>(ProgramStartupUnits());
+    }
     void TearDown() override { FSequence.reset(); }
 
 private:

@@ -5,6 +5,7 @@
 #include "calendar/tests/feiertag_umgebung.h"
 #include "calendar/zell_infos.h"
 #include "decoration/fill_info.h"
+#include "decoration/tests/stream_fixture.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/string_list.h"
@@ -105,12 +106,18 @@ TEST(FeldKalenderStandard, PlannerRowsFollowTheArrangement)
         EXPECT_TRUE(p.DaKMonat());
         EXPECT_EQ(p.DatGroesse(), szgFest);
     }
-    {
-        // Without persons in the group the staff plan has no rows.
+    // Without persons or resources in the group the plans keep one empty
+    // row: a planner without rows could not be read back from its file.
+    for (const TKalenderType typ : {ktEinsatzplan, ktPersBelegung, ktResBelegung}) {
+        SCOPED_TRACE(int(typ));
         auto k = NeuesFeld();
-        k->SetKalenderType(ktEinsatzplan);
+        k->SetKalenderType(typ);
         k->StandardWerte();
-        EXPECT_EQ(k->KalPlaInfos().Count(), 0);
+        EXPECT_EQ(k->KalPlaInfos().Count(), 1);
+        const QByteArray record = Written([&](TWriter& w) { k->KalPlaInfos().Write(w); });
+        TKalPlanerInfos gelesen;
+        EXPECT_EQ(ReadFrom(record, [&](TReader& r) { gelesen.Read(r); }), record.size());
+        EXPECT_EQ(gelesen.Count(), 1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "calendar/kalender_seite.h"
 #include "calendar/layout_kalender.h"
 #include "calendar/tests/kalender_test_hilfen.h"
+#include "calendar_data/datum.h"
 #include "calendar_data/festtage.h"
 #include "calendar_data/termin_gruppen.h"
 #include "calendar_data/wtermine.h"
@@ -33,6 +34,18 @@ TEST(LayoutKalenderTest, NewCalendarIsTheRegisteredFlipCalendarWithItsPages)
     EXPECT_EQ(kalender->MonSprachen.siTrenner, QStringLiteral("/"));
     EXPECT_EQ(kalender->GetBereichAlt(4), kalender->Titelseite()->Bereich2());
     EXPECT_EQ(kalender->GetBereich(0, -3, 0), kalender->Sonderseite()->Bereich1());
+
+    // The new calendar's period is complete: twelve months of next year,
+    // so that printing and export reach December.
+    const uint16_t jahr = uint16_t(JahrVon(Date()) + 1);
+    EXPECT_EQ(kalender->StartJahr(), jahr);
+    EXPECT_EQ(kalender->EndeDate(), Tag(jahr, 12, 31));
+    EXPECT_EQ(kalender->EndeMonat(), 12);
+    EXPECT_EQ(kalender->EndeJahr(), jahr);
+    EXPECT_EQ(kalender->GetZeitraum(), QStringLiteral("Januar %1 - Dezember %1").arg(jahr));
+    uint16_t monat = 11, imJahr = jahr;
+    EXPECT_FALSE(kalender->NextMonth(monat, imJahr));
+    EXPECT_TRUE(kalender->NextMonth(monat, imJahr));
 
     // A clone does not take the program's document over.
     const auto clone = kalender->Clone();

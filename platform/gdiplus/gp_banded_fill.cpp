@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -151,8 +152,16 @@ private:
 
 }  // namespace
 
+bool KeepsVectors(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() != QPaintEngine::Raster;
+}
+
 bool FillsInBands(const QPainter& painter, const QRectF& bounds)
 {
+    if (KeepsVectors(painter))
+        return false;
     const QTransform& toDevice = painter.worldTransform();
     const QRectF device = toDevice.mapRect(bounds);
     return painter.testRenderHint(QPainter::Antialiasing) && toDevice.type() <= QTransform::TxScale

@@ -15,9 +15,17 @@ class QPainter;
 class QPainterPath;
 class QRectF;
 
+// Whether the painter's device keeps what is painted as vectors (a
+// printer, a PDF or SVG file, a recorded picture) rather than as the
+// pixels of a picture in memory.
+bool KeepsVectors(const QPainter& painter);
+
 // Whether FillDeviceArea cuts an area of these bounds (in the painter's
-// coordinates) into bands: a smoothed fill, under a transform that keeps
-// lines level, of an area many bands tall.
+// coordinates) into bands: a smoothed fill on a picture in memory, under a
+// transform that keeps lines level, of an area many bands tall. A device
+// that keeps vectors (a printer, a PDF or SVG file, a recorded picture)
+// takes every area whole: it would keep each band as a shape of its own,
+// and its viewers draw a seam between neighbouring bands.
 bool FillsInBands(const QPainter& painter, const QRectF& bounds);
 
 // Fills area (in the painter's coordinates) with brush, without a pen.

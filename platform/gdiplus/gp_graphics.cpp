@@ -1067,6 +1067,35 @@ const QImage* TGPGraphics::StampPicture(TGPOutlineStamp& stamp, double x, double
     return &stamp.FPictures.emplace(std::pair(phaseX, phaseY), std::move(picture)).first->second;
 }
 
+void TGPGraphics::FillWithOnePicture(const QPainterPath& area, const TGPBrush& brush, const TGPBrushTarget& target)
+{
+    // A page-sized area at a printer's resolution would take gigabytes: the
+    // picture is rendered coarser, evenly in both directions, where it
+    // would be larger than this.
+    constexpr double kMostPixels = 4096.0 * 2048.0;
+    const QRect whole = target.DeviceRect;
+    const double pixels = double(whole.width()) * double(whole.height());
+    const double scale = pixels > kMostPixels ? std::sqrt(kMostPixels / pixels) : 1.0;
+    TGPBrushTarget coarse = target;
+    if (scale < 1) {
+        const QTransform shrink = QTransform::fromScale(scale, scale);
+        coarse.WorldToDevice = target.WorldToDevice * shrink;
+        coarse.DeviceRect = shrink.mapRect(QRectF(whole)).toAlignedRect();
+        coarse.RenderingOrigin = TGPPoint{int32_t(std::floor(target.RenderingOrigin.X * scale)),
+                                          int32_t(std::floor(target.RenderingOrigin.Y * scale))};
+    }
+    const QImage picture = brush.Render(coarse);
+    if (picture.isNull())
+        return;
+    const QRect& placed = coarse.DeviceRect;
+    FPainter->save();
+    FPainter->setClipPath(area, Qt::IntersectClip);
+    FPainter->drawImage(QRectF(placed.x() / scale, placed.y() / scale, placed.width() / scale,
+                               placed.height() / scale),
+                        picture);
+    FPainter->restore();
+}
+
 Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBrush& brush)
 {
     if (!Usable())
@@ -1180,6 +1209,11 @@ Status TGPGraphics::PaintDeviceArea(const QPainterPath& deviceArea, const TGPBru
                 fillTurned(engineBrush);
             else
                 FPainter->fillPath(area, engineBrush);
+            FinishPainter();
+            return Ok;
+        }
+        if (KeepsVectors(*FPainter)) {
+            FillWithOnePicture(area, brush, target);
             FinishPainter();
             return Ok;
         }

@@ -25,6 +25,7 @@ class QPen;
 class QPoint;
 class QPointF;
 class TGPBrush;
+struct TGPBrushTarget;
 class TGPGraphicsPath;
 class TGPImage;
 class TGPImageAttributes;
@@ -274,6 +275,10 @@ private:
     Status CombineClip(QPainterPath device, bool infinite, CombineMode mode);
     // Paints a device-space area with a brush under the current settings.
     Status PaintDeviceArea(const QPainterPath& area, const TGPBrush& brush);
+    // A device that keeps vectors takes a brush the painter lacks as one
+    // picture of the area's bounds clipped by the area, which it keeps as
+    // one path: pictures in strips would leave seams between them.
+    void FillWithOnePicture(const QPainterPath& area, const TGPBrush& brush, const TGPBrushTarget& target);
     // Paints the stamp's area with its origin at at (device pixels).
     void PaintStamp(TGPOutlineStamp& stamp, const QPointF& at);
     // The stamp's picture for the origin at (x, y) (device pixels, the

@@ -1,12 +1,15 @@
 #include "platform/gdiplus/gp_banded_fill.h"
 #include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_graphics.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_pen.h"
 
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include <gtest/gtest.h>
 
@@ -220,3 +223,45 @@ TEST(BandedFillTest, TallStrokesCoverThePixelsOfThePaintersStroke)
         EXPECT_GT(count, 3000) << dashed;
     }
 }
+
+namespace {
+
+// What a tall smoothed fill leaves in an SVG file: a device that keeps
+// vectors takes the area as one path, and a brush the painter lacks as one
+// picture, where a picture in memory is filled in bands and strips.
+TEST(BandedFillTest, ADeviceThatKeepsVectorsTakesTheAreaWhole)
+{
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(200, 3000));
+    {
+        QPainter painter(&generator);
+        EXPECT_TRUE(KeepsVectors(painter));
+        EXPECT_FALSE(FillsInBands(painter, QRectF(0, 0, 100, 3000)));
+        TGPGraphics g(&painter);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        TGPSolidBrush solid(0xFF204080);
+        g.FillEllipse(&solid, 10.0f, 10.0f, 80.0f, 2900.0f);
+        const TGPPointF ecken[] = {{100, 10}, {190, 1500}, {100, 2990}, {110, 1500}};
+        TGPPathGradientBrush verlauf(ecken, 4);
+        verlauf.SetCenterColor(0xFFFF0000);
+        ARGB rand = 0xFF0000FF;
+        int anzahl = 1;
+        verlauf.SetSurroundColors(&rand, anzahl);
+        g.FillPolygon(&verlauf, ecken, 4);
+    }
+    const QByteArray text = svg.data();
+    // The ellipse as one path (the SVG writer keeps no clip paths, so the
+    // gradient's clip leaves none) and the gradient as one picture.
+    EXPECT_EQ(text.count("<path"), 1);
+    EXPECT_EQ(text.count("<image"), 1);
+
+    QImage bild(200, 3000, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&bild);
+    painter.setRenderHint(QPainter::Antialiasing);
+    EXPECT_FALSE(KeepsVectors(painter));
+    EXPECT_TRUE(FillsInBands(painter, QRectF(0, 0, 100, 3000)));
+}
+
+}  // namespace
