@@ -147,8 +147,17 @@ void TFrmMain::SetAktJahr(int32_t Jahr)
 
 void TFrmMain::SetAktMonat(int32_t Monat)
 {
-    AktWoche = uint16_t(KalenderWoche(1, uint16_t(Monat), AktJahr));
+    // The week and its year are those of the first of the month: 1 January
+    // 2021 lies in week 53 of 2020. Where weeks name the pages, AktJahr is
+    // the week's year; where months do, it stays the month's.
+    const TKW woche = IsoWoche(EncodeDate(AktJahr, uint16_t(Monat), 1));
+    AktWoche = woche.Woche;
     AktMonat = uint16_t(Monat);
+    if (FLayoutKalender && !FLayoutKalender->BasisIstMonat()) {
+        SetAktJahr(woche.Jahr);
+        Setze(*IIAktJahr, woche.Jahr);
+        Setze(*IIAktWoche, woche.Woche);
+    }
     Setze(*UDAktMonat, Monat);
     CBAktMonat->setCurrentIndex(Monat - 1);
 }
@@ -168,7 +177,6 @@ void TFrmMain::GeheZuMonat(int32_t Monat, int32_t Jahr)
     Setze(*IIAktJahr, Jahr);
     SetAktJahr(Jahr);
     SetAktMonat(Monat);
-    AktWoche = uint16_t(KalenderWoche(1, AktMonat, AktJahr));
     CheckMonatButtons();
     LWPreview->LayoutUpdate();
     if (MainHooks().InspektorInfosAktualisieren)
@@ -228,7 +236,6 @@ void TFrmMain::UDAktMonatClick()
     }
     AktMonat = uint16_t(monat);
     CBAktMonat->setCurrentIndex(monat - 1);
-    AktWoche = uint16_t(KalenderWoche(1, AktMonat, AktJahr));
     GeheZuMonat(AktMonat, AktJahr);
     ShowMonatSeite();
 }
@@ -237,7 +244,6 @@ void TFrmMain::CBAktMonatChange()
 {
     GeheZuMonat(CBAktMonat->currentIndex() + 1, AktJahr);
     Setze(*UDAktMonat, AktMonat);
-    AktWoche = uint16_t(KalenderWoche(1, AktMonat, AktJahr));
     ShowMonatSeite();
 }
 

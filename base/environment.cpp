@@ -12,7 +12,6 @@
 #include <QWidget>
 
 int32_t ReadPrintVersion = 0;
-bool LayoutChanged = false;
 QString AktLayoutName;
 QString AktLayoutFile;
 QString RootPath;

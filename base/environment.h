@@ -20,7 +20,6 @@ inline int32_t& ReadFileVersion = DateiVersion;
 // The print-file version of the print file being read.
 extern int32_t ReadPrintVersion;
 
-extern bool LayoutChanged;     // the document has unsaved changes
 extern QString AktLayoutName;  // the open layout's name without folder and extension
 extern QString AktLayoutFile;  // its full name without extension
 

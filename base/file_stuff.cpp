@@ -167,8 +167,9 @@ bool CopyFileUnique(const QString& SourceFile, const QString& DestFolder, QStrin
     }
     if (n > 0)
         NewName = base + QString::number(n) + ext;
-    QFile::copy(SourceFile, target);
-    return n > 0;
+    // QFile::copy writes a temporary file that takes the name only when
+    // the copy is whole, and never replaces a file.
+    return QFile::copy(SourceFile, target);
 }
 
 QString FilePartName(const QString& FileName, int32_t Number)

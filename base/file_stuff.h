@@ -34,8 +34,8 @@ void CopyFiles(const QString& SourceFolder, const QString& DestFolder, const QSt
 void MoveFiles(const QString& SourceFolder, const QString& DestFolder, const QString& Mask);
 
 // Copies SourceFile into DestFolder (ending with '/') under its own name,
-// or under Base + n + Ext with the first free n; true when the name had to
-// change. NewName receives the name used.
+// or under Base + n + Ext with the first free n; NewName receives that
+// name. False when the copy failed, which leaves no file of that name.
 bool CopyFileUnique(const QString& SourceFile, const QString& DestFolder, QString& NewName);
 
 // A new file beside Target, under a name of its own, that replaces Target

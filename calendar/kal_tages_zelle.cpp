@@ -357,11 +357,15 @@ void TFeldKalender::PaintPersonen(TMyGraphics& Graphics, const TGPRectF& CellRec
     const TTerminGruppe* gruppe = LayoutGruppe();
     for (int i = 0; i < FTagPersonenInfos->Count(); ++i) {
         const TTagPersonInfo* info = FTagPersonenInfos->GetItems(i);
-        if (!info->Anzeigen() || !info->Person() || info->Person()->Gruppe() != gruppe)
+        if (!info->Anzeigen())
+            continue;
+        // A person deleted since, or missing from lists read since, paints nothing.
+        const TPersonInfo* person = info->Person();
+        if (!person || person->Gruppe() != gruppe)
             continue;
         TGPRectF r;
         GetInhaltRect(r, CellRect, ZellBereich(info->Zelle()));
-        PersZeitplaene->PaintZeitraum(Graphics, r, IstVertikal(), Tag, Monat, Jahr, info->Person(), 0);
+        PersZeitplaene->PaintZeitraum(Graphics, r, IstVertikal(), Tag, Monat, Jahr, person, 0);
     }
 }
 
@@ -373,10 +377,13 @@ void TFeldKalender::PaintRessourcen(TMyGraphics& Graphics, const TGPRectF& CellR
     const TTerminGruppe* gruppe = LayoutGruppe();
     for (int i = 0; i < FTagResInfos->Count(); ++i) {
         const TTagResInfo* info = FTagResInfos->GetItems(i);
-        if (!info->Anzeigen() || !info->Ressource() || info->Ressource()->Gruppe() != gruppe)
+        if (!info->Anzeigen())
+            continue;
+        const TRessource* ressource = info->Ressource();
+        if (!ressource || ressource->Gruppe() != gruppe)
             continue;
         TGPRectF r;
         GetInhaltRect(r, CellRect, ZellBereich(info->Zelle()));
-        ResBelegungen->PaintZeitraum(Graphics, r, IstVertikal(), Tag, Monat, Jahr, info->Ressource(), 0);
+        ResBelegungen->PaintZeitraum(Graphics, r, IstVertikal(), Tag, Monat, Jahr, ressource, 0);
     }
 }

@@ -4,6 +4,7 @@
 #include "base/basics_text.h"
 #include "base/filer.h"
 #include "base/list_common.h"
+#include "calendar_data/feiertage_helper.h"
 #include "platform/vcl/format.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/string_list.h"
@@ -335,8 +336,16 @@ TFeiertage::~TFeiertage()
     FNamen.Clear();
 }
 
+void TFeiertage::Geaendert()
+{
+    // The resolved holidays point into the list.
+    if (FTHFeiertage)
+        FTHFeiertage->Verwerfen();
+}
+
 TFeiertagInfo* TFeiertage::Einfuegen(std::unique_ptr<TFeiertagInfo> Info)
 {
+    Geaendert();
     TFeiertagInfo* info = Info.get();
     FNamen.Add(std::move(Info));
     FNachDatum.Add(info);
@@ -353,6 +362,7 @@ TFeiertagInfo* TFeiertage::AddInfo(std::unique_ptr<TFeiertagInfo> Info)
 
 void TFeiertage::DeleteInfo(TFeiertagInfo* Info)
 {
+    Geaendert();
     for (TFeiertagInfo* info : FNamen.List())
         if (info->FBasiertAuf == Info)
             info->FBasiertAuf = nullptr;
@@ -607,6 +617,7 @@ void TFeiertage::PrepareFilling()
 
 void TFeiertage::AlleVerwenden()
 {
+    Geaendert();
     for (TFeiertagInfo* info : FNamen.List())
         info->FVerwenden = true;
 }
@@ -629,10 +640,12 @@ void TFeiertage::ReadLayout(TReader& Reader, int32_t LayoutVersion)
     while (Reader.ReadBoolean())
         if (TFeiertagInfo* info = GetInfo(Reader.ReadInteger()))
             info->FVerwenden = false;
+    Geaendert();
 }
 
 void TFeiertage::Leeren()
 {
+    Geaendert();
     if (FTTermine)
         FTTermine->Reset();
     FKopienOhneID.clear();

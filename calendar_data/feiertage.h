@@ -220,6 +220,9 @@ protected:
     bool BlockGelesen(bool Gelesen) override;
 
 private:
+    // Drops the resolutions of the current selection, made from the list as
+    // it was.
+    static void Geaendert();
     // Adds to the orders without giving an id.
     TFeiertagInfo* Einfuegen(std::unique_ptr<TFeiertagInfo> Info);
     void SetzeKey(TStaat Staat, uint16_t Tag, uint16_t Monat, bool SonderTag);

@@ -471,6 +471,12 @@ void TFTHFeiertage::Update(const TLayoutFeiertage& LayoutFeiertage, uint16_t Jah
         Baue(FJahre[Jahr], LayoutFeiertage);
 }
 
+void TFTHFeiertage::Verwerfen()
+{
+    FJahre.clear();
+    ++FRevision;
+}
+
 const TFTHFeiertage::TAufloesung& TFTHFeiertage::Aufloesung(uint16_t Jahr)
 {
     const auto it = FJahre.find(Jahr);

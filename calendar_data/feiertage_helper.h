@@ -154,6 +154,9 @@ public:
     // not Immer; Immer drops every resolution and computes the holiday
     // list's dates anew.
     void Update(const TLayoutFeiertage& LayoutFeiertage, uint16_t Jahr, bool Immer);
+    // Drops every resolution, which points into the holiday list, when the
+    // list changes; the current year is resolved again when next asked.
+    void Verwerfen();
 
     // For colour and highlighting: the day's first entry with a text, a
     // later highlighted one before a plain one.

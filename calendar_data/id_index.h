@@ -94,6 +94,8 @@ public:
     // The items in id order.
     int Count() const { return FIndex.Count(); }
     T* Items(int Index) const { return FIndex.Items(Index); }
+    // The item with that id, nullptr when there is none.
+    T* FindID(int32_t IntID) const { return FIndex.FindID(IntID); }
     // The items in name order.
     const TList<T>& NachName() const { return FIndex.NachName(); }
     // Restores the name order after items were renamed: lists filled from

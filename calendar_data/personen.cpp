@@ -103,7 +103,7 @@ void DonePersonen()
 
 TPersonInfo* PersonZuID(int32_t IntID)
 {
-    return Personen ? Personen->GetPerson(IntID) : nullptr;
+    return Personen ? Personen->FindID(IntID) : nullptr;
 }
 
 void TTagPersonenInfos::FillListBox(QStandardItemModel& ListBox, const TTerminGruppe* Gruppe)

@@ -73,11 +73,12 @@ extern std::unique_ptr<TPersonInfo> StandardPerson;
 void InitPersonen();
 void DonePersonen();
 
-// The person of an id read from a file: Personen's answer, nullptr while
-// there is no persons list.
+// The person of the list with that id; nullptr when none has it (the
+// default person included) or there is no persons list.
 TPersonInfo* PersonZuID(int32_t IntID);
 
-// Whether a planner shows one person, and where in the day cell.
+// Whether a planner shows one person, and where in the day cell; the
+// person is looked up by id when asked.
 class TTagPersonInfo : public TTagAnzeige<TPersonInfo, PersonZuID> {
 public:
     using TTagAnzeige::TTagAnzeige;

@@ -70,7 +70,7 @@ void TRessourcen::FuelleListe(TStringList& Strings, const TTerminGruppe* TerminG
 
 TRessource* RessourceZuID(int32_t IntID)
 {
-    return Ressourcen ? Ressourcen->GetInfo(IntID) : nullptr;
+    return Ressourcen ? Ressourcen->FindID(IntID) : nullptr;
 }
 
 void TTagResInfos::FillListBox(QStandardItemModel& ListBox, const TTerminGruppe* Gruppe)

@@ -62,11 +62,12 @@ public:
 extern std::unique_ptr<TRessourcen> Ressourcen;
 extern std::unique_ptr<TRessource> StandardRessource;
 
-// The resource of an id read from a file: Ressourcen's answer, nullptr
-// while there is no resources list.
+// The resource of the list with that id; nullptr when none has it (the
+// standard resource included) or there is no resources list.
 TRessource* RessourceZuID(int32_t IntID);
 
-// Whether a planner shows one resource, and where in the day cell.
+// Whether a planner shows one resource, and where in the day cell; the
+// resource is looked up by id when asked.
 class TTagResInfo : public TTagAnzeige<TRessource, RessourceZuID> {
 public:
     using TTagAnzeige::TTagAnzeige;

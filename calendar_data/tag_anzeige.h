@@ -10,23 +10,30 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TTerminGruppe;
 
+// The largest value a stored cell rectangle may hold: a cell grid has at
+// most 35 units a side, and the family planner's cell places read alike.
+constexpr int32_t MaxZellEinheit = 35;
+
 // Whether a planner shows one person or resource, and the part of the day
 // cell its bars use (four distances from the cell's edges, in the units of
-// the planner's cell grid). T has IntID() and Gruppe(); Aufloesen answers
-// the item of an id read from a file (a default item for unknown ids,
-// nullptr while there is none).
+// the planner's cell grid). The item is kept by its id and looked up when
+// asked, so deleting it or reading other lists leaves nothing dangling:
+// Aufloesen answers the list's item of an id, nullptr when there is none.
+// T has IntID() and Gruppe().
 template <class T, T* (*Aufloesen)(int32_t IntID)>
 class TTagAnzeige : public TObject {
 public:
-    explicit TTagAnzeige(T* Item) : FItem(Item) {}
+    explicit TTagAnzeige(const T* Item) : FItemID(Item->IntID()) {}
     TTagAnzeige(const TTagAnzeige& Source) : TObject() { Assign(Source); }
     TTagAnzeige& operator=(const TTagAnzeige&) = delete;
     explicit TTagAnzeige(TReader& Reader) { Read(Reader); }
 
-    T* Item() const { return FItem; }
+    T* Item() const { return Aufloesen(FItemID); }
+    int32_t ItemID() const { return FItemID; }
     bool Anzeigen() const { return FAnzeigen; }
     void SetAnzeigen(bool Value) { FAnzeigen = Value; }
     const TRect& Zelle() const { return FZelle; }
@@ -34,24 +41,24 @@ public:
 
     void Assign(const TTagAnzeige& Source)
     {
-        FItem = Source.FItem;
+        FItemID = Source.FItemID;
         FAnzeigen = Source.FAnzeigen;
         FZelle = Source.FZelle;
     }
     // Integer id of the item, Boolean Anzeigen, Integers Left, Top, Right,
-    // Bottom of the cell part.
+    // Bottom of the cell part, each within 0..MaxZellEinheit.
     void Read(TReader& Reader)
     {
-        FItem = Aufloesen(Reader.ReadInteger());
+        FItemID = Reader.ReadInteger();
         FAnzeigen = Reader.ReadBoolean();
-        FZelle.Left = Reader.ReadInteger();
-        FZelle.Top = Reader.ReadInteger();
-        FZelle.Right = Reader.ReadInteger();
-        FZelle.Bottom = Reader.ReadInteger();
+        FZelle.Left = LiesEinheit(Reader);
+        FZelle.Top = LiesEinheit(Reader);
+        FZelle.Right = LiesEinheit(Reader);
+        FZelle.Bottom = LiesEinheit(Reader);
     }
     void Write(TWriter& Writer) const
     {
-        Writer.WriteInteger(FItem->IntID());
+        Writer.WriteInteger(FItemID);
         Writer.WriteBoolean(FAnzeigen);
         Writer.WriteInteger(FZelle.Left);
         Writer.WriteInteger(FZelle.Top);
@@ -60,7 +67,15 @@ public:
     }
 
 private:
-    T* FItem = nullptr;
+    static int32_t LiesEinheit(TReader& Reader)
+    {
+        const int32_t wert = Reader.ReadInteger();
+        if (wert < 0 || wert > MaxZellEinheit)
+            RaiseReadError();
+        return wert;
+    }
+
+    int32_t FItemID = 0;
     bool FAnzeigen = false;
     TRect FZelle{0, 0, 6, 0};
 };
@@ -76,11 +91,11 @@ public:
 
     int Count() const { return FInfos.Count(); }
     TInfo* GetItems(int Index) const { return FInfos[Index]; }
-    // The entry of that item, else nullptr.
+    // The entry of that item (by its id), else nullptr.
     TInfo* GetItem(const T* Item) const
     {
         for (TInfo* info : FInfos.List())
-            if (info->Item() == Item)
+            if (info->ItemID() == Item->IntID())
                 return info;
         return nullptr;
     }
@@ -99,18 +114,19 @@ public:
         for (const TInfo* info : Source.FInfos.List())
             Add(std::make_unique<TInfo>(*info));
     }
-    // Integer count, then the entries. Reading adds to the entries there;
-    // an entry whose item resolves to none is dropped.
+    // Integer count, then the entries. Reading adds to the entries there,
+    // each keeping its id whether or not an item has it now; a read error
+    // adds none.
     void Read(TReader& Reader)
     {
-        const int32_t anzahl = Reader.ReadInteger();
-        if (anzahl < 0)
-            RaiseReadError();
-        for (int32_t i = 0; i < anzahl; ++i) {
-            auto info = std::make_unique<TInfo>(Reader);
-            if (info->Item())
-                Add(std::move(info));
-        }
+        // An entry record takes at least 11 bytes: six values of which the
+        // five Integers take two bytes or more.
+        const int32_t anzahl = Reader.ReadCount(11);
+        std::vector<std::unique_ptr<TInfo>> gelesen;
+        for (int32_t i = 0; i < anzahl; ++i)
+            gelesen.push_back(std::make_unique<TInfo>(Reader));
+        for (auto& info : gelesen)
+            Add(std::move(info));
     }
     void Write(TWriter& Writer) const
     {
@@ -145,7 +161,7 @@ protected:
 private:
     static int NachID(TInfo* A, TInfo* B)
     {
-        const int32_t a = A->Item()->IntID(), b = B->Item()->IntID();
+        const int32_t a = A->ItemID(), b = B->ItemID();
         return (a > b) - (a < b);
     }
 

@@ -187,8 +187,8 @@ void TGPMusterBox::AddPictureFile(const QString& FileName)
 {
     const QFileInfo info(FileName);
     QString name = info.fileName();
-    if (info.path() + PathDelim != FPath)
-        CopyFileUnique(FileName, FPath, name);
+    if (info.path() + PathDelim != FPath && !CopyFileUnique(FileName, FPath, name))
+        return;
     LoadAndAddBitmap(FPath + name);
 }
 

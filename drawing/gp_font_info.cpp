@@ -27,10 +27,10 @@ TObject* IntObject(int value)
 }
 
 // The class nibble of GDI's pitch-and-family byte as a family class.
-int FamilyClassOf(uint8_t pitchAndFamily)
+TFontFamily FamilyClassOf(uint8_t pitchAndFamily)
 {
     const int nibble = pitchAndFamily >> 4;
-    return nibble >= 1 && nibble <= 5 ? nibble : 0;
+    return nibble >= 1 && nibble <= 5 ? TFontFamily(nibble) : ffDontCare;
 }
 
 TStringList BuildFontList(bool withFamilies)
@@ -42,7 +42,7 @@ TStringList BuildFontList(bool withFamilies)
         // A face comes once per script in a row.
         if (list.Count() > 0 && list[list.Count() - 1].compare(e.FaceName, Qt::CaseInsensitive) == 0)
             continue;
-        const int family = e.CharSet == SYMBOL_CHARSET ? int(ffSymbol) : FamilyClassOf(e.PitchAndFamily);
+        const TFontFamily family = e.CharSet == SYMBOL_CHARSET ? ffSymbol : FamilyClassOf(e.PitchAndFamily);
         list.AddObject(e.FaceName, withFamilies ? IntObject(family) : nullptr);
     }
     list.Sort();
@@ -55,7 +55,7 @@ struct TFamilyFacts {
     bool HasBold = false;
     bool HasItalic = false;
     bool HasBldIt = false;
-    TFontClass FontClass = fcDontCare;
+    TFontFamily FontClass = ffDontCare;
 };
 
 // The facts of family names and the x-heights of faces at a size, kept
@@ -354,8 +354,7 @@ void TGPFontInfo::UpdateFamily()
         lf.lfHeight = -Round(PtToPixels(10));
         lf.lfFaceName = FName;
         const TTextMetric tm = TGdiFont(lf).TextMetrics();
-        facts->FontClass =
-            tm.tmCharSet == SYMBOL_CHARSET ? fcSymbol : TFontClass(FamilyClassOf(tm.tmPitchAndFamily));
+        facts->FontClass = tm.tmCharSet == SYMBOL_CHARSET ? ffSymbol : FamilyClassOf(tm.tmPitchAndFamily);
         FontFacts().StoreFacts(FName, *facts);
     }
     FHasRegular = facts->HasRegular;

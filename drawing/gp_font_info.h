@@ -27,9 +27,7 @@
 class TGPGraphicsPath;
 class TMyGraphics;
 
-enum TFontClass { fcDontCare, fcRoman, fcSwiss, fcModern, fcScript, fcDecorative, fcSymbol };
-
-// The class of an installed family.
+// The class of a family: of an installed one, and of a font description's.
 enum TFontFamily { ffDontCare, ffRoman, ffSwiss, ffModern, ffScript, ffDecorative, ffSymbol };
 
 class TFontFamilies {
@@ -81,7 +79,7 @@ public:
     bool StrikeOut() const { return FStyle.Contains(fsStrikeOut); }
     void SetStrikeOut(bool Value);
 
-    TFontClass FontClass() const { return FFontClass; }
+    TFontFamily FontClass() const { return FFontClass; }
     bool HasRegular() const { return FHasRegular; }
     bool HasBold() const { return FHasBold; }
     bool HasItalic() const { return FHasItalic; }
@@ -147,7 +145,7 @@ private:
     float FSize = 10;
     TFontStyles FStyle;
     ARGB FColor = 0xFF000000;
-    TFontClass FFontClass = fcDontCare;
+    TFontFamily FFontClass = ffDontCare;
     std::unique_ptr<TGPFontFamily> FFontFamily;
     float FCellHeight = 0;
     float FAscent = 0;

@@ -337,8 +337,10 @@ void LoadTextures(const QString& Folder, const QStringList& Extensions)
 
 std::unique_ptr<TGPImage> GetTextureImage(const QString& Name)
 {
+    if (!GPTextures)
+        return nullptr;
     TGPTexture* texture = GPTextures->FindTexture(Name);
-    if (texture == GPNoTexture.get())
+    if (!texture || texture == GPNoTexture.get())
         return nullptr;
     return texture->Image();
 }

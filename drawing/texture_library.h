@@ -170,5 +170,5 @@ void DoneGPTextures();
 // delimiter) for files with the given extensions (without dot).
 void LoadTextures(const QString& Folder, const QStringList& Extensions);
 // A new picture of the library's texture of that name; null when the name
-// finds only the placeholder.
+// finds only the placeholder or the library was never started.
 std::unique_ptr<TGPImage> GetTextureImage(const QString& Name);

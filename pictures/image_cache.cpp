@@ -25,13 +25,16 @@
 int64_t MaxMemImageSize = MemImageLimit(0, false);
 std::function<void()> OnImageCacheStep;
 std::function<void(int64_t Position)> OnImageCacheProgress;
-std::unique_ptr<TImageCache> ImageCache;
 
 namespace {
 
 // The temporary files live in a folder of their own that only the user
 // can enter, made afresh for the run and removed with the store.
 std::unique_ptr<QTemporaryDir> Folder;
+
+// The names of the living pictures: two made within one millisecond get
+// a counter.
+std::set<QString> TakenNames;
 
 QTemporaryDir& TempFolder()
 {
@@ -42,22 +45,14 @@ QTemporaryDir& TempFolder()
     return *Folder;
 }
 
-// The names of the living pictures: two made within one millisecond get
-// a counter.
-std::set<QString>& TakenNames()
-{
-    static std::set<QString> names;
-    return names;
-}
-
 QString NewTempName()
 {
     const QString stem = QStringLiteral("~") + ProgPrefix + QLatin1Char('-') +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmsszzz"));
     QString name = stem + QStringLiteral(".tmp");
-    for (int n = 1; TakenNames().count(name); ++n)
+    for (int n = 1; TakenNames.count(name); ++n)
         name = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".tmp");
-    TakenNames().insert(name);
+    TakenNames.insert(name);
     return name;
 }
 
@@ -97,6 +92,10 @@ void CheckSize(int32_t Width, int32_t Height)
 }
 
 }  // namespace
+
+// Made after the names it uses, so that pictures still stored when the
+// program ends go before them.
+std::unique_ptr<TImageCache> ImageCache;
 
 int64_t MemImageLimit(int64_t FreeMB, bool AfterClear)
 {
@@ -172,8 +171,12 @@ TMemoryImage::TMemoryImage(const TMemoryImage& Source) : TMemoryImage()
 
 TMemoryImage::~TMemoryImage()
 {
-    QFile::remove(TempFileName());
-    TakenNames().erase(FFilename);
+    // Without a folder there is no file to remove: none was written, or it
+    // went with the folder. Making one here could use the names of the
+    // temporary folder after the program freed them.
+    if (Folder)
+        QFile::remove(Folder->filePath(FFilename));
+    TakenNames.erase(FFilename);
 }
 
 QString TMemoryImage::TempFileName() const

@@ -928,6 +928,9 @@ void TGPExtPolygon::Copy(const TGPExtPolygon& Source)
     // Freeing the own parts first would lose a copy of itself.
     if (&Source == this)
         return;
+    // The form goes with the copy, so that the copy's alter values rebuild
+    // it as they rebuild the source.
+    FClipForm = Source.FClipForm;
     FValue1 = Source.FValue1;
     FValue2 = Source.FValue2;
     FValue3 = Source.FValue3;

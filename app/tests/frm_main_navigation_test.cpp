@@ -2,6 +2,7 @@
 
 #include "base/program_identity.h"
 #include "calendar/layout_vorlagen.h"
+#include "calendar_data/datum.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -137,6 +138,42 @@ TEST_F(FrmMainNavigationTest, TheWeekInputStepsIntoTheNeighbouringYears)
     EXPECT_EQ(Form->IIAktWoche->value(), 1);
     EXPECT_EQ(Form->IIAktJahr->value(), 2022);
     EXPECT_EQ(Form->TxtAktZeitraum->text(), QStringLiteral("03.01.2022 - 09.01.2022"));
+}
+
+TEST_F(FrmMainNavigationTest, TheWeekOfAMonthAndItsYearComeFromItsFirstDay)
+{
+    struct TFall {
+        TSeitenZeitraum Seiten;
+        uint16_t Jahr;
+        int32_t Monat;
+        uint16_t Woche;
+        uint16_t AktJahr;
+        TDateTime Montag;
+    };
+    // Where months name the pages the year stays the month's; where weeks
+    // do, it is the week's.
+    const TFall faelle[] = {
+        {sz1Woche, 2021, 1, 53, 2020, EncodeDate(2020, 12, 28)},
+        {sz1Woche, 2027, 3, 9, 2027, EncodeDate(2027, 3, 1)},
+        {sz1Monat, 2027, 3, 9, 2027, EncodeDate(2027, 3, 1)},
+        {sz1Monat, 2021, 1, 53, 2021, EncodeDate(2020, 12, 28)},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.Jahr << "-" << f.Monat << " " << int(f.Seiten));
+        Form->LayoutKalender()->SetSeitenZeitraum(f.Seiten);
+        Jahr(f.Jahr);
+        Form->SetAktMonat(f.Monat);
+        EXPECT_EQ(AktMonat, f.Monat);
+        EXPECT_EQ(AktWoche, f.Woche);
+        EXPECT_EQ(AktJahr, f.AktJahr);
+        EXPECT_EQ(Form->UDAktMonat->value(), f.Monat);
+        EXPECT_EQ(Form->IIAktJahr->value(), f.AktJahr);
+        EXPECT_EQ(Form->CBAktMonat->currentIndex(), f.Monat - 1);
+        if (f.Seiten == sz1Woche) {
+            EXPECT_EQ(MontagDerKW(AktWoche, AktJahr), f.Montag);
+            EXPECT_EQ(Form->IIAktWoche->value(), f.Woche);
+        }
+    }
 }
 
 TEST_F(FrmMainNavigationTest, InitAktDatumShowsTheMonthPageOfAMonthCalendar)

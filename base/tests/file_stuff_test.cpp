@@ -36,13 +36,24 @@ TEST_F(FileStuffTest, CopyFileUniqueFindsAFreeName)
     const QString source = zk::testing::MakeTestDir(QStringLiteral("src")) + QStringLiteral("/B.png");
     ASSERT_TRUE(zk::testing::WriteFileBytes(source, "neu"));
     QString name;
-    EXPECT_FALSE(CopyFileUnique(source, Dir, name));
+    EXPECT_TRUE(CopyFileUnique(source, Dir, name));
     EXPECT_EQ(name, QStringLiteral("B.png"));
     ASSERT_TRUE(zk::testing::WriteFileBytes(Dir + QStringLiteral("B1.png"), "alt"));
     EXPECT_TRUE(CopyFileUnique(source, Dir, name));
     EXPECT_EQ(name, QStringLiteral("B2.png"));
     EXPECT_EQ(zk::testing::ReadFileBytes(Dir + QStringLiteral("B2.png")), "neu");
     EXPECT_EQ(zk::testing::ReadFileBytes(Dir + QStringLiteral("B1.png")), "alt");
+
+    // A source that cannot be read, missing or a folder, under a name that
+    // had to change: failure, and no file, whole or partial, is left.
+    QDir().mkpath(Dir + QStringLiteral("Ordner.png"));
+    for (const QString& quelle : {Dir + QStringLiteral("fehlt/B.png"), Dir + QStringLiteral("Ordner.png")}) {
+        SCOPED_TRACE(quelle.toStdString());
+        EXPECT_FALSE(CopyFileUnique(quelle, Dir, name));
+        EXPECT_FALSE(QFileInfo::exists(Dir + name));
+    }
+    EXPECT_EQ(QDir(Dir).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("B.png"), QStringLiteral("B1.png"), QStringLiteral("B2.png")}));
 }
 
 TEST_F(FileStuffTest, SplitAndJoin)

@@ -1,6 +1,11 @@
 #include "calendar/tests/kal_mal_hilfen.h"
 #include "calendar_data/mondphasen.h"
+#include "calendar_data/pers_zeitplan.h"
+#include "calendar_data/personen.h"
 #include "calendar_data/sternzeichen.h"
+#include "calendar_data/termin_arten.h"
+#include "decoration/tests/stream_fixture.h"
+#include "platform/vcl/streams.h"
 #include "text/font_info.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +194,93 @@ TEST(KalTagesInhalt, TurnedZodiacTextMovesDown)
         EXPECT_FALSE(k->PaintTagInhalt(g, tiSZeichen, {0, 0, 600, 600}, EncodeDate(2025, 3, 22), 22, 3, 2025, 0, 0));
     }
     DoneSternzeichen();
+}
+
+// The persons and their schedules while the object lives.
+class TPersonenListen {
+public:
+    TPersonenListen()
+    {
+        InitTerminArten();
+        InitPersonen();
+        InitPersZeitplaene();
+    }
+    ~TPersonenListen()
+    {
+        DonePersZeitplaene();
+        DonePersonen();
+        DoneTerminArten();
+    }
+    TPersonenListen(const TPersonenListen&) = delete;
+    TPersonenListen& operator=(const TPersonenListen&) = delete;
+};
+
+TEST(KalTagesInhalt, PersonEntriesFollowThePersonsOfTheirId)
+{
+    TMalUmgebung umgebung(3, 2025);
+    TPersonenListen listen;
+    TTerminGruppe* gruppe = umgebung.Kalender->TerminGruppe();
+    TPersonInfo* eva = Personen->AddPerson(std::make_unique<TPersonInfo>(gruppe));
+    auto termin = std::make_unique<TPersZeitplan>(gruppe);
+    termin->SetPerson(eva);
+    termin->SetBeginn(EncodeDate(2025, 3, 10));
+    termin->SetEnde(EncodeDate(2025, 3, 10));
+    termin->SetGanztaegig(true);
+    termin->SetVerwFarbe(true);
+    termin->SetFarbe(Rot);
+    termin->SetVerwMuster(true);
+    PersZeitplaene->AddInfo(std::move(termin));
+
+    auto k = Anordnung(ktMonatBlock1);
+    auto eintrag = std::make_unique<TTagPersonInfo>(eva);
+    eintrag->SetAnzeigen(true);
+    eintrag->SetZelle({0, 0, MaxZellEinheit, MaxZellEinheit});
+    k->TagPersonenInfos().Add(std::move(eintrag));
+    const auto rot = [&](uint16_t Tag) {
+        const TGemalt bild(*k, 2804, 1804);
+        const TPoint ecke = bild.Ecke(EncodeDate(2025, 3, Tag));
+        return Hat(bild, ecke.X, ecke.Y, int(k->ZellenBreite()), int(k->ZellenHoehe()),
+                   [](ARGB c) { return c == Rot; });
+    };
+    EXPECT_TRUE(rot(10));
+    EXPECT_FALSE(rot(11));
+
+    // A print file replaces the lists with new items: the entry shows the
+    // new person of its id.
+    TMemoryStream druck;
+    {
+        TWriter writer(druck, 1024);
+        Personen->WritePrint(writer);
+        PersZeitplaene->WritePrint(writer);
+    }
+    druck.SetPosition(0);
+    {
+        TReader reader(druck, 1024);
+        ASSERT_TRUE(Personen->ReadPrint(reader));
+        ASSERT_TRUE(PersZeitplaene->ReadPrint(reader));
+    }
+    ASSERT_EQ(Personen->Count(), 1);
+    EXPECT_EQ(k->TagPersonenInfos().GetItems(0)->Person(), Personen->Items(0));
+    EXPECT_TRUE(rot(10));
+
+    // The person deleted with its schedule, as the persons dialog allows:
+    // the entry finds no person and the cell shows nothing of it.
+    PersZeitplaene->DeleteInfo(PersZeitplaene->GetInfo(0));
+    Personen->DelPerson(Personen->Items(0));
+    EXPECT_EQ(k->TagPersonenInfos().GetItems(0)->Person(), nullptr);
+    EXPECT_FALSE(rot(10));
+
+    // Saved and read again, the object keeps the id of the entry.
+    const QByteArray satz = Written([&](TWriter& w) { k->_Write(w); });
+    auto gelesen = Anordnung(ktMonatBlock1);
+    ReadFrom(satz, [&](TReader& r) {
+        r.ReadBoolean();
+        r.ReadInteger();
+        gelesen->_Read(r);
+    });
+    ASSERT_EQ(gelesen->TagPersonenInfos().Count(), 1);
+    EXPECT_EQ(gelesen->TagPersonenInfos().GetItems(0)->ItemID(), 1);
+    EXPECT_TRUE(gelesen->TagPersonenInfos().GetItems(0)->Anzeigen());
 }
 
 }  // namespace

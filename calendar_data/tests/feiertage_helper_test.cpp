@@ -180,6 +180,28 @@ TEST_F(FeiertageHelperTest, HolidayInTheWeekOfADate)
     EXPECT_EQ(abstand, -1);
 }
 
+TEST_F(FeiertageHelperTest, ChangingTheHolidayListDropsTheResolvedYears)
+{
+    const TDateTime tag = EncodeDate(2024, 7, 9);
+    TFeiertagInfo* eigener = Eigener(QStringLiteral("Hoftag"), st_DE, false, 9, 7);
+    Feiertage->Write();
+    AktFeiertageBerechnen(2024, true);
+    EXPECT_EQ(AktFeiertagTextDatum(tag, QStringLiteral("/")), QStringLiteral("Hoftag"));
+
+    // Deleted: gone at once, before the year is resolved anew.
+    Feiertage->DeleteInfo(eigener);
+    EXPECT_EQ(AktFeiertagTextDatum(tag, QStringLiteral("/")), QString());
+    int32_t abstand = 99;
+    EXPECT_FALSE(AktFeiertagInWoche(st_DE, OE_XY, tag, true, false, false, abstand));
+
+    // Read again from the file, the list's new entries answer.
+    AktFeiertageBerechnen(2024, true);
+    ASSERT_TRUE(Feiertage->Read());
+    EXPECT_EQ(AktFeiertagTextDatum(tag, QStringLiteral("/")), QStringLiteral("Hoftag"));
+    EXPECT_TRUE(AktFeiertagInWoche(st_DE, OE_XY, tag, true, false, false, abstand));
+    EXPECT_EQ(abstand, 0);
+}
+
 TEST_F(FeiertageHelperTest, ListLinesTakeEachDayInItsOwnYear)
 {
     AktFeiertageBerechnen(2024, true);

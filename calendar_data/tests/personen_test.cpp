@@ -2,6 +2,7 @@
 
 #include "base/filer.h"
 #include "calendar_data/tests/planer_test_hilfen.h"
+#include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/string_list.h"
 
@@ -103,7 +104,7 @@ TEST_F(PersonenTest, FileRecordAndGroups)
     EXPECT_FALSE(Personen->Read());
 }
 
-TEST_F(PersonenTest, PlannerEntriesKeepTheDefaultPersonAcrossReads)
+TEST_F(PersonenTest, PlannerEntriesKeepTheirIdsAndFindTheirPersonWhenAsked)
 {
     TPersonInfo* bleibt = NeuePerson(QStringLiteral("Bleibt"), QString());
     TPersonInfo* weg = NeuePerson(QStringLiteral("Weg"), QString());
@@ -122,7 +123,10 @@ TEST_F(PersonenTest, PlannerEntriesKeepTheDefaultPersonAcrossReads)
     }
     EXPECT_EQ(stream.Bytes(), Int8(2) + Int8(1) + Bool(true) + Int8(1) + Int8(2) + Int8(3) + Int8(4) + Int8(2)
                                   + Bool(false) + Int8(0) + Int8(0) + Int8(6) + Int8(0));
+    // The entry of a deleted person keeps the id and finds no person.
     Personen->DelPerson(weg);
+    EXPECT_EQ(infos.GetItems(1)->ItemID(), 2);
+    EXPECT_EQ(infos.GetItems(1)->Person(), nullptr);
     Personen->Write();
 
     TPersonInfo* standard = StandardPerson.get();
@@ -133,30 +137,82 @@ TEST_F(PersonenTest, PlannerEntriesKeepTheDefaultPersonAcrossReads)
         TReader reader(stream, 1024);
         gelesen.Read(reader);
     }
-    // Reading adds to what is there; the deleted person's entry reads as
-    // the default person's and sorts first with it.
+    // Reading adds to what is there, in id order; the default person and
+    // the deleted one are in no list, so their entries find none.
     ASSERT_EQ(gelesen.Count(), 3);
-    EXPECT_EQ(gelesen.GetItems(0)->Person(), standard);
-    EXPECT_EQ(gelesen.GetItems(1)->Person(), standard);
-    EXPECT_EQ(gelesen.GetItems(2)->Person(), bleibt);
-    EXPECT_TRUE(gelesen.GetItems(2)->Anzeigen());
-    EXPECT_EQ(gelesen.GetItems(2)->Zelle(), (TRect{1, 2, 3, 4}));
+    EXPECT_EQ(gelesen.GetItems(0)->ItemID(), 0);
+    EXPECT_EQ(gelesen.GetItems(0)->Person(), nullptr);
+    EXPECT_EQ(gelesen.GetItems(1)->Person(), bleibt);
+    EXPECT_TRUE(gelesen.GetItems(1)->Anzeigen());
+    EXPECT_EQ(gelesen.GetItems(1)->Zelle(), (TRect{1, 2, 3, 4}));
+    EXPECT_EQ(gelesen.GetItems(2)->ItemID(), 2);
+    EXPECT_EQ(gelesen.GetItems(2)->Person(), nullptr);
+    EXPECT_EQ(gelesen.GetItem(bleibt), gelesen.GetItems(1));
 
     TTagPersonenInfos kopie;
     kopie.Add(std::make_unique<TTagPersonInfo>(standard));
     kopie.Assign(gelesen);
     ASSERT_EQ(kopie.Count(), 3);
-    EXPECT_NE(kopie.GetItems(2), gelesen.GetItems(2));
-    EXPECT_EQ(kopie.GetItems(2)->Person(), bleibt);
-    EXPECT_TRUE(kopie.GetItems(2)->Anzeigen());
-    EXPECT_EQ(kopie.GetItems(2)->Zelle(), (TRect{1, 2, 3, 4}));
-    EXPECT_FALSE(kopie.GetItems(1)->Anzeigen());
+    EXPECT_NE(kopie.GetItems(1), gelesen.GetItems(1));
+    EXPECT_EQ(kopie.GetItems(1)->Person(), bleibt);
+    EXPECT_TRUE(kopie.GetItems(1)->Anzeigen());
+    EXPECT_EQ(kopie.GetItems(1)->Zelle(), (TRect{1, 2, 3, 4}));
+    EXPECT_EQ(kopie.GetItems(2)->ItemID(), 2);
 
-    // The default person outlives reading the list again.
+    // Reading the list again makes new persons: the entries find the new
+    // person of their id, and the default person outlives the read.
     ASSERT_TRUE(Personen->Read());
     EXPECT_EQ(StandardPerson.get(), standard);
     EXPECT_EQ(Personen->GetPerson(2), standard);
     EXPECT_EQ(Personen->Count(), 1);
+    EXPECT_EQ(gelesen.GetItems(1)->Person(), Personen->Items(0));
+    EXPECT_EQ(gelesen.GetItems(2)->Person(), nullptr);
+
+    // Entries whose persons are gone are written with their ids.
+    TMemoryStream wieder;
+    {
+        TWriter writer(wieder, 1024);
+        gelesen.Write(writer);
+    }
+    EXPECT_EQ(wieder.Bytes(), Int8(3) + Int8(0) + Bool(false) + Int8(0) + Int8(0) + Int8(6) + Int8(0)
+                                  + stream.Bytes().mid(Int8(2).size()));
+}
+
+TEST_F(PersonenTest, PlannerEntryRecordsOutsideTheCellGridAreReadErrors)
+{
+    const auto eintrag = [](int32_t Links, int32_t Oben, int32_t Rechts, int32_t Unten) {
+        return Int8(1) + Bool(true) + Int32(Links) + Int32(Oben) + Int32(Rechts) + Int32(Unten);
+    };
+    struct Fall {
+        const char* Was;
+        QByteArray Bytes;
+        bool Gut;
+    };
+    const Fall Faelle[] = {
+        {"the grid's corners", Int8(1) + eintrag(0, 0, 35, 35), true},
+        {"left -1", Int8(1) + eintrag(-1, 0, 6, 0), false},
+        {"top 36", Int8(1) + eintrag(0, 36, 6, 0), false},
+        {"right 36", Int8(1) + eintrag(0, 0, 36, 0), false},
+        {"bottom -2147483648", Int8(1) + eintrag(0, 0, 6, INT32_MIN), false},
+        {"a count of -1", Int8(-1), false},
+        {"more entries than bytes", Int32(0x7FFFFFFF) + eintrag(0, 0, 6, 0), false},
+        {"a good entry before a bad one", Int8(2) + eintrag(0, 0, 6, 0) + eintrag(0, 0, 6, 99), false},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.Was);
+        TMemoryStream stream;
+        stream.SetBytes(f.Bytes);
+        TTagPersonenInfos infos;
+        TReader reader(stream, 1024);
+        if (f.Gut) {
+            infos.Read(reader);
+            ASSERT_EQ(infos.Count(), 1);
+            EXPECT_EQ(infos.GetItems(0)->Zelle(), (TRect{0, 0, 35, 35}));
+        } else {
+            EXPECT_THROW(infos.Read(reader), EReadError);
+            EXPECT_EQ(infos.Count(), 0);
+        }
+    }
 }
 
 TEST_F(PersonenTest, FillListBoxAddsHiddenEntriesAndKeepsOtherGroups)

@@ -219,8 +219,9 @@ TEST_F(RessourcenTest, ResourceIdsFilesAndPlannerEntries)
                               + Str("R") + Int64(0xFF445566) + Int8(53);
     EXPECT_TRUE(LeseDatei(Ressourcen->DateiPfad()).startsWith(erwartet));
 
-    // A booking and a planner entry of a resource deleted since read as
-    // the standard resource, which outlives reading the list again.
+    // A booking of a resource deleted since reads as the standard resource,
+    // which outlives reading the list again; a planner entry keeps the id
+    // and finds no resource.
     TResBelegung* info = Neu(Juni(8), Juni(9), "Fahrt");
     info->SetRessource(bus);
     ResBelegungen->Write();
@@ -255,10 +256,11 @@ TEST_F(RessourcenTest, ResourceIdsFilesAndPlannerEntries)
         gelesen.Read(reader);
     }
     ASSERT_EQ(gelesen.Count(), 2);
-    EXPECT_EQ(gelesen.GetItems(0)->Ressource(), standard);
-    EXPECT_TRUE(gelesen.GetItems(0)->Anzeigen());
-    EXPECT_EQ(gelesen.GetItems(0)->Zelle(), (TRect{0, 1, 2, 3}));
-    EXPECT_EQ(gelesen.GetItem(raum), gelesen.GetItems(1));
+    EXPECT_EQ(gelesen.GetItems(1)->ItemID(), 2);
+    EXPECT_EQ(gelesen.GetItems(1)->Ressource(), nullptr);
+    EXPECT_TRUE(gelesen.GetItems(1)->Anzeigen());
+    EXPECT_EQ(gelesen.GetItems(1)->Zelle(), (TRect{0, 1, 2, 3}));
+    EXPECT_EQ(gelesen.GetItem(raum), gelesen.GetItems(0));
 
     QStandardItemModel liste;
     gelesen.FillListBox(liste, FGruppe);

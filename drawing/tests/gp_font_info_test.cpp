@@ -29,7 +29,7 @@ TEST(GPFontInfo, DefaultsAndMetricsInLayoutUnits)
     // The x of a sans-serif face is about half the em high.
     EXPECT_GT(info.xHeight(), s * 0.04f);
     EXPECT_LT(info.xHeight(), s * 0.07f);
-    EXPECT_EQ(info.FontClass(), fcSwiss);
+    EXPECT_EQ(info.FontClass(), ffSwiss);
 }
 
 TEST(GPFontInfo, MetricsFollowSizeButNotUnderline)

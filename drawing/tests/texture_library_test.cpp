@@ -215,6 +215,14 @@ TEST(TextureLibrary, LoadScansSubfoldersWithCaseSensitiveSuffixes)
     EXPECT_EQ(library.FindTexture("Ahorn"), GPNoTexture.get());
 }
 
+TEST(TextureLibrary, WithoutTheProgramLibraryNoNameGivesAPicture)
+{
+    DoneGPTextures();
+    const bool ohne = !GetTextureImage("kacheln");
+    InitGPTextures();
+    EXPECT_TRUE(ohne);
+}
+
 TEST(TextureLibrary, ProgramLibraryLoadsAFolderAndGivesPicturesByName)
 {
     const QString dir = zk::testing::MakeTestDir("texture-program");

@@ -1,18 +1,23 @@
 #include "pictures/image_cache.h"
 
+#include "base/basics_folders.h"
 #include "base/filer.h"
 #include "drawing/gp_shared.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
+#include "testing/test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+
+#include <cstdlib>
 
 namespace {
 
@@ -332,4 +337,27 @@ TEST_F(PictureStore, AStoreMadeAgainAfterShutdownGetsAFolderOfItsOwn)
         DoneImageCache();
         EXPECT_FALSE(QFileInfo::exists(folder));
     }
+}
+
+// Ends the process as the program does when it leaves without shutting the
+// store down: the static objects go in the reverse order of their making.
+TEST(PictureStoreAtExitDeathTest, PicturesLeftInTheStoreRemoveTheirFilesAndNoFolderStays)
+{
+    const QString temp = zk::testing::MakeTestDir(QStringLiteral("store-exit")) + QLatin1Char('/');
+    EXPECT_EXIT(
+        {
+            DoneImageCache();
+            TempPath = temp;
+            InitImageCache();
+            MaxMemImageSize = 16;
+            auto large = StreamOf(Pattern(64, 5));
+            const TMemoryImage* image = ImageCache->AddBild(*large, 1, 1);
+            // The picture waits in a file of the store's folder below TempPath.
+            std::exit(image->MovedOut() && QFile::exists(image->TempFileName())
+                              && image->TempFileName().startsWith(temp)
+                          ? 0
+                          : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(QDir(temp).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }

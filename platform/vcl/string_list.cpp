@@ -5,6 +5,8 @@
 #include "platform/vcl/text_compare.h"
 
 #include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -356,26 +358,39 @@ void TStringList::LoadFromFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(QString::fromUtf8(vcl_messages::SFOpenError).arg(fileName));
-    const QByteArray bytes = file.readAll();
+    // Read one byte past the limit, so that files whose size the system
+    // does not tell are refused alike.
+    const QByteArray bytes = file.read(MaxTextFileSize + 1);
+    if (bytes.size() > MaxTextFileSize)
+        throw EReadError(QString::fromUtf8(vcl_messages::SReadError));
     if (bytes.startsWith("\xEF\xBB\xBF"))
         SetText(QString::fromUtf8(bytes.mid(3)));
-    else if (bytes.startsWith("\xFF\xFE"))
-        SetText(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                   (bytes.size() - 2) / 2));
-    else
+    else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const qsizetype n = (bytes.size() - 2) / 2;
+        QString text(n, Qt::Uninitialized);
+        if (bytes[0] == '\xFF')
+            qFromLittleEndian<char16_t>(bytes.constData() + 2, n, text.data());
+        else
+            qFromBigEndian<char16_t>(bytes.constData() + 2, n, text.data());
+        SetText(text);
+    } else
         SetText(AnsiToString(bytes));
 }
 
 void TStringList::SaveToFile(const QString& fileName) const
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written beside the file and renamed over it when whole, so that a
+    // failed write leaves the old file as it was. Unbuffered, the failure
+    // shows in the write itself rather than at a flush the commit does not
+    // check.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EFCreateError(QString::fromUtf8(vcl_messages::SFCreateError).arg(fileName));
     const QString text = Text();
     // Texts that Windows-1252 cannot hold are kept whole as UTF-8 with a BOM.
     const QByteArray bytes =
         IsAnsiText(text) ? StringToAnsi(text) : QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes) != bytes.size() || !file.commit())
         throw EWriteError(QString::fromUtf8(vcl_messages::SWriteError));
 }
 

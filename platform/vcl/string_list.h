@@ -10,6 +10,9 @@
 
 enum class TDuplicates { dupIgnore, dupAccept, dupError };
 
+// The largest text file LoadFromFile reads: 64 MiB.
+constexpr int64_t MaxTextFileSize = int64_t(64) << 20;
+
 // A list of strings, each with an optional object pointer that the list does
 // not own and a number (0 unless set) that callers use to tag lines. Sorted lists keep their order by case-insensitive comparison
 // unless CaseSensitive is set.
@@ -70,7 +73,11 @@ public:
     QString DelimitedText(QChar delimiter, QChar quote = u'"') const;
     void SetDelimitedText(const QString& text, QChar delimiter, QChar quote = u'"');
 
+    // Text files of more than MaxTextFileSize bytes are a read error. A
+    // UTF-8 or UTF-16 (either byte order) byte-order mark chooses the
+    // encoding, else the text is ANSI.
     void LoadFromFile(const QString& fileName);
+    // Replaces the file only when the whole text was written.
     void SaveToFile(const QString& fileName) const;
 
     QStringList ToQStringList() const;

@@ -178,6 +178,19 @@ TEST(OutlineConstruction, FormsWithoutABuilderGetTheUnitSquare)
     EXPECT_EQ(path.Types().back() & PathPointTypeCloseSubpath, PathPointTypeCloseSubpath);
 }
 
+TEST(OutlineConstruction, ACopyTakesTheFormSoThatAlterValuesRebuildIt)
+{
+    FakeShape shape;
+    shape.Form = esfRoundRect;
+    const TGPExtPolygon source(&shape, esfRoundRect, 0.1f, 0.1f, 0.1f, 0.1f);
+    TGPExtPolygon copy(&shape, source);
+    EXPECT_EQ(copy.ClipForm(), esfRoundRect);
+    TGPExtPolygon changed(&shape, esfRoundRect, 0.1f, 0.1f, 0.1f, 0.1f);
+    changed.SetAlterValues(60);
+    copy.SetAlterValues(60);
+    EXPECT_EQ(Record(copy), Record(changed));
+}
+
 TEST(OutlineConstruction, RectangleCopiesAndEmptyOutline)
 {
     FakeShape shape;
@@ -189,7 +202,7 @@ TEST(OutlineConstruction, RectangleCopiesAndEmptyOutline)
     rect.SetDellung(0.4f);
     TGPExtPolygon target(&shape, esfRectangle, 0, 0, 0, 0);
     target.Copy(rect);
-    EXPECT_EQ(target.ClipForm(), esfRectangle);
+    EXPECT_EQ(target.ClipForm(), esfUserForm);
     EXPECT_EQ(Record(target), Record(rect));
     EXPECT_EQ(target.Part(0)->Parent(), &target);
     EXPECT_EQ(Record(TGPExtPolygon(&shape, rect)), Record(TGPExtPolygon(rect, &shape)));

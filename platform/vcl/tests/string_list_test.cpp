@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -157,6 +162,71 @@ TEST(StringListTest, FilesKeepGermanTextInTheAnsiCodePage)
     list.Add(QStringLiteral("Ω"));
     list.SaveToFile(dir + QStringLiteral("/utf8.txt"));
     back.LoadFromFile(dir + QStringLiteral("/utf8.txt"));
+    EXPECT_EQ(back.ToQStringList(), list.ToQStringList());
+}
+
+TEST(StringListTest, FilesWithAByteOrderMarkOrTooLargeToRead)
+{
+    const QString dir = zk::testing::MakeTestDir(QStringLiteral("stringlist-bom"));
+    struct TFall {
+        const char* Was;
+        QByteArray Bytes;
+    };
+    // "Ωa", CR LF, "b" in both orders of UTF-16.
+    const TFall faelle[] = {
+        {"UTF-16 LE", QByteArray("\xFF\xFE\xA9\x03" "a\0\r\0\n\0b\0", 12)},
+        {"UTF-16 BE", QByteArray("\xFE\xFF\x03\xA9\0a\0\r\0\n\0b", 12)},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Was);
+        ASSERT_TRUE(zk::testing::WriteFileBytes(dir + QStringLiteral("/text.txt"), f.Bytes));
+        TStringList list;
+        list.LoadFromFile(dir + QStringLiteral("/text.txt"));
+        EXPECT_EQ(list.ToQStringList(), QStringList({QStringLiteral("Ωa"), QStringLiteral("b")}));
+    }
+
+    // One byte above 64 MiB is refused before it is read; the list stays.
+    QFile gross(dir + QStringLiteral("/gross.txt"));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gross.resize(MaxTextFileSize + 1));
+    gross.close();
+    TStringList list;
+    list.Add(QStringLiteral("bleibt"));
+    EXPECT_THROW(list.LoadFromFile(dir + QStringLiteral("/gross.txt")), EReadError);
+    EXPECT_EQ(list.ToQStringList(), QStringList({QStringLiteral("bleibt")}));
+}
+
+TEST(StringListTest, AFailedSaveKeepsTheOldFile)
+{
+    const QString dir = zk::testing::MakeTestDir(QStringLiteral("stringlist-save"));
+    const QString name = dir + QStringLiteral("/liste.txt");
+    ASSERT_TRUE(zk::testing::WriteFileBytes(name, "alt\r\n"));
+    TStringList list;
+    for (int i = 0; i < 100; ++i)
+        list.Add(QStringLiteral("Zeile %1").arg(i));
+
+    // Files may grow to 64 bytes only, so the write fails part way.
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    rlimit klein = vorher;
+    klein.rlim_cur = 64;
+    const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    bool fehler = false;
+    try {
+        list.SaveToFile(name);
+    } catch (const EStreamError&) {
+        fehler = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, alterHandler);
+
+    EXPECT_TRUE(fehler);
+    EXPECT_EQ(zk::testing::ReadFileBytes(name), "alt\r\n");
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("liste.txt")}));
+    list.SaveToFile(name);
+    TStringList back;
+    back.LoadFromFile(name);
     EXPECT_EQ(back.ToQStringList(), list.ToQStringList());
 }
 
