@@ -187,8 +187,6 @@ TDlgFuellung& TDlgFuellung::Instance()
     return *DlgFuellung;
 }
 
-bool TDlgFuellung::HasInstance() { return DlgFuellung != nullptr; }
-
 void TDlgFuellung::FreeInstance() { DlgFuellung.reset(); }
 
 // --- Creation

@@ -62,7 +62,6 @@ public:
     static bool Execute(TFillInfo& FillInfo, TLayoutBereich* Bereich, bool BildErlaubt = true);
     // The form of the run, made on first use.
     static TDlgFuellung& Instance();
-    static bool HasInstance();
     static void FreeInstance();
 
     // The pattern kind each page stands for, its tag; -1 for no page.
