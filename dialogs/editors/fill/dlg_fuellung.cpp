@@ -81,15 +81,15 @@ struct TTilePageInfo {
 };
 
 constexpr std::array<TTilePageInfo, 6> TilePageInfos{{
-    {"TSTRechteck", "Rechtecke", 1005},
-    {"TSTRaute", "Rauten", 1006},
-    {"TSTSechseck", "Sechsecke", 1007},
-    {"TSTAchteck", "Achtecke", 1008},
-    {"TSTEllenbogen", "Ellenbogen", 1009},
-    {"TSTParkett", "Parkett", 1010},
+    {"TSTileRechteck", "Rechtecke", 1010},
+    {"TSTileRaute", "Rauten", 1009},
+    {"TSTileSechseck", "Sechsecke", 1011},
+    {"TSTileAchteck", "Achtecke", 1006},
+    {"TSTileEllenbogen", "Ellenbogenverband", 1007},
+    {"TSTileParkett", "Parkettverband", 1008},
 }};
 
-constexpr std::array<const char*, 3> XmasStarCaptions{"Weihnachtsstern", "Abgerundet", "Konkav"};
+constexpr std::array<const char*, 3> XmasStarCaptions{"Weihnachtsstern", "Abgerundeter Stern", "Konkaver Stern"};
 
 std::unique_ptr<TPatternTileBasic> MakeTile(TPatternTileType Kind, const TPatternTileBasic* Source)
 {

@@ -114,7 +114,7 @@ TEST_F(DlgFuellungTest, OpensOnTheFillsPageAndAnUntouchedConfirmKeepsTheRecord)
             // The other tiles start from their defaults.
             EXPECT_EQ(Written([&](TWriter& w) { Dialog.WorkingTile(pttAchteck)->Write(w); }),
                       Written([](TWriter& w) { TPatternTileAchteck().Write(w); }));
-            EXPECT_EQ(Dialog.CurrentHelpContext(), 1010);
+            EXPECT_EQ(Dialog.CurrentHelpContext(), 1008);
         },
         true));
     EXPECT_EQ(Record(fill), before);
@@ -175,7 +175,7 @@ TEST_F(DlgFuellungTest, PatternFillPageAndHelpFollowThePatternPage)
     }
     dialog.PCMuster->SetActivePage(dialog.PatternPage(ptTiles));
     dialog.PCKacheln->SetActivePage(dialog.TilePage(pttSechseck));
-    EXPECT_EQ(dialog.CurrentHelpContext(), 1007);
+    EXPECT_EQ(dialog.CurrentHelpContext(), 1011);
 
     dialog.PCMuster->SetActivePage(dialog.PatternPage(ptFlower));
     dialog.PCFuellung->SetActivePage(dialog.TSMusterFuellung);
