@@ -1,6 +1,9 @@
 #include "app/editor_forms.h"
 
 #include "app/main_hooks.h"
+#include "app/dialogs/dlg_bereich_layout.h"
+#include "dialogs/editors/fill/bereich_fill_frame.h"
+#include "dialogs/editors/fill/dlg_fuellung.h"
 #include "dialogs/editors/fill/frm_pattern_fill.h"
 
 #include <functional>
@@ -18,6 +21,7 @@ std::function<void()>& VorherigeFormulare()
 
 void InitEditorForms()
 {
+    RegisterBereichFillFrame();
     VorherigeFormulare() = MainHooks().FormulareErzeugen;
     MainHooks().FormulareErzeugen = [] {
         if (VorherigeFormulare())
@@ -28,6 +32,8 @@ void InitEditorForms()
 
 void DoneEditorForms()
 {
+    SetBereichFillFrameFactory(nullptr);
+    TDlgFuellung::FreeInstance();
     FreeFrmPatternFill();
     MainHooks().FormulareErzeugen = std::move(VorherigeFormulare());
     VorherigeFormulare() = nullptr;

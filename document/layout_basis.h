@@ -335,6 +335,8 @@ public:
     const QString& Name() const { return FName; }
     void SetName(const QString& Value) { FName = Value; }
     TFillInfo& Fuellung() const { return *FFuellung; }
+    // Takes Value as the page's fill; null keeps the present one.
+    void SetFuellung(std::unique_ptr<TFillInfo> Value);
     TFontInfo& FontInfo() const { return *FFontInfo; }
     // Takes the values; UseParentFont stays.
     void SetFontInfo(const TFontInfo& Value);

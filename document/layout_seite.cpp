@@ -155,6 +155,12 @@ void TLayoutBasisSeite::UpdateUsedResources()
 
 TBlattArt TLayoutBasisSeite::BlattArt() const { return FBlatt ? FBlatt->BlattArt() : 0; }
 
+void TLayoutBasisSeite::SetFuellung(std::unique_ptr<TFillInfo> Value)
+{
+    if (Value)
+        FFuellung = std::move(Value);
+}
+
 void TLayoutBasisSeite::SetFontInfo(const TFontInfo& Value) { FFontInfo->Assign(Value); }
 
 void TLayoutBasisSeite::SetBeschnitt(int32_t L, int32_t O, int32_t R, int32_t U)

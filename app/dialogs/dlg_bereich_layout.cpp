@@ -45,11 +45,16 @@ TFloatInput* MarginInput(QWidget* Parent, TExtDialog* Message, const QString& Ca
 
 }  // namespace
 
-void SetBereichFrameFactories(TBereichFontFrameFactory FontFrame, TBereichFillFrameFactory FillFrame)
+// A kept dialog holds frames of the previous factories.
+void SetBereichFontFrameFactory(TBereichFontFrameFactory FontFrame)
 {
-    // A kept dialog holds frames of the previous factories.
     TDlgBereichLayout::FreeInstance();
     FontFrameFactory = std::move(FontFrame);
+}
+
+void SetBereichFillFrameFactory(TBereichFillFrameFactory FillFrame)
+{
+    TDlgBereichLayout::FreeInstance();
     FillFrameFactory = std::move(FillFrame);
 }
 

@@ -54,9 +54,11 @@ public:
 
 using TBereichFontFrameFactory = std::function<std::unique_ptr<TBereichFontFrame>(QWidget* Parent)>;
 using TBereichFillFrameFactory = std::function<std::unique_ptr<TBereichFillFrame>(QWidget* Parent)>;
-// Registered by the editors of fonts and fills at start-up; none takes
-// them back (and frees the kept dialog, whose frames they made).
-void SetBereichFrameFactories(TBereichFontFrameFactory FontFrame, TBereichFillFrameFactory FillFrame);
+// Registered by the editors of fonts and of fills at start-up, each its
+// own; none takes a factory back. Either setter frees the kept dialog,
+// whose frames the previous factories made.
+void SetBereichFontFrameFactory(TBereichFontFrameFactory FontFrame);
+void SetBereichFillFrameFactory(TBereichFillFrameFactory FillFrame);
 // Whether both frames can be made, so that the area commands may run.
 bool BereichLayoutAvailable();
 

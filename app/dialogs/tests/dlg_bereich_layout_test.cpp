@@ -93,8 +93,8 @@ protected:
     void SetUp() override
     {
         InitUndoRedo();
-        SetBereichFrameFactories([this](QWidget*) { return std::make_unique<TTestFontFrame>(Frames); },
-                                 [this](QWidget*) { return std::make_unique<TTestFillFrame>(Frames); });
+        SetBereichFontFrameFactory([this](QWidget*) { return std::make_unique<TTestFontFrame>(Frames); });
+        SetBereichFillFrameFactory([this](QWidget*) { return std::make_unique<TTestFillFrame>(Frames); });
         Bereich.SetValues(2000, 1500, 0, 0);
         Bereich.SetRandLinks(50);
         Bereich.SetRandOben(100);
@@ -104,7 +104,8 @@ protected:
     }
     void TearDown() override
     {
-        SetBereichFrameFactories(nullptr, nullptr);
+        SetBereichFontFrameFactory(nullptr);
+        SetBereichFillFrameFactory(nullptr);
         DoneUndoRedo();
         LayoutGeaendert = false;
     }
@@ -115,12 +116,18 @@ protected:
 
 TEST(BereichLayoutHooks, WithoutFramesTheDialogIsUnavailable)
 {
-    SetBereichFrameFactories(nullptr, nullptr);
+    SetBereichFontFrameFactory(nullptr);
+    SetBereichFillFrameFactory(nullptr);
     EXPECT_FALSE(BereichLayoutAvailable());
     TLayoutBereich bereich(0, nullptr, 0, QString(), QStringLiteral("B"));
     EXPECT_FALSE(TDlgBereichLayout::Execute(bereich, nullptr, false, &bereich));
-    SetBereichFrameFactories([](QWidget*) { return std::unique_ptr<TBereichFontFrame>(); }, nullptr);
+    // Each frame alone is not enough.
+    SetBereichFontFrameFactory([](QWidget*) { return std::unique_ptr<TBereichFontFrame>(); });
     EXPECT_FALSE(BereichLayoutAvailable());
+    SetBereichFontFrameFactory(nullptr);
+    SetBereichFillFrameFactory([](QWidget*) { return std::unique_ptr<TBereichFillFrame>(); });
+    EXPECT_FALSE(BereichLayoutAvailable());
+    SetBereichFillFrameFactory(nullptr);
 }
 
 TEST_F(BereichLayoutTest, CaptionsWithAndWithoutTheCallersTexts)

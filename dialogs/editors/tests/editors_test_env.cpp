@@ -3,7 +3,10 @@
 #include "controls/std_images.h"
 #include "controls/used_colors.h"
 #include "decoration/fill_kinds.h"
+#include "decoration/pattern_basic.h"
+#include "decoration/pattern_kinds.h"
 #include "drawing/gp_shared.h"
+#include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
 #include "pictures/image_infos.h"
 
@@ -11,7 +14,8 @@
 
 namespace {
 
-// The shared drawing objects, the texture library, the empty fill, the
+// The shared drawing objects, the texture library, the empty fill and
+// pattern, the pattern kinds, the structures, the
 // picture fills, the button pictures and the colour dialog exist for the
 // whole run, as after the start-up.
 class EditorsEnvironment : public ::testing::Environment {
@@ -21,6 +25,9 @@ public:
         InitGPShared();
         InitGPTextures();
         InitFillTypes();
+        InitEmptyPattern();
+        InitPatternKinds();
+        InitStrukturen();
         InitBildFilter();
         InitStdImages();
         InitImageButtons();
@@ -33,6 +40,9 @@ public:
         DoneImageButtons();
         DoneStdImages();
         DoneBildFilter();
+        DoneStrukturen();
+        DonePatternKinds();
+        DoneEmptyPattern();
         DoneFillTypes();
         DoneGPTextures();
         DoneGPShared();
