@@ -5,6 +5,7 @@
 #include "decoration/fill_kinds.h"
 #include "drawing/gp_shared.h"
 #include "drawing/texture_library.h"
+#include "pictures/bild_effekte.h"
 #include "pictures/ext_clipboard.h"
 #include "pictures/image_cache.h"
 #include "pictures/image_infos.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-// The shared drawing objects, the picture store, the clipboard, the texture library, the empty fill, the
+// The shared drawing objects, the effects, the picture store, the clipboard, the texture library, the empty fill, the
 // picture fills, the button pictures and the colour dialog exist for the
 // whole run, as after the start-up.
 class PicturesEnvironment : public ::testing::Environment {
@@ -24,6 +25,7 @@ public:
         InitGPTextures();
         InitFillTypes();
         InitBildFilter();
+        InitBildEffekte();
         InitImageCache();
         InitExtClipboard();
         InitStdImages();
@@ -38,6 +40,7 @@ public:
         DoneStdImages();
         DoneExtClipboard();
         DoneImageCache();
+        DoneBildEffekte();
         DoneBildFilter();
         DoneFillTypes();
         DoneGPTextures();

@@ -1,0 +1,178 @@
+#include "dialogs/pictures/fra_bf_ausgabe.h"
+#include "dialogs/pictures/fra_bf_frames.h"
+
+#include "controls/num_input.h"
+#include "controls/zoom_track_bar.h"
+#include "pictures/bild_effekte.h"
+#include "pictures/image_infos.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+
+#include <functional>
+
+namespace {
+
+// A value entered as the user does: the input takes it and reports it.
+void Enter(TIntInput* Input, int32_t Value)
+{
+    Input->SetValue(Value);
+    if (Input->OnChangeValue)
+        Input->OnChangeValue(Input);
+}
+
+// A frame made for a new effect of the chain, counting its reports.
+struct FrameOn {
+    explicit FrameOn(TBildFilterTyp Typ)
+    {
+        Effekt = Chain.AddEffekt(Typ);
+        Frame = CreateEffektFrame(*Effekt);
+        if (Frame)
+            Frame->OnChanged = [this] { ++Changed; };
+    }
+    template <class T>
+    T& As()
+    {
+        return dynamic_cast<T&>(*Frame);
+    }
+
+    TImageInfos Chain;
+    TBildFilterBasis* Effekt = nullptr;
+    std::unique_ptr<TFraBFEffekt> Frame;
+    int Changed = 0;
+};
+
+// A value typed into a slider's input reaches the effect through the
+// slider, converted; the frame filled again shows the stored value back.
+struct Conversion {
+    const char* Name;
+    TBildFilterTyp Typ;
+    std::function<TFraBFEffekt::TSliderInput*(TFraBFEffekt&)> Pair;
+    std::function<int32_t(TBildFilterBasis&)> Stored;
+    int32_t Typed;
+    int32_t ExpectStored;
+    int32_t ExpectShown;
+    // Typing the value the slider already shows reports nothing.
+    int Reports = 1;
+};
+
+class ConversionTest : public ::testing::TestWithParam<Conversion> {};
+
+TEST_P(ConversionTest, TypedValueIsStoredConvertedAndShownBack)
+{
+    const Conversion& c = GetParam();
+    FrameOn on(c.Typ);
+    ASSERT_TRUE(on.Frame);
+    TFraBFEffekt::TSliderInput* pair = c.Pair(*on.Frame);
+    Enter(pair->Input, c.Typed);
+    EXPECT_EQ(c.Stored(*on.Effekt), c.ExpectStored);
+    EXPECT_EQ(on.Changed, c.Reports);
+    on.Frame->SetValues(*on.Effekt);
+    EXPECT_EQ(pair->Input->Value(), c.ExpectShown);
+    EXPECT_EQ(pair->Slider->Position(), c.ExpectShown);
+    EXPECT_EQ(on.Changed, c.Reports) << "filling reports nothing";
+}
+
+TFraBFEffekt::TSliderInput* Helligkeit(TFraBFEffekt& F) { return &dynamic_cast<TFraBFHelligkeit&>(F).TBHelligkeit; }
+int32_t StoredHelligkeit(TBildFilterBasis& E) { return static_cast<TBF_Helligkeit&>(E).Helligkeit(); }
+TFraBFEffekt::TSliderInput* Deckung(TFraBFEffekt& F) { return &dynamic_cast<TFraBFDeckungsgrad&>(F).TBDeckungsgrad; }
+int32_t StoredDeckung(TBildFilterBasis& E) { return static_cast<TBF_Deckungsgrad&>(E).Deckungsgrad(); }
+TFraBFEffekt::TSliderInput* SolarRot(TFraBFEffekt& F) { return &dynamic_cast<TFraBFSolarise3&>(F).TBRed; }
+int32_t StoredSolarRot(TBildFilterBasis& E) { return static_cast<TBF_Solarise3&>(E).Red(); }
+TFraBFEffekt::TSliderInput* Staerke(TFraBFEffekt& F) { return &dynamic_cast<TFraBFStaerke&>(F).TBStaerke; }
+int32_t StoredStaerke(TBildFilterBasis& E) { return static_cast<TStaerkeEffekt&>(E).Staerke(); }
+TFraBFEffekt::TSliderInput* Faktor(TFraBFEffekt& F) { return &dynamic_cast<TFraBFDistortion&>(F).TBFaktor; }
+int32_t StoredFaktor(TBildFilterBasis& E) { return static_cast<TBF_Distortion&>(E).Faktor(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ConversionTest,
+    ::testing::Values(Conversion{"Helligkeit1", bft_Helligkeit, Helligkeit, StoredHelligkeit, 1, 2, 0},
+                      Conversion{"HelligkeitMinus1", bft_Helligkeit, Helligkeit, StoredHelligkeit, -1, -2, 0},
+                      Conversion{"Helligkeit50", bft_Helligkeit, Helligkeit, StoredHelligkeit, 50, 128, 50},
+                      Conversion{"Deckung50", bft_Deckungsgrad, Deckung, StoredDeckung, 50, 127, 50},
+                      Conversion{"Deckung100", bft_Deckungsgrad, Deckung, StoredDeckung, 100, 255, 100, 0},
+                      Conversion{"Solarisation50", bft_Solarise3, SolarRot, StoredSolarRot, 50, 127, 49},
+                      Conversion{"StaerkeClipped", bft_Mosaik, Staerke, StoredStaerke, 150, 100, 100},
+                      Conversion{"Verzeichnung", bft_Distortion, Faktor, StoredFaktor, 0, 1, 1}),
+    [](const ::testing::TestParamInfo<Conversion>& Info) { return std::string(Info.param.Name); });
+
+TEST(EffektFrames, OriginalValuesResetBothSlidersThroughTheEffect)
+{
+    FrameOn on(bft_Helligkeit);
+    auto& frame = on.As<TFraBFHelligkeit>();
+    Enter(frame.TBHelligkeit.Input, 40);
+    Enter(frame.TBKontrast.Input, -30);
+    frame.BtnOrgValuesClick();
+    auto& effekt = static_cast<TBF_Helligkeit&>(*on.Effekt);
+    EXPECT_EQ(effekt.Helligkeit(), 0);
+    EXPECT_EQ(effekt.Kontrast(), 0);
+    EXPECT_EQ(frame.TBKontrast.Input->Value(), 0);
+}
+
+TEST(EffektFrames, GaussianStrengthCountsOnlyWithTheStandardFilter)
+{
+    FrameOn on(bft_GaussianBlur);
+    auto& frame = on.As<TFraBFGaussianBlur>();
+    ASSERT_GT(frame.CBFilter->count(), 1);
+    EXPECT_EQ(frame.CBFilter->itemText(0), QStringLiteral("Standardfilter"));
+    EXPECT_TRUE(frame.PnStaerke->isEnabled());
+    frame.CBFilter->setCurrentIndex(1);
+    auto& effekt = static_cast<TBF_GaussianBlur&>(*on.Effekt);
+    EXPECT_NE(effekt.FilterType(), cftNone);
+    EXPECT_FALSE(frame.PnStaerke->isEnabled());
+    EXPECT_EQ(on.Changed, 1);
+    frame.CBFilter->setCurrentIndex(0);
+    EXPECT_EQ(effekt.FilterType(), cftNone);
+    EXPECT_TRUE(frame.PnStaerke->isEnabled());
+    // A chain opened with a catalogue filter shows it, strength disabled.
+    frame.CBFilter->setCurrentIndex(2);
+    frame.SetValues(effekt);
+    EXPECT_EQ(frame.CBFilter->currentIndex(), 2);
+    EXPECT_FALSE(frame.PnStaerke->isEnabled());
+}
+
+TEST(EffektFrames, KernelFrameListsOnlyItsClassAndShowsTheEffectsFilter)
+{
+    FrameOn on(bft_Sharpen);
+    auto& frame = on.As<TFraBFFaltung>();
+    ASSERT_GT(frame.CBFilter->count(), 0);
+    EXPECT_EQ(frame.CBFilter->currentData().toInt(), int(cftSharpen));
+    for (int i = 0; i < frame.CBFilter->count(); ++i)
+        EXPECT_EQ(ConvolutionFilters().GetFilter(TConvolutionFilterType(frame.CBFilter->itemData(i).toInt()))
+                      ->FilterClass(),
+                  cfcSharpen);
+}
+
+TEST(AusgabeFrame, ValuesRoundTripWithThicknessInTenthsAndOtherFieldsKept)
+{
+    TImageInfos chain;
+    TBF_AusgabeBild& stage = chain.AusgabeBild();
+    stage.SetImgOutSize(iosFullWidth);
+    stage.SetRahmen(true);
+    stage.SetRahmenDicke(25.0f);
+    stage.SetStreifen(true);
+    stage.SetStreifenNr(3);
+    TFraBFAusgabe frame;
+    frame.SetValues(stage, false);
+    EXPECT_DOUBLE_EQ(frame.FIRahmenDicke->Value(), 2.5);
+    EXPECT_EQ(frame.RGBildFormatItems->checkedId(), int(iosFullWidth));
+    EXPECT_TRUE(frame.CPRahmen->isChecked());
+    EXPECT_TRUE(frame.CPFuellung->isHidden());
+
+    frame.RGBildFormatItems->button(iosOrgSize)->click();
+    frame.FIRahmenDicke->SetValue(4.5);
+    frame.CPRahmen->setChecked(false);
+    frame.GetValues(stage);
+    EXPECT_EQ(stage.ImgOutSize(), iosOrgSize);
+    EXPECT_FLOAT_EQ(stage.RahmenDicke(), 45.0f);
+    EXPECT_FALSE(stage.Rahmen());
+    EXPECT_EQ(stage.RahmenFarbe(), 0xFF5F9EA0u);
+    EXPECT_TRUE(stage.Streifen());
+    EXPECT_EQ(stage.StreifenNr(), 3);
+}
+
+}  // namespace
