@@ -4,6 +4,8 @@
 #include "controls/zoom_track_bar.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -31,7 +33,7 @@ void TFraBFEffekt::TSliderInput::Show(int32_t Value) const
 TFraBFEffekt::TSliderInput TFraBFEffekt::AddSliderInput(QGridLayout* Grid, int Row, const QString& Caption,
                                                         int32_t Min, int32_t Max,
                                                         std::function<void(int32_t Shown)> Write, int32_t PageSize,
-                                                        int32_t Frequency)
+                                                        int32_t Frequency, const QString& RightCaption)
 {
     TSliderInput pair{new TZoomTrackBar(this), new TIntInput(this)};
     pair.Slider->SetMin(Min);
@@ -62,6 +64,75 @@ TFraBFEffekt::TSliderInput TFraBFEffekt::AddSliderInput(QGridLayout* Grid, int R
     };
     Grid->addWidget(new QLabel(Caption, this), Row, 0);
     Grid->addWidget(pair.Slider, Row, 1);
-    Grid->addWidget(pair.Input, Row, 2);
+    if (RightCaption.isEmpty())
+        Grid->addWidget(pair.Input, Row, 2);
+    else {
+        Grid->addWidget(new QLabel(RightCaption, this), Row, 2);
+        Grid->addWidget(pair.Input, Row, 3);
+    }
     return pair;
+}
+
+QComboBox* TFraBFEffekt::AddCombo(QGridLayout* Grid, int Row, const QString& Caption,
+                                  const std::vector<std::pair<QString, int32_t>>& Items,
+                                  std::function<void(int32_t)> Write)
+{
+    auto* box = new QComboBox(this);
+    for (const auto& [text, value] : Items)
+        box->addItem(text, value);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, box, Write = std::move(Write)] {
+        if (FUpdate)
+            return;
+        Write(box->currentData().toInt());
+        DoChanged();
+    });
+    if (!Caption.isEmpty())
+        Grid->addWidget(new QLabel(Caption, this), Row, 0);
+    Grid->addWidget(box, Row, 1, 1, 2);
+    return box;
+}
+
+QComboBox* TFraBFEffekt::AddSizes(QGridLayout* Grid, int Row, std::initializer_list<int32_t> Sizes,
+                                  std::function<void(int32_t)> Write)
+{
+    std::vector<std::pair<QString, int32_t>> items;
+    for (const int32_t size : Sizes)
+        items.emplace_back(QString::number(size), size);
+    return AddCombo(Grid, Row, QStringLiteral("Filtergröße:"), items, std::move(Write));
+}
+
+QCheckBox* TFraBFEffekt::AddCheck(QGridLayout* Grid, int Row, int Column, const QString& Caption,
+                                  std::function<void(bool)> Write)
+{
+    auto* check = new QCheckBox(Caption, this);
+    connect(check, &QCheckBox::toggled, this, [this, Write = std::move(Write)](bool Checked) {
+        if (FUpdate)
+            return;
+        Write(Checked);
+        DoChanged();
+    });
+    Grid->addWidget(check, Row, Column);
+    return check;
+}
+
+TIntInput* TFraBFEffekt::AddInput(QGridLayout* Grid, int Row, const QString& Caption, int32_t Min, int32_t Max,
+                                  std::function<void(int32_t)> Write)
+{
+    auto* input = new TIntInput(this);
+    input->SetMin(Min);
+    input->SetMax(Max);
+    input->OnChangeValue = [this, input, Write = std::move(Write)](TObject*) {
+        if (FUpdate)
+            return;
+        Write(input->Value());
+        DoChanged();
+    };
+    Grid->addWidget(new QLabel(Caption, this), Row, 0);
+    Grid->addWidget(input, Row, 2);
+    return input;
+}
+
+void TFraBFEffekt::ShowValue(QComboBox* Box, int32_t Value)
+{
+    Box->setCurrentIndex(Box->findData(Value));
 }

@@ -11,8 +11,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class TIntInput;
 class TZoomTrackBar;
@@ -43,7 +48,20 @@ protected:
 
     TSliderInput AddSliderInput(QGridLayout* Grid, int Row, const QString& Caption, int32_t Min, int32_t Max,
                                 std::function<void(int32_t Shown)> Write, int32_t PageSize = 5,
-                                int32_t Frequency = 0);
+                                int32_t Frequency = 0, const QString& RightCaption = QString());
+    // A combo box of (text, value) items writing the chosen value.
+    QComboBox* AddCombo(QGridLayout* Grid, int Row, const QString& Caption,
+                        const std::vector<std::pair<QString, int32_t>>& Items, std::function<void(int32_t)> Write);
+    // The sizes of a "Filtergröße:" list, each its own value.
+    QComboBox* AddSizes(QGridLayout* Grid, int Row, std::initializer_list<int32_t> Sizes,
+                        std::function<void(int32_t)> Write);
+    QCheckBox* AddCheck(QGridLayout* Grid, int Row, int Column, const QString& Caption,
+                        std::function<void(bool)> Write);
+    // An input without a slider, written on each change.
+    TIntInput* AddInput(QGridLayout* Grid, int Row, const QString& Caption, int32_t Min, int32_t Max,
+                        std::function<void(int32_t)> Write);
+    // Shows the item of the value.
+    static void ShowValue(QComboBox* Box, int32_t Value);
     // The grid of the frame's controls, below which the frame stays packed.
     QGridLayout* Grid() const { return FGrid; }
 

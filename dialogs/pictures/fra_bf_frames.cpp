@@ -1,5 +1,6 @@
 #include "dialogs/pictures/fra_bf_frames.h"
 
+#include "dialogs/pictures/fra_bf_frames_listen.h"
 #include "controls/num_input.h"
 #include "controls/zoom_track_bar.h"
 #include "pictures/bild_effekte.h"
@@ -228,6 +229,30 @@ std::unique_ptr<TFraBFEffekt> CreateEffektFrame(TBildFilterBasis& Effekt, QWidge
         break;
     case bft_Distortion:
         frame = std::make_unique<TFraBFDistortion>(Parent);
+        break;
+    case bft_Farben:
+        frame = std::make_unique<TFraBFFarben>(Parent);
+        break;
+    case bft_Cartoon:
+        frame = std::make_unique<TFraBFCartoon>(Parent);
+        break;
+    case bft_OilPainting:
+        frame = std::make_unique<TFraBFOilPainting>(Parent);
+        break;
+    case bft_ColorAverage:
+        frame = std::make_unique<TFraBFColorAverage>(Parent);
+        break;
+    case bft_SwapColors:
+        frame = std::make_unique<TFraBFSwapColors>(Parent);
+        break;
+    case bft_DilateAndErode:
+        frame = std::make_unique<TFraBFDilateAndErode>(Parent);
+        break;
+    case bft_FuzzyBlur:
+        frame = std::make_unique<TFraBFFuzzyBlur>(Parent);
+        break;
+    case bft_AbstractColors:
+        frame = std::make_unique<TFraBFAbstractColors>(Parent);
         break;
     case bft_Inverse:
     case bft_HighPass:

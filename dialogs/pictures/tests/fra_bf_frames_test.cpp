@@ -1,5 +1,6 @@
 #include "dialogs/pictures/fra_bf_ausgabe.h"
 #include "dialogs/pictures/fra_bf_frames.h"
+#include "dialogs/pictures/fra_bf_frames_listen.h"
 
 #include "controls/num_input.h"
 #include "controls/zoom_track_bar.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 
@@ -88,6 +90,11 @@ int32_t StoredStaerke(TBildFilterBasis& E) { return static_cast<TStaerkeEffekt&>
 TFraBFEffekt::TSliderInput* Faktor(TFraBFEffekt& F) { return &dynamic_cast<TFraBFDistortion&>(F).TBFaktor; }
 int32_t StoredFaktor(TBildFilterBasis& E) { return static_cast<TBF_Distortion&>(E).Faktor(); }
 
+TFraBFEffekt::TSliderInput* Saettigung(TFraBFEffekt& F) { return &dynamic_cast<TFraBFFarben&>(F).TBSaettigung; }
+int32_t StoredSaettigung(TBildFilterBasis& E) { return static_cast<TBF_Farben&>(E).Saettigung(); }
+TFraBFEffekt::TSliderInput* AnteilBlau(TFraBFEffekt& F) { return &dynamic_cast<TFraBFFarben&>(F).TBBlau; }
+int32_t StoredAnteilBlau(TBildFilterBasis& E) { return static_cast<TBF_Farben&>(E).AnteilBlau(); }
+
 INSTANTIATE_TEST_SUITE_P(
     Frames, ConversionTest,
     ::testing::Values(Conversion{"Helligkeit1", bft_Helligkeit, Helligkeit, StoredHelligkeit, 1, 2, 0},
@@ -97,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"Deckung100", bft_Deckungsgrad, Deckung, StoredDeckung, 100, 255, 100, 0},
                       Conversion{"Solarisation50", bft_Solarise3, SolarRot, StoredSolarRot, 50, 127, 49},
                       Conversion{"StaerkeClipped", bft_Mosaik, Staerke, StoredStaerke, 150, 100, 100},
+                      Conversion{"SaettigungMinus100", bft_Farben, Saettigung, StoredSaettigung, -100, 0, -100},
+                      Conversion{"Saettigung100", bft_Farben, Saettigung, StoredSaettigung, 100, 512, 100},
+                      Conversion{"Saettigung0", bft_Farben, Saettigung, StoredSaettigung, 0, 256, 0, 0},
+                      Conversion{"AnteilBlau", bft_Farben, AnteilBlau, StoredAnteilBlau, -50, -128, -50},
                       Conversion{"Verzeichnung", bft_Distortion, Faktor, StoredFaktor, 0, 1, 1}),
     [](const ::testing::TestParamInfo<Conversion>& Info) { return std::string(Info.param.Name); });
 
@@ -145,6 +156,67 @@ TEST(EffektFrames, KernelFrameListsOnlyItsClassAndShowsTheEffectsFilter)
         EXPECT_EQ(ConvolutionFilters().GetFilter(TConvolutionFilterType(frame.CBFilter->itemData(i).toInt()))
                       ->FilterClass(),
                   cfcSharpen);
+}
+
+TEST(EffektFrames, GreyscaleDisablesTheColoursAndOriginalValuesClearIt)
+{
+    FrameOn on(bft_Farben);
+    auto& frame = on.As<TFraBFFarben>();
+    auto& effekt = static_cast<TBF_Farben&>(*on.Effekt);
+    frame.CBGraustufen->click();
+    EXPECT_TRUE(effekt.Graustufen());
+    EXPECT_FALSE(frame.PnFarben->isEnabled());
+    EXPECT_EQ(on.Changed, 1);
+    Enter(frame.TBRot.Input, 30);
+    frame.SetValues(effekt);
+    EXPECT_FALSE(frame.PnFarben->isEnabled()) << "filling keeps the panel disabled";
+    frame.BtnOrgValuesClick();
+    EXPECT_FALSE(effekt.Graustufen());
+    EXPECT_TRUE(frame.PnFarben->isEnabled());
+    EXPECT_EQ(effekt.AnteilRot(), 0);
+}
+
+// The size lists, read as the user sees them.
+QStringList Items(const QComboBox* Box)
+{
+    QStringList items;
+    for (int i = 0; i < Box->count(); ++i)
+        items << Box->itemText(i);
+    return items;
+}
+
+TEST(EffektFrames, SizeListsAndTheirChoiceReachTheEffect)
+{
+    FrameOn fuzzy(bft_FuzzyBlur);
+    const QStringList fuzzySizes = Items(fuzzy.As<TFraBFFuzzyBlur>().CBFilterSize);
+    EXPECT_EQ(fuzzySizes.mid(fuzzySizes.size() - 2), (QStringList{"15", "19"}));
+    FrameOn oil(bft_OilPainting);
+    auto& oilFrame = oil.As<TFraBFOilPainting>();
+    EXPECT_EQ(Items(oilFrame.CBFilterSize).last(), QStringLiteral("15"));
+    EXPECT_EQ(oilFrame.CBFilterSize->currentText(), QStringLiteral("3"));
+    oilFrame.CBFilterSize->setCurrentIndex(oilFrame.CBFilterSize->findText(QStringLiteral("9")));
+    EXPECT_EQ(static_cast<TBF_OilPainting&>(*oil.Effekt).FilterSize(), 9);
+    EXPECT_EQ(oil.Changed, 1);
+    oilFrame.CPCartoon->setChecked(true);
+    EXPECT_TRUE(static_cast<TBF_OilPainting&>(*oil.Effekt).Cartoon());
+    Enter(oilFrame.IIIntensitaet, 80);
+    EXPECT_EQ(static_cast<TBF_OilPainting&>(*oil.Effekt).Intensitaet(), 80);
+    EXPECT_EQ(oil.Changed, 3);
+}
+
+TEST(EffektFrames, ChannelSwitchesAndListsShowAndWriteTheirEffect)
+{
+    FrameOn on(bft_AbstractColors);
+    auto& frame = on.As<TFraBFAbstractColors>();
+    auto& effekt = static_cast<TBF_AbstractColors&>(*on.Effekt);
+    EXPECT_TRUE(frame.Kanaele.Gruen->isChecked());
+    EXPECT_EQ(frame.CBEdgeType->currentData().toInt(), int(ettBlack));
+    frame.Kanaele.Gruen->click();
+    EXPECT_FALSE(effekt.ApplyGreen());
+    EXPECT_TRUE(effekt.ApplyRed());
+    frame.CBEdgeType->setCurrentIndex(frame.CBEdgeType->findText(QStringLiteral("Doppelte Intensität")));
+    EXPECT_EQ(effekt.EdgeType(), ettDoubleIntensity);
+    EXPECT_EQ(on.Changed, 2);
 }
 
 TEST(AusgabeFrame, ValuesRoundTripWithThicknessInTenthsAndOtherFieldsKept)
