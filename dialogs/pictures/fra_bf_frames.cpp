@@ -1,5 +1,6 @@
 #include "dialogs/pictures/fra_bf_frames.h"
 
+#include "dialogs/pictures/fra_bf_frames_farbwahl.h"
 #include "dialogs/pictures/fra_bf_frames_listen.h"
 #include "controls/num_input.h"
 #include "controls/zoom_track_bar.h"
@@ -254,12 +255,25 @@ std::unique_ptr<TFraBFEffekt> CreateEffektFrame(TBildFilterBasis& Effekt, QWidge
     case bft_AbstractColors:
         frame = std::make_unique<TFraBFAbstractColors>(Parent);
         break;
+    case bft_Transparenz:
+        frame = std::make_unique<TFraBFTransparenz>(Parent);
+        break;
+    case bft_ColorSubstitution:
+        frame = std::make_unique<TFraBFColorSubstitution>(Parent);
+        break;
+    case bft_Bitonal:
+        frame = std::make_unique<TFraBFBitonal>(Parent);
+        break;
+    case bft_StainedGlass:
+        frame = std::make_unique<TFraBFStainedGlass>(Parent);
+        break;
     case bft_Inverse:
     case bft_HighPass:
     case bft_Soften:
         frame = std::make_unique<TFraBFKeine>(Parent);
         break;
-    default:
+    case bft_OriginalBild:
+    case bft_Ausgabe:
         return nullptr;
     }
     frame->SetValues(Effekt);

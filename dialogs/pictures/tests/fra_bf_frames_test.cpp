@@ -111,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"Verzeichnung", bft_Distortion, Faktor, StoredFaktor, 0, 1, 1}),
     [](const ::testing::TestParamInfo<Conversion>& Info) { return std::string(Info.param.Name); });
 
+TEST(EffektFrames, EveryEffectKindHasItsFrameAndFillingReportsNothing)
+{
+    for (int typ = bft_Helligkeit; typ < BildFilterTypCount; ++typ) {
+        FrameOn on{TBildFilterTyp(typ)};
+        ASSERT_NE(on.Effekt, nullptr) << typ;
+        EXPECT_NE(on.Frame, nullptr) << EffektCaption(typ).toStdString();
+        EXPECT_EQ(on.Changed, 0) << EffektCaption(typ).toStdString();
+    }
+}
+
 TEST(EffektFrames, OriginalValuesResetBothSlidersThroughTheEffect)
 {
     FrameOn on(bft_Helligkeit);
