@@ -6,6 +6,7 @@
 #include "app/export_hooks.h"
 #include "app/layout_datei.h"
 #include "app/open_file/dlg_open_file.h"
+#include "app/picture_dialog_hooks.h"
 #include "app/progress_reports.h"
 
 #include "base/basics_folders.h"
@@ -91,6 +92,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"BilderPool", InitBilderPool, DoneBilderPool},
         {"BildFilter", InitBildFilter, DoneBildFilter},
         {"BildEffekte", InitBildEffekte, DoneBildEffekte},
+        {"BildQuelleDlg", InitPictureDialogHooks, DonePictureDialogHooks},
         {"ExtClipbrd", InitExtClipboard, DoneExtClipboard},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"GPTexture", InitGPTextures, DoneGPTextures},
