@@ -22,12 +22,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 // The preview's paint box: it hands painting and the mouse to the dialog.
@@ -42,6 +44,7 @@ protected:
         FDialog->PBBildPaint(canvas);
     }
     void mouseMoveEvent(QMouseEvent* Event) override { FDialog->PBBildMouseMove(Event->pos(), Event->buttons()); }
+    void mousePressEvent(QMouseEvent* Event) override { FDialog->PBBildMouseDown(Event->pos(), Event->button()); }
     void mouseReleaseEvent(QMouseEvent* Event) override { FDialog->PBBildMouseUp(Event->button()); }
 
 private:
@@ -333,6 +336,8 @@ void TDlgBildQuelle::UpdateZoom()
 void TDlgBildQuelle::UpdateOrgBitmap()
 {
     FOrgBitmap = FImageInfos->OriginalBild().EditBitmap();
+    if (FOrgBitmap)
+        FBmpRect = QRect(0, 0, int(FOrgBitmap->GetWidth()), int(FOrgBitmap->GetHeight()));
 }
 
 void TDlgBildQuelle::FrameChanged()
@@ -425,15 +430,58 @@ void TDlgBildQuelle::PBBildPaint(QPainter& Canvas)
             WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
             ~WaitCursor() { QApplication::restoreOverrideCursor(); }
         } wait;
-        DrawPreviewBitmap(painter, FPreview.rect(), ModeBitmap(), nullptr);
+        QRect dest;
+        DrawPreviewBitmapRect(painter, FPreview.rect(), ModeBitmap(), dest, nullptr);
+        if (FShowImage == 0 && FOrgBitmap) {
+            FPicRect = dest;
+            FFaktorX = double(FOrgBitmap->GetWidth()) / std::max(dest.width(), 1);
+            FFaktorY = double(FOrgBitmap->GetHeight()) / std::max(dest.height(), 1);
+        }
     }
     Canvas.drawImage(0, 0, FPreview);
+    // The section frame is an overlay over the kept picture.
+    if (FShowImage == 0 && FOrgBitmap && !FImageInfos->OriginalBild().Komplett()) {
+        const double w = FOrgBitmap->GetWidth();
+        const double h = FOrgBitmap->GetHeight();
+        const QRect frame(QPoint(FPicRect.left() + int(std::lround(FBmpRect.left() / w * FPicRect.width())),
+                                 FPicRect.top() + int(std::lround(FBmpRect.top() / h * FPicRect.height()))),
+                          QPoint(FPicRect.left() + int(std::lround(FBmpRect.right() / w * FPicRect.width())),
+                                 FPicRect.top() + int(std::lround(FBmpRect.bottom() / h * FPicRect.height()))));
+        Canvas.setPen(QPen(Qt::red, 3));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawRect(frame);
+    }
 }
 
-void TDlgBildQuelle::PBBildMouseMove(QPoint Pos, Qt::MouseButtons)
+QPoint TDlgBildQuelle::BildPunkt(QPoint Pos) const
 {
-    if (!FColorBox)
+    return QPoint(int(std::nearbyint((Pos.x() - FPicRect.left()) * FFaktorX)),
+                  int(std::nearbyint((Pos.y() - FPicRect.top()) * FFaktorY)));
+}
+
+void TDlgBildQuelle::PBBildMouseDown(QPoint Pos, Qt::MouseButton Button)
+{
+    if (FColorPicker || FShowImage != 0 || !FOrgBitmap)
         return;
+    if (Button == Qt::RightButton && !FImageInfos->OriginalBild().Komplett()) {
+        const QPoint punkt = BildPunkt(Pos);
+        FBmpRect = QRect(punkt, punkt).adjusted(0, 0, -1, -1);
+        PBBild->update();
+    }
+}
+
+void TDlgBildQuelle::PBBildMouseMove(QPoint Pos, Qt::MouseButtons Buttons)
+{
+    if (!FColorBox) {
+        if (FShowImage == 0 && FOrgBitmap && (Buttons & Qt::RightButton) &&
+            !FImageInfos->OriginalBild().Komplett()) {
+            const QPoint punkt = BildPunkt(Pos);
+            FBmpRect.setRight(punkt.x() - 1);
+            FBmpRect.setBottom(punkt.y() - 1);
+            PBBild->update();
+        }
+        return;
+    }
     const QPoint inViewport = PBBild->mapTo(SBBild->viewport(), Pos);
     if (!SBBild->viewport()->rect().contains(inViewport) || !FPreview.rect().contains(Pos)) {
         FColorBox->SetGPColor(0);
@@ -447,7 +495,17 @@ void TDlgBildQuelle::PBBildMouseMove(QPoint Pos, Qt::MouseButtons)
 
 void TDlgBildQuelle::PBBildMouseUp(Qt::MouseButton Button)
 {
-    if (!FColorPicker || Button != Qt::LeftButton)
+    if (!FColorPicker) {
+        // The section is stored in picture pixels; it marks nothing changed.
+        if (FShowImage == 0 && FOrgBitmap) {
+            const QRect r = FBmpRect.normalized();
+            FImageInfos->OriginalBild().SetAusschnitt(TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+            FImageInfos->Invalidate();
+            FEffektBitmapOf = nullptr;
+        }
+        return;
+    }
+    if (Button != Qt::LeftButton)
         return;
     PBBild->unsetCursor();
     EndPicking();

@@ -70,6 +70,8 @@ public:
     int ShowImage() const { return FShowImage; }
     bool Changed() const { return FChanged; }
     TBildFilterBasis* AktEffekt() const { return FAktEffekt; }
+    // Where the source picture was last drawn in the paint box.
+    const QRect& PicRect() const { return FPicRect; }
     // The picture the preview shows now, as drawn into the paint box.
     const QImage& PreviewImage() const { return FPreview; }
 
@@ -85,6 +87,7 @@ public:
     // The preview's paint box.
     void PBBildPaint(QPainter& Canvas);
     void PBBildMouseMove(QPoint Pos, Qt::MouseButtons Buttons);
+    void PBBildMouseDown(QPoint Pos, Qt::MouseButton Button);
     void PBBildMouseUp(Qt::MouseButton Button);
 
 protected:
@@ -117,6 +120,13 @@ private:
     // of which clear FEffektBitmapOf.
     TGPBitmap* FEffektBitmap = nullptr;
     const TBildFilterBasis* FEffektBitmapOf = nullptr;
+    // The section being edited, in picture pixels, and where the source
+    // picture was last drawn in the paint box.
+    QRect FBmpRect;
+    QRect FPicRect;
+    double FFaktorX = 1.0;
+    double FFaktorY = 1.0;
+    QPoint BildPunkt(QPoint Pos) const;
     // The preview as last drawn; colours are picked from it.
     QImage FPreview;
 };

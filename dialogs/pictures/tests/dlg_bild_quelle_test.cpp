@@ -4,17 +4,22 @@
 #include "controls/dragable_panel_groups.h"
 #include "controls/num_input.h"
 #include "dialogs/pictures/fra_bf_frames.h"
+#include "dialogs/pictures/fra_bf_original.h"
+#include "pictures/bild_stages.h"
 #include "pictures/bild_effekte.h"
 #include "pictures/image_infos.h"
 #include "platform/vcl/modal_result.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -131,6 +136,39 @@ TEST(DlgBildQuelle, DeletingAsksWithTheCaptionAndNoKeepsTheEffect)
         EXPECT_TRUE(no->Text.contains(QStringLiteral("Soll der Filter / Effekt")));
         EXPECT_EQ(Dialog.ImageInfos()->Count(), 1);
         EXPECT_FALSE(Dialog.Changed());
+        Dialog.BtnVerwerfen->click();
+    });
+}
+
+TEST(DlgBildQuelle, ARightDragStoresTheSameSectionAtAnyZoom)
+{
+    auto chain = Chain({});
+    Open(*chain, [](TDlgBildQuelle& Dialog) {
+        Dialog.FraBFOriginal()->RBBildAusschnitt->click();
+        Dialog.SetShowImage(0);
+        std::vector<TRect> sections;
+        for (const int zoom : {100, 1000}) {
+            Dialog.UDZoom->setValue(zoom);
+            Dialog.repaint();
+            QApplication::processEvents();
+            const QRect pic = Dialog.PicRect();
+            // Picture points (1, 1) to (3, 2) of the 4 × 3 picture.
+            const auto at = [&pic](double X, double Y) {
+                return QPoint(pic.left() + int(std::lround(X / 4.0 * pic.width())),
+                              pic.top() + int(std::lround(Y / 3.0 * pic.height())));
+            };
+            Dialog.PBBildMouseDown(at(1, 1), Qt::RightButton);
+            Dialog.PBBildMouseMove(at(3, 2), Qt::RightButton);
+            Dialog.PBBildMouseUp(Qt::RightButton);
+            sections.push_back(Dialog.ImageInfos()->OriginalBild().Ausschnitt());
+        }
+        for (const TRect& r : sections) {
+            EXPECT_EQ(r.Left, 1);
+            EXPECT_EQ(r.Top, 1);
+            EXPECT_EQ(r.Right, 3);
+            EXPECT_EQ(r.Bottom, 2);
+        }
+        auto yes = AnswerMessage(1);
         Dialog.BtnVerwerfen->click();
     });
 }
