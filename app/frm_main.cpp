@@ -465,10 +465,7 @@ void TFrmMain::ConnectSignals()
         TCPreviewChange();
     });
     connect(PMEigenschaftenZuletzt, &QAction::triggered, this, [this] { DoEigenschaften(-1); });
-    connect(PMBildEigenschaften, &QAction::triggered, this, [this] {
-        if (MainHooks().BildQuelleBearbeiten)
-            MainHooks().BildQuelleBearbeiten(*this);
-    });
+    connect(PMBildEigenschaften, &QAction::triggered, this, [this] { BildQuelleBearbeiten(); });
     connect(PMTextLinks, &QAction::triggered, this, [this] { TextAusrichten(0); });
     connect(PMTextZentriert, &QAction::triggered, this, [this] { TextAusrichten(1); });
     connect(PMTextRechts, &QAction::triggered, this, [this] { TextAusrichten(2); });

@@ -7,6 +7,7 @@
 #include "app/export_hooks.h"
 #include "app/layout_datei.h"
 #include "app/open_file/dlg_open_file.h"
+#include "app/picture_dialog_hooks.h"
 #include "app/progress_reports.h"
 #include "dialogs/objects/objekt_dialoge.h"
 
@@ -93,6 +94,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"BilderPool", InitBilderPool, DoneBilderPool},
         {"BildFilter", InitBildFilter, DoneBildFilter},
         {"BildEffekte", InitBildEffekte, DoneBildEffekte},
+        {"BildQuelleDlg", InitPictureDialogHooks, DonePictureDialogHooks},
         {"ExtClipbrd", InitExtClipboard, DoneExtClipboard},
         {"ProgramFilesPath", InitProgramFilesPath, nullptr},
         {"GPTexture", InitGPTextures, DoneGPTextures},

@@ -1,0 +1,7 @@
+#pragma once
+
+// Connects the picture source and effects dialog to the main window's
+// "Bild-Eigenschaften" and to the fill chooser's picture button.
+
+void InitPictureDialogHooks();
+void DonePictureDialogHooks();

@@ -1,0 +1,7 @@
+#include "dialogs/pictures/picture_hooks.h"
+
+TPictureHooks& PictureHooks()
+{
+    static TPictureHooks hooks;
+    return hooks;
+}
