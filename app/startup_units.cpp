@@ -23,7 +23,9 @@
 #include "controls/date_edit.h"
 #include "controls/dlg_colors.h"
 #include "controls/help_link.h"
+#include "controls/image_buttons.h"
 #include "controls/my_hint_window.h"
+#include "controls/std_images.h"
 #include "controls/texte.h"
 #include "calendar/feier_bilder.h"
 #include "calendar/layout_kalender.h"
@@ -88,6 +90,8 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"Progress", InitProgressReports, DoneProgressReports},
         {"Basics", InitBasics, DoneBasics},
         {"DlgColors", InitDlgColors, DoneDlgColors},
+        {"StdImages", InitStdImages, DoneStdImages},
+        {"ImageButtons", InitImageButtons, DoneImageButtons},
         {"GPShared", InitGPShared, DoneGPShared},
         {"PictureFormats", InitPictureFormats, DonePictureFormats},
         {"ImageCache", InitImageCache, DoneImageCache},

@@ -2,6 +2,8 @@
 #include "base/basics_folders.h"
 #include "base/cursors.h"
 #include "base/program_identity.h"
+#include "controls/image_buttons.h"
+#include "controls/std_images.h"
 #include "calendar/layout_kalender.h"
 #include "calendar_data/kalender_dateien.h"
 #include "calendar_data/layout_feiertage.h"
@@ -94,6 +96,11 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
         EXPECT_NE(TextPfadTypTexte, nullptr);
         EXPECT_NE(ProgressLine, nullptr);
         EXPECT_NE(ImageCache, nullptr);
+        // The picture buttons' shared image lists.
+        ASSERT_NE(DMStdImages, nullptr);
+        EXPECT_EQ(DMStdImages->StdImages22.Count(), StdImageCount);
+        ASSERT_NE(DefaultImages18(true), nullptr);
+        EXPECT_NE(DefaultImages18(false), nullptr);
         // The undo manager, registered with the program's edit helper.
         ASSERT_NE(UndoRedo, nullptr);
         EXPECT_EQ(GetEditUndo(), UndoRedo);
@@ -121,6 +128,8 @@ TEST(StartupTest, TheProgramsUnitsHoldTheSharedDrawingObjectsWhileRunning)
     for (const char* endung : {"GIF", "TZG", "zkl"})
         EXPECT_TRUE(TPicture::FileFormatDescription(QString::fromLatin1(endung)).isEmpty()) << endung;
     EXPECT_EQ(GPSharedPen, nullptr);
+    EXPECT_EQ(DMStdImages, nullptr);
+    EXPECT_EQ(DefaultImages18(true), nullptr);
     EXPECT_EQ(TextPfadTypTexte, nullptr);
     EXPECT_EQ(GPCheckerBrush, nullptr);
     EXPECT_EQ(HitTestPen, nullptr);
