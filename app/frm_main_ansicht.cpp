@@ -199,6 +199,7 @@ void TFrmMain::AnsichtEinrichten()
     ZTBZoom->SetMin(100);
     ZTBZoom->SetMax(400);
     ZTBZoom->SetPageSize(50);
+    ZTBZoom->SetFrequency(50);
     TStringList labels;
     for (const char* label : {"100", "", "200", "", "300", "", "400"})
         labels.Add(QString::fromLatin1(label));

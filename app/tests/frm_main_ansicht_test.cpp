@@ -76,6 +76,25 @@ TEST_F(FrmMainAnsichtTest, TheWheelZoomsBySteps)
     EXPECT_EQ(Zoom(), 400);
 }
 
+TEST_F(FrmMainAnsichtTest, TheZoomLabelsStandUnderEverySecondTick)
+{
+    // The panel paints the labels itself; its slider child is left out.
+    TZoomTrackBar& bar = *Form->ZTBZoom;
+    QImage labels(bar.size(), QImage::Format_ARGB32);
+    labels.fill(Qt::white);
+    bar.render(&labels, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const auto inkIn = [&](int From, int To) {
+        for (int x = From; x < To; ++x)
+            for (int y = 0; y < labels.height(); ++y)
+                if (qGray(labels.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    const int third = labels.width() / 3;
+    EXPECT_TRUE(inkIn(0, third));
+    EXPECT_TRUE(inkIn(2 * third, labels.width()));
+}
+
 TEST_F(FrmMainAnsichtTest, ScrollToFeldCentresTheCurrentObject)
 {
     Form->MIZoom400->trigger();
