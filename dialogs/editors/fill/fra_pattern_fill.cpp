@@ -192,78 +192,78 @@ void TFraPatternFill::EnableKinds(bool Enabled)
 
 // ---- Handlers of the kinds and their values
 
-void TFraPatternFill::KindClick(TPatternFillType Kind)
+void TFraPatternFill::Edit(const std::function<void(TPatternFill&)>& Change)
 {
     if (FChanging || !FPatternFill)
         return;
-    FPatternFill->SetFillType(Kind);
-    if (Kind == pftTexture)
-        FPatternFill->SetTexture(MBMuster->Texture());
-    EnableKinds(GBFuellung->Enabled());
+    Change(*FPatternFill);
     Notify();
+}
+
+void TFraPatternFill::KindClick(TPatternFillType Kind)
+{
+    Edit([&](TPatternFill& Fill) {
+        Fill.SetFillType(Kind);
+        if (Kind == pftTexture)
+            Fill.SetTexture(MBMuster->Texture());
+        EnableKinds(GBFuellung->Enabled());
+    });
 }
 
 void TFraPatternFill::CBFarbeChange()
 {
-    if (FChanging || !FPatternFill)
-        return;
-    CBFarbe->GetBlendInfo(FPatternFill->BlendInfo());
-    Notify();
+    Edit([&](TPatternFill& Fill) {
+        CBFarbe->GetBlendInfo(Fill.BlendInfo());
+    });
 }
 
 void TFraPatternFill::MBMusterChange()
 {
-    if (FChanging || !FPatternFill)
-        return;
-    FPatternFill->SetTexture(MBMuster->Texture());
-    Notify();
+    Edit([&](TPatternFill& Fill) {
+        Fill.SetTexture(MBMuster->Texture());
+    });
 }
 
 void TFraPatternFill::HatchColorChanged(TLumColorBox* Box)
 {
-    if (FChanging || !FPatternFill)
-        return;
-    TGPHatchInfo& hatch = FPatternFill->HatchInfo();
-    if (Box == CBVGFarbe) {
-        CBSchraffur->SetForeground(Box->GPColor());
-        hatch.SetForeColor(Box->GPColor());
-    } else {
-        CBSchraffur->SetBackground(Box->GPColor());
-        hatch.SetBackColor(Box->GPColor());
-    }
-    Notify();
+    Edit([&](TPatternFill& Fill) {
+        TGPHatchInfo& hatch = Fill.HatchInfo();
+        if (Box == CBVGFarbe) {
+            CBSchraffur->SetForeground(Box->GPColor());
+            hatch.SetForeColor(Box->GPColor());
+        } else {
+            CBSchraffur->SetBackground(Box->GPColor());
+            hatch.SetBackColor(Box->GPColor());
+        }
+    });
 }
 
 void TFraPatternFill::CBSchraffurChange()
 {
-    if (FChanging || !FPatternFill)
-        return;
-    FPatternFill->HatchInfo().SetHatchStyle(CBSchraffur->Value());
-    Notify();
+    Edit([&](TPatternFill& Fill) {
+        Fill.HatchInfo().SetHatchStyle(CBSchraffur->Value());
+    });
 }
 
 void TFraPatternFill::CBRandomClick()
 {
-    if (FChanging || !FPatternFill)
-        return;
-    FPatternFill->SetRandomColors(CBRandom->Checked());
-    Notify();
+    Edit([&](TPatternFill& Fill) {
+        Fill.SetRandomColors(CBRandom->Checked());
+    });
 }
 
 void TFraPatternFill::CBColorRangeChange()
 {
-    if (FChanging || !FPatternFill)
-        return;
-    FPatternFill->SetColorRange(TRandomColorRange(CBColorRange->Value()));
-    Notify();
+    Edit([&](TPatternFill& Fill) {
+        Fill.SetColorRange(TRandomColorRange(CBColorRange->Value()));
+    });
 }
 
 void TFraPatternFill::CBGrayAllowedClick()
 {
-    if (FChanging || !FPatternFill)
-        return;
-    FPatternFill->SetGrayAllowed(CBGrayAllowed->Checked());
-    Notify();
+    Edit([&](TPatternFill& Fill) {
+        Fill.SetGrayAllowed(CBGrayAllowed->Checked());
+    });
 }
 
 void TFraPatternFill::ExtChange()

@@ -8,6 +8,8 @@
 #include "decoration/pattern_fill.h"
 #include "dialogs/editors/fill/fill_chooser_frame.h"
 
+#include <functional>
+
 class QLabel;
 class TDataComboBox;
 class TImgSpeedBtn;
@@ -52,6 +54,9 @@ private:
     void CreateColorList();
     void CreateRandomRow();
 
+    // Runs Change on the bound fill and reports the change, unless the
+    // frame is loading its controls or has no fill.
+    void Edit(const std::function<void(TPatternFill&)>& Change);
     void KindClick(TPatternFillType Kind);
     void EnableKinds(bool Enabled);
     void CBFarbeChange();
