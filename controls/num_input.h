@@ -12,6 +12,7 @@
 #include "controls/spin_controls.h"
 #include "platform/vcl/colors.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -19,8 +20,6 @@
 
 #include <cstdint>
 #include <functional>
-
-class QAbstractButton;
 
 using TInputRangeError =
     std::function<void(TObject* Sender, const QString& MinValue, const QString& MaxValue, const QString& NewValue)>;

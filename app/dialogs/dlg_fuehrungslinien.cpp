@@ -7,6 +7,7 @@
 #include "controls/color_stuff.h"
 #include "controls/dlg_colors.h"
 #include "controls/ext_dlg.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "document/fuehrungslinien.h"
 #include "document/layout_basis.h"
@@ -27,22 +28,6 @@ namespace {
 constexpr int32_t FuehrungslinienHelpContext = 1081;
 // A new line copied from the selected one lies 1 mm beside it.
 constexpr float NeueLinieAbstand = 10;
-
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
-
-TImgButton* Button(QWidget* Parent, const QString& Caption, const QRect& Rect)
-{
-    auto* button = new TImgButton(Parent);
-    button->SetCaption(Caption);
-    button->setGeometry(Rect);
-    return button;
-}
 
 QLineEdit* ReadOnlyText(QWidget* Parent, const QRect& Rect)
 {
@@ -71,7 +56,7 @@ TDlgFuehrungslinien::TDlgFuehrungslinien(QWidget* Parent) : TForm(Parent)
     CBSichtbar = new QCheckBox(QStringLiteral("Führungslinien anzeigen"), GBAllgemein);
     CBSichtbar->setGeometry(10, 22, 270, 20);
     const auto colorBox = [this](const QString& Caption, int Y) {
-        Label(GBAllgemein, Caption, 10, Y + 4);
+        AddLabel(GBAllgemein, Caption, 10, Y + 4);
         auto* box = new TLumColorBox(GBAllgemein);
         box->setGeometry(160, Y, 120, 24);
         box->OnBtnClick = [](TObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
@@ -83,7 +68,7 @@ TDlgFuehrungslinien::TDlgFuehrungslinien(QWidget* Parent) : TForm(Parent)
     CBFarbe = colorBox(QStringLiteral("Normale Linienfarbe:"), 48);
     CBAktFarbe = colorBox(QStringLiteral("Ausgewählte Linie:"), 76);
     CBBerFarbe = colorBox(QStringLiteral("Berührte Linie:"), 104);
-    auto* fangLabel = Label(GBAllgemein, QStringLiteral("Abstand, ab der die Führungslinien ein Objekt \"einfangen\":"),
+    auto* fangLabel = AddLabel(GBAllgemein, QStringLiteral("Abstand, ab der die Führungslinien ein Objekt \"einfangen\":"),
                             10, 134);
     fangLabel->setWordWrap(true);
     fangLabel->setGeometry(10, 134, 190, 32);
@@ -95,47 +80,47 @@ TDlgFuehrungslinien::TDlgFuehrungslinien(QWidget* Parent) : TForm(Parent)
     CBObjRastPunkt = new QCheckBox(QStringLiteral("Einrastpunkte der Objekte beim \"Einfangen\" verwenden"), GBAllgemein);
     CBObjRastPunkt->setGeometry(10, 196, 275, 20);
 
-    LbLinien = Label(this, QStringLiteral("Vorhandene Führungslinien:"), 8, 242);
+    LbLinien = AddLabel(this, QStringLiteral("Vorhandene Führungslinien:"), 8, 242);
     LBLinien = new QListWidget(this);
     LBLinien->setGeometry(8, 260, 290, 130);
-    BtnLinieNeu = Button(this, QStringLiteral("Neue Linie"), QRect(8, 396, 92, 27));
-    BtnLinieBearb = Button(this, QStringLiteral("Linie bearbeiten"), QRect(103, 396, 100, 27));
-    BtnLinieLoeschen = Button(this, QStringLiteral("Linie löschen"), QRect(206, 396, 92, 27));
+    BtnLinieNeu = AddButton(this, QStringLiteral("Neue Linie"), QRect(8, 396, 92, 27));
+    BtnLinieBearb = AddButton(this, QStringLiteral("Linie bearbeiten"), QRect(103, 396, 100, 27));
+    BtnLinieLoeschen = AddButton(this, QStringLiteral("Linie löschen"), QRect(206, 396, 92, 27));
 
     GBLinie = new QGroupBox(QStringLiteral("Ausgewählte Führungslinie:"), this);
     GBLinie->setGeometry(306, 8, 286, 415);
-    Label(GBLinie, QStringLiteral("Bezeichnung:"), 10, 26);
+    AddLabel(GBLinie, QStringLiteral("Bezeichnung:"), 10, 26);
     TxtBezeichnung = ReadOnlyText(GBLinie, QRect(10, 44, 266, 22));
-    Label(GBLinie, QStringLiteral("Drehpunkt:"), 10, 80);
+    AddLabel(GBLinie, QStringLiteral("Drehpunkt:"), 10, 80);
     FIDrehPosX = new TFloatInput(GBLinie);
     FIDrehPosX->setGeometry(120, 76, 75, 22);
     FIDrehPosY = new TFloatInput(GBLinie);
     FIDrehPosY->setGeometry(200, 76, 75, 22);
     SetMillimetreInput(FIDrehPosX, 0, 100);
     SetMillimetreInput(FIDrehPosY, 0, 100);
-    Label(GBLinie, QStringLiteral("Drehung in °:"), 10, 110);
+    AddLabel(GBLinie, QStringLiteral("Drehung in °:"), 10, 110);
     FIDrehung = new TFloatInput(GBLinie);
     FIDrehung->setGeometry(120, 106, 75, 22);
     SetMillimetreInput(FIDrehung, -45, 135);
-    Label(GBLinie, QStringLiteral("Linienanfang:"), 10, 144);
+    AddLabel(GBLinie, QStringLiteral("Linienanfang:"), 10, 144);
     TxtStartX = ReadOnlyText(GBLinie, QRect(120, 140, 75, 22));
     TxtStartY = ReadOnlyText(GBLinie, QRect(200, 140, 75, 22));
-    Label(GBLinie, QStringLiteral("Linienende:"), 10, 174);
+    AddLabel(GBLinie, QStringLiteral("Linienende:"), 10, 174);
     TxtEndeX = ReadOnlyText(GBLinie, QRect(120, 170, 75, 22));
     TxtEndeY = ReadOnlyText(GBLinie, QRect(200, 170, 75, 22));
     CBLinieSichtbar = new QCheckBox(QStringLiteral("Sichtbar"), GBLinie);
     CBLinieSichtbar->setGeometry(10, 206, 260, 20);
     CBLinieEinfangen = new QCheckBox(QStringLiteral("Fängt Objekte ein"), GBLinie);
     CBLinieEinfangen->setGeometry(10, 230, 260, 20);
-    BtnHorizontal = Button(GBLinie, QStringLiteral("horizontal"), QRect(10, 262, 128, 27));
-    BtnVertikal = Button(GBLinie, QStringLiteral("vertikal"), QRect(148, 262, 128, 27));
-    BtnLineYes = Button(GBLinie, QStringLiteral("Übernehmen"), QRect(10, 376, 128, 27));
-    BtnLineNo = Button(GBLinie, QStringLiteral("Verwerfen"), QRect(148, 376, 128, 27));
+    BtnHorizontal = AddButton(GBLinie, QStringLiteral("horizontal"), QRect(10, 262, 128, 27));
+    BtnVertikal = AddButton(GBLinie, QStringLiteral("vertikal"), QRect(148, 262, 128, 27));
+    BtnLineYes = AddButton(GBLinie, QStringLiteral("Übernehmen"), QRect(10, 376, 128, 27));
+    BtnLineNo = AddButton(GBLinie, QStringLiteral("Verwerfen"), QRect(148, 376, 128, 27));
 
-    BtnUebernehmen = Button(this, QStringLiteral("Übernehmen"), QRect(306, 434, 92, 27));
+    BtnUebernehmen = AddButton(this, QStringLiteral("Übernehmen"), QRect(306, 434, 92, 27));
     BtnUebernehmen->SetModalResult(mrYes);
-    BtnVerwerfen = Button(this, QStringLiteral("Verwerfen"), QRect(403, 434, 92, 27));
-    BtnHilfe = Button(this, QStringLiteral("Hilfe"), QRect(500, 434, 92, 27));
+    BtnVerwerfen = AddButton(this, QStringLiteral("Verwerfen"), QRect(403, 434, 92, 27));
+    BtnHilfe = AddButton(this, QStringLiteral("Hilfe"), QRect(500, 434, 92, 27));
     BtnHilfe->SetKind(bkHelp);
     BtnHilfe->SetCaption(QStringLiteral("Hilfe"));
 

@@ -5,6 +5,7 @@
 #include "base/basics_forms.h"
 #include "controls/app_help.h"
 #include "controls/ext_dlg.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "document/gitter.h"
 #include "document/undo_redo.h"
@@ -20,14 +21,6 @@ namespace {
 // The help topic of the grid dialog.
 constexpr int32_t GitterHelpContext = 1080;
 
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
-
 TFloatInput* Input(QWidget* Parent, TExtDialog* Message, int Precision)
 {
     auto* input = new TFloatInput(Parent);
@@ -41,7 +34,7 @@ TFloatInput* Input(QWidget* Parent, TExtDialog* Message, int Precision)
 // Two inputs, horizontal and vertical, after a caption.
 void Row(QWidget* Parent, const QString& Caption, int Left, int Top, TFloatInput* Horz, TFloatInput* Vert)
 {
-    Label(Parent, Caption, 12, Top + 3);
+    AddLabel(Parent, Caption, 12, Top + 3);
     Horz->move(Left, Top);
     Vert->move(Left + 90, Top);
 }
@@ -68,8 +61,8 @@ TDlgGitterlinien::TDlgGitterlinien(QWidget* Parent) : TForm(Parent)
 
     auto* gitter = new QGroupBox(QStringLiteral("Gitterlinien:"), this);
     gitter->setGeometry(8, 8, 284, 216);
-    Label(gitter, QStringLiteral("horizontal"), 100, 22);
-    Label(gitter, QStringLiteral("vertikal"), 190, 22);
+    AddLabel(gitter, QStringLiteral("horizontal"), 100, 22);
+    AddLabel(gitter, QStringLiteral("vertikal"), 190, 22);
     FIGitterX = Input(gitter, message, 0);
     FIGitterY = Input(gitter, message, 0);
     Row(gitter, QStringLiteral("Abstand:"), 100, 40, FIGitterX, FIGitterY);

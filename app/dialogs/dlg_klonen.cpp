@@ -5,6 +5,7 @@
 #include "platform/vcl/math_utils.h"
 #include "base/basics_forms.h"
 #include "controls/ext_dlg.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 
 #include <QLabel>
@@ -13,14 +14,6 @@
 namespace {
 
 std::unique_ptr<TDlgKlonen> KeptForm;
-
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
 
 }  // namespace
 
@@ -38,14 +31,14 @@ TDlgKlonen::TDlgKlonen(QWidget* Parent) : TForm(Parent)
     setFixedSize(ScaleToDPI(360), ScaleToDPI(170));
     MsgRangeError = CreateMsgRangeError(this);
 
-    Label(this, QStringLiteral("Kopien in"), 12, 16);
+    AddLabel(this, QStringLiteral("Kopien in"), 12, 16);
     IIKopien = new TIntInput(this);
     IIKopien->setGeometry(80, 12, 60, 22);
     IIKopien->SetMin(1);
     IIKopien->SetMax(9);
     IIKopien->SetValue(1);
     IIKopien->OnRangeError = RangeErrorHandler(MsgRangeError.get());
-    Label(this, QStringLiteral("erstellen."), 148, 16);
+    AddLabel(this, QStringLiteral("erstellen."), 148, 16);
 
     RBHorizontal = new QRadioButton(QStringLiteral("horizontaler Richtung"), this);
     RBHorizontal->setGeometry(24, 42, 200, 20);
@@ -53,13 +46,13 @@ TDlgKlonen::TDlgKlonen(QWidget* Parent) : TForm(Parent)
     RBVertikal = new QRadioButton(QStringLiteral("vertikaler Richtung"), this);
     RBVertikal->setGeometry(24, 64, 200, 20);
 
-    Label(this, QStringLiteral("Dabei einen Abstand von jeweils "), 12, 96);
+    AddLabel(this, QStringLiteral("Dabei einen Abstand von jeweils "), 12, 96);
     FIAbstand = new TFloatInput(this);
     FIAbstand->setGeometry(210, 92, 70, 22);
     SetMillimetreInput(FIAbstand, 0, 50);
     FIAbstand->SetValue(0);
     FIAbstand->OnRangeError = RangeErrorHandler(MsgRangeError.get());
-    Label(this, QStringLiteral("mm einhalten."), 286, 96);
+    AddLabel(this, QStringLiteral("mm einhalten."), 286, 96);
 
     BtnOK = new TImgButton(this);
     BtnOK->SetKind(bkOK);

@@ -8,6 +8,7 @@
 #include "controls/combo_check_box.h"
 #include "controls/data_combo_box.h"
 #include "controls/ext_dlg.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/my_tab_ctrls.h"
@@ -38,14 +39,6 @@ constexpr int TabFeiertage = 0;
 constexpr int TabAllgemein = 1;
 constexpr int TabNational = 2;
 
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
-
 TIntInput* Zahl(QWidget* Parent, int32_t Min, int32_t Max, const QRect& Rect)
 {
     auto* input = new TIntInput(Parent);
@@ -66,14 +59,6 @@ QCheckBox* Haken(QWidget* Parent, const QString& Caption, const QRect& Rect)
             box->setCheckState(Qt::Checked);
     });
     return box;
-}
-
-TLumPanel* Leiste(QWidget* Parent, const QRect& Rect)
-{
-    auto* panel = new TLumPanel(Parent);
-    panel->SetBevelOuter(bvNone);
-    panel->setGeometry(Rect);
-    return panel;
 }
 
 TFeiertagInfo* Tag(TObject* Info)
@@ -104,9 +89,9 @@ TDlgFeiertage::TDlgFeiertage(QWidget* Parent)
     TCFeiertage->setElideMode(Qt::ElideNone);
     for (const char* tab : {"Feiertage", "Allgemeine Sondertage", "Nationale Sondertage"})
         TCFeiertage->addTab(QString::fromUtf8(tab));
-    PnStaaten = Leiste(this, QRect());
+    PnStaaten = AddPanel(this, QRect());
     PnStaaten->setObjectName(QStringLiteral("PnStaaten"));
-    Label(PnStaaten, QStringLiteral("für das Land:"), 0, 6);
+    AddLabel(PnStaaten, QStringLiteral("für das Land:"), 0, 6);
     CBStaaten = new TDataComboBox(PnStaaten);
     CBStaaten->SetStyle(csDropDownList);
     CBStaaten->setGeometry(90, 3, 160, 24);
@@ -136,14 +121,14 @@ TDlgFeiertage::TDlgFeiertage(QWidget* Parent)
     // The edit panel.
     TxtName = new QLabel(PnInfo);
     TxtName->setGeometry(10, 8, 400, 18);
-    Label(PnInfo, QStringLiteral("Text:"), 10, 32);
+    AddLabel(PnInfo, QStringLiteral("Text:"), 10, 32);
     EdtFTText = new QLineEdit(PnInfo);
     EdtFTText->setGeometry(110, 30, 250, 22);
     BtnTrennstelle = TrennstelleButton(PnInfo, EdtFTText, false);
     BtnTrennstelle->move(364, 30);
     BtnMainBreak = TrennstelleButton(PnInfo, EdtFTText, true);
     BtnMainBreak->move(390, 30);
-    Label(PnInfo, QStringLiteral("Landessprache:"), 10, 58);
+    AddLabel(PnInfo, QStringLiteral("Landessprache:"), 10, 58);
     EdtLandName = new QLineEdit(PnInfo);
     EdtLandName->setGeometry(110, 56, 250, 22);
     ImgSpeedBtn2 = TrennstelleButton(PnInfo, EdtLandName, false);
@@ -164,33 +149,33 @@ TDlgFeiertage::TDlgFeiertage(QWidget* Parent)
     TxtFTDatum->setGeometry(240, 142, 80, 20);
     RBBasiertAuf = new QRadioButton(QStringLiteral("Datum hängt ab von ..."), PnInfo);
     RBBasiertAuf->setGeometry(10, 168, 220, 20);
-    PnBasiertAuf = Leiste(PnInfo, QRect(28, 190, 390, 54));
+    PnBasiertAuf = AddPanel(PnInfo, QRect(28, 190, 390, 54));
     CBBasiertAuf = new TDataComboBox(PnBasiertAuf);
     CBBasiertAuf->SetStyle(csDropDownList);
     CBBasiertAuf->setGeometry(0, 0, 380, 24);
-    Label(PnBasiertAuf, QStringLiteral("verschoben um"), 0, 32);
+    AddLabel(PnBasiertAuf, QStringLiteral("verschoben um"), 0, 32);
     IITage = Zahl(PnBasiertAuf, -365, 365, QRect(100, 28, 70, 22));
-    Label(PnBasiertAuf, QStringLiteral("Tage."), 176, 32);
+    AddLabel(PnBasiertAuf, QStringLiteral("Tage."), 176, 32);
     RBNachDem = new QRadioButton(QStringLiteral("Datum ist der ..."), PnInfo);
     RBNachDem->setGeometry(10, 248, 220, 20);
-    PnNachDem = Leiste(PnInfo, QRect(28, 270, 390, 28));
+    PnNachDem = AddPanel(PnInfo, QRect(28, 270, 390, 28));
     IIXWoTag = Zahl(PnNachDem, 1, 4, QRect(0, 2, 50, 22));
-    Label(PnNachDem, QStringLiteral("."), 52, 6);
+    AddLabel(PnNachDem, QStringLiteral("."), 52, 6);
     CBWoTag = new QComboBox(PnNachDem);
     CBWoTag->setGeometry(60, 1, 100, 24);
     for (const char* tag : {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"})
         CBWoTag->addItem(QString::fromUtf8(tag));
-    Label(PnNachDem, QStringLiteral("ab dem "), 166, 6);
+    AddLabel(PnNachDem, QStringLiteral("ab dem "), 166, 6);
     IINDTag = Zahl(PnNachDem, 1, 31, QRect(214, 2, 50, 22));
-    Label(PnNachDem, QStringLiteral("."), 266, 6);
+    AddLabel(PnNachDem, QStringLiteral("."), 266, 6);
     IINDMonat = Zahl(PnNachDem, 1, 12, QRect(274, 2, 50, 22));
-    Label(PnNachDem, QStringLiteral("."), 326, 6);
+    AddLabel(PnNachDem, QStringLiteral("."), 326, 6);
     RBDatumFest = new QRadioButton(QStringLiteral("Datum festlegen:"), PnInfo);
     RBDatumFest->setGeometry(10, 302, 140, 20);
-    PnFestDatum = Leiste(PnInfo, QRect(150, 298, 270, 28));
-    Label(PnFestDatum, QStringLiteral("Tag:"), 0, 6);
+    PnFestDatum = AddPanel(PnInfo, QRect(150, 298, 270, 28));
+    AddLabel(PnFestDatum, QStringLiteral("Tag:"), 0, 6);
     IIFTTag = Zahl(PnFestDatum, 1, 31, QRect(36, 2, 50, 22));
-    Label(PnFestDatum, QStringLiteral("Monat:"), 100, 6);
+    AddLabel(PnFestDatum, QStringLiteral("Monat:"), 100, 6);
     IIFTMonat = Zahl(PnFestDatum, 1, 12, QRect(150, 2, 50, 22));
     for (QRadioButton* rb : {RBBerechnet, RBBasiertAuf, RBNachDem, RBDatumFest})
         RBArten->addButton(rb);

@@ -13,6 +13,7 @@
 #include "calendar_data/ztermine.h"
 #include "controls/app_help.h"
 #include "controls/ext_dlg.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "dialogs/calendar_data/daten_sperre.h"
 #include "dialogs/calendar_data/meldungen.h"
@@ -61,14 +62,6 @@ int32_t Verwendungen(const TTerminGruppe* Gruppe)
     return anzahl;
 }
 
-TImgButton* Button(QWidget* Parent, const QString& Caption, const QRect& Rect)
-{
-    auto* button = new TImgButton(Parent);
-    button->SetCaption(Caption);
-    button->setGeometry(Rect);
-    return button;
-}
-
 }  // namespace
 
 TDlgTerminGruppen::TDlgTerminGruppen(QWidget* Parent) : TForm(Parent)
@@ -87,14 +80,14 @@ TDlgTerminGruppen::TDlgTerminGruppen(QWidget* Parent) : TForm(Parent)
     LVGruppen->setSelectionMode(QAbstractItemView::SingleSelection);
     LVGruppen->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
 
-    BtnNeu = Button(this, QStringLiteral("Neue Gruppe"), QRect(236, 8, 96, 27));
-    BtnAendern = Button(this, QStringLiteral("Ändern"), QRect(236, 40, 96, 27));
-    BtnLoeschen = Button(this, QStringLiteral("Entfernen"), QRect(236, 72, 96, 27));
-    BtnUebernehmen = Button(this, QStringLiteral("Übernehmen"), QRect(236, 201, 96, 27));
+    BtnNeu = AddButton(this, QStringLiteral("Neue Gruppe"), QRect(236, 8, 96, 27));
+    BtnAendern = AddButton(this, QStringLiteral("Ändern"), QRect(236, 40, 96, 27));
+    BtnLoeschen = AddButton(this, QStringLiteral("Entfernen"), QRect(236, 72, 96, 27));
+    BtnUebernehmen = AddButton(this, QStringLiteral("Übernehmen"), QRect(236, 201, 96, 27));
     BtnUebernehmen->SetDefault(true);
-    BtnVerwerfen = Button(this, QStringLiteral("Verwerfen"), QRect(236, 233, 96, 27));
+    BtnVerwerfen = AddButton(this, QStringLiteral("Verwerfen"), QRect(236, 233, 96, 27));
     BtnVerwerfen->SetCancel(true);
-    BtnHilfe = Button(this, QStringLiteral("Hilfe"), QRect(236, 265, 96, 27));
+    BtnHilfe = AddButton(this, QStringLiteral("Hilfe"), QRect(236, 265, 96, 27));
     BtnHilfe->SetKind(bkHelp);
     BtnHilfe->SetCaption(QStringLiteral("Hilfe"));
 

@@ -1,6 +1,7 @@
 #include "dialogs/objects/fra_einrastpunkt.h"
 
 #include "controls/app_help.h"
+#include "controls/form_builders.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "dialogs/objects/frame_loading.h"
@@ -13,14 +14,6 @@ namespace {
 
 constexpr int32_t EinrastpunktHelpContext = 113;
 
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
-
 TMyRadioButton* Radio(QWidget* Parent, const QString& Text, int X)
 {
     auto* button = new TMyRadioButton(Parent);
@@ -31,10 +24,8 @@ TMyRadioButton* Radio(QWidget* Parent, const QString& Text, int X)
 
 TLumPanel* Panel(QWidget* Parent, const QString& Caption, int Y)
 {
-    auto* panel = new TLumPanel(Parent);
-    panel->SetBevelOuter(bvNone);
-    panel->setGeometry(8, Y, 320, 30);
-    Label(panel, Caption, 4, 7);
+    TLumPanel* panel = AddPanel(Parent, QRect(8, Y, 320, 30));
+    AddLabel(panel, Caption, 4, 7);
     return panel;
 }
 
@@ -61,7 +52,7 @@ TFraEinrastpunkt::TFraEinrastpunkt(QWidget* Parent) : QWidget(Parent)
 {
     SetWidgetHelpContext(this, EinrastpunktHelpContext);
     resize(440, 260);
-    Label(this, QStringLiteral("Das Objekt rastet am folgendem Punkt der Objektfläche ein:"), 12, 12);
+    AddLabel(this, QStringLiteral("Das Objekt rastet am folgendem Punkt der Objektfläche ein:"), 12, 12);
     PnHorizontal = Panel(this, QStringLiteral("Horizontal:"), 36);
     RBLinks = Radio(PnHorizontal, QStringLiteral("Links"), 90);
     RBHMitte = Radio(PnHorizontal, QStringLiteral("Mitte"), 165);

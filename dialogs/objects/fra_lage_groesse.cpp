@@ -4,6 +4,7 @@
 #include "controls/app_help.h"
 #include "controls/data_combo_box.h"
 #include "controls/ext_dlg.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
@@ -24,14 +25,6 @@ namespace {
 constexpr int32_t LageGroesseHelpContext = 2;
 const QString AbstandStandard = QStringLiteral("Abstand des Textes zum Rand:");
 
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
-
 TFloatInput* Input(QWidget* Parent, TExtDialog* Message, double Min, double Max, int Precision, QRect Rect)
 {
     auto* input = new TFloatInput(Parent);
@@ -42,22 +35,6 @@ TFloatInput* Input(QWidget* Parent, TExtDialog* Message, double Min, double Max,
     input->SetMax(Max);
     input->OnRangeError = RangeErrorHandler(Message);
     return input;
-}
-
-TLumPanel* Panel(QWidget* Parent, QRect Rect)
-{
-    auto* panel = new TLumPanel(Parent);
-    panel->SetBevelOuter(bvNone);
-    panel->setGeometry(Rect);
-    return panel;
-}
-
-TMyRadioButton* Radio(QWidget* Parent, const QString& Text, QRect Rect)
-{
-    auto* button = new TMyRadioButton(Parent);
-    button->setText(Text);
-    button->setGeometry(Rect);
-    return button;
 }
 
 template <class T>
@@ -78,27 +55,27 @@ TFraLageGroesse::TFraLageGroesse(QWidget* Parent) : QWidget(Parent)
 
     GBLage = new QGroupBox(QStringLiteral(" Lage des Objektes: "), this);
     GBLage->setGeometry(8, 4, 424, 152);
-    Label(GBLage, QStringLiteral("Horiz. Position: "), 10, 26);
+    AddLabel(GBLage, QStringLiteral("Horiz. Position: "), 10, 26);
     FIPosX = Input(GBLage, message, 0, 300, 2, QRect(110, 22, 80, 22));
-    Label(GBLage, QStringLiteral("mm"), 194, 26);
+    AddLabel(GBLage, QStringLiteral("mm"), 194, 26);
     CBRelHPos = new TDataComboBox(GBLage);
     CBRelHPos->SetStyle(csDropDownList);
     CBRelHPos->setGeometry(222, 22, 194, 22);
-    Label(GBLage, QStringLiteral("Vert. Position: "), 10, 54);
+    AddLabel(GBLage, QStringLiteral("Vert. Position: "), 10, 54);
     FIPosY = Input(GBLage, message, 0, 200, 2, QRect(110, 50, 80, 22));
-    Label(GBLage, QStringLiteral("mm"), 194, 54);
+    AddLabel(GBLage, QStringLiteral("mm"), 194, 54);
     CBRelVPos = new TDataComboBox(GBLage);
     CBRelVPos->SetStyle(csDropDownList);
     CBRelVPos->setGeometry(222, 50, 194, 22);
     FillAnchoring(CBRelHPos, RelXPosTexte());
     FillAnchoring(CBRelVPos, RelYPosTexte());
-    Label(GBLage, QStringLiteral("Übergeordneter Bereich:"), 10, 84);
+    AddLabel(GBLage, QStringLiteral("Übergeordneter Bereich:"), 10, 84);
     CBBereich = new TDataComboBox(GBLage);
     CBBereich->SetStyle(csDropDownList);
     CBBereich->setGeometry(166, 80, 250, 22);
 
-    PnDrehung = Panel(GBLage, QRect(4, 110, 416, 34));
-    Label(PnDrehung, QStringLiteral("Drehung: "), 6, 9);
+    PnDrehung = AddPanel(GBLage, QRect(4, 110, 416, 34));
+    AddLabel(PnDrehung, QStringLiteral("Drehung: "), 6, 9);
     FIDrehung = Input(PnDrehung, message, -180, 180, 1, QRect(106, 5, 70, 22));
     const std::array<std::pair<TImgSpeedBtn**, std::pair<const char*, float>>, 6> winkel = {{
         {&BtnGrad000, {"0°", 0}},
@@ -120,28 +97,28 @@ TFraLageGroesse::TFraLageGroesse(QWidget* Parent) : QWidget(Parent)
 
     GBGroesse = new QGroupBox(QStringLiteral(" Größe des Objektes: "), this);
     GBGroesse->setGeometry(8, 160, 424, 130);
-    PnBreite = Panel(GBGroesse, QRect(4, 18, 416, 32));
-    Label(PnBreite, QStringLiteral("Breite: "), 6, 8);
-    RBAutoBreite = Radio(PnBreite, QStringLiteral("Automatisch"), QRect(106, 5, 110, 22));
+    PnBreite = AddPanel(GBGroesse, QRect(4, 18, 416, 32));
+    AddLabel(PnBreite, QStringLiteral("Breite: "), 6, 8);
+    RBAutoBreite = AddRadio(PnBreite, QStringLiteral("Automatisch"), QRect(106, 5, 110, 22));
     RBAutoBreite->setChecked(true);
-    RBFesteBreite = Radio(PnBreite, QStringLiteral("Fest:"), QRect(220, 5, 60, 22));
-    PnWidth = Panel(PnBreite, QRect(282, 3, 130, 26));
+    RBFesteBreite = AddRadio(PnBreite, QStringLiteral("Fest:"), QRect(220, 5, 60, 22));
+    PnWidth = AddPanel(PnBreite, QRect(282, 3, 130, 26));
     FIWidth = Input(PnWidth, message, 1, 100, 2, QRect(0, 2, 80, 22));
-    Label(PnWidth, QStringLiteral("mm"), 84, 5);
+    AddLabel(PnWidth, QStringLiteral("mm"), 84, 5);
     PnWidth->SetEnabled(false);
-    PnHoehe = Panel(GBGroesse, QRect(4, 52, 416, 32));
-    Label(PnHoehe, QStringLiteral("Höhe:"), 6, 8);
-    RBAutoHoehe = Radio(PnHoehe, QStringLiteral("Automatisch"), QRect(106, 5, 110, 22));
+    PnHoehe = AddPanel(GBGroesse, QRect(4, 52, 416, 32));
+    AddLabel(PnHoehe, QStringLiteral("Höhe:"), 6, 8);
+    RBAutoHoehe = AddRadio(PnHoehe, QStringLiteral("Automatisch"), QRect(106, 5, 110, 22));
     RBAutoHoehe->setChecked(true);
-    RBFesteHoehe = Radio(PnHoehe, QStringLiteral("Fest:"), QRect(220, 5, 60, 22));
-    PnHeight = Panel(PnHoehe, QRect(282, 3, 130, 26));
+    RBFesteHoehe = AddRadio(PnHoehe, QStringLiteral("Fest:"), QRect(220, 5, 60, 22));
+    PnHeight = AddPanel(PnHoehe, QRect(282, 3, 130, 26));
     FIHeight = Input(PnHeight, message, 1, 100, 2, QRect(0, 2, 80, 22));
-    Label(PnHeight, QStringLiteral("mm"), 84, 5);
+    AddLabel(PnHeight, QStringLiteral("mm"), 84, 5);
     PnHeight->SetEnabled(false);
-    PnAbstand = Panel(GBGroesse, QRect(4, 88, 416, 32));
-    LbAbstand = Label(PnAbstand, AbstandStandard, 6, 8);
+    PnAbstand = AddPanel(GBGroesse, QRect(4, 88, 416, 32));
+    LbAbstand = AddLabel(PnAbstand, AbstandStandard, 6, 8);
     FIAbstand = Input(PnAbstand, message, 0, 20, 2, QRect(282, 5, 80, 22));
-    Label(PnAbstand, QStringLiteral("mm"), 366, 8);
+    AddLabel(PnAbstand, QStringLiteral("mm"), 366, 8);
 
     CBFixiert = new TMyCheckBox(this);
     CBFixiert->setText(QStringLiteral("Fixiert (kann nicht mehr mit der Maus verschoben werden)"));

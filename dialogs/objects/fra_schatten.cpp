@@ -6,6 +6,7 @@
 #include "controls/data_combo_box.h"
 #include "controls/dlg_colors.h"
 #include "controls/ext_dlg.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
@@ -20,14 +21,6 @@ namespace {
 
 constexpr int32_t SchattenHelpContext = 255;
 
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
-
 TLumGroupBox* Gruppe(QWidget* Parent, const QString& Caption, QRect Rect)
 {
     auto* gruppe = new TLumGroupBox(Parent);
@@ -39,7 +32,7 @@ TLumGroupBox* Gruppe(QWidget* Parent, const QString& Caption, QRect Rect)
 // A colour box whose button opens the colour dialog with its opacity bar.
 TLumColorBox* FarbBox(QWidget* Parent, int X, int Y)
 {
-    Label(Parent, QStringLiteral("Farbe:"), X, Y + 4);
+    AddLabel(Parent, QStringLiteral("Farbe:"), X, Y + 4);
     auto* box = new TLumColorBox(Parent);
     box->setGeometry(X + 50, Y, 110, 24);
     box->OnBtnClick = [](TObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
@@ -59,7 +52,7 @@ TFraSchatten::TFraSchatten(QWidget* Parent) : QWidget(Parent)
     // The kind list sits on the group's caption line, outside the group,
     // so that it stays usable when the group is switched off.
     GBSchattenArt = Gruppe(this, QString(60, QLatin1Char(' ')), QRect(8, 8, 424, 270));
-    LbArt = Label(GBSchattenArt, QStringLiteral("Art:"), 10, 0);
+    LbArt = AddLabel(GBSchattenArt, QStringLiteral("Art:"), 10, 0);
     CBSchattenArt = new TDataComboBox(this);
     CBSchattenArt->SetStyle(csDropDownList);
     CBSchattenArt->setGeometry(50, 4, 250, 22);
@@ -68,7 +61,7 @@ TFraSchatten::TFraSchatten(QWidget* Parent) : QWidget(Parent)
     for (int i = 0; i < 4; ++i)
         CBSchattenArt->Items().AddObject(QString::fromUtf8(arten[i]), i);
 
-    Label(GBSchattenArt, QStringLiteral("Breite:"), 12, 34);
+    AddLabel(GBSchattenArt, QStringLiteral("Breite:"), 12, 34);
     FIBreite = new TFloatInput(GBSchattenArt);
     FIBreite->setGeometry(80, 30, 80, 22);
     FIBreite->SetPrecision(1);
@@ -77,10 +70,10 @@ TFraSchatten::TFraSchatten(QWidget* Parent) : QWidget(Parent)
     FIBreite->SetMax(50);
     FIBreite->SetShowScrollbar(false);
     FIBreite->OnRangeError = RangeErrorHandler(MsgRangeError.get());
-    Label(GBSchattenArt, QStringLiteral("mm"), 164, 34);
+    AddLabel(GBSchattenArt, QStringLiteral("mm"), 164, 34);
 
     GBSchatten = Gruppe(GBSchattenArt, QStringLiteral("Schatten:"), QRect(8, 62, 408, 86));
-    Label(GBSchatten, QStringLiteral("Richtung:"), 10, 26);
+    AddLabel(GBSchatten, QStringLiteral("Richtung:"), 10, 26);
     TCustomImageList* bilder = DlgImageList(TImageList::ILSchatten22, 4);
     const std::array<std::pair<TImgSpeedBtn**, std::pair<const char*, TGPShadowDirection>>, 4> richtungen = {{
         {&BtnSchattenUR, {"Schatten unten-rechts", sdBottomRight}},
