@@ -57,6 +57,8 @@ public:
     // The check box of a class.
     TMyCheckBox* ClassCheckBox(TFontFamily Family) const { return FClassBoxes[Family]; }
 
+    // Shows Name's styles, samples and preview, as a choice in the list does.
+    void SelectFamily(const QString& Name);
     // Paints the parts of the form into Canvas, as their paint boxes do.
     void PaintStyleSample(QPainter& Canvas, const QRect& Client, int Style);
     void PaintPreview(QPainter& Canvas, const QRect& Client);
@@ -108,7 +110,6 @@ private:
     bool ShowChooser(const QString& Name, const QString& Text);
     void ShowFamilyClasses();
     void FillFontList();
-    void SelectFamily(const QString& Name);
     void UpdateStyleCheck();
     void SizePreview();
     void ClassClick(TFontFamily Family);
