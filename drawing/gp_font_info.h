@@ -47,7 +47,6 @@ public:
     constexpr void Include(TFontFamily family) { FBits |= Bit(family); }
     constexpr void Exclude(TFontFamily family) { FBits &= static_cast<uint8_t>(~Bit(family)); }
     constexpr bool Empty() const { return FBits == 0; }
-    constexpr bool operator==(const TFontFamilies&) const = default;
 
 private:
     static constexpr uint8_t Bit(TFontFamily family) { return static_cast<uint8_t>(1u << family); }

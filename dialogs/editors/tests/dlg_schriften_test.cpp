@@ -114,6 +114,10 @@ TEST_F(DlgSchriftenTest, AcceptingWritesTheStyleWholeAndTheOtherValues)
         Dialog.BtnAllFamilies->Click();
         ChooseFamily(Dialog, QStringLiteral("Liberation Serif"));
         EXPECT_EQ(Dialog.FamilyName(), QStringLiteral("Liberation Serif"));
+        // The seven sample lines at 6 points, with a margin of 10 pixels.
+        EXPECT_GT(Dialog.PBFettKursiv->height(), 7 * 6);
+        EXPECT_GT(Dialog.PBFettKursiv->width(), Dialog.PBFettKursiv->height());
+        EXPECT_FALSE(Dialog.SCFettKursiv->isHidden());
         Dialog.RBFettKursiv->click();
         EXPECT_EQ(Dialog.VorschauStyle(), 3);
         dialog_test::Change(Dialog.FIFontSize, 14);

@@ -119,8 +119,6 @@ TDlgSchriften& TDlgSchriften::Instance()
     return *DlgSchriften();
 }
 
-bool TDlgSchriften::HasInstance() { return DlgSchriften() != nullptr; }
-
 void TDlgSchriften::FreeInstance() { DlgSchriften().reset(); }
 
 void TDlgSchriften::Prepare(const QString& DlgTitle)

@@ -44,7 +44,6 @@ public:
     static bool Execute(const QString& DlgTitle, TMyFormTextAttributes& TextAttributes, const QString& Text);
     // The form of the run, made on first use.
     static TDlgSchriften& Instance();
-    static bool HasInstance();
     static void FreeInstance();
 
     // The state the chooser shows.

@@ -492,8 +492,8 @@ void TFraSchriftEffekte::CreateColorList(TColorList& List, QWidget* Parent, cons
     QWidget* p = List.Panel;
     List.BtnAppend = AddPictureButton(p, bkNew, QStringLiteral("Hinzufügen einer weiteren Farbe"), QRect(0, 0, 22, 22));
     List.BtnAppend->OnClick = [this, &List](TObject*) { ColorAppend(List, false); };
-    List.BtnInsert = AddPictureButton(p, bkPaste, QStringLiteral("Fügt eine weitere Farbe\nan der aktuelle Position ein."),
-                                      QRect(23, 0, 22, 22));
+    List.BtnInsert = AddPictureButton(
+        p, bkPaste, QStringLiteral("Fügt eine weitere Farbe\nan der aktuelle Position ein."), QRect(23, 0, 22, 22));
     List.BtnInsert->OnClick = [this, &List](TObject*) { ColorAppend(List, true); };
     List.BtnDelete = AddPictureButton(p, bkEditDelete, QStringLiteral("Entfernt die aktuelle Farbe"),
                                       QRect(46, 0, 22, 22));
