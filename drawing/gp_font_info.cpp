@@ -535,18 +535,43 @@ void FillFontNames(TStringList& Strings, TFontFamilies Families, const QString& 
 {
     Strings.Clear();
     const TStringList& list = TrueTypeFontFamilies();
+    bool currentListed = Current.isEmpty();
     for (int i = 0; i < list.Count(); ++i) {
         const auto family = TFontFamily(reinterpret_cast<intptr_t>(list.Objects(i)));
-        if (Families.Contains(family) || list[i] == Current)
+        const bool current = list[i].compare(Current, Qt::CaseInsensitive) == 0;
+        currentListed = currentListed || current;
+        if (Families.Contains(family) || current)
             Strings.AddObject(list[i], list.Objects(i));
+    }
+    // A name that is not installed stays choosable: a layout may name it.
+    if (!currentListed) {
+        int at = 0;
+        while (at < Strings.Count() && Strings[at].compare(Current, Qt::CaseInsensitive) < 0)
+            ++at;
+        Strings.InsertObject(at, Current, IntObject(GetFontFamily(Current)));
     }
 }
 
-TFontFamily GetFontFamily(const QString& Name)
+namespace {
+
+// The class of an installed family; none for another name.
+std::optional<TFontFamily> InstalledFontFamily(const QString& Name)
 {
     const TStringList& list = TrueTypeFontFamilies();
     for (int i = 0; i < list.Count(); ++i)
         if (list[i].compare(Name, Qt::CaseInsensitive) == 0)
             return TFontFamily(reinterpret_cast<intptr_t>(list.Objects(i)));
-    return ffDontCare;
+    return std::nullopt;
+}
+
+}  // namespace
+
+TFontFamily GetFontFamily(const QString& Name)
+{
+    if (const std::optional<TFontFamily> installed = InstalledFontFamily(Name))
+        return *installed;
+    const QString substitute = TGPFontFamily::ResolveFamilyName(Name);
+    if (substitute.isEmpty())
+        return ffDontCare;
+    return InstalledFontFamily(substitute).value_or(ffDontCare);
 }

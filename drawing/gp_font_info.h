@@ -38,8 +38,15 @@ public:
         for (TFontFamily f : families)
             Include(f);
     }
+    // Every class.
+    static constexpr TFontFamilies All()
+    {
+        return {ffDontCare, ffRoman, ffSwiss, ffModern, ffScript, ffDecorative, ffSymbol};
+    }
     constexpr bool Contains(TFontFamily family) const { return (FBits & Bit(family)) != 0; }
     constexpr void Include(TFontFamily family) { FBits |= Bit(family); }
+    constexpr void Exclude(TFontFamily family) { FBits &= static_cast<uint8_t>(~Bit(family)); }
+    constexpr bool Empty() const { return FBits == 0; }
 
 private:
     static constexpr uint8_t Bit(TFontFamily family) { return static_cast<uint8_t>(1u << family); }
@@ -204,7 +211,9 @@ const TStringList& TrueTypeFontNames();
 // The same with each family's TFontFamily as object.
 const TStringList& TrueTypeFontFamilies();
 // The families of the given classes, with the class as object; Current is
-// listed whatever its class.
+// listed whatever its class, also when it is not installed.
 void FillFontNames(TStringList& Strings, TFontFamilies Families, const QString& Current);
-// ffDontCare for a name that is not installed (case ignored).
+// The class of an installed family (case ignored); for another name the
+// class of the family the font configuration puts in its place, and
+// ffDontCare when there is none.
 TFontFamily GetFontFamily(const QString& Name);

@@ -4,7 +4,7 @@
 #include "controls/app_help.h"
 #include "controls/my_tab_ctrls.h"
 #include "controls/num_input.h"
-#include "dialogs/objects/dlg_image_lists.h"
+#include "dialogs/editors/dlg_image_lists.h"
 #include "document/document_state.h"
 #include "document/feld_basis.h"
 #include "document/layout_window.h"

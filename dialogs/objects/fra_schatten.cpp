@@ -12,7 +12,7 @@
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
 #include "decoration/feld_schatten.h"
-#include "dialogs/objects/dlg_image_lists.h"
+#include "dialogs/editors/dlg_image_lists.h"
 #include "dialogs/objects/frame_loading.h"
 
 #include <QLabel>

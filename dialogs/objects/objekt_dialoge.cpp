@@ -1,7 +1,7 @@
 #include "dialogs/objects/objekt_dialoge.h"
 
 #include "dialogs/objects/dlg_feld_flaeche.h"
-#include "dialogs/objects/dlg_image_lists.h"
+#include "dialogs/editors/dlg_image_lists.h"
 
 void DoneObjektDialoge()
 {

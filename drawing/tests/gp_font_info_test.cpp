@@ -265,4 +265,25 @@ TEST(GPFontLists, FillFontNamesByClass)
         EXPECT_EQ(GetFontFamily(list[i]), kind);
 }
 
+// A layout may name a face that is not installed: it keeps its place in
+// the list, sorted among the others, with the class of the face that
+// stands in for it.
+TEST(GPFontLists, NameNotInstalledStaysListedWithItsSubstitutesClass)
+{
+    ASSERT_EQ(GetFontFamily(QStringLiteral("Liberation Sans")), ffSwiss);
+    EXPECT_EQ(GetFontFamily(QStringLiteral("Arial")), ffSwiss);
+
+    TStringList list;
+    FillFontNames(list, TFontFamilies{ffSwiss}, QStringLiteral("Arial"));
+    const int arial = list.IndexOf(QStringLiteral("Arial"));
+    ASSERT_GE(arial, 0);
+    EXPECT_EQ(TFontFamily(reinterpret_cast<intptr_t>(list.Objects(arial))), ffSwiss);
+    for (int i = 1; i < list.Count(); ++i)
+        EXPECT_LT(list[i - 1].compare(list[i], Qt::CaseInsensitive), 0) << list[i].toStdString();
+
+    FillFontNames(list, TFontFamilies(), QStringLiteral("Arial"));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list[0], QStringLiteral("Arial"));
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "dialogs/objects/dlg_image_lists.h"
+#include "dialogs/editors/dlg_image_lists.h"
 
 #include "controls/my_img_list.h"
 
