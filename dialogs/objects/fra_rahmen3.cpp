@@ -110,6 +110,8 @@ TFraRahmen3::TFraRahmen3(QWidget* Parent) : QWidget(Parent), FBilder(CreateRahme
     ScaleFrameToDPI(this);
 
     CPRahmen->OnChecked = [this](TObject*) {
+        if (FChanging)
+            return;
         FDoFill = CPRahmen->Checked();
         Changed();
     };
