@@ -109,6 +109,9 @@ TFraRahmen3::TFraRahmen3(QWidget* Parent) : QWidget(Parent), FBilder(CreateRahme
     ImgButton1->setGeometry(4, 118, 150, 26);
     ScaleFrameToDPI(this);
 
+    // Switching the panel on enables everything inside; the tabs and the
+    // bands then apply their own rules again.
+    CPRahmen->OnChange = [this](TObject*) { EnableInner(); };
     CPRahmen->OnChecked = [this](TObject*) {
         if (FChanging)
             return;
@@ -270,6 +273,7 @@ void TFraRahmen3::SetLineInfo(bool DoInnerFill, TLineInfo* LineInfo)
     TSMultiLines->SetChecked(LineInfo->DoMultiLines());
     FMultiLines = &LineInfo->MultiLines();
     RebuildLineFrames();
+    EnableInner();
 }
 
 void TFraRahmen3::LoadFill(TLineFillControls& Controls, TFillLine& Fill)
@@ -306,6 +310,16 @@ void TFraRahmen3::LoadFill(TLineFillControls& Controls, TFillLine& Fill)
     Controls.CBVGFarbe->SetGPColor(hatch.ForeColor());
     Controls.CBHGFarbe->SetGPColor(hatch.BackColor());
     FillTabChanged(Controls, &Fill);
+}
+
+void TFraRahmen3::EnableInner()
+{
+    for (TCheckTabSheet* sheet : {TSFuellung, TSInverse, TSMultiLines})
+        sheet->UpdateChildren();
+    EnableFillEditors(Fuellung);
+    EnableFillEditors(Inverse);
+    for (TFraMultiLine* frame : FLineFrames)
+        frame->SetEnabled(SBMultiLines->isEnabled());
 }
 
 void TFraRahmen3::EnableFillEditors(const TLineFillControls& Controls)

@@ -96,6 +96,8 @@ private:
     // Enabling first, then (not while loading) the fill's switch and kind.
     void FillTabChanged(TLineFillControls& Controls, TFillLine* Fill);
     static void EnableFillEditors(const TLineFillControls& Controls);
+    // The tabs, their editors and the bands after the panel's state changed.
+    void EnableInner();
     // "Inverse Füllung" only for a dashed line; a hidden active tab gives
     // way to "Linienfüllung".
     void ShowInverse();

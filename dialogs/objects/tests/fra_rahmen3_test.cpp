@@ -105,6 +105,18 @@ TEST_F(FraRahmen3Test, AFillTabEnablesOnlyTheEditorOfItsChosenKind)
     EXPECT_EQ(Line.FillLine().FillType(), ftTexture);
     EXPECT_FALSE(f.MBMuster->Enabled());
     EXPECT_FALSE(f.CBVerlauf->Enabled());
+
+    // "Rahmen:" off and on again keeps these rules.
+    Frame.CPRahmen->CheckBox()->click();
+    EXPECT_FALSE(Frame.DoFill());
+    EXPECT_FALSE(f.RBMuster->isEnabled());
+    Frame.CPRahmen->CheckBox()->click();
+    EXPECT_TRUE(Frame.DoFill());
+    EXPECT_FALSE(f.RBMuster->isEnabled());
+    EXPECT_FALSE(f.MBMuster->Enabled());
+    Frame.TSFuellung->ToggleClickCheck();
+    EXPECT_TRUE(f.MBMuster->Enabled());
+    EXPECT_FALSE(f.CBVerlauf->Enabled());
 }
 
 TEST_F(FraRahmen3Test, TheGapTabShowsOnlyForADashedLine)
@@ -121,6 +133,8 @@ TEST_F(FraRahmen3Test, TheGapTabShowsOnlyForADashedLine)
 
 TEST_F(FraRahmen3Test, BandButtonsFollowTheBandsPlaceInTheList)
 {
+    Frame.TSMultiLines->ToggleClickCheck();
+    ASSERT_TRUE(Line.DoMultiLines());
     ASSERT_EQ(Frame.LineFrames().size(), 1u);
     for (TImgSpeedBtn* knopf : {Band(0)->BtnMoveUp, Band(0)->BtnMoveDown, Band(0)->BtnDelete})
         EXPECT_FALSE(knopf->isEnabled());
@@ -136,7 +150,7 @@ TEST_F(FraRahmen3Test, BandButtonsFollowTheBandsPlaceInTheList)
     EXPECT_EQ(neu->Color(), 0xFF112233u);
     EXPECT_FLOAT_EQ(neu->RelPos(), 0.3f);
     EXPECT_FLOAT_EQ(neu->RelWidth(), 0.4f);
-    EXPECT_EQ(Changes, 2);
+    EXPECT_EQ(Changes, 3);
 
     struct Fall {
         size_t Index;
@@ -151,8 +165,6 @@ TEST_F(FraRahmen3Test, BandButtonsFollowTheBandsPlaceInTheList)
 
     // Switched off, the bands cannot be moved or deleted.
     Frame.TSMultiLines->ToggleClickCheck();
-    ASSERT_TRUE(Line.DoMultiLines());
-    Frame.TSMultiLines->ToggleClickCheck();
     EXPECT_FALSE(Line.DoMultiLines());
     EXPECT_FALSE(Band(1)->BtnMoveUp->isEnabled());
     EXPECT_FALSE(Band(1)->BtnDelete->isEnabled());
@@ -160,6 +172,7 @@ TEST_F(FraRahmen3Test, BandButtonsFollowTheBandsPlaceInTheList)
 
 TEST_F(FraRahmen3Test, BandsMoveAndTheLastDeletesThroughItsOwnFrame)
 {
+    Frame.TSMultiLines->ToggleClickCheck();
     Frame.ImgButton1->Click();
     Frame.ImgButton1->Click();
     TMultiLineInfo* erstes = Line.MultiLines().GetLine(0);
@@ -188,6 +201,7 @@ TEST_F(FraRahmen3Test, BandsMoveAndTheLastDeletesThroughItsOwnFrame)
 TEST_F(FraRahmen3Test, AnEmptyBandListGetsTheDefaultBandAndPercentagesAreStoredAsFractions)
 {
     Line.MultiLines().Delete(0);
+    Line.SetDoMultiLines(true);
     Frame.SetLineInfo(true, &Line);
     EXPECT_TRUE(Frame.LineFrames().empty());
     Frame.ImgButton1->Click();
