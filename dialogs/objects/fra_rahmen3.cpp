@@ -26,6 +26,9 @@
 
 #include <QScrollBar>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 constexpr int RowWidth = 300;
