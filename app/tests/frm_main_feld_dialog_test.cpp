@@ -4,21 +4,30 @@
 
 #include "base/cursors.h"
 #include "base/environment.h"
+#include "controls/app_help.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
+#include "controls/my_tab_ctrls.h"
 #include "decoration/feld_schatten.h"
+#include "decoration/fill_kinds.h"
+#include "decoration/line_info.h"
 #include "dialogs/objects/dlg_feld_flaeche.h"
 #include "dialogs/objects/fra_einrastpunkt.h"
 #include "dialogs/objects/fra_lage_groesse.h"
+#include "dialogs/objects/fra_rahmen3.h"
+#include "dialogs/objects/fra_rahmen_fuellung.h"
 #include "dialogs/objects/fra_schatten.h"
 #include "document/document_state.h"
+#include "document/feld_flaeche.h"
 #include "document/felder.h"
 #include "document/layout_window.h"
 #include "document/undo_redo.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 
 using dialog_test::Change;
 using dialog_test::WhenModal;
@@ -50,10 +59,24 @@ struct FrmMainFeldDialogTest : FrmMainFormTest {
         Form->LWPreviewLayoutMouseMove(ssLeft, 900, 700);
         Form->LWPreviewLayoutMouseUp(mbLeft, 0, 900, 700);
     }
-    // In the dialog: a glow of 4.5 mm, the snap point at the bottom right,
-    // the position 25 mm from the left margin mark; then Button.
+    // In the dialog: a border of 1.5 mm in the sixth dash style, outside
+    // the outline, with round caps and hatched gaps; a glow of 4.5 mm, the
+    // snap point at the bottom right, the position 25 mm from the left
+    // margin mark; then Button.
     static void Bearbeite(TDlgFeldFlaeche& Dialog, TImgSpeedBtn* TFraDlgButtons::*Button)
     {
+        TFraRahmen3* rahmen = Dialog.FraRahmenFuellung->FraRahmen;
+        if (!rahmen->CPRahmen->Checked())
+            rahmen->CPRahmen->CheckBox()->click();
+        Change(rahmen->FIDicke, 1.5);
+        rahmen->CBDashStyle->SetValue(edsDash31);
+        rahmen->CBDashStyle->OnChange(rahmen->CBDashStyle);
+        for (TImgSpeedBtn* knopf : {rahmen->BtnLinePosOuter, rahmen->BtnDashCapRound}) {
+            knopf->SetDown(true);
+            knopf->Click();
+        }
+        rahmen->TSInverse->ToggleClickCheck();
+        rahmen->Inverse.RBSchraffur->click();
         TFraSchatten* schatten = Dialog.FraSchatten;
         schatten->CBSchattenArt->SetItemIndex(saGluehen);
         schatten->CBSchattenArt->OnChange(schatten->CBSchattenArt);
@@ -74,6 +97,26 @@ struct FrmMainFeldDialogTest : FrmMainFormTest {
         EXPECT_EQ(Feld.SnapVPos(), svpBottom);
         EXPECT_EQ(Feld.RelXPos(), rxpRahmenLinks);
         EXPECT_FLOAT_EQ(Feld.PosX(), 250);
+        const auto& flaeche = dynamic_cast<const TFeldFlaeche&>(Feld);
+        EXPECT_TRUE(flaeche.DoOuterFill());
+        const TLineInfo& linie = flaeche.OuterFill();
+        EXPECT_FLOAT_EQ(linie.LineWidth(), 15);
+        EXPECT_EQ(linie.DashStyle(), edsDash31);
+        EXPECT_EQ(linie.LineAlignment(), laOuter);
+        EXPECT_EQ(linie.DashCap(), 2);
+        EXPECT_TRUE(linie.FillSpaces().DoFill());
+        EXPECT_EQ(linie.FillSpaces().FillType(), ftHatched);
+    }
+    static void ErwarteUnveraendert(const TFeldBasis& Feld, bool DoOuterFill, const TLineInfo& neu)
+    {
+        const auto& flaeche = dynamic_cast<const TFeldFlaeche&>(Feld);
+        EXPECT_EQ(flaeche.DoOuterFill(), DoOuterFill);
+        const TLineInfo& linie = flaeche.OuterFill();
+        EXPECT_FLOAT_EQ(linie.LineWidth(), neu.LineWidth());
+        EXPECT_EQ(linie.DashStyle(), neu.DashStyle());
+        EXPECT_EQ(linie.LineAlignment(), neu.LineAlignment());
+        EXPECT_EQ(linie.DashCap(), neu.DashCap());
+        EXPECT_EQ(linie.FillSpaces().DoFill(), neu.FillSpaces().DoFill());
     }
     QString LetzterSchritt() const
     {
@@ -111,6 +154,8 @@ TEST_F(FrmMainFeldDialogTest, AcceptedChangesOfAnAreaAreOneStepThatUndoRevertsIn
 {
     TFeldBasis* feld = Lege(1000, 500);
     Waehle(feld);
+    const bool vorherAn = dynamic_cast<TFeldFlaeche*>(feld)->DoOuterFill();
+    const TLineInfo linieVorher(dynamic_cast<TFeldFlaeche*>(feld)->OuterFill());
     const int undo = UndoRedo->UndoCount();
     WhenModal<TDlgFeldFlaeche>([](TDlgFeldFlaeche& Dialog) { Bearbeite(Dialog, &TFraDlgButtons::BtnUebernehmen); });
     Form->DoEigenschaften(-1);
@@ -127,12 +172,15 @@ TEST_F(FrmMainFeldDialogTest, AcceptedChangesOfAnAreaAreOneStepThatUndoRevertsIn
     EXPECT_EQ(zurueck->SnapVPos(), svpTop);
     EXPECT_EQ(zurueck->RelXPos(), rxpAbsolut);
     EXPECT_FLOAT_EQ(zurueck->PosX(), 1000);
+    ErwarteUnveraendert(*zurueck, vorherAn, linieVorher);
 }
 
 TEST_F(FrmMainFeldDialogTest, DiscardingLeavesAnAreaAsItWasAndDeletesANewOne)
 {
     TFeldBasis* feld = Lege(1000, 500);
     Waehle(feld);
+    const bool vorherAn = dynamic_cast<TFeldFlaeche*>(feld)->DoOuterFill();
+    const TLineInfo linieVorher(dynamic_cast<TFeldFlaeche*>(feld)->OuterFill());
     const int undo = UndoRedo->UndoCount();
     const int vorher = GetFelder()->Count();
     WhenModal<TDlgFeldFlaeche>([](TDlgFeldFlaeche& Dialog) { Bearbeite(Dialog, &TFraDlgButtons::BtnVerwerfen); });
@@ -140,12 +188,44 @@ TEST_F(FrmMainFeldDialogTest, DiscardingLeavesAnAreaAsItWasAndDeletesANewOne)
     EXPECT_EQ(feld->Schatten().Art(), saKeine);
     EXPECT_EQ(feld->SnapHPos(), shpLeft);
     EXPECT_FLOAT_EQ(feld->PosX(), 1000);
+    ErwarteUnveraendert(*feld, vorherAn, linieVorher);
     EXPECT_EQ(GetFelder()->Count(), vorher);
 
     WhenModal<TDlgFeldFlaeche>([](TDlgFeldFlaeche& Dialog) { Bearbeite(Dialog, &TFraDlgButtons::BtnVerwerfen); });
     Zeichne();
     EXPECT_EQ(GetFelder()->Count(), vorher);
     EXPECT_EQ(UndoRedo->UndoCount(), undo);
+}
+
+TEST_F(FrmMainFeldDialogTest, ThePropertiesSubmenuOfAnAreaListsItsFourPagesAndOpensEach)
+{
+    TFeldBasis* feld = Lege(1000, 500);
+    Waehle(feld);
+    Form->PMFeldPopup();
+    QStringList eintraege;
+    QList<QAction*> seiten;
+    for (QAction* eintrag : Form->PMEigenschaften->actions())
+        if (eintrag != Form->PMEigenschaftenZuletzt) {
+            eintraege << eintrag->text();
+            seiten << eintrag;
+        }
+    EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Rahmen + Füllung"), QStringLiteral("Objektschatten"),
+                                      QStringLiteral("Lage + Größe der Fläche"), QStringLiteral("Einrastpunkt")}));
+
+    // Each page shows its help topic.
+    const int hilfe[] = {88, 255, 2, 113};
+    for (int seite = 0; seite < 4; ++seite) {
+        int gezeigt = -1;
+        int thema = -1;
+        WhenModal<TDlgFeldFlaeche>([&](TDlgFeldFlaeche& Dialog) {
+            gezeigt = Dialog.PageControl1->currentIndex();
+            thema = WidgetHelpContext(Dialog.PageControl1->currentWidget());
+            Dialog.FraDlgButtons->BtnVerwerfen->Click();
+        });
+        seiten.at(seite)->trigger();
+        EXPECT_EQ(gezeigt, seite);
+        EXPECT_EQ(thema, hilfe[seite]);
+    }
 }
 
 TEST_F(FrmMainFeldDialogTest, ANewAreaAssignedInItsDialogStaysWhenTheDialogIsDiscarded)

@@ -3,6 +3,7 @@
 #include "base/environment.h"
 #include "dialogs/objects/fra_einrastpunkt.h"
 #include "dialogs/objects/fra_lage_groesse.h"
+#include "dialogs/objects/fra_rahmen_fuellung.h"
 #include "dialogs/objects/fra_schatten.h"
 #include "document/feld_flaeche.h"
 #include "document/layout_basis.h"
@@ -30,15 +31,20 @@ std::unique_ptr<TFeldBasis> LeereFlaeche()
 TDlgFeldFlaeche::TDlgFeldFlaeche()
     : TDlgFeldBasis(LeereFlaeche(), QStringLiteral("Eigenschaften der Fläche"), FlaecheHelpContext)
 {
+    FraRahmenFuellung = new TFraRahmenFuellung;
     FraSchatten = new TFraSchatten;
     FraLageGroesse = new TFraLageGroesse;
     FraEinrastpunkt = new TFraEinrastpunkt;
+    TSRahmenFuellung = AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
     TSSchatten = AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
     TSLageGroesse = AddPage(QStringLiteral("Lage + Größe der Fläche"), 267, 2, FraLageGroesse);
     TSEinrastpunkt = AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
-    setFixedSize(560, 400);
+    setFixedSize(560, 540);
     FormCreate();
 
+    FraRahmenFuellung->OnChangeFuellung = [this](TObject*) { DoChange(DlgAutoUpdate); };
+    FraRahmenFuellung->OnChangeRahmen = [this](TObject*) { DoChange(DlgAutoUpdate); };
+    FraRahmenFuellung->OnChangeDrehen = [this](TObject*) { DoChange(DlgAutoUpdate); };
     FraSchatten->OnChange = [this](TObject*) { DoChange(DlgAutoUpdate); };
     FraLageGroesse->OnBereichChanged = [this](TObject* Sender) {
         if (auto* bereich = dynamic_cast<TLayoutBereich*>(Sender); bereich && OrgFeld())
@@ -70,6 +76,7 @@ TDlgFeldFlaeche::~TDlgFeldFlaeche() = default;
 void TDlgFeldFlaeche::FillFrames()
 {
     TFeldBasis* feld = OrgFeld();
+    FraRahmenFuellung->SetFeld(static_cast<TFeldFlaeche*>(feld));
     FraSchatten->SetInfos(&feld->Schatten());
     FraLageGroesse->SetFeld(feld, false);
     FraEinrastpunkt->SetFeld(feld);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The property dialog of the filled area ("Eigenschaften der Fläche"): its
-// shadow, position and size, and snap point pages.
+// border and fill, shadow, position and size, and snap point pages.
 
 #include "dialogs/objects/dlg_feld_basis.h"
 
@@ -10,6 +10,7 @@
 class TFeldFlaeche;
 class TFraEinrastpunkt;
 class TFraLageGroesse;
+class TFraRahmenFuellung;
 class TFraSchatten;
 class TMyTabSheet;
 
@@ -28,9 +29,11 @@ public:
     static TDlgFeldFlaeche& Instance();
     static void FreeInstance();
 
+    TMyTabSheet* TSRahmenFuellung;
     TMyTabSheet* TSSchatten;
     TMyTabSheet* TSLageGroesse;
     TMyTabSheet* TSEinrastpunkt;
+    TFraRahmenFuellung* FraRahmenFuellung;
     TFraSchatten* FraSchatten;
     TFraLageGroesse* FraLageGroesse;
     TFraEinrastpunkt* FraEinrastpunkt;

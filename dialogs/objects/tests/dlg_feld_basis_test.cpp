@@ -152,7 +152,7 @@ TEST_F(DlgFeldBasisTest, AnInvalidValueInTheFocusedInputKeepsTheDialogOpenWithTh
             // discards.
             QTimer::singleShot(0, &Dialog, [&Dialog] { Dialog.FraDlgButtons->BtnVerwerfen->Click(); });
         },
-        1);
+        2);
     EXPECT_FALSE(ergebnis);
     EXPECT_TRUE(offen);
     EXPECT_EQ(meldung->Title, QStringLiteral("Fehlerhafter Wert!"));
@@ -165,9 +165,9 @@ TEST_F(DlgFeldBasisTest, TheDialogReopensOnItsLastPageWhereItWasClosed)
     Oeffne([](TDlgFeldFlaeche& Dialog) {
         // The tab popup lists the pages.
         const QList<QAction*> seiten = Dialog.PMTabSheets->actions();
-        ASSERT_EQ(seiten.size(), 3);
-        EXPECT_EQ(seiten[2]->text(), QStringLiteral("Einrastpunkt"));
-        seiten[2]->trigger();
+        ASSERT_EQ(seiten.size(), 4);
+        EXPECT_EQ(seiten[3]->text(), QStringLiteral("Einrastpunkt"));
+        seiten[3]->trigger();
         Dialog.move(150, 120);
         Dialog.FraDlgButtons->BtnVerwerfen->Click();
     });
@@ -180,11 +180,18 @@ TEST_F(DlgFeldBasisTest, TheDialogReopensOnItsLastPageWhereItWasClosed)
             Dialog.FraDlgButtons->BtnVerwerfen->Click();
         },
         -1);
-    EXPECT_EQ(seite, 2);
+    EXPECT_EQ(seite, 3);
     EXPECT_EQ(ort, QPoint(150, 120));
-    ASSERT_EQ(TDlgFeldFlaeche::PageList().size(), 3u);
-    EXPECT_EQ(TDlgFeldFlaeche::PageList()[1].Caption, QStringLiteral("Lage + Größe der Fläche"));
-    EXPECT_EQ(TDlgFeldFlaeche::PageList()[1].ImageIndex, 267);
+    const std::vector<TDlgSeite> erwartet = {{QStringLiteral("Rahmen + Füllung"), 269},
+                                             {QStringLiteral("Objektschatten"), 274},
+                                             {QStringLiteral("Lage + Größe der Fläche"), 267},
+                                             {QStringLiteral("Einrastpunkt"), 266}};
+    const std::vector<TDlgSeite>& seitenListe = TDlgFeldFlaeche::PageList();
+    ASSERT_EQ(seitenListe.size(), erwartet.size());
+    for (size_t i = 0; i < erwartet.size(); ++i) {
+        EXPECT_EQ(seitenListe[i].Caption, erwartet[i].Caption);
+        EXPECT_EQ(seitenListe[i].ImageIndex, erwartet[i].ImageIndex);
+    }
 }
 
 TEST_F(DlgFeldBasisTest, TheCornerButtonsPutTheDialogIntoTheCornersOfItsScreensWorkArea)
