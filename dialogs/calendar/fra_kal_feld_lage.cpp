@@ -45,10 +45,16 @@ TIntInput* EinheitenInput(QWidget* Parent, int X, int Y)
     return input;
 }
 
-// The class library's rectangle calls cover Left..Right - 1.
+// Filled and outlined rectangles cover Left..Right - 1 and Top..Bottom - 1.
 QRect Flaeche(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
 {
     return QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1));
+}
+
+// A one-pixel outline of a rectangle of Qt runs one pixel beyond its size.
+QRect Umriss(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
+{
+    return QRect(Left, Top, Right - Left - 1, Bottom - Top - 1);
 }
 
 }  // namespace
@@ -194,7 +200,7 @@ void TFraKalFeldLage::PBGitterPaint(QPainter& Canvas)
     }
     Canvas.setBrush(Qt::NoBrush);
     Canvas.setPen(QPen(aktiv ? QColor(0, 0, 0) : QColor(192, 192, 192), 0));
-    Canvas.drawRect(Flaeche(feld.Left, feld.Top, feld.Right, feld.Bottom));
+    Canvas.drawRect(Umriss(feld.Left, feld.Top, feld.Right, feld.Bottom));
 }
 
 void TFraKalFeldLage::IIChangeValue()
