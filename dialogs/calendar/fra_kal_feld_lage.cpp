@@ -113,9 +113,9 @@ TFraKalFeldLage::TFraKalFeldLage(QWidget* Parent) : QWidget(Parent)
     CBGitterAnzeigen->setGeometry(8, 74, 200, 20);
     CBGitterAnzeigen->OnClick = [this](TObject*) { PBGitter->update(); };
 
-    LbTagInfo2 = Label(PnTagEinheiten,
-                       QStringLiteral("Legen Sie die relative Lage und\nGröße des markierten Inhaltes\nmit der Maus fest:"),
-                       8, 98);
+    LbTagInfo2 = Label(
+        PnTagEinheiten,
+        QStringLiteral("Legen Sie die relative Lage und\nGröße des markierten Inhaltes\nmit der Maus fest:"), 8, 98);
     PBGitter = new TKalGitterBox(this, PnTagEinheiten);
 }
 

@@ -115,7 +115,8 @@ void TFraObjKalender::ErzeugeMBlock2()
     RBMBlock2Alles = Radio(TSMBlock2, QStringLiteral("Es werden alle Zellen gefüllt:"), QRect(8, 32, 400, 20));
     PnMBlock2Alles = Panel(TSMBlock2, QRect(28, 56, 460, 60));
     Text(PnMBlock2Alles,
-         QStringLiteral("Bei den Zellen des Vor- bzw.\nFolgemonats wird generell die\nfolgende Schriftfarbe verwendet:"),
+         QStringLiteral("Bei den Zellen des Vor- bzw.\nFolgemonats wird generell die\n"
+                        "folgende Schriftfarbe verwendet:"),
          QRect(0, 0, 220, 56));
     CoBFremdFarbe = new TLumColorBox(PnMBlock2Alles);
     CoBFremdFarbe->setGeometry(230, 16, 110, 24);
