@@ -59,7 +59,10 @@ TFraKalFeldFerien::TFraKalFeldFerien(QWidget* Parent) : TKalenderFrame(Parent)
     CBxFerienFarbe = new TLumColorBox(PnTagFerien);
     CBxFerienFarbe->setGeometry(0, 30, 110, 24);
     CBxFerienFarbe->SetEnabled(false);
-    VerbindeFarbe(CBxFerienFarbe, [this](ARGB Farbe) { FFerienInfo->SetFarbe(Farbe); });
+    VerbindeFarbe(CBxFerienFarbe, [this](ARGB Farbe) {
+        if (FFerienInfo)
+            FFerienInfo->SetFarbe(Farbe);
+    });
     CBFerienFarbe->OnClick = [this](TObject*) {
         if (FUpdating || !FFerienInfo)
             return;

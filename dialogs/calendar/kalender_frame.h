@@ -38,7 +38,6 @@ public:
     explicit TKalenderFrame(QWidget* Parent = nullptr);
     ~TKalenderFrame() override;
 
-    bool Updating() const { return FUpdating; }
     bool MustUpdate() const { return FMustUpdate; }
 
     // The text inputs' deferred notice: one-shot, 500 ms after the last
