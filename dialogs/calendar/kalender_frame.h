@@ -98,9 +98,9 @@ protected:
     static int32_t AnteilAnzeige(float Anteil);
     static void ZeigeRadio(const std::vector<TMyRadioButton*>& Gruppe, int32_t Ordinal);
 
-    // A new font family in NameBox: the style the neighbouring style box
-    // showed is sought again among the styles the family offers; the
-    // style actually selected is returned.
+    // A new font family Name: the style box is refilled with the styles
+    // the family offers and the style it showed is sought again; the style
+    // actually selected is returned.
     static int32_t SchriftWechseln(TDataComboBox* StilBox, const QString& Name);
 
     void showEvent(QShowEvent* Event) override;
