@@ -1,3 +1,5 @@
+#include "controls/data_combo_box.h"
+#include "controls/lum_panel.h"
 #include "controls/num_input.h"
 #include "dialogs/calendar/kalender_frame.h"
 
@@ -167,6 +169,53 @@ TEST(KalenderFrameTest, RebindingDeliversAPendingTextNoticeForTheOldObjectFirst)
     EXPECT_FALSE(seite.Timer1->isActive());
     EXPECT_EQ(alt.Text, QStringLiteral("x"));
     EXPECT_TRUE(neu.Text.isEmpty());
+}
+
+// A page with a value combo and a check panel.
+class TWahlSeite : public TKalenderFrame {
+public:
+    TWahlSeite()
+    {
+        CBArt = new TDataComboBox(this);
+        CBArt->Items().AddObject(QStringLiteral("Links"), 0);
+        CBArt->Items().AddObject(QStringLiteral("Rechts"), 2);
+        CPFuellen = new TLumCheckPanel(this);
+        VerbindeCombo(CBArt, [this](int32_t Wert) { Art = Wert; });
+        VerbindeCheckPanel(CPFuellen, [this](bool Wert) { Fuellen = Wert; });
+        OnChanged = [this](TObject*) { ++Meldungen; };
+    }
+    void Binde() { Laden(); }
+
+    TDataComboBox* CBArt;
+    TLumCheckPanel* CPFuellen;
+    int32_t Art = -1;
+    bool Fuellen = false;
+    int Meldungen = 0;
+
+protected:
+    void ShowInfos() override
+    {
+        CBArt->SetValue(2);
+        CPFuellen->SetChecked(true);
+    }
+};
+
+TEST(KalenderFrameTest, ComboAndCheckPanelStoreTheirValuesOnlyWhenTheUserChanges)
+{
+    TWahlSeite seite;
+    seite.Binde();
+    EXPECT_EQ(seite.Art, -1);
+    EXPECT_FALSE(seite.Fuellen);
+    EXPECT_EQ(seite.Meldungen, 0);
+
+    seite.CBArt->SetItemIndex(0);
+    seite.CBArt->OnChange(seite.CBArt);
+    EXPECT_EQ(seite.Art, 0);
+    seite.CPFuellen->SetChecked(false);
+    if (seite.CPFuellen->OnChecked)
+        seite.CPFuellen->OnChecked(seite.CPFuellen);
+    EXPECT_FALSE(seite.Fuellen);
+    EXPECT_EQ(seite.Meldungen, 2);
 }
 
 }  // namespace
