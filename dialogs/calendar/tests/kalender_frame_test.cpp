@@ -212,8 +212,6 @@ TEST(KalenderFrameTest, ComboAndCheckPanelStoreTheirValuesOnlyWhenTheUserChanges
     seite.CBArt->OnChange(seite.CBArt);
     EXPECT_EQ(seite.Art, 0);
     seite.CPFuellen->SetChecked(false);
-    if (seite.CPFuellen->OnChecked)
-        seite.CPFuellen->OnChecked(seite.CPFuellen);
     EXPECT_FALSE(seite.Fuellen);
     EXPECT_EQ(seite.Meldungen, 2);
 }
