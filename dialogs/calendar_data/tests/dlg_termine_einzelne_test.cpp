@@ -1,13 +1,12 @@
 #include "dialogs/calendar_data/dlg_termine_einzelne.h"
 
 #include "app/dialogs/tests/dialog_test_util.h"
-#include "calendar_data/tests/termin_test_hilfen.h"
 #include "controls/data_combo_box.h"
 #include "controls/date_time_picker.h"
 #include "controls/image_buttons.h"
 #include "dialogs/calendar_data/dlg_termin_einzel.h"
 #include "dialogs/calendar_data/etermin_felder.h"
-#include "platform/vcl/clock.h"
+#include "dialogs/calendar_data/tests/etermine_fixture.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -19,11 +18,8 @@ using namespace kalender_test;
 namespace {
 
 // The clock stands at 10.06.2030 12:00.
-class EinzelneTermineTest : public TerminTest {
+class EinzelneTermineTest : public ETermineFixture {
 protected:
-    EinzelneTermineTest() { FixNow(D(10, 6, 2030) + Uhr(12)); }
-    ~EinzelneTermineTest() override { FixNow(0); }
-
     static void Setze(TETerminFelder& F, const char* Text, TDateTime Beginn, TDateTime Ende, bool Ganztaegig = false,
                       bool Offen = false)
     {
@@ -63,11 +59,7 @@ TEST_F(EinzelneTermineTest, NewAppointmentIsStoredAndWrittenOnClose)
     EXPECT_TRUE(dialog.BtnETExport->isEnabled());
 
     // A changed begin puts the appointment back in the store's order.
-    auto frueher = std::make_unique<TETerminInfo>(FGruppe);
-    frueher->SetText(QStringLiteral("Früher"));
-    frueher->SetBeginn(D(11, 6, 2030) + Uhr(10));
-    frueher->SetEnde(D(11, 6, 2030) + Uhr(11));
-    ETermine->AddInfo(std::move(frueher));
+    Neu("Früher", D(11, 6, 2030) + Uhr(10), D(11, 6, 2030) + Uhr(11));
     dialog.FillList();
     dialog.LBListe->setCurrentRow(1);
     ASSERT_EQ(dialog.AktInfo(), ETermine->GetInfo(1));
@@ -147,12 +139,7 @@ TEST_F(EinzelneTermineTest, ExpiredAppointmentsAreGreyAndDeleted)
 {
     const TDateTime heute = D(10, 6, 2030);
     auto neu = [this](const char* Text, TDateTime Beginn, TDateTime Ende, bool Ganztaegig) {
-        auto info = std::make_unique<TETerminInfo>(FGruppe);
-        info->SetText(QString::fromUtf8(Text));
-        info->SetBeginn(Beginn);
-        info->SetEnde(Ende);
-        info->SetGanztaegig(Ganztaegig);
-        return ETermine->AddInfo(std::move(info));
+        return Neu(Text, Beginn, Ende, Ganztaegig);
     };
     TETerminInfo* vorbei = neu("Vorbei", heute + Uhr(10), heute + Uhr(11), false);
     TETerminInfo* abend = neu("Abend", heute + Uhr(22), heute + Uhr(23), false);

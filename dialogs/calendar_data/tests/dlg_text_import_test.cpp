@@ -1,12 +1,11 @@
 #include "dialogs/calendar_data/dlg_text_import.h"
 
-#include "calendar_data/tests/termin_test_hilfen.h"
 #include "controls/date_time_picker.h"
 #include "controls/image_buttons.h"
 #include "controls/num_input.h"
 #include "dialogs/calendar_data/dlg_text_export.h"
 #include "dialogs/calendar_data/fra_termin_filter.h"
-#include "platform/vcl/clock.h"
+#include "dialogs/calendar_data/tests/etermine_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,11 +18,8 @@ using namespace kalender_test;
 
 namespace {
 
-class TextImportTest : public TerminTest {
+class TextImportTest : public ETermineFixture {
 protected:
-    TextImportTest() { FixNow(D(10, 6, 2030) + Uhr(12)); }
-    ~TextImportTest() override { FixNow(0); }
-
     QString Datei(const QByteArray& Daten) const
     {
         const QString pfad = DatenVerzeichnis + QStringLiteral("termine.txt");
@@ -31,15 +27,6 @@ protected:
         return pfad;
     }
 
-    TETerminInfo* Neu(const char* Text, TDateTime Beginn, TDateTime Ende, bool Ganztaegig = false)
-    {
-        auto info = std::make_unique<TETerminInfo>(FGruppe);
-        info->SetText(QString::fromUtf8(Text));
-        info->SetBeginn(Beginn);
-        info->SetEnde(Ende);
-        info->SetGanztaegig(Ganztaegig);
-        return ETermine->AddInfo(std::move(info));
-    }
 
     static QStringList Liste(const TFraZKWTerminFilter& Filter)
     {

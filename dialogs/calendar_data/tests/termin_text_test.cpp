@@ -1,8 +1,7 @@
-#include "calendar_data/tests/termin_test_hilfen.h"
+#include "dialogs/calendar_data/tests/etermine_fixture.h"
 #include "dialogs/calendar_data/termin_filter.h"
 #include "dialogs/calendar_data/termin_text_export.h"
 #include "dialogs/calendar_data/termin_text_import.h"
-#include "platform/vcl/clock.h"
 #include "platform/vcl/exceptions.h"
 
 #include <QStringEncoder>
@@ -19,18 +18,11 @@ QStringList Felder(std::initializer_list<const char*> Werte)
     return felder;
 }
 
-class TerminTextTest : public TerminTest {
+class TerminTextTest : public ETermineFixture {
 protected:
-    ~TerminTextTest() override { FixNow(0); }
-
-    TETerminInfo* Neu(TETermine& Liste, const QString& Text, TDateTime Beginn, TDateTime Ende, bool Ganztaegig = false)
+    TETerminInfo* Neu(TETermine&, const QString& Text, TDateTime Beginn, TDateTime Ende, bool Ganztaegig = false)
     {
-        auto info = std::make_unique<TETerminInfo>(FGruppe);
-        info->SetText(Text);
-        info->SetBeginn(Beginn);
-        info->SetEnde(Ende);
-        info->SetGanztaegig(Ganztaegig);
-        return Liste.AddInfo(std::move(info));
+        return ETermineFixture::Neu(Text.toUtf8().constData(), Beginn, Ende, Ganztaegig);
     }
 
     QString Datei(const QString& Name, const QByteArray& Daten) const
@@ -285,7 +277,6 @@ TEST_F(TerminTextTest, ExportedFileReadsBackIntoAnotherGroup)
 
 TEST_F(TerminTextTest, FilterConditionsAndTexts)
 {
-    FixNow(D(10, 6, 2030) + Uhr(12));
     TETerminInfo* arzt = Neu(*ETermine, QStringLiteral("Arzt"), D(12, 6, 2030) + Uhr(10), D(12, 6, 2030) + Uhr(11));
     TETerminInfo* nacht =
         Neu(*ETermine, QStringLiteral("Nacht"), D(12, 6, 2030) + Uhr(23), D(13, 6, 2030) + Uhr(0, 30));
