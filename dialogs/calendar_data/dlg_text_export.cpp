@@ -52,7 +52,7 @@ TFrmTextExport::TFrmTextExport(QWidget* Parent) : TForm(Parent)
     FraTerminFilter->SetAktion(QStringLiteral("exportiert"));
 
     const int y = 348;
-    auto* titel = new QLabel(QStringLiteral("Folgenden Informationen werden exportiert:"), this);
+    auto* titel = new QLabel(QStringLiteral("Folgende Informationen werden exportiert:"), this);
     titel->setGeometry(8, y, 400, 18);
     CBFeldnamen = new QCheckBox(QStringLiteral("Feldnamen in den ersten Datensatz"), this);
     CBFeldnamen->setGeometry(8, y + 22, 360, 20);

@@ -181,7 +181,7 @@ TFrmTextImport::TFrmTextImport(QWidget* Parent) : TForm(Parent)
     EdtAnderes = new QLineEdit(trennzeichen);
     EdtAnderes->setMaxLength(1);
     EdtAnderes->setGeometry(232, 356, 30, 22);
-    Text(trennzeichen, QStringLiteral("Text wird begenzt durch:"), QRect(380, 314, 300, 20));
+    Text(trennzeichen, QStringLiteral("Text wird begrenzt durch:"), QRect(380, 314, 300, 20));
     auto* begrenzer = new QButtonGroup(this);
     RBAnfuehrung = Knopf(trennzeichen, QStringLiteral("Anführungszeichen (\")"), QRect(390, 336, 180, 20), begrenzer);
     RBHochkomma = Knopf(trennzeichen, QStringLiteral("Anführungszeichen (')"), QRect(390, 358, 180, 20), begrenzer);

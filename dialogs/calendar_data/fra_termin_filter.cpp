@@ -89,7 +89,7 @@ TFraZKWTerminFilter::TFraZKWTerminFilter(QWidget* Parent) : QWidget(Parent)
     BtnBisZumDatum->SetCaption(QStringLiteral("..."));
     BtnBisZumDatum->setGeometry(292, 49, 22, 22);
     CBNurGanztaegig = Box(PnNurTermine, QStringLiteral("Nur ganztägige Termine"), QRect(8, 80, 300, 20));
-    CBNichtGanztaegig = Box(PnNurTermine, QStringLiteral("Keine ganztägige Termine"), QRect(8, 102, 300, 20));
+    CBNichtGanztaegig = Box(PnNurTermine, QStringLiteral("Keine ganztägigen Termine"), QRect(8, 102, 300, 20));
     CBNurDauerAb = Box(PnNurTermine, QStringLiteral("Nur Termine ab einer Dauer von"), QRect(8, 132, 300, 20));
     PnDauerAb = Dauer(PnNurTermine, 154, IIDauerAbT, IIDauerAbS, IIDauerAbM, 0);
     CBNurDauerBis = Box(PnNurTermine, QStringLiteral("Nur Termine bis zu einer Dauer von"), QRect(8, 186, 300, 20));
