@@ -267,8 +267,10 @@ void TETermine::FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGru
 
 bool TETermine::TerminExists(const TETerminInfo& Termin) const
 {
-    return std::any_of(FTermine.begin(), FTermine.end(),
-                       [&Termin](const auto& A) { return A->GleicherTermin(Termin); });
+    // An equal appointment begins on the same day, so it covers that day.
+    const std::vector<TETerminInfo*> amTag = TermineAmTag(TerminTag(Termin.Beginn()));
+    return std::any_of(amTag.begin(), amTag.end(),
+                       [&Termin](const TETerminInfo* A) { return A->GleicherTermin(Termin); });
 }
 
 bool TETermine::HatAlteTermine(const TTerminGruppe* TerminGruppe) const
@@ -374,8 +376,12 @@ bool TETermine::Import(const QString& Filename, TTerminGruppe* TerminGruppe)
             return false;
         reader.ReadInteger();
         const int32_t anzahl = reader.ReadCount(1);
+        // Read whole before anything is added: a damaged file adds nothing.
+        std::vector<std::unique_ptr<TETerminInfo>> gelesen;
         for (int32_t i = 0; i < anzahl; ++i)
-            AddInfo(TETerminInfo::CreateOld(reader, TerminGruppe));
+            gelesen.push_back(TETerminInfo::CreateOld(reader, TerminGruppe));
+        for (auto& info : gelesen)
+            AddInfo(std::move(info));
         return true;
     } catch (const std::exception&) {
         return false;

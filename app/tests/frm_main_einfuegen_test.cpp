@@ -241,6 +241,7 @@ TEST_F(FrmMainEinfuegenTest, AnAddedAppointmentSwitchesOnTheObjectsSingleAppoint
     ASSERT_TRUE(MainHooks().EinzelterminHinzufuegen);
 
     // The dialog missing or adding nothing: nothing changes.
+    DialogHooks().TerminEinzel = nullptr;
     MainHooks().EinzelterminHinzufuegen(*Form);
     std::vector<TTerminGruppe*> gruppen;
     DialogHooks().TerminEinzel = [&](TTerminGruppe* G, TDateTime) {

@@ -188,6 +188,13 @@ TEST_F(ETermineTest, RecordsAndTheOlderExchangeFile)
     SchreibeDatei(datei, alt.left(alt.size() - 3));
     EXPECT_FALSE(ETermine->Import(datei, FGruppe));
     EXPECT_EQ(ETermine->Count(), 2) << "the damaged record adds nothing";
+
+    // Three records cut in the third: the two whole ones are not kept either.
+    QByteArray satz = alt.mid(Str("@DZKET@").size() + 2 * Int8(1).size());
+    const QByteArray drei = Str("@DZKET@") + Int8(1) + Int8(3) + satz + satz + satz.left(satz.size() - 3);
+    SchreibeDatei(datei, drei);
+    EXPECT_FALSE(ETermine->Import(datei, FGruppe));
+    EXPECT_EQ(ETermine->Count(), 2);
 }
 
 }  // namespace

@@ -160,8 +160,10 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
-private:
+    // The entry of a list row, null outside the list.
     TObject* ListenObjekt(int Index) const;
+
+private:
     // The selected row, -1 when none is.
     int AuswahlZeile() const;
     void SelectInList(const TObject* Info);
