@@ -3,15 +3,21 @@
 #include "app/frm_main_einfuegen.h"
 #include "dialogs/calendar_data/dlg_feiertage.h"
 #include "dialogs/calendar_data/dlg_termin_gruppen.h"
+#include "dialogs/calendar_data/dlg_termine_wieder.h"
+#include "dialogs/calendar_data/dlg_termine_zyklisch.h"
 
 void InitDatenDialogHooks()
 {
     DialogHooks().Feiertage = [] { return TDlgFeiertage::Execute(); };
     DialogHooks().TerminGruppen = [](TTerminGruppe* Gruppe) { TDlgTerminGruppen::Execute(Gruppe); };
+    DialogHooks().TermineWieder = [](TTerminGruppe* Gruppe) { TDlgTermineWieder::Execute(Gruppe); };
+    DialogHooks().TermineZyklisch = [](TTerminGruppe* Gruppe) { TDlgTermineZyklisch::Execute(Gruppe); };
 }
 
 void DoneDatenDialogHooks()
 {
+    DialogHooks().TermineZyklisch = nullptr;
+    DialogHooks().TermineWieder = nullptr;
     DialogHooks().TerminGruppen = nullptr;
     DialogHooks().Feiertage = nullptr;
 }
