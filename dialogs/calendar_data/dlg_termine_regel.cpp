@@ -409,12 +409,9 @@ void TDlgTermineRegel::JedenWoTagDatum()
 
 void TDlgTermineRegel::AbDatumChange()
 {
-    const TDateTime ab = GanzerTag(DTPAbDatum->DateTime());
-    Kopie().SetAbDatum(ab);
-    if (GanzerTag(DTPBisDatum->DateTime()) < ab) {
-        DTPBisDatum->SetDateTime(ab);
-        Kopie().SetBisDatum(ab);
-    }
+    ErsterTagGeaendert(DTPAbDatum, DTPBisDatum);
+    Kopie().SetAbDatum(GanzerTag(DTPAbDatum->DateTime()));
+    Kopie().SetBisDatum(GanzerTag(DTPBisDatum->DateTime()));
 }
 
 void TDlgTermineRegel::SetEditing(bool Editing)

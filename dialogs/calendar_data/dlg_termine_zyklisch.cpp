@@ -84,12 +84,9 @@ TDlgTermineZyklisch::TDlgTermineZyklisch(QWidget* Parent)
     DTPAltAbDatum->OnChange = [this](TObject*) {
         if (FZeigen)
             return;
-        const TDateTime ab = GanzerTag(DTPAltAbDatum->DateTime());
-        FZTEdit->SetAltAbDatum(ab);
-        if (GanzerTag(DTPAltBisDatum->DateTime()) < ab) {
-            DTPAltBisDatum->SetDateTime(ab);
-            FZTEdit->SetAltBisDatum(ab);
-        }
+        ErsterTagGeaendert(DTPAltAbDatum, DTPAltBisDatum);
+        FZTEdit->SetAltAbDatum(GanzerTag(DTPAltAbDatum->DateTime()));
+        FZTEdit->SetAltBisDatum(GanzerTag(DTPAltBisDatum->DateTime()));
     };
     DTPAltBisDatum->OnChange = [this](TObject*) {
         if (!FZeigen)
