@@ -63,7 +63,7 @@ TDlgTermineZyklisch::TDlgTermineZyklisch(QWidget* Parent)
     TIntInput** verschiebungen[3] = {&IIAusgVorFT, &IIAusgAnFT, &IIAusgNachFT};
     for (int i = 0; i < 3; ++i) {
         NeuesLabel(CPAusgFT, QString::fromUtf8(zeilen[i]), 10, 50 + 24 * i);
-        *verschiebungen[i] = NeueZahl(CPAusgFT, -6, 6, QRect(34, 46 + 24 * i, 44, 22));
+        *verschiebungen[i] = NeueZahl(CPAusgFT, -6, 6, QRect(30, 46 + 24 * i, 42, 22));
     }
     CBAusgFTArbFrei = new QCheckBox(QStringLiteral("Nur wenn der Feiertag arbeitsfrei ist."), CPAusgFT);
     CBAusgFTArbFrei->setGeometry(10, 122, 300, 20);
