@@ -90,7 +90,6 @@ void FuelleWochentage(QComboBox* Box)
 TDlgTermineRegel::TDlgTermineRegel(QWidget* Parent, const TMasse& Masse)
     : TDatenDialog(Parent, TTeile{true, true, false, true}), FMasse(Masse)
 {
-    FPanelBreite = 480;
     NeuesLabel(PnInfo, QStringLiteral("Text:"), 10, 13);
     EdtText = new QLineEdit(PnInfo);
     EdtText->setGeometry(100, 10, 370, 22);
@@ -177,7 +176,7 @@ TDlgTermineRegel::TDlgTermineRegel(QWidget* Parent, const TMasse& Masse)
     BtnAusnahmen = new TImgButton(PnInfo);
     BtnAusnahmen->SetCaption(QStringLiteral("Ausnahmen bearbeiten ..."));
     BtnAusnahmen->setGeometry(10, y, 200, 27);
-    SetzeGroesse(FPanelBreite, y + 35);
+    SetzeGroesse(480, y + 35);
 
     for (TIntInput* input : {IIJedenWoTag, IIAlleX, IIJedenX, IIJedenXWoTag, IIDerXTag, IITag, IIMonat}) {
         input->OnRangeError = RangeErrorHandler(MsgRangeError.get());

@@ -99,7 +99,6 @@ protected:
     // The y of the derived dialog's row and of its block below the period.
     int ZeileY() const { return FZeileY; }
     int UntenY() const { return FUntenY; }
-    int PanelBreite() const { return FPanelBreite; }
     // True while the panel is being filled: no change handler reacts.
     bool FZeigen = false;
 
@@ -113,7 +112,6 @@ private:
     TMasse FMasse;
     int FZeileY = 0;
     int FUntenY = 0;
-    int FPanelBreite = 0;
 };
 
 // Pieces of the appointment dialogs' panels: a label sized to its text,

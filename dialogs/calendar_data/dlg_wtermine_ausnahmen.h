@@ -33,7 +33,6 @@ public:
     void Laden(const TWTerminInfo& Info);
     // The ticked dates become the copy's excluded dates; Info takes the copy.
     void Uebernehmen(TWTerminInfo& Info);
-    const TWTerminInfo& TerminKopie() const { return *FInfo; }
     QStandardItemModel& AusgTermine() const { return *FAusgTermine; }
 
     QLabel* TxtTermin;
