@@ -5,6 +5,8 @@
 #include "dialogs/calendar_data/dlg_termin_einzel.h"
 #include "dialogs/calendar_data/dlg_termin_gruppen.h"
 #include "dialogs/calendar_data/dlg_termine_einzelne.h"
+#include "dialogs/calendar_data/dlg_termine_wieder.h"
+#include "dialogs/calendar_data/dlg_termine_zyklisch.h"
 
 void InitDatenDialogHooks()
 {
@@ -14,12 +16,16 @@ void InitDatenDialogHooks()
     DialogHooks().TerminEinzel = [](TTerminGruppe* Gruppe, TDateTime Datum) {
         return TDlgTerminEinzel::Execute(Gruppe, Datum);
     };
+    DialogHooks().TermineWieder = [](TTerminGruppe* Gruppe) { TDlgTermineWieder::Execute(Gruppe); };
+    DialogHooks().TermineZyklisch = [](TTerminGruppe* Gruppe) { TDlgTermineZyklisch::Execute(Gruppe); };
 }
 
 void DoneDatenDialogHooks()
 {
     DialogHooks().TerminEinzel = nullptr;
     DialogHooks().TermineEinzelne = nullptr;
+    DialogHooks().TermineZyklisch = nullptr;
+    DialogHooks().TermineWieder = nullptr;
     DialogHooks().TerminGruppen = nullptr;
     DialogHooks().Feiertage = nullptr;
 }

@@ -516,8 +516,13 @@ bool TWTermine::LiesAlteDatei(const QString& Filename, TTerminGruppe* Gruppe)
         return false;
     WTermineVersion = reader.ReadInteger();
     const int32_t anzahl = reader.ReadCount(1);
+    // Read whole before anything is added: a damaged record leaves the
+    // list as it was.
+    std::vector<std::unique_ptr<TWTerminInfo>> gelesen;
     for (int32_t i = 0; i < anzahl; ++i)
-        AddInfo(TWTerminInfo::CreateOld(reader, WTermineVersion, Gruppe));
+        gelesen.push_back(TWTerminInfo::CreateOld(reader, WTermineVersion, Gruppe));
+    for (auto& info : gelesen)
+        AddInfo(std::move(info));
     return true;
 }
 

@@ -157,7 +157,7 @@ public:
     void PaintZeitraum(TMyGraphics& Graphics, const TGPRectF& InhRect, bool Vertikal, TDateTime Datum) const;
 
     // Reads an older exchange file ("@DZKWT@") into the group without
-    // writing the list's file.
+    // writing the list's file; a damaged file adds nothing.
     bool Import(const QString& Filename, TTerminGruppe* TerminGruppe);
 
     // The occurrences of one day in the last computation.

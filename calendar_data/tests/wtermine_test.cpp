@@ -383,6 +383,12 @@ TEST_F(WTermineTest, OlderExchangeFileImportsIntoTheGroup)
     EXPECT_EQ(neu->Beginn(), 0.75);
     EXPECT_TRUE(neu->EndeOffen());
 
+    // A record cut short: nothing of the file is added.
+    SchreibeDatei(datei, Str("@DZKWT@") + Int8(2) + Int8(2) + v2.mid(Str("@DZKWT@").size() + 4)
+                             + v2.mid(Str("@DZKWT@").size() + 4).chopped(3));
+    EXPECT_FALSE(WTermine->Import(datei, FGruppe));
+    EXPECT_EQ(WTermine->Count(), 3);
+
     SchreibeDatei(datei, Int8(1));
     EXPECT_FALSE(WTermine->Import(datei, FGruppe));
     SchreibeDatei(datei, Str("@DZKET@") + Int8(1) + Int8(0));

@@ -21,13 +21,16 @@
 #include "platform/vcl/date_text.h"
 #include "platform/vcl/string_list.h"
 
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -182,6 +185,14 @@ bool TDatenDialog::Gesperrt() const
 
 void TDatenDialog::Init(TTerminGruppe* Gruppe)
 {
+    // The panel's text edits; the edits inside number inputs, pickers and
+    // combos are not texts.
+    for (QLineEdit* edit : PnInfo->findChildren<QLineEdit*>()) {
+        QWidget* eltern = edit->parentWidget();
+        if (!qobject_cast<QAbstractSpinBox*>(eltern) && !qobject_cast<QComboBox*>(eltern)
+            && !dynamic_cast<TCustomInput*>(eltern))
+            edit->installEventFilter(this);
+    }
     if (FTeile.Gruppen) {
         FAktGruppe = Gruppe ? Gruppe : TerminGruppen->Standard();
         FuelleGruppen();
@@ -481,6 +492,20 @@ void TDatenDialog::keyPressEvent(QKeyEvent* Event)
     TForm::keyPressEvent(Event);
 }
 
+bool TDatenDialog::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(Event);
+        if (taste->key() == Qt::Key_Minus && (taste->modifiers() & Qt::ControlModifier)) {
+            if (auto* edit = qobject_cast<QLineEdit*>(Watched); edit && !edit->isReadOnly()) {
+                edit->insert(QString(QChar(0x00A6)));
+                return true;
+            }
+        }
+    }
+    return TForm::eventFilter(Watched, Event);
+}
+
 void TDatenDialog::closeEvent(QCloseEvent* Event)
 {
     if (FEditing) {
@@ -533,6 +558,20 @@ TImgButton* DatumButton(QWidget* Parent, TDateTimePicker* Picker)
     button->resize(22, 22);
     button->OnClick = [Picker](TObject*) { TDlgDatumMonat::Execute(Picker); };
     return button;
+}
+
+void ErsterTagGeaendert(TDateTimePicker* Erster, TDateTimePicker* Letzter)
+{
+    const double erster = std::trunc(Erster->DateTime());
+    if (std::trunc(Letzter->DateTime()) < erster)
+        Letzter->SetDateTime(erster);
+}
+
+void LetzterTagGeaendert(TDateTimePicker* Erster, TDateTimePicker* Letzter)
+{
+    const double letzter = std::trunc(Letzter->DateTime());
+    if (std::trunc(Erster->DateTime()) > letzter)
+        Erster->SetDateTime(letzter);
 }
 
 QString ZeitraumText(TStaat Staat, TOrgEinheit OrgEinh, TDateTime Start, TDateTime Ende, bool Brutto)

@@ -159,6 +159,9 @@ protected:
 
     void keyPressEvent(QKeyEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    // Ctrl and minus in a text edit of the panel insert the preferred
+    // break point "¦" instead of the minus sign.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     // The entry of a list row, null outside the list.
     TObject* ListenObjekt(int Index) const;
@@ -186,6 +189,12 @@ TImgButton* TrennstelleButton(QWidget* Parent, QLineEdit* Edit, bool Bevorzugt);
 // The small button beside a date picker that opens the month pop-up over
 // the picker.
 TImgButton* DatumButton(QWidget* Parent, TDateTimePicker* Picker);
+// The marked period's days stay in order: a first day moved past the last
+// day takes the last day with it, a last day moved before the first day
+// takes the first day with it. Called when the picker named changed; the
+// other picker is set without its OnChange.
+void ErsterTagGeaendert(TDateTimePicker* Erster, TDateTimePicker* Letzter);
+void LetzterTagGeaendert(TDateTimePicker* Erster, TDateTimePicker* Letzter);
 // The marked period "first - last" in the short date format; with
 // Brutto widened over adjoining Saturdays, Sundays and holidays of the
 // country and region.

@@ -8,8 +8,10 @@
 #include "calendar_data/tests/kalender_test_hilfen.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
+#include "controls/date_time_picker.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
+#include "controls/tests/key_util.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/string_list.h"
 
@@ -370,3 +372,48 @@ TEST_F(DatenDialogTest, AGroupRemovedThroughTheGroupsDialogFallsBackToTheStandar
 }  // namespace
 
 #include "daten_dialog_test.moc"
+
+namespace {
+
+TEST_F(DatenDialogTest, CtrlAndMinusInATextEditInsertThePreferredBreakPoint)
+{
+    TDlgArten dialog;
+    dialog.Init(Arbeit);
+    dialog.BtnNeuClick();
+    dialog.EdtName->setText(QStringLiteral("Festtag"));
+    dialog.EdtName->setCursorPosition(4);
+    zk::testing::SendKey(dialog.EdtName, Qt::Key_Minus, QStringLiteral("-"), Qt::ControlModifier);
+    EXPECT_EQ(dialog.EdtName->text(), QString::fromUtf8("Fest¦tag"));
+    zk::testing::SendKey(dialog.EdtName, Qt::Key_Minus, QStringLiteral("-"));
+    EXPECT_EQ(dialog.EdtName->text(), QString::fromUtf8("Fest¦-tag")) << "a minus alone stays a minus";
+}
+
+TEST(DatenDialogZeitraumTest, ThePeriodsDaysStayInOrder)
+{
+    struct TFall {
+        const char* Name;
+        int Erster, Letzter;  // days of June 2030
+        bool ErsterGeaendert;
+        int ErsterDanach, LetzterDanach;
+    };
+    const TFall faelle[] = {
+        {"first day moved past the last", 20, 10, true, 20, 20},
+        {"first day moved before the last", 5, 10, true, 5, 10},
+        {"last day moved before the first", 10, 5, false, 5, 5},
+        {"last day moved past the first", 10, 15, false, 10, 15},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        TDateTimePicker erster, letzter;
+        erster.SetDateTime(EncodeDate(2030, 6, uint16_t(fall.Erster)));
+        letzter.SetDateTime(EncodeDate(2030, 6, uint16_t(fall.Letzter)));
+        if (fall.ErsterGeaendert)
+            ErsterTagGeaendert(&erster, &letzter);
+        else
+            LetzterTagGeaendert(&erster, &letzter);
+        EXPECT_EQ(erster.DateTime(), EncodeDate(2030, 6, uint16_t(fall.ErsterDanach)));
+        EXPECT_EQ(letzter.DateTime(), EncodeDate(2030, 6, uint16_t(fall.LetzterDanach)));
+    }
+}
+
+}  // namespace
