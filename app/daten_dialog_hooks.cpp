@@ -2,16 +2,31 @@
 
 #include "app/frm_main_einfuegen.h"
 #include "dialogs/calendar_data/dlg_feiertage.h"
+#include "dialogs/calendar_data/dlg_pers_zeitplan.h"
+#include "dialogs/calendar_data/dlg_personen.h"
+#include "dialogs/calendar_data/dlg_res_belegungen.h"
+#include "dialogs/calendar_data/dlg_ressourcen.h"
+#include "dialogs/calendar_data/dlg_termin_arten.h"
 #include "dialogs/calendar_data/dlg_termin_gruppen.h"
 
 void InitDatenDialogHooks()
 {
     DialogHooks().Feiertage = [] { return TDlgFeiertage::Execute(); };
     DialogHooks().TerminGruppen = [](TTerminGruppe* Gruppe) { TDlgTerminGruppen::Execute(Gruppe); };
+    DialogHooks().Personen = [](TTerminGruppe* Gruppe) { TDlgPersonen::Execute(Gruppe); };
+    DialogHooks().TerminArten = [](TTerminGruppe* Gruppe) { TDlgTerminArten::Execute(Gruppe); };
+    DialogHooks().Ressourcen = [](TTerminGruppe* Gruppe) { TDlgRessourcen::Execute(Gruppe); };
+    DialogHooks().ResBelegungen = [](TTerminGruppe* Gruppe) { TDlgResBelegungen::Execute(Gruppe); };
+    DialogHooks().PersZeitplan = [](TTerminGruppe* Gruppe) { TDlgPersZeitplan::Execute(Gruppe); };
 }
 
 void DoneDatenDialogHooks()
 {
+    DialogHooks().PersZeitplan = nullptr;
+    DialogHooks().ResBelegungen = nullptr;
+    DialogHooks().Ressourcen = nullptr;
+    DialogHooks().TerminArten = nullptr;
+    DialogHooks().Personen = nullptr;
     DialogHooks().TerminGruppen = nullptr;
     DialogHooks().Feiertage = nullptr;
 }

@@ -148,6 +148,9 @@ protected:
     void FuelleGruppen();
     void SetChangedFlag() { FChanged = true; }
 
+    // The entry of a list row, null outside the list.
+    TObject* ListenObjekt(int Index) const;
+
     TObject* FAktInfo = nullptr;
     bool FNeuInfo = false;
     bool FChanged = false;
@@ -161,7 +164,6 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
-    TObject* ListenObjekt(int Index) const;
     // The selected row, -1 when none is.
     int AuswahlZeile() const;
     void SelectInList(const TObject* Info);
