@@ -2,6 +2,7 @@
 
 #include "app/frm_main_einfuegen.h"
 #include "dialogs/calendar_data/dlg_feiertage.h"
+#include "dialogs/calendar_data/dlg_ortslagen.h"
 #include "dialogs/calendar_data/dlg_pers_zeitplan.h"
 #include "dialogs/calendar_data/dlg_personen.h"
 #include "dialogs/calendar_data/dlg_res_belegungen.h"
@@ -18,10 +19,12 @@ void InitDatenDialogHooks()
     DialogHooks().Ressourcen = [](TTerminGruppe* Gruppe) { TDlgRessourcen::Execute(Gruppe); };
     DialogHooks().ResBelegungen = [](TTerminGruppe* Gruppe) { TDlgResBelegungen::Execute(Gruppe); };
     DialogHooks().PersZeitplan = [](TTerminGruppe* Gruppe) { TDlgPersZeitplan::Execute(Gruppe); };
+    DialogHooks().Ortslagen = [] { TDlgOrtslagen::Execute(); };
 }
 
 void DoneDatenDialogHooks()
 {
+    DialogHooks().Ortslagen = nullptr;
     DialogHooks().PersZeitplan = nullptr;
     DialogHooks().ResBelegungen = nullptr;
     DialogHooks().Ressourcen = nullptr;

@@ -119,7 +119,7 @@ TDlgZeitraeume::TDlgZeitraeume(QWidget* Parent, const QString& Caption, int32_t 
     BtnCopy->setToolTip(
         QStringLiteral("Übernimmt die angezeigten Informationen\nzum Kopieren in eine andere Termingruppe."));
     BtnPaste->setToolTip(
-        QStringLiteral("Erzeugt mit den kopierten Informationen\neinen neue Eintrag in der aktuellen Termingruppe."));
+        QStringLiteral("Erzeugt mit den kopierten Informationen\neinen neuen Eintrag in der aktuellen Termingruppe."));
     BtnAlteLoeschen = BtnDeleteOld;
     BtnAlteLoeschen->SetCaption(QStringLiteral("Abgelaufene Termine löschen"));
     BtnAlteLoeschen->setToolTip(QString());
