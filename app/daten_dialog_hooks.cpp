@@ -7,6 +7,7 @@
 #include "dialogs/calendar_data/dlg_personen.h"
 #include "dialogs/calendar_data/dlg_res_belegungen.h"
 #include "dialogs/calendar_data/dlg_ressourcen.h"
+#include "dialogs/calendar_data/dlg_sternzeichen.h"
 #include "dialogs/calendar_data/dlg_termin_arten.h"
 #include "dialogs/calendar_data/dlg_termin_gruppen.h"
 
@@ -20,10 +21,12 @@ void InitDatenDialogHooks()
     DialogHooks().ResBelegungen = [](TTerminGruppe* Gruppe) { TDlgResBelegungen::Execute(Gruppe); };
     DialogHooks().PersZeitplan = [](TTerminGruppe* Gruppe) { TDlgPersZeitplan::Execute(Gruppe); };
     DialogHooks().Ortslagen = [] { TDlgOrtslagen::Execute(); };
+    DialogHooks().Sternzeichen = [] { TDlgSternzeichen::Execute(); };
 }
 
 void DoneDatenDialogHooks()
 {
+    DialogHooks().Sternzeichen = nullptr;
     DialogHooks().Ortslagen = nullptr;
     DialogHooks().PersZeitplan = nullptr;
     DialogHooks().ResBelegungen = nullptr;
