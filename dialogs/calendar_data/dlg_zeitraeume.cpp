@@ -79,22 +79,25 @@ void Waehle(TDataComboBox* Combo, const TObject* Item)
     Combo->SetData(Item ? ItemValue(Item) : -1);
 }
 
-// Refills the combo and selects the item with the id chosen before, when
-// it is still there; ids, not addresses, since the dialog that changed the
-// items may have freed the chosen one.
+// Refills the combo and selects the item with the id chosen before (0:
+// none), when it is still there. Ids, not addresses: a dialog that changed
+// the items may have freed the chosen one.
 template <class TId>
-void NeuFuellen(TDataComboBox* Combo, const TStringList& Items, TId Id)
+void NeuFuellen(TDataComboBox* Combo, const TStringList& Items, TId Id, int32_t VorherID)
 {
-    const TObject* vorher = Gewaehlt(Combo);
-    const int32_t vorherID = vorher ? Id(vorher) : 0;
     Combo->Items().Clear();
     const TObject* wieder = nullptr;
     for (int i = 0; i < Items.Count(); ++i) {
         Combo->Items().AddObject(Items[i], ItemValue(Items.Objects(i)));
-        if (vorher && Id(Items.Objects(i)) == vorherID)
+        if (VorherID != 0 && Id(Items.Objects(i)) == VorherID)
             wieder = Items.Objects(i);
     }
     Waehle(Combo, wieder);
+}
+
+int32_t PersonID(const TObject* Person)
+{
+    return static_cast<const TPersonInfo*>(Person)->IntID();
 }
 
 double Tag(TDateTime Wert)
@@ -217,8 +220,8 @@ QLineEdit* TDlgZeitraeume::NameEdit() const
 void TDlgZeitraeume::FuelleListe(TStringList& Strings)
 {
     FuelleEintraege(Strings);
-    ArtenFuellen();
-    FuellePersonen();
+    ArtenFuellen(GewaehlteArt());
+    FuellePersonen(GewaehltePerson());
 }
 
 void TDlgZeitraeume::GruppeGewechselt()
@@ -227,18 +230,30 @@ void TDlgZeitraeume::GruppeGewechselt()
     AlteTermineBerechnen();
 }
 
-void TDlgZeitraeume::ArtenFuellen()
+int32_t TDlgZeitraeume::GewaehlteArt() const
+{
+    const TObject* art = Gewaehlt(CBArt);
+    return art ? ArtID(art) : 0;
+}
+
+int32_t TDlgZeitraeume::GewaehltePerson() const
+{
+    const TObject* person = Gewaehlt(CBPerson);
+    return person ? PersonID(person) : 0;
+}
+
+void TDlgZeitraeume::ArtenFuellen(int32_t VorherID)
 {
     TStringList arten;
     FuelleArten(arten);
-    NeuFuellen(CBArt, arten, [this](const TObject* Art) { return ArtID(Art); });
+    NeuFuellen(CBArt, arten, [this](const TObject* Art) { return ArtID(Art); }, VorherID);
 }
 
-void TDlgZeitraeume::FuellePersonen()
+void TDlgZeitraeume::FuellePersonen(int32_t VorherID)
 {
     TStringList personen;
     Personen->FuelleListe(personen, FAktGruppe);
-    NeuFuellen(CBPerson, personen, [](const TObject* Person) { return static_cast<const TPersonInfo*>(Person)->IntID(); });
+    NeuFuellen(CBPerson, personen, PersonID, VorherID);
 }
 
 void TDlgZeitraeume::SetEditing(bool Editing)
@@ -389,16 +404,18 @@ void TDlgZeitraeume::DTPBeginnDateExit()
 
 void TDlgZeitraeume::BtnVerwArtClick()
 {
+    const int32_t vorher = GewaehlteArt();
     if (!ArtenVerwalten())
         return;
-    ArtenFuellen();
+    ArtenFuellen(vorher);
     Annahme();
 }
 
 void TDlgZeitraeume::BtnVerwPersonenClick()
 {
+    const int32_t vorher = GewaehltePerson();
     if (!TDlgPersonen::Execute(FAktGruppe))
         return;
-    FuellePersonen();
+    FuellePersonen(vorher);
     Annahme();
 }

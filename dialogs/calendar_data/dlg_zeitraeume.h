@@ -88,8 +88,12 @@ private:
     // their check boxes.
     void InnenSchalten();
     void AlteTermineBerechnen();
-    void ArtenFuellen();
-    void FuellePersonen();
+    // The ids of the chosen items, 0 for none; refilling selects the item
+    // of the id again.
+    int32_t GewaehlteArt() const;
+    int32_t GewaehltePerson() const;
+    void ArtenFuellen(int32_t VorherID);
+    void FuellePersonen(int32_t VorherID);
     void ZeichneZeile(TMyListBox* Liste, int Index, const QRect& Rect, TOwnerDrawState State);
 
     bool FAlteTermine = false;
