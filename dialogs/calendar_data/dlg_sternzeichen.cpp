@@ -169,6 +169,8 @@ void TDlgSternzeichen::FuelleListe(TStringList& Strings)
     FuelleSternzeichen(Strings);
 }
 
+// The twelve signs are fixed: "Neu" and "Löschen" are hidden, so nothing
+// is made, added or deleted.
 std::unique_ptr<TObject> TDlgSternzeichen::NeuerEintrag()
 {
     return nullptr;
