@@ -185,7 +185,9 @@ TEST_F(FrmMainEinfuegenTest, AGraphicTextWithoutGraphicFontsOffersToMakeOne)
 
 TEST_F(FrmMainEinfuegenTest, TheDialogCommandsFollowTheirHooks)
 {
-    // Empty hooks: the commands are off.
+    // Empty hooks: the commands are off. (The start-up sets the data
+    // dialogs' hooks.)
+    DialogHooks() = TDialogHooks();
     Form->DialogBefehlePruefen();
     for (QAction* action : {Form->AcLayoutSeite, Form->AcLayoutFarbschema, Form->AcLayoutFeiertage,
                             Form->AcLayoutSprachen, Form->AcVerwGraphicFonts, Form->MIGrundOrte})

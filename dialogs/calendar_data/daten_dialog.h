@@ -148,6 +148,9 @@ protected:
     void FuelleGruppen();
     void SetChangedFlag() { FChanged = true; }
 
+    // The entry of a list row, null outside the list.
+    TObject* ListenObjekt(int Index) const;
+
     TObject* FAktInfo = nullptr;
     bool FNeuInfo = false;
     bool FChanged = false;

@@ -1,0 +1,34 @@
+#pragma once
+
+// The schedules of persons: entries of an appointment kind (a shift, a
+// duty, an absence) of a person from a begin to an end.
+
+#include "dialogs/calendar_data/dlg_zeitraeume.h"
+
+class TDlgPersZeitplan : public TDlgZeitraeume {
+    Q_OBJECT
+public:
+    explicit TDlgPersZeitplan(QWidget* Parent = nullptr);
+
+    // Runs the dialog on the group; writes the schedules when changed.
+    static bool Execute(TTerminGruppe* AktGruppe);
+
+    TDataComboBox* CBTerminArt;
+    TImgButton* BtnVerwTerminArten;
+
+protected:
+    TKalenderListe* Liste() const override;
+    void FuelleEintraege(TStringList& Strings) override;
+    std::unique_ptr<TObject> NeuerEintrag() override;
+    std::unique_ptr<TObject> KopieEintrag(const TObject& Quelle) override;
+    void EintragHinzufuegen(std::unique_ptr<TObject> Info) override;
+    void EintragLoeschen(TObject* Info) override;
+    bool HatAlteTermine() const override;
+    void LoescheAlteTermine() override;
+    void Sortieren() override;
+    void FuelleArten(TStringList& Strings) override;
+    TObject* Art(const TZeitraumEintrag& Info) const override;
+    void SetArt(TZeitraumEintrag& Info, TObject* Art) override;
+    int32_t ArtID(const TObject* Art) const override;
+    bool ArtenVerwalten() override;
+};
