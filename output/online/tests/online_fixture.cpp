@@ -95,3 +95,30 @@ QByteArray OnlineTest::QueryOf(const THttpRequest& Request)
     const qsizetype q = Request.Target.indexOf('?');
     return q < 0 ? QByteArray() : Request.Target.mid(q + 1);
 }
+
+QByteArray MultipartFile(const QByteArray& Body, QByteArray* FileName, QByteArray* Field)
+{
+    const QByteArray boundary = "\r\n" + Body.left(Body.indexOf("\r\n"));
+    QByteArray file;
+    for (qsizetype from = 0;;) {
+        const qsizetype head = Body.indexOf("Content-Disposition:", from);
+        if (head < 0)
+            break;
+        const qsizetype start = Body.indexOf("\r\n\r\n", head) + 4;
+        const qsizetype end = Body.indexOf(boundary, start);
+        const QByteArray kopf = Body.mid(head, start - head);
+        const QByteArray inhalt = Body.mid(start, end - start);
+        const qsizetype name = kopf.indexOf("filename=\"");
+        if (name >= 0) {
+            file = inhalt;
+            if (FileName)
+                *FileName = kopf.mid(name + 10, kopf.indexOf('"', name + 10) - name - 10);
+        } else if (Field) {
+            *Field = kopf.mid(kopf.indexOf("name=\"") + 6, kopf.indexOf('"', kopf.indexOf("name=\"") + 6) -
+                                                                kopf.indexOf("name=\"") - 6) +
+                     '=' + inhalt;
+        }
+        from = end;
+    }
+    return file;
+}

@@ -43,3 +43,6 @@ protected:
 private:
     QString FOldAppData;
 };
+
+// The file part of a multipart upload and the value of its plain field.
+QByteArray MultipartFile(const QByteArray& Body, QByteArray* FileName = nullptr, QByteArray* Field = nullptr);
