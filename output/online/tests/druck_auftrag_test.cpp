@@ -16,8 +16,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-using zk::testing::THttpRequest;
-using zk::testing::THttpResponse;
 
 namespace {
 

@@ -6,8 +6,6 @@
 
 #include <zlib.h>
 
-using zk::testing::THttpRequest;
-using zk::testing::THttpResponse;
 
 namespace {
 

@@ -2,8 +2,6 @@
 #include "output/online/tests/preisliste.h"
 #include "output/online/zkw_kalender_druck.h"
 
-using zk::testing::THttpRequest;
-using zk::testing::THttpResponse;
 
 TEST(KalenderDruckTest, WeightClassesOfOrders)
 {

@@ -1,48 +1,35 @@
 #pragma once
 
 #include "testing/http_test_server.h"
+#include "testing/online_test_protocol.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <utility>
-#include <vector>
+
+using namespace zk::testing;
 
 // Online tests against the local server: the hidden texts point at it and
-// carry a fixed scramble table; the server side scrambles and reads with
-// its own copy of that table.
+// carry the test protocol's scramble table.
 class OnlineTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Writes the user's hidden texts: the table and the addresses at the
-    // local server, plus Extra lines; Eingerichtet false leaves all out.
+    // Rewrites the user's hidden texts: Eingerichtet false leaves the table
+    // and the addresses out; Extra lines follow.
     void HiddenTexts(bool Eingerichtet, const QString& Extra = QString());
 
-    static uint8_t Entry(int Index) { return static_cast<uint8_t>((Index * 37 + 11) % 256); }
-    // A text answer as the server sends it.
-    static QByteArray ScrambleAnswer(const QByteArray& Payload, int Start);
-    // A stream answer: the start index, then the scrambled bytes.
-    static QByteArray ScrambleStream(const QByteArray& Payload, int Start);
-    // The payload of a scrambled text ("%ss%xx...").
-    static QByteArray Unscramble(const QByteArray& Scrambled);
-    // The query of a GET target or a POST body, unscrambled and split into
-    // decoded name/value pairs.
-    static std::vector<std::pair<QString, QString>> Params(const QByteArray& Scrambled);
-    static QByteArray QueryOf(const zk::testing::THttpRequest& Request);
+    static uint8_t Entry(int Index) { return OnlineTableEntry(Index); }
+    static std::vector<std::pair<QString, QString>> Params(const QByteArray& Scrambled) { return QueryParams(Scrambled); }
 
-    std::function<zk::testing::THttpResponse(const zk::testing::THttpRequest&)> Handler;
-    std::unique_ptr<zk::testing::THttpTestServer> Server;
+    std::function<THttpResponse(const THttpRequest&)> Handler;
+    std::unique_ptr<THttpTestServer> Server;
 
 private:
     QString FOldAppData;
 };
-
-// The file part of a multipart upload and the value of its plain field.
-QByteArray MultipartFile(const QByteArray& Body, QByteArray* FileName = nullptr, QByteArray* Field = nullptr);

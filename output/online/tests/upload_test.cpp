@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QTimer>
 
-using zk::testing::THttpRequest;
-using zk::testing::THttpResponse;
 
 class UploadTest : public OnlineTest {
 protected:
