@@ -278,5 +278,5 @@ void TFrmMain::DruckBefehleAktualisieren()
 {
     MIDateiKomplSeite->setEnabled(FLayoutKalender && FLayoutKalender->KalenderArt() == kaHeftKalender);
     ACDateiVorlagen->setEnabled(bool(MainHooks().VorlageWaehlen));
-    AcDateiKalDruck->setEnabled(FLayoutKalender && AusgabeHooks().DruckAuftrag);
+    AcDateiKalDruck->setEnabled(bool(AusgabeHooks().DruckAuftrag));
 }
