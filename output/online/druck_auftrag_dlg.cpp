@@ -249,11 +249,10 @@ void TDlgDruckAuftrag::Aufbauen()
         zahlung->addWidget(w);
     zahlung->addWidget(new QLabel(QStringLiteral("(Die notwendigen Kontodaten erhalten Sie mit der Bestätigungsmail.)"),
                                   gbZahlung));
-    auto* angenommen = new QLabel(QStringLiteral("Der Druckauftrag gilt erst nach Gutschrift des Gesamtbetrages bzw. "
-                                                 "der Zahlungsbestätigung durch PayPal als angenommen."),
-                                  gbZahlung);
-    angenommen->setWordWrap(true);
-    zahlung->addWidget(angenommen);
+    // Two fixed lines: a wrapped label gets too little height in the group.
+    zahlung->addWidget(new QLabel(QStringLiteral("Der Druckauftrag gilt erst nach Gutschrift des Gesamtbetrages bzw. der\n"
+                                                 "Zahlungsbestätigung durch PayPal als angenommen."),
+                                  gbZahlung));
     layout->addWidget(gbZahlung);
 
     CBSGBOK = new QCheckBox(
