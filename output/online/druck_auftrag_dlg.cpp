@@ -179,7 +179,7 @@ void TDlgDruckAuftrag::Aufbauen()
     zeile0->addWidget(RBHerr);
     zeile0->addWidget(EdtTitel);
     kunde->addLayout(zeile0, 0, 1);
-    EdtVName = edit(QStringLiteral("Geben SIe hier Ihren Vornamen ein"), true);
+    EdtVName = edit(QStringLiteral("Geben Sie hier Ihren Vornamen ein"), true);
     EdtNName = edit(QStringLiteral("Geben Sie hier Ihren Nach-/Familiennamen ein"), true);
     EdtStrasse = edit(QStringLiteral("Geben Sie hier Ihre Straße und Hausnummer ein"), true);
     EdtEMail = edit(QStringLiteral("Geben Sie hier Ihre E-Mail-Adresse ein"), true);
@@ -235,7 +235,7 @@ void TDlgDruckAuftrag::Aufbauen()
     auto* zahlung = new QVBoxLayout(gbZahlung);
     RBUeberwBank = new QRadioButton(QStringLiteral("Überweisung auf Bank-Konto"), gbZahlung);
     RBUeberwPayPal = new QRadioButton(QStringLiteral("Überweisung auf PayPal-Konto"), gbZahlung);
-    RBAnfordern = new QRadioButton(QStringLiteral("Betrag über Ihr PayPal  angefordert"), gbZahlung);
+    RBAnfordern = new QRadioButton(QStringLiteral("Betrag über Ihr PayPal angefordert"), gbZahlung);
     RBUeberwBank->setChecked(true);
     PnAnforndern = new QWidget(gbZahlung);
     auto* paypal = new QHBoxLayout(PnAnforndern);

@@ -48,7 +48,7 @@ TDlgHTTPUpload::TDlgHTTPUpload(QWidget* Parent) : TForm(Parent)
          QStringLiteral("Bestellvorgang abzuschließen.")});
     DlgAbbrechen = NeueOnlineMeldung(this, QStringLiteral("Abbrechen?"), mtConfirmation,
                                      {QStringLiteral("Soll der Upload der Druckdatei und damit"),
-                                      QStringLiteral("der Bestellevorgang abgebrochen werden?")},
+                                      QStringLiteral("der Bestellvorgang abgebrochen werden?")},
                                      BtnSet({mbYes, mbNo}));
     DlgAbbrechen->SetBtnDefault(2);
 }
