@@ -1,9 +1,11 @@
 #include "app/export_hooks.h"
 
 #include "app/dialogs/dlg_select_directory.h"
+#include "app/druck_datei.h"
 #include "app/frm_main_druck.h"
 #include "output/export/frm_druck_export.h"
 #include "output/export/jpeg_export.h"
+#include "output/online/druck_auftrag_dlg.h"
 
 void InitExportHooks()
 {
@@ -16,6 +18,10 @@ void InitExportHooks()
         }
     };
     AusgabeHooks().DruckExport = [](TLayoutKalender& Kalender) { TFrmDruckExport::Execute(Kalender); };
+    AusgabeHooks().DruckAuftrag = [](TLayoutKalender& Kalender, const QString& LayoutName, QWidget* Besitzer) {
+        TDlgDruckAuftrag::Execute(
+            Kalender, LayoutName, [](TStream& Stream) { TDruckDatei::Erzeugen(Stream); }, Besitzer);
+    };
     OnDruckExportVerzeichnis = [](const QString& Info, const QString& OldPath, bool CanCreate, QString& NewPath) {
         return TDlgSelectDirectory::Execute(Info, OldPath, CanCreate, NewPath);
     };
@@ -25,6 +31,7 @@ void DoneExportHooks()
 {
     OnDruckExportVerzeichnis = nullptr;
     AusgabeHooks().DruckExport = nullptr;
+    AusgabeHooks().DruckAuftrag = nullptr;
     AusgabeHooks().BilderExportieren = nullptr;
     FreeFrmDruckExport();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // Connects the main window's export commands to the picture exports: the
-// JPEG pages by the calendar's kind and the print-shop export dialog with
-// the program's folder chooser.
+// JPEG pages by the calendar's kind, the print-shop export dialog with
+// the program's folder chooser and the print order with the print file.
 
 void InitExportHooks();
 void DoneExportHooks();

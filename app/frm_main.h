@@ -315,6 +315,9 @@ public:
     // Every page as a picture of Groesse pixels into the export folder.
     void BilderExportieren(const TGPSize& Groesse);
     void DruckExport();
+    // Orders printed copies of the calendar from the print service.
+    void DruckAuftrag();
+    QAction* AcDateiKalDruck = nullptr;
     // VomBlatt: started from the sheet popup, at the last mouse position.
     void AcEditPasteBildExecute(bool VomBlatt);
     void AcEditPasteBilderExecute(bool VomBlatt);

@@ -191,6 +191,12 @@ void TFrmMain::DruckExport()
         AusgabeHooks().DruckExport(*FLayoutKalender);
 }
 
+void TFrmMain::DruckAuftrag()
+{
+    if (FLayoutKalender && AusgabeHooks().DruckAuftrag)
+        AusgabeHooks().DruckAuftrag(*FLayoutKalender, AktLayoutName.trimmed(), this);
+}
+
 // ---------------------------------------------------------------- set-up
 
 void TFrmMain::DruckBefehleEinrichten()
@@ -200,6 +206,9 @@ void TFrmMain::DruckBefehleEinrichten()
     MIDateiDruckAufbereiten->setStatusTip(QStringLiteral("Erzeugt eine Druckdatei zum Versand\nan ") + ProgTitle +
                                           QStringLiteral("-Druckservice"));
     MIDateiDruckAufbereiten->setVisible(false);
+    AcDateiKalDruck = new QAction(QStringLiteral("Kalender-Druckauftrag ..."), this);
+    AcDateiKalDruck->setObjectName(QStringLiteral("AcDateiKalDruck"));
+    AcDateiKalDruck->setVisible(false);
     MIDateiDruckdatei->setText(QStringLiteral("Druckdatei laden ..."));
     MIDateiKomplSeite->setText(QStringLiteral("Komplette Kalenderseite"));
     ACDateiVorlagen = new QAction(QStringLiteral("Kalender-Vorlage auswählen ..."), this);
@@ -216,6 +225,7 @@ void TFrmMain::DruckBefehleEinrichten()
     for (QObject* objekt : MIDateiDruckdatei->associatedObjects())
         if (auto* menu = qobject_cast<QMenu*>(objekt)) {
             menu->insertAction(MIDateiKomplSeite, MIDateiDruckAufbereiten);
+            menu->insertAction(MIDateiKomplSeite, AcDateiKalDruck);
             menu->insertAction(MIDateiDruckdatei, ACDateiVorlagen);
             connect(menu, &QMenu::aboutToShow, this, &TFrmMain::DruckBefehleAktualisieren);
         }
@@ -226,6 +236,7 @@ void TFrmMain::DruckBefehleEinrichten()
     });
 
     connect(MIDateiDruckAufbereiten, &QAction::triggered, this, &TFrmMain::MIDateiDruckAufbereitenClick);
+    connect(AcDateiKalDruck, &QAction::triggered, this, &TFrmMain::DruckAuftrag);
     connect(MIDateiDruckdatei, &QAction::triggered, this, &TFrmMain::MIDateiDruckdateiClick);
     connect(MIDateiKomplSeite, &QAction::triggered, this, &TFrmMain::MIDateiKomplSeiteClick);
     connect(ACDateiVorlagen, &QAction::triggered, this, &TFrmMain::ACDateiVorlagenExecute);
@@ -267,4 +278,5 @@ void TFrmMain::DruckBefehleAktualisieren()
 {
     MIDateiKomplSeite->setEnabled(FLayoutKalender && FLayoutKalender->KalenderArt() == kaHeftKalender);
     ACDateiVorlagen->setEnabled(bool(MainHooks().VorlageWaehlen));
+    AcDateiKalDruck->setEnabled(bool(AusgabeHooks().DruckAuftrag));
 }

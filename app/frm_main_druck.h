@@ -26,6 +26,9 @@ struct TAusgabeHooks {
     std::function<void(TBilderExportArt Art, const QString& DateiBasis, const TGPSize& Groesse)> BilderExportieren;
     // The print-shop export dialog on the calendar.
     std::function<void(TLayoutKalender& Kalender)> DruckExport;
+    // The print order dialog on the calendar, with the layout's name and
+    // the writer of its print file.
+    std::function<void(TLayoutKalender& Kalender, const QString& LayoutName, QWidget* Besitzer)> DruckAuftrag;
 };
 
 TAusgabeHooks& AusgabeHooks();

@@ -70,6 +70,9 @@
 #include "objects/passepartout_formen.h"
 #include "drawing/structure_patterns.h"
 #include "drawing/texture_library.h"
+#include "output/online/client_stuff.h"
+#include "output/online/http_client_stuff.h"
+#include "output/online/zkw_kalender_druck.h"
 #include "output/printer/lum_printers.h"
 #include "pictures/bild_effekte.h"
 #include "pictures/ext_clipboard.h"
@@ -201,6 +204,9 @@ std::vector<TStartupUnit> ProgramStartupUnits()
              CreateGermanColorNames();
          },
          FreeColorNames},
+        {"HTTPClientStuff", InitHTTPClientStuff, DoneHTTPClientStuff},
+        {"ClientStuff", InitClientStuff, DoneClientStuff},
+        {"ZKW_KalenderDruck", InitKalenderDruck, DoneKalenderDruck},
         {"ZKW_DruckExport", InitExportHooks, DoneExportHooks},
         {"DatenDialoge", InitDatenDialogHooks, DoneDatenDialogHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
