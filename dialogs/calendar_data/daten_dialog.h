@@ -166,9 +166,6 @@ protected:
     // break point "¦" instead of the minus sign.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
-    // The entry of a list row, null outside the list.
-    TObject* ListenObjekt(int Index) const;
-
 private:
     // The selected row, -1 when none is.
     int AuswahlZeile() const;
