@@ -7,6 +7,7 @@
 #include "calendar_data/ortslage.h"
 #include "controls/app_help.h"
 #include "controls/data_combo_box.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/num_input.h"
@@ -24,14 +25,6 @@
 namespace {
 
 constexpr int32_t OrtslagenHelpContext = 2400;
-
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
 
 TIntInput* Zahl(QWidget* Parent, int32_t Min, int32_t Max, int X, int Y)
 {
@@ -57,16 +50,16 @@ TDlgOrtslagen::TDlgOrtslagen(QWidget* Parent) : TDatenDialog(Parent, TTeile{fals
     LBListe->setObjectName(QStringLiteral("LBOrte"));
     PnInfo->setObjectName(QStringLiteral("PnOrtsInfo"));
 
-    Label(PnInfo, QStringLiteral("Name:"), 10, 13);
+    AddLabel(PnInfo, QStringLiteral("Name:"), 10, 13);
     EdtName = new QLineEdit(PnInfo);
     EdtName->setGeometry(110, 10, 220, 22);
     // "=" ends the name in the file.
     EdtName->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^=]*")), EdtName));
-    Label(PnInfo, QStringLiteral("Nördl. Breite:"), 10, 45);
+    AddLabel(PnInfo, QStringLiteral("Nördl. Breite:"), 10, 45);
     IIBreiteG = Zahl(PnInfo, 0, 89, 110, 42);
-    Label(PnInfo, QStringLiteral("°"), 168, 45);
+    AddLabel(PnInfo, QStringLiteral("°"), 168, 45);
     IIBreiteM = Zahl(PnInfo, 0, 59, 180, 42);
-    Label(PnInfo, QStringLiteral("'"), 238, 45);
+    AddLabel(PnInfo, QStringLiteral("'"), 238, 45);
     auto* seiten = new QButtonGroup(this);
     RBOestlLaenge = new QRadioButton(QStringLiteral("Östl. Länge:"), PnInfo);
     RBOestlLaenge->setGeometry(10, 76, 100, 20);
@@ -75,10 +68,10 @@ TDlgOrtslagen::TDlgOrtslagen(QWidget* Parent) : TDatenDialog(Parent, TTeile{fals
     seiten->addButton(RBOestlLaenge);
     seiten->addButton(RBWestlLaenge);
     IILaengeG = Zahl(PnInfo, 0, 89, 110, 86);
-    Label(PnInfo, QStringLiteral("°"), 168, 89);
+    AddLabel(PnInfo, QStringLiteral("°"), 168, 89);
     IILaengeM = Zahl(PnInfo, 0, 59, 180, 86);
-    Label(PnInfo, QStringLiteral("'"), 238, 89);
-    Label(PnInfo, QStringLiteral("Abweichung der errechneten\nzur lokalen Zeit in Stunden:"), 10, 130);
+    AddLabel(PnInfo, QStringLiteral("'"), 238, 89);
+    AddLabel(PnInfo, QStringLiteral("Abweichung der errechneten\nzur lokalen Zeit in Stunden:"), 10, 130);
     IIStunden = Zahl(PnInfo, -3, 3, 200, 134);
     for (TIntInput* input : {IIBreiteG, IIBreiteM, IILaengeG, IILaengeM, IIStunden}) {
         input->OnRangeError = RangeErrorHandler(MsgRangeError.get());

@@ -9,6 +9,7 @@
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
 #include "controls/dlg_colors.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "dialogs/calendar_data/dlg_szeichen_symbs.h"
@@ -37,14 +38,6 @@ QLabel* Label(QWidget* Parent, const QString& Text, const QRect& Rect)
     auto* label = new QLabel(Text, Parent);
     label->setGeometry(Rect);
     return label;
-}
-
-TImgButton* Knopf(QWidget* Parent, const QString& Caption, const QRect& Rect)
-{
-    auto* button = new TImgButton(Parent);
-    button->SetCaption(Caption);
-    button->setGeometry(Rect);
-    return button;
 }
 
 // The name of a chosen file: without folder and extension.
@@ -95,12 +88,12 @@ TDlgSternzeichen::TDlgSternzeichen(QWidget* Parent) : TDatenDialog(Parent, TTeil
     const int y = height();
     Label(this, QStringLiteral("Datei:"), QRect(8, y, 50, 20));
     TxtSZDatei = Label(this, QString(), QRect(60, y, 180, 20));
-    BtnSZDatei = Knopf(this, QStringLiteral("Andere Datei ..."), QRect(250, y - 4, 130, 27));
-    BtnSZSpeichern = Knopf(this, QStringLiteral("Speichern unter ..."), QRect(390, y - 4, 140, 27));
+    BtnSZDatei = AddButton(this, QStringLiteral("Andere Datei ..."), QRect(250, y - 4, 130, 27));
+    BtnSZSpeichern = AddButton(this, QStringLiteral("Speichern unter ..."), QRect(390, y - 4, 140, 27));
     auto* symbole = new QGroupBox(QStringLiteral("Symbole aus Zeichensatz:"), this);
     symbole->setGeometry(8, y + 30, width() - 16, 56);
     TxtFontname = Label(symbole, QString(), QRect(10, 24, 240, 20));
-    BtnZeichensatz = Knopf(symbole, QStringLiteral("Anderer Zeichensatz ..."), QRect(260, 20, 170, 27));
+    BtnZeichensatz = AddButton(symbole, QStringLiteral("Anderer Zeichensatz ..."), QRect(260, 20, 170, 27));
     setFixedSize(width(), y + 94);
 
     MsgNameLeer->Info.Clear();

@@ -4,6 +4,7 @@
 #include "calendar_data/termin_liste.h"
 #include "controls/color_stuff.h"
 #include "controls/date_time_picker.h"
+#include "controls/form_builders.h"
 #include "controls/gp_controls.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
@@ -44,14 +45,6 @@ QWidget* Seite(QStackedWidget* Buch, const char* Name)
 
 }  // namespace
 
-QLabel* NeuesLabel(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
-
 TIntInput* NeueZahl(QWidget* Parent, int32_t Min, int32_t Max, const QRect& Rect)
 {
     auto* input = new TIntInput(Parent);
@@ -90,7 +83,7 @@ void FuelleWochentage(QComboBox* Box)
 TDlgTermineRegel::TDlgTermineRegel(QWidget* Parent, const TMasse& Masse)
     : TDatenDialog(Parent, TTeile{true, true, false, true}), FMasse(Masse)
 {
-    NeuesLabel(PnInfo, QStringLiteral("Text:"), 10, 13);
+    AddLabel(PnInfo, QStringLiteral("Text:"), 10, 13);
     EdtText = new QLineEdit(PnInfo);
     EdtText->setGeometry(100, 10, 370, 22);
     CBAnzeigen = new QCheckBox(QStringLiteral("Anzeigen:"), PnInfo);
@@ -117,56 +110,56 @@ TDlgTermineRegel::TDlgTermineRegel(QWidget* Parent, const TMasse& Masse)
     NBArt->setGeometry(10, y, 460, FMasse.Seiten);
 
     PgJedenWoTag = Seite(NBArt, "JedenWoTag");
-    NeuesLabel(PgJedenWoTag, QStringLiteral("Jeden"), 0, 6);
+    AddLabel(PgJedenWoTag, QStringLiteral("Jeden"), 0, 6);
     IIJedenWoTag = NeueZahl(PgJedenWoTag, 1, 4, QRect(45, 2, 50, 22));
-    NeuesLabel(PgJedenWoTag, QStringLiteral("."), 98, 6);
+    AddLabel(PgJedenWoTag, QStringLiteral("."), 98, 6);
     CBJedenWoTag = Wochentage(PgJedenWoTag, QRect(106, 1, 110, 24));
-    NeuesLabel(PgJedenWoTag, QStringLiteral("ab dem"), 224, 6);
+    AddLabel(PgJedenWoTag, QStringLiteral("ab dem"), 224, 6);
     DTPJedenWoTag = NeuesDatum(PgJedenWoTag, QRect(275, 2, 100, 22));
     BtnJedenWoTag = DatumButton(PgJedenWoTag, DTPJedenWoTag);
     BtnJedenWoTag->move(377, 2);
 
     PgAlleX = Seite(NBArt, "AlleX");
-    NeuesLabel(PgAlleX, QStringLiteral("Alle"), 0, 6);
+    AddLabel(PgAlleX, QStringLiteral("Alle"), 0, 6);
     IIAlleX = NeueZahl(PgAlleX, FMasse.MinTage, 365, QRect(45, 2, 60, 22));
-    LbAlle = NeuesLabel(PgAlleX, QStringLiteral("Wochen"), 110, 6);
-    NeuesLabel(PgAlleX, QStringLiteral("ab dem"), 175, 6);
+    LbAlle = AddLabel(PgAlleX, QStringLiteral("Wochen"), 110, 6);
+    AddLabel(PgAlleX, QStringLiteral("ab dem"), 175, 6);
     DTPStartDatum = NeuesDatum(PgAlleX, QRect(225, 2, 100, 22));
     BtnStartDatum = DatumButton(PgAlleX, DTPStartDatum);
     BtnStartDatum->move(327, 2);
 
     PgJedenXTag = Seite(NBArt, "JedenXTag");
-    NeuesLabel(PgJedenXTag, QStringLiteral("Jeden"), 0, 6);
+    AddLabel(PgJedenXTag, QStringLiteral("Jeden"), 0, 6);
     IIJedenX = NeueZahl(PgJedenXTag, 1, 30, QRect(45, 2, 50, 22));
-    NeuesLabel(PgJedenXTag, QStringLiteral(". des Monats"), 98, 6);
+    AddLabel(PgJedenXTag, QStringLiteral(". des Monats"), 98, 6);
 
     PgJedenXWoTag = Seite(NBArt, "JedenXWoTag");
-    NeuesLabel(PgJedenXWoTag, QStringLiteral("Jeden"), 0, 6);
+    AddLabel(PgJedenXWoTag, QStringLiteral("Jeden"), 0, 6);
     IIJedenXWoTag = NeueZahl(PgJedenXWoTag, 1, 7, QRect(45, 2, 50, 22));
-    NeuesLabel(PgJedenXWoTag, QStringLiteral("."), 98, 6);
+    AddLabel(PgJedenXWoTag, QStringLiteral("."), 98, 6);
     CBWXTag = Wochentage(PgJedenXWoTag, QRect(106, 1, 110, 24));
-    NeuesLabel(PgJedenXWoTag, QStringLiteral("des Monats"), 224, 6);
+    AddLabel(PgJedenXWoTag, QStringLiteral("des Monats"), 224, 6);
 
     PgDerXTag = Seite(NBArt, "DerXTag");
-    NeuesLabel(PgDerXTag, QStringLiteral("Der "), 0, 6);
+    AddLabel(PgDerXTag, QStringLiteral("Der "), 0, 6);
     IIDerXTag = NeueZahl(PgDerXTag, 1, 4, QRect(45, 2, 50, 22));
-    NeuesLabel(PgDerXTag, QStringLiteral("."), 98, 6);
+    AddLabel(PgDerXTag, QStringLiteral("."), 98, 6);
     CBWYTag = Wochentage(PgDerXTag, QRect(106, 1, 110, 24));
-    NeuesLabel(PgDerXTag, QStringLiteral("nach dem "), 224, 6);
+    AddLabel(PgDerXTag, QStringLiteral("nach dem "), 224, 6);
     IITag = NeueZahl(PgDerXTag, 1, 31, QRect(290, 2, 50, 22));
-    NeuesLabel(PgDerXTag, QStringLiteral("."), 342, 6);
+    AddLabel(PgDerXTag, QStringLiteral("."), 342, 6);
     IIMonat = NeueZahl(PgDerXTag, 1, 12, QRect(350, 2, 50, 22));
-    NeuesLabel(PgDerXTag, QStringLiteral("."), 402, 6);
+    AddLabel(PgDerXTag, QStringLiteral("."), 402, 6);
 
     y += FMasse.Seiten + 6;
     CPZeitraum = new TLumCheckPanel(PnInfo);
     CPZeitraum->SetCaption(QStringLiteral("Nur im Zeitraum:"));
     CPZeitraum->setGeometry(10, y, 460, 58);
-    NeuesLabel(CPZeitraum, QStringLiteral("Vom: "), 10, 28);
+    AddLabel(CPZeitraum, QStringLiteral("Vom: "), 10, 28);
     DTPAbDatum = NeuesDatum(CPZeitraum, QRect(50, 24, 100, 22));
     BtnAbDatum = DatumButton(CPZeitraum, DTPAbDatum);
     BtnAbDatum->move(152, 24);
-    NeuesLabel(CPZeitraum, QStringLiteral("bis zum:"), 190, 28);
+    AddLabel(CPZeitraum, QStringLiteral("bis zum:"), 190, 28);
     DTPBisDatum = NeuesDatum(CPZeitraum, QRect(245, 24, 100, 22));
     BtnBisDatum = DatumButton(CPZeitraum, DTPBisDatum);
     BtnBisDatum->move(347, 24);

@@ -114,9 +114,8 @@ private:
     int FUntenY = 0;
 };
 
-// Pieces of the appointment dialogs' panels: a label sized to its text,
-// a number input that pulls a value into its range, a date picker.
-QLabel* NeuesLabel(QWidget* Parent, const QString& Text, int X, int Y);
+// Pieces of the appointment dialogs' panels: a number input that pulls a
+// value into its range, a date picker.
 TIntInput* NeueZahl(QWidget* Parent, int32_t Min, int32_t Max, const QRect& Rect);
 TDateTimePicker* NeuesDatum(QWidget* Parent, const QRect& Rect);
 // The weekday names, Monday first, for the weekday combos.

@@ -4,6 +4,7 @@
 #include "calendar_data/ztermine.h"
 #include "controls/app_help.h"
 #include "controls/date_time_picker.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/num_input.h"
@@ -41,33 +42,33 @@ TDlgTermineZyklisch::TDlgTermineZyklisch(QWidget* Parent)
     CPAltZeitraum = new TLumCheckPanel(PgAlleX);
     CPAltZeitraum->SetCaption(QStringLiteral("Abweichendes Intervall im Zeitraum:"));
     CPAltZeitraum->setGeometry(0, 30, 455, 86);
-    NeuesLabel(CPAltZeitraum, QStringLiteral("Vom: "), 10, 28);
+    AddLabel(CPAltZeitraum, QStringLiteral("Vom: "), 10, 28);
     DTPAltAbDatum = NeuesDatum(CPAltZeitraum, QRect(50, 24, 100, 22));
     BtnAltAbDatum = DatumButton(CPAltZeitraum, DTPAltAbDatum);
     BtnAltAbDatum->move(152, 24);
-    NeuesLabel(CPAltZeitraum, QStringLiteral("bis zum:"), 190, 28);
+    AddLabel(CPAltZeitraum, QStringLiteral("bis zum:"), 190, 28);
     DTPAltBisDatum = NeuesDatum(CPAltZeitraum, QRect(245, 24, 100, 22));
     BtnAltBisDatum = DatumButton(CPAltZeitraum, DTPAltBisDatum);
     BtnAltBisDatum->move(347, 24);
-    NeuesLabel(CPAltZeitraum, QStringLiteral("Alle"), 10, 58);
+    AddLabel(CPAltZeitraum, QStringLiteral("Alle"), 10, 58);
     IIAltIntervall = NeueZahl(CPAltZeitraum, 1, 100, QRect(50, 54, 60, 22));
-    LbZTAltIntervall = NeuesLabel(CPAltZeitraum, QStringLiteral("Wochen"), 116, 58);
+    LbZTAltIntervall = AddLabel(CPAltZeitraum, QStringLiteral("Wochen"), 116, 58);
 
     CPAusgFT = new TLumCheckPanel(PnInfo);
     CPAusgFT->SetCaption(QStringLiteral("Gibt es einen Feiertag in der Woche,  ..."));
     CPAusgFT->setGeometry(10, UntenY(), 460, 172);
-    NeuesLabel(CPAusgFT, QStringLiteral("... so verschiebt sich der Termin:"), 10, 24);
+    AddLabel(CPAusgFT, QStringLiteral("... so verschiebt sich der Termin:"), 10, 24);
     const char* const zeilen[3] = {"Um            Tage, wenn der Termin vor dem Feiertag liegt.",
                                    "Um            Tage, wenn der Termin auf den Feiertag fällt.",
                                    "Um            Tage, wenn der Termin nach dem Feiertag liegt."};
     TIntInput** verschiebungen[3] = {&IIAusgVorFT, &IIAusgAnFT, &IIAusgNachFT};
     for (int i = 0; i < 3; ++i) {
-        NeuesLabel(CPAusgFT, QString::fromUtf8(zeilen[i]), 10, 50 + 24 * i);
+        AddLabel(CPAusgFT, QString::fromUtf8(zeilen[i]), 10, 50 + 24 * i);
         *verschiebungen[i] = NeueZahl(CPAusgFT, -6, 6, QRect(30, 46 + 24 * i, 42, 22));
     }
     CBAusgFTArbFrei = new QCheckBox(QStringLiteral("Nur wenn der Feiertag arbeitsfrei ist."), CPAusgFT);
     CBAusgFTArbFrei->setGeometry(10, 122, 300, 20);
-    NeuesLabel(CPAusgFT, QStringLiteral("Auch bei Feiertag an:"), 10, 148);
+    AddLabel(CPAusgFT, QStringLiteral("Auch bei Feiertag an:"), 10, 148);
     CBAusgFTSa = new QCheckBox(QStringLiteral("Samstagen"), CPAusgFT);
     CBAusgFTSa->setGeometry(150, 146, 100, 20);
     CBAusgFTSo = new QCheckBox(QStringLiteral("Sonntagen"), CPAusgFT);

@@ -3,6 +3,7 @@
 #include "calendar_data/layout_feiertage.h"
 #include "calendar_data/wtermine.h"
 #include "controls/app_help.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 
@@ -20,14 +21,6 @@ QCheckBox* Box(QWidget* Parent, const QString& Caption, int X, int Y, int Breite
     auto* box = new QCheckBox(Caption, Parent);
     box->setGeometry(X, Y, Breite, 20);
     return box;
-}
-
-TImgButton* Knopf(QWidget* Parent, const QString& Caption, const QRect& Rect)
-{
-    auto* button = new TImgButton(Parent);
-    button->SetCaption(Caption);
-    button->setGeometry(Rect);
-    return button;
 }
 
 }  // namespace
@@ -81,13 +74,13 @@ TDlgWTermineAusnahmen::TDlgWTermineAusnahmen(QWidget* Parent)
     CLBAusgTermine->setModel(FAusgTermine.get());
     CLBAusgTermine->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    BtnHilfe = Knopf(this, QStringLiteral("&Hilfe"), QRect(10, 492, 90, 27));
+    BtnHilfe = AddButton(this, QStringLiteral("&Hilfe"), QRect(10, 492, 90, 27));
     BtnHilfe->SetKind(bkHelp);
     BtnHilfe->SetCaption(QStringLiteral("&Hilfe"));
-    BtnOK = Knopf(this, QStringLiteral("&Übernehmen"), QRect(350, 492, 95, 27));
+    BtnOK = AddButton(this, QStringLiteral("&Übernehmen"), QRect(350, 492, 95, 27));
     BtnOK->SetModalResult(mrYes);
     BtnOK->SetDefault(true);
-    BtnCancel = Knopf(this, QStringLiteral("&Verwerfen"), QRect(455, 492, 95, 27));
+    BtnCancel = AddButton(this, QStringLiteral("&Verwerfen"), QRect(455, 492, 95, 27));
     BtnCancel->SetModalResult(mrNo);
     BtnCancel->SetCancel(true);
     setFixedSize(560, 530);

@@ -8,6 +8,7 @@
 #include "controls/data_combo_box.h"
 #include "controls/date_time_picker.h"
 #include "controls/ext_dlg.h"
+#include "controls/form_builders.h"
 #include "controls/gp_controls.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
@@ -27,14 +28,6 @@ namespace {
 
 constexpr int LabelBreite = 80;
 
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
-
 TDateTimePicker* Picker(QWidget* Parent, TDateTimeKind Kind, const QRect& Rect)
 {
     auto* picker = new TDateTimePicker(Parent);
@@ -49,14 +42,6 @@ TDataComboBox* Auswahl(QWidget* Parent, const QRect& Rect)
     combo->SetStyle(csDropDownList);
     combo->setGeometry(Rect);
     return combo;
-}
-
-TImgButton* Knopf(QWidget* Parent, const QString& Caption, const QRect& Rect)
-{
-    auto* button = new TImgButton(Parent);
-    button->SetCaption(Caption);
-    button->setGeometry(Rect);
-    return button;
 }
 
 const TZeitraumEintrag* Eintrag(const TObject* Info)
@@ -135,37 +120,37 @@ TDlgZeitraeume::TDlgZeitraeume(QWidget* Parent, const QString& Caption, int32_t 
     };
 
     const int x = 10 + LabelBreite;
-    Label(PnInfo, QStringLiteral("Text:"), 10, 13);
+    AddLabel(PnInfo, QStringLiteral("Text:"), 10, 13);
     EdtText = new QLineEdit(PnInfo);
     EdtText->setGeometry(x, 10, 350, 22);
-    Label(PnInfo, QStringLiteral("Beginn:"), 10, 45);
+    AddLabel(PnInfo, QStringLiteral("Beginn:"), 10, 45);
     DTPBeginnDate = Picker(PnInfo, dtkDate, QRect(x, 42, 110, 24));
     BtnBeginnDate = DatumButton(PnInfo, DTPBeginnDate);
     BtnBeginnDate->move(x + 114, 43);
     DTPBeginnTime = Picker(PnInfo, dtkTime, QRect(x + 142, 42, 70, 24));
     CBGanztaegig = new QCheckBox(QStringLiteral("ganztägig"), PnInfo);
     CBGanztaegig->setGeometry(x + 222, 44, 120, 20);
-    Label(PnInfo, QStringLiteral("Ende:"), 10, 77);
+    AddLabel(PnInfo, QStringLiteral("Ende:"), 10, 77);
     DTPEndeDate = Picker(PnInfo, dtkDate, QRect(x, 74, 110, 24));
     BtnEndeDate = DatumButton(PnInfo, DTPEndeDate);
     BtnEndeDate->move(x + 114, 75);
     DTPEndeTime = Picker(PnInfo, dtkTime, QRect(x + 142, 74, 70, 24));
     CBEndeOffen = new QCheckBox(QStringLiteral("\"offen\""), PnInfo);
     CBEndeOffen->setGeometry(x + 222, 76, 120, 20);
-    Label(PnInfo, ArtLabel, 10, 111);
+    AddLabel(PnInfo, ArtLabel, 10, 111);
     CBArt = Auswahl(PnInfo, QRect(x, 108, 250, 24));
-    BtnVerwArt = Knopf(PnInfo, QStringLiteral("..."), QRect(x + 256, 108, 28, 24));
-    Label(PnInfo, QStringLiteral("Person:"), 10, 143);
+    BtnVerwArt = AddButton(PnInfo, QStringLiteral("..."), QRect(x + 256, 108, 28, 24));
+    AddLabel(PnInfo, QStringLiteral("Person:"), 10, 143);
     CBPerson = Auswahl(PnInfo, QRect(x, 140, 250, 24));
-    BtnVerwPersonen = Knopf(PnInfo, QStringLiteral("..."), QRect(x + 256, 140, 28, 24));
+    BtnVerwPersonen = AddButton(PnInfo, QStringLiteral("..."), QRect(x + 256, 140, 28, 24));
     CBVerwFarbe = new QCheckBox(QStringLiteral("verwende:"), PnInfo);
     CBVerwFarbe->setGeometry(10, 176, 90, 20);
-    Label(PnInfo, QStringLiteral("Farbe:"), 104, 178);
+    AddLabel(PnInfo, QStringLiteral("Farbe:"), 104, 178);
     CBFarbe = NeueFarbBox(PnInfo);
     CBFarbe->setGeometry(160, 174, 120, 24);
     CBVerwMuster = new QCheckBox(QStringLiteral("verwende:"), PnInfo);
     CBVerwMuster->setGeometry(10, 208, 90, 20);
-    Label(PnInfo, QStringLiteral("Muster:"), 104, 210);
+    AddLabel(PnInfo, QStringLiteral("Muster:"), 104, 210);
     HSBMuster = new TGPHatchStyleBox(PnInfo);
     HSBMuster->setGeometry(160, 206, 160, 24);
     SetzeGroesse(460, 240);

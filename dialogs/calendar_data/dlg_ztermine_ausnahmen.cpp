@@ -4,6 +4,7 @@
 #include "calendar_data/layout_feiertage.h"
 #include "controls/app_help.h"
 #include "controls/date_time_picker.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/num_input.h"
@@ -19,14 +20,6 @@
 namespace {
 
 constexpr int32_t AusnahmenHelpContext = 2420;
-
-TImgButton* Knopf(QWidget* Parent, const QString& Caption, const QRect& Rect)
-{
-    auto* button = new TImgButton(Parent);
-    button->SetCaption(Caption);
-    button->setGeometry(Rect);
-    return button;
-}
 
 QString WoTagText(int WoTag, int32_t Tage)
 {
@@ -92,13 +85,13 @@ TDlgZTermineAusnahmen::TDlgZTermineAusnahmen(QWidget* Parent)
     BtnAltTermin->move(112, 72);
     GBAltTermin->setVisible(false);
 
-    BtnHilfe = Knopf(this, QStringLiteral("&Hilfe"), QRect(10, 524, 90, 27));
+    BtnHilfe = AddButton(this, QStringLiteral("&Hilfe"), QRect(10, 524, 90, 27));
     BtnHilfe->SetKind(bkHelp);
     BtnHilfe->SetCaption(QStringLiteral("&Hilfe"));
-    BtnOK = Knopf(this, QStringLiteral("&Übernehmen"), QRect(350, 524, 95, 27));
+    BtnOK = AddButton(this, QStringLiteral("&Übernehmen"), QRect(350, 524, 95, 27));
     BtnOK->SetModalResult(mrYes);
     BtnOK->SetDefault(true);
-    BtnCancel = Knopf(this, QStringLiteral("&Verwerfen"), QRect(455, 524, 95, 27));
+    BtnCancel = AddButton(this, QStringLiteral("&Verwerfen"), QRect(455, 524, 95, 27));
     BtnCancel->SetModalResult(mrNo);
     BtnCancel->SetCancel(true);
     setFixedSize(560, 562);

@@ -4,6 +4,7 @@
 #include "controls/color_stuff.h"
 #include "controls/date_time_picker.h"
 #include "controls/ext_dlg.h"
+#include "controls/form_builders.h"
 #include "controls/gp_controls.h"
 #include "controls/image_buttons.h"
 #include "dialogs/calendar_data/daten_dialog.h"
@@ -19,14 +20,6 @@
 #include <cmath>
 
 namespace {
-
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
 
 TDateTimePicker* Picker(QWidget* Parent, TDateTimeKind Kind, const QRect& Rect)
 {
@@ -52,7 +45,7 @@ TDateTime Uhrzeit(TDateTime Wert)
 
 TETerminFelder::TETerminFelder(QWidget* Parent) : QObject(Parent)
 {
-    Label(Parent, QStringLiteral("Text:"), 10, 12);
+    AddLabel(Parent, QStringLiteral("Text:"), 10, 12);
     EdtETText = new QLineEdit(Parent);
     EdtETText->setObjectName(QStringLiteral("EdtETText"));
     EdtETText->setGeometry(100, 10, 300, 22);
@@ -67,13 +60,13 @@ TETerminFelder::TETerminFelder(QWidget* Parent) : QObject(Parent)
     HSBETMuster = new TGPHatchStyleBox(Parent);
     HSBETMuster->setGeometry(242, 66, 158, 24);
 
-    Label(Parent, QStringLiteral("Beginn:"), 10, 104);
+    AddLabel(Parent, QStringLiteral("Beginn:"), 10, 104);
     DTPETBeginnDate = Picker(Parent, dtkDate, QRect(100, 100, 110, 24));
     BtnETBeginnDate = new TImgButton(Parent);
     BtnETBeginnDate->SetCaption(QStringLiteral("..."));
     BtnETBeginnDate->setGeometry(212, 101, 22, 22);
     DTPETBeginnTime = Picker(Parent, dtkTime, QRect(242, 100, 70, 24));
-    Label(Parent, QStringLiteral("Ende:"), 10, 134);
+    AddLabel(Parent, QStringLiteral("Ende:"), 10, 134);
     DTPETEndeDate = Picker(Parent, dtkDate, QRect(100, 130, 110, 24));
     BtnETEndeDate = DatumButton(Parent, DTPETEndeDate);
     BtnETEndeDate->setGeometry(212, 131, 22, 22);
