@@ -22,6 +22,18 @@ std::unique_ptr<TSchulferien> Schulferien;
 
 namespace {
 
+// A day cell's unit grid has at most 35 units a side, as the calendar's
+// cell grid and the family planner's columns have.
+constexpr int32_t MaxZellEinheiten = 35;
+
+int32_t ZellEinheitGelesen(TReader& Reader)
+{
+    const int32_t wert = Reader.ReadInteger();
+    if (wert < 0 || wert > MaxZellEinheiten)
+        RaiseReadError();
+    return wert;
+}
+
 uint16_t WortGelesen(TReader& Reader)
 {
     const int32_t wert = Reader.ReadInteger();
@@ -241,14 +253,19 @@ void TTagFerienInfo::Assign(const TTagFerienInfo& Source)
 
 void TTagFerienInfo::Read(TReader& Reader, int32_t DateiVersion)
 {
-    FAnzeigen = Reader.ReadBoolean();
-    FZelle.Left = Reader.ReadInteger();
-    FZelle.Top = Reader.ReadInteger();
-    FZelle.Right = Reader.ReadInteger();
-    FZelle.Bottom = Reader.ReadInteger();
-    FFarbeEigen = Reader.ReadBoolean();
-    FFarbe = DateiVersion < 13 ? ColorToARGB(static_cast<TColor>(Reader.ReadInteger()))
-                               : static_cast<uint32_t>(Reader.ReadInt64());
+    const bool anzeigen = Reader.ReadBoolean();
+    TRect zelle;
+    zelle.Left = ZellEinheitGelesen(Reader);
+    zelle.Top = ZellEinheitGelesen(Reader);
+    zelle.Right = ZellEinheitGelesen(Reader);
+    zelle.Bottom = ZellEinheitGelesen(Reader);
+    const bool farbeEigen = Reader.ReadBoolean();
+    const uint32_t farbe = DateiVersion < 13 ? ColorToARGB(static_cast<TColor>(Reader.ReadInteger()))
+                                             : static_cast<uint32_t>(Reader.ReadInt64());
+    FAnzeigen = anzeigen;
+    FZelle = zelle;
+    FFarbeEigen = farbeEigen;
+    FFarbe = farbe;
 }
 
 void TTagFerienInfo::Write(TWriter& Writer) const
