@@ -112,6 +112,57 @@ TEST(PlanerInfos, OldAlignmentCodesBelowLayoutVersion22)
     EXPECT_THROW(ReadFrom(drei, [](TReader& r) { ReadPlanerAusrichtung(r, true); }), EReadError);
 }
 
+TEST(PlanerInfos, CountsBeyondTheEditorsLimitsAreReadErrorsThatKeepTheEntries)
+{
+    // The writer's record of a planner with that many columns or rows.
+    struct TFall {
+        const char* Name;
+        bool Familie;
+        int32_t Anzahl;
+    };
+    const TFall faelle[] = {
+        {"no columns", true, 0},
+        {"11 columns", true, 11},
+        {"1000 columns", true, 1000},
+        {"no rows", false, 0},
+        {"31 rows", false, 31},
+    };
+    const auto famSatz = [](int32_t Anzahl) {
+        TFamPlanerInfos p;
+        p.SetCount(Anzahl);
+        return Bytes(p);
+    };
+    const auto kalSatz = [](int32_t Anzahl) {
+        TKalPlanerInfos p;
+        p.SetCount(Anzahl);
+        return Bytes(p);
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        if (f.Familie) {
+            TFamPlanerInfos ziel;
+            ziel.Spalte(0).SetUebText(QStringLiteral("Anna"));
+            EXPECT_THROW(ReadFrom(famSatz(f.Anzahl), [&](TReader& r) { ziel.Read(r); }), EReadError);
+            ASSERT_EQ(ziel.Count(), 4);
+            EXPECT_EQ(ziel.Spalte(0).UebText(), QStringLiteral("Anna"));
+        } else {
+            TKalPlanerInfos ziel;
+            ziel.Zeile(0).SetZekText(QStringLiteral("Raum 1"));
+            EXPECT_THROW(ReadFrom(kalSatz(f.Anzahl), [&](TReader& r) { ziel.Read(r); }), EReadError);
+            ASSERT_EQ(ziel.Count(), 4);
+            EXPECT_EQ(ziel.Zeile(0).ZekText(), QStringLiteral("Raum 1"));
+        }
+    }
+    TFamPlanerInfos familie;
+    const QByteArray zehn = famSatz(MaxFamPlaSpalten);
+    EXPECT_EQ(ReadFrom(zehn, [&](TReader& r) { familie.Read(r); }), zehn.size());
+    EXPECT_EQ(familie.Count(), 10);
+    TKalPlanerInfos planer;
+    const QByteArray dreissig = kalSatz(MaxKalPlaZeilen);
+    EXPECT_EQ(ReadFrom(dreissig, [&](TReader& r) { planer.Read(r); }), dreissig.size());
+    EXPECT_EQ(planer.Count(), 30);
+}
+
 TEST(PlanerInfos, ReferencesAreResolvedWhenAsked)
 {
     InitPersonen();
