@@ -6,6 +6,7 @@
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage_helper.h"
 #include "calendar_data/layout_feiertage.h"
+#include "calendar_data/zell_einheit.h"
 #include "drawing/gp_colors.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_graphics.h"
@@ -21,18 +22,6 @@ TDE_Bundesland AktBundesland = DE_BW;
 std::unique_ptr<TSchulferien> Schulferien;
 
 namespace {
-
-// A day cell's unit grid has at most 35 units a side, as the calendar's
-// cell grid and the family planner's columns have.
-constexpr int32_t MaxZellEinheiten = 35;
-
-int32_t ZellEinheitGelesen(TReader& Reader)
-{
-    const int32_t wert = Reader.ReadInteger();
-    if (wert < 0 || wert > MaxZellEinheiten)
-        RaiseReadError();
-    return wert;
-}
 
 uint16_t WortGelesen(TReader& Reader)
 {
@@ -255,10 +244,10 @@ void TTagFerienInfo::Read(TReader& Reader, int32_t DateiVersion)
 {
     const bool anzeigen = Reader.ReadBoolean();
     TRect zelle;
-    zelle.Left = ZellEinheitGelesen(Reader);
-    zelle.Top = ZellEinheitGelesen(Reader);
-    zelle.Right = ZellEinheitGelesen(Reader);
-    zelle.Bottom = ZellEinheitGelesen(Reader);
+    zelle.Left = LiesZellEinheit(Reader);
+    zelle.Top = LiesZellEinheit(Reader);
+    zelle.Right = LiesZellEinheit(Reader);
+    zelle.Bottom = LiesZellEinheit(Reader);
     const bool farbeEigen = Reader.ReadBoolean();
     const uint32_t farbe = DateiVersion < 13 ? ColorToARGB(static_cast<TColor>(Reader.ReadInteger()))
                                              : static_cast<uint32_t>(Reader.ReadInt64());
