@@ -60,10 +60,11 @@ TSpZeGroesse ReadSpZeGroesse(TReader& Reader) { return TSpZeGroesse(ReadOrdinal(
 float ReadPlanerLaenge(TReader& Reader) { return ReadSingleIn(Reader, 0, MaxLaenge); }
 float ReadPlanerDicke(TReader& Reader) { return ReadSingleIn(Reader, 0, MaxDicke); }
 
-int32_t ReadPlanerAnzahl(TReader& Reader, int32_t Max)
+int32_t ReadPlanerAnzahl(TReader& Reader)
 {
-    const int32_t anzahl = Reader.ReadInteger();
-    if (anzahl < 1 || anzahl > Max)
+    // A column or row record takes more than four bytes.
+    const int32_t anzahl = Reader.ReadCount(4);
+    if (anzahl < 1)
         RaiseReadError();
     return anzahl;
 }

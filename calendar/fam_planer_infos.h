@@ -50,9 +50,6 @@ enum TFamPlaInfoTyp : uint8_t {
 };
 constexpr int32_t FamPlaInfoTypCount = fpitSonst4 + 1;
 
-// The most columns the family planner's editor makes.
-constexpr int32_t MaxFamPlaSpalten = 10;
-
 enum TFamPlaZeigeMonat : uint8_t { fpzmNein, fpzmZeile, fpzmSpalte };
 constexpr int32_t FamPlaZeigeMonatCount = fpzmSpalte + 1;
 
@@ -281,7 +278,7 @@ private:
     float FAktMonHeight = 0;
     float FAktZeiHeight = 0;
     int32_t FMonate = 1;
-    TPlanerEintraege<TFamPlaSpalte, MaxFamPlaSpalten> FSpalten;
+    TPlanerEintraege<TFamPlaSpalte> FSpalten;
     TFamPlaZeigeMonat FZeigeMonat = fpzmNein;
     TSpZeGroesse FMonGroesse = szgGleich;
     float FMonRelativ = 10;

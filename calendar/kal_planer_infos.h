@@ -20,9 +20,6 @@ class TRessource;
 enum TKalPlanerInh : uint8_t { kpiLeer, kpiPersZeitplan, kpiPersResBeleg, kpiResBelgung, kpiSchulfereien };
 constexpr int32_t KalPlanerInhCount = kpiSchulfereien + 1;
 
-// The most rows the planners' editor makes.
-constexpr int32_t MaxKalPlaZeilen = 30;
-
 // One planner row.
 class TKalPlaZeile {
 public:
@@ -212,7 +209,7 @@ private:
     TKalPlanerInh FKalPlanerInh = kpiLeer;
     int32_t FMonate = 1;
     bool FMonateVert = false;
-    TPlanerEintraege<TKalPlaZeile, MaxKalPlaZeilen> FZeilen;
+    TPlanerEintraege<TKalPlaZeile> FZeilen;
     bool FZeigeMonat = false;
     TSpZeGroesse FMonGroesse = szgGleich;
     float FMonRelativ = 5;

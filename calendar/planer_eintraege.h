@@ -2,8 +2,7 @@
 
 // The columns of the family planner and the rows of the other planners:
 // owned entries in order, made with their default settings when added.
-// The stored form is the count, 1 to the editor's limit, and then each
-// entry's record.
+// The stored form is the count, at least one, and then each entry's record.
 
 #include "base/filer.h"
 
@@ -12,12 +11,10 @@
 #include <memory>
 #include <vector>
 
-// The count of a planner's stored columns or rows, 1 to Max; any other
-// count raises the filer's read error.
-int32_t ReadPlanerAnzahl(TReader& Reader, int32_t Max);
+// The count of a planner's stored columns or rows, at least one.
+int32_t ReadPlanerAnzahl(TReader& Reader);
 
-// MaxAnzahl: the most entries the editor makes.
-template <typename TEintrag, int32_t MaxAnzahl>
+template <typename TEintrag>
 class TPlanerEintraege {
 public:
     int32_t Count() const { return int32_t(FEintraege.size()); }
@@ -62,7 +59,7 @@ public:
     // The entries present are replaced only when all stored ones were read.
     void Read(TReader& Reader)
     {
-        const int32_t anzahl = ReadPlanerAnzahl(Reader, MaxAnzahl);
+        const int32_t anzahl = ReadPlanerAnzahl(Reader);
         std::vector<std::unique_ptr<TEintrag>> eintraege;
         for (int32_t i = 0; i < anzahl; ++i)
             eintraege.push_back(std::make_unique<TEintrag>(Reader));

@@ -543,8 +543,6 @@ TEST(FeldKalenderRecord, DamagedCountsAreReadErrors)
         {"month offset 24", [](TFeldKalender& k) { k.SetMonatOffset(24); }},
         {"month offset -13", [](TFeldKalender& k) { k.SetMonatOffset(-13); }},
         {"month offset at the 32-bit end", [](TFeldKalender& k) { k.SetMonatOffset(INT32_MAX); }},
-        {"11 planner columns", [](TFeldKalender& k) { k.FamPlaInfos().SetCount(11); }},
-        {"31 planner rows", [](TFeldKalender& k) { k.KalPlaInfos().SetCount(31); }},
     };
     for (const auto& [name, aendern] : faelle) {
         SCOPED_TRACE(name);

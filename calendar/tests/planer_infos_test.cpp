@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 template <typename T>
@@ -112,9 +115,29 @@ TEST(PlanerInfos, OldAlignmentCodesBelowLayoutVersion22)
     EXPECT_THROW(ReadFrom(drei, [](TReader& r) { ReadPlanerAusrichtung(r, true); }), EReadError);
 }
 
-TEST(PlanerInfos, CountsBeyondTheEditorsLimitsAreReadErrorsThatKeepTheEntries)
+// The record of a planner of that many entries; with Gespeichert set the
+// stored count (the writer's one-byte integer) is replaced by that value.
+template <typename TInfos>
+QByteArray PlanerSatz(int32_t Anzahl, std::optional<int32_t> Gespeichert = std::nullopt)
 {
-    // The writer's record of a planner with that many columns or rows.
+    TInfos p;
+    p.SetCount(Anzahl);
+    const QByteArray satz = Bytes(p);
+    if (!Gespeichert)
+        return satz;
+    // The records of one and two entries part at the count's value byte.
+    p.SetCount(1);
+    const QByteArray eins = Bytes(p);
+    qsizetype wert = 0;
+    while (satz[wert] == eins[wert])
+        ++wert;
+    const QByteArray zahl = Written([&](TWriter& w) { w.WriteInteger(*Gespeichert); });
+    return satz.left(wert - 1) + zahl + satz.mid(wert + 1);
+}
+
+TEST(PlanerInfos, DamagedCountsAreReadErrorsThatKeepTheEntries)
+{
+    // Two entries written; the count says otherwise.
     struct TFall {
         const char* Name;
         bool Familie;
@@ -122,45 +145,52 @@ TEST(PlanerInfos, CountsBeyondTheEditorsLimitsAreReadErrorsThatKeepTheEntries)
     };
     const TFall faelle[] = {
         {"no columns", true, 0},
-        {"11 columns", true, 11},
-        {"1000 columns", true, 1000},
+        {"columns beyond the record", true, 1000},
+        {"a negative count of columns", true, -1},
+        {"columns at the 32-bit end", true, INT32_MAX},
         {"no rows", false, 0},
-        {"31 rows", false, 31},
-    };
-    const auto famSatz = [](int32_t Anzahl) {
-        TFamPlanerInfos p;
-        p.SetCount(Anzahl);
-        return Bytes(p);
-    };
-    const auto kalSatz = [](int32_t Anzahl) {
-        TKalPlanerInfos p;
-        p.SetCount(Anzahl);
-        return Bytes(p);
+        {"rows beyond the record", false, 1000},
+        {"rows at the 32-bit end", false, INT32_MAX},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.Name);
         if (f.Familie) {
             TFamPlanerInfos ziel;
             ziel.Spalte(0).SetUebText(QStringLiteral("Anna"));
-            EXPECT_THROW(ReadFrom(famSatz(f.Anzahl), [&](TReader& r) { ziel.Read(r); }), EReadError);
+            const QByteArray satz = PlanerSatz<TFamPlanerInfos>(2, f.Anzahl);
+            EXPECT_THROW(ReadFrom(satz, [&](TReader& r) { ziel.Read(r); }), EReadError);
             ASSERT_EQ(ziel.Count(), 4);
             EXPECT_EQ(ziel.Spalte(0).UebText(), QStringLiteral("Anna"));
         } else {
             TKalPlanerInfos ziel;
             ziel.Zeile(0).SetZekText(QStringLiteral("Raum 1"));
-            EXPECT_THROW(ReadFrom(kalSatz(f.Anzahl), [&](TReader& r) { ziel.Read(r); }), EReadError);
+            const QByteArray satz = PlanerSatz<TKalPlanerInfos>(2, f.Anzahl);
+            EXPECT_THROW(ReadFrom(satz, [&](TReader& r) { ziel.Read(r); }), EReadError);
             ASSERT_EQ(ziel.Count(), 4);
             EXPECT_EQ(ziel.Zeile(0).ZekText(), QStringLiteral("Raum 1"));
         }
     }
-    TFamPlanerInfos familie;
-    const QByteArray zehn = famSatz(MaxFamPlaSpalten);
-    EXPECT_EQ(ReadFrom(zehn, [&](TReader& r) { familie.Read(r); }), zehn.size());
-    EXPECT_EQ(familie.Count(), 10);
+    // The clean record, with its count rewritten as it stands, still reads.
+    const QByteArray zwei = PlanerSatz<TKalPlanerInfos>(2, 2);
+    EXPECT_EQ(zwei, PlanerSatz<TKalPlanerInfos>(2));
     TKalPlanerInfos planer;
-    const QByteArray dreissig = kalSatz(MaxKalPlaZeilen);
-    EXPECT_EQ(ReadFrom(dreissig, [&](TReader& r) { planer.Read(r); }), dreissig.size());
-    EXPECT_EQ(planer.Count(), 30);
+    EXPECT_EQ(ReadFrom(zwei, [&](TReader& r) { planer.Read(r); }), zwei.size());
+    EXPECT_EQ(planer.Count(), 2);
+}
+
+TEST(PlanerInfos, CountsBeyondTheCountInputReadBack)
+{
+    // Rows inserted on the row page, or one per person of a large group,
+    // pass the 30 of the count input; columns likewise its 10. What the
+    // program writes it reads again.
+    const QByteArray spalten = PlanerSatz<TFamPlanerInfos>(11);
+    TFamPlanerInfos familie;
+    EXPECT_EQ(ReadFrom(spalten, [&](TReader& r) { familie.Read(r); }), spalten.size());
+    EXPECT_EQ(familie.Count(), 11);
+    const QByteArray zeilen = PlanerSatz<TKalPlanerInfos>(40);
+    TKalPlanerInfos planer;
+    EXPECT_EQ(ReadFrom(zeilen, [&](TReader& r) { planer.Read(r); }), zeilen.size());
+    EXPECT_EQ(planer.Count(), 40);
 }
 
 TEST(PlanerInfos, ReferencesAreResolvedWhenAsked)
