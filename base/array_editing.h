@@ -1,9 +1,9 @@
 #pragma once
 
-// Editing of the value lists that dialogs change entry by entry (colour
-// lists, the turns and moves of dancing characters): an index outside the
-// list raises the class library's list-index error instead of writing
-// outside it.
+// Editing of the lists that dialogs change entry by entry (colour lists,
+// the turns and moves of dancing characters, the stripes and bands of
+// patterns): an index outside the list raises the class library's
+// list-index error instead of reaching outside it.
 
 #include "platform/vcl/exceptions.h"
 
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // Index in 0..Count - 1.
@@ -18,6 +19,28 @@ inline void CheckArrayIndex(int Index, size_t Count)
 {
     if (Index < 0 || size_t(Index) >= Count)
         throw EListError(QString::fromUtf8(vcl_messages::SListIndexError).arg(Index));
+}
+
+template <typename T>
+T& ArrayItem(std::vector<T>& List, int Index)
+{
+    CheckArrayIndex(Index, List.size());
+    return List[size_t(Index)];
+}
+
+template <typename T>
+const T& ArrayItem(const std::vector<T>& List, int Index)
+{
+    CheckArrayIndex(Index, List.size());
+    return List[size_t(Index)];
+}
+
+template <typename T>
+void ArrayExchange(std::vector<T>& List, int Index1, int Index2)
+{
+    CheckArrayIndex(Index1, List.size());
+    CheckArrayIndex(Index2, List.size());
+    std::swap(List[size_t(Index1)], List[size_t(Index2)]);
 }
 
 // Index 0..size; the entries from Index on move one place up.

@@ -27,6 +27,9 @@ constexpr float MaxDicke = 200;
 // Fractions of the design calendar.
 constexpr float MaxAnteil = 100;
 constexpr int32_t MaxMonate = 24;
+// The month offset the editors allow.
+constexpr int32_t MinMonatOffset = -12;
+constexpr int32_t MaxMonatOffset = 23;
 // Rows of a month block.
 constexpr int32_t MaxZeilen = 6;
 
@@ -208,7 +211,7 @@ void TFeldKalender::ReadKalender(TReader& Reader)
         FFontInfo->ReadAsFont(Reader);
     FUseParentFont = Reader.ReadBoolean();
     FKalenderType = TKalenderType(ReadOrdinal(Reader, KalenderTypeCount));
-    FMonatOffset = Reader.ReadInteger();
+    FMonatOffset = LiesZahl(Reader, MinMonatOffset, MaxMonatOffset);
     FAnzMonate = LiesZahl(Reader, 1, MaxMonate);
     FKWPraefix = Reader.ReadBoolean();
     if (neu) {

@@ -6,6 +6,7 @@
 #include "calendar_data/datum.h"
 #include "calendar_data/feiertage_helper.h"
 #include "calendar_data/layout_feiertage.h"
+#include "calendar_data/zell_einheit.h"
 #include "drawing/gp_colors.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_graphics.h"
@@ -241,14 +242,19 @@ void TTagFerienInfo::Assign(const TTagFerienInfo& Source)
 
 void TTagFerienInfo::Read(TReader& Reader, int32_t DateiVersion)
 {
-    FAnzeigen = Reader.ReadBoolean();
-    FZelle.Left = Reader.ReadInteger();
-    FZelle.Top = Reader.ReadInteger();
-    FZelle.Right = Reader.ReadInteger();
-    FZelle.Bottom = Reader.ReadInteger();
-    FFarbeEigen = Reader.ReadBoolean();
-    FFarbe = DateiVersion < 13 ? ColorToARGB(static_cast<TColor>(Reader.ReadInteger()))
-                               : static_cast<uint32_t>(Reader.ReadInt64());
+    const bool anzeigen = Reader.ReadBoolean();
+    TRect zelle;
+    zelle.Left = LiesZellEinheit(Reader);
+    zelle.Top = LiesZellEinheit(Reader);
+    zelle.Right = LiesZellEinheit(Reader);
+    zelle.Bottom = LiesZellEinheit(Reader);
+    const bool farbeEigen = Reader.ReadBoolean();
+    const uint32_t farbe = DateiVersion < 13 ? ColorToARGB(static_cast<TColor>(Reader.ReadInteger()))
+                                             : static_cast<uint32_t>(Reader.ReadInt64());
+    FAnzeigen = anzeigen;
+    FZelle = zelle;
+    FFarbeEigen = farbeEigen;
+    FFarbe = farbe;
 }
 
 void TTagFerienInfo::Write(TWriter& Writer) const

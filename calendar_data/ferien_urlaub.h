@@ -109,7 +109,8 @@ class TTagFerienInfo : public TObject {
 public:
     void Assign(const TTagFerienInfo& Source);
     // DateiVersion: the version of the layout file being read; before 13
-    // the colour is a class-library colour.
+    // the colour is a class-library colour. A cell place outside the cell's
+    // 35 units raises the filer's read error and changes nothing.
     void Read(TReader& Reader, int32_t DateiVersion);
     void Write(TWriter& Writer) const;
 

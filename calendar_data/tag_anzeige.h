@@ -2,6 +2,7 @@
 
 #include "base/filer.h"
 #include "base/obj_pool.h"
+#include "calendar_data/zell_einheit.h"
 #include "platform/vcl/geometry_types.h"
 
 #include <QStandardItem>
@@ -13,10 +14,6 @@
 #include <vector>
 
 class TTerminGruppe;
-
-// The largest value a stored cell rectangle may hold: a cell grid has at
-// most 35 units a side, and the family planner's cell places read alike.
-constexpr int32_t MaxZellEinheit = 35;
 
 // Whether a planner shows one person or resource, and the part of the day
 // cell its bars use (four distances from the cell's edges, in the units of
@@ -46,15 +43,20 @@ public:
         FZelle = Source.FZelle;
     }
     // Integer id of the item, Boolean Anzeigen, Integers Left, Top, Right,
-    // Bottom of the cell part, each within 0..MaxZellEinheit.
+    // Bottom of the cell part, each within 0..MaxZellEinheit; a damaged
+    // record raises the filer's read error and changes nothing.
     void Read(TReader& Reader)
     {
-        FItemID = Reader.ReadInteger();
-        FAnzeigen = Reader.ReadBoolean();
-        FZelle.Left = LiesEinheit(Reader);
-        FZelle.Top = LiesEinheit(Reader);
-        FZelle.Right = LiesEinheit(Reader);
-        FZelle.Bottom = LiesEinheit(Reader);
+        const int32_t itemID = Reader.ReadInteger();
+        const bool anzeigen = Reader.ReadBoolean();
+        TRect zelle;
+        zelle.Left = LiesZellEinheit(Reader);
+        zelle.Top = LiesZellEinheit(Reader);
+        zelle.Right = LiesZellEinheit(Reader);
+        zelle.Bottom = LiesZellEinheit(Reader);
+        FItemID = itemID;
+        FAnzeigen = anzeigen;
+        FZelle = zelle;
     }
     void Write(TWriter& Writer) const
     {
@@ -67,14 +69,6 @@ public:
     }
 
 private:
-    static int32_t LiesEinheit(TReader& Reader)
-    {
-        const int32_t wert = Reader.ReadInteger();
-        if (wert < 0 || wert > MaxZellEinheit)
-            RaiseReadError();
-        return wert;
-    }
-
     int32_t FItemID = 0;
     bool FAnzeigen = false;
     TRect FZelle{0, 0, 6, 0};

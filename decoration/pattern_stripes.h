@@ -6,6 +6,7 @@
 // scattered thin threads, straight or curved, drawn once at four times its
 // size, reduced, and repeated by a texture brush from the world origin.
 
+#include "base/array_editing.h"
 #include "decoration/pattern_basic.h"
 #include "decoration/pattern_fill.h"
 #include "drawing/gp_colors.h"
@@ -45,12 +46,12 @@ public:
     explicit TPatternStripes(const TPatternBasic& Source);
 
     int Count() const { return int(FStripes.size()); }
-    // Indexes are the caller's to keep within 0 .. Count - 1.
-    TPatternStripe* GetStripe(int Index) const { return FStripes[size_t(Index)].get(); }
-    void SetStripe(int Index, std::unique_ptr<TPatternStripe> Value) { FStripes[size_t(Index)] = std::move(Value); }
+    // An index outside the list raises the class library's list-index error.
+    TPatternStripe* GetStripe(int Index) const { return ArrayItem(FStripes, Index).get(); }
+    void SetStripe(int Index, std::unique_ptr<TPatternStripe> Value) { ArrayItem(FStripes, Index) = std::move(Value); }
     void AddStripe(std::unique_ptr<TPatternStripe> Stripe) { FStripes.push_back(std::move(Stripe)); }
-    void DeleteStripe(int Index) { FStripes.erase(FStripes.begin() + Index); }
-    void Exchange(int Index1, int Index2) { std::swap(FStripes[size_t(Index1)], FStripes[size_t(Index2)]); }
+    void DeleteStripe(int Index) { ArrayDelete(FStripes, Index); }
+    void Exchange(int Index1, int Index2) { ArrayExchange(FStripes, Index1, Index2); }
 
     float Angle() const { return FAngle; }
     void SetAngle(float Value) { FAngle = Value; }

@@ -54,14 +54,10 @@ public:
     int Count() const { return int(FStripes.size()); }
     void ClearStripes() { FStripes.clear(); }
     void AddStripe(std::unique_ptr<TPatternTartanStripe> Stripe) { FStripes.push_back(std::move(Stripe)); }
-    void DeleteStripe(int Index) { FStripes.erase(FStripes.begin() + Index); }
-    void Exchange(int Index1, int Index2) { std::swap(FStripes[size_t(Index1)], FStripes[size_t(Index2)]); }
-    // An index outside the list raises the list-index error.
-    TPatternTartanStripe* GetStripe(int Index) const
-    {
-        CheckArrayIndex(Index, FStripes.size());
-        return FStripes[size_t(Index)].get();
-    }
+    // An index outside the list raises the class library's list-index error.
+    void DeleteStripe(int Index) { ArrayDelete(FStripes, Index); }
+    void Exchange(int Index1, int Index2) { ArrayExchange(FStripes, Index1, Index2); }
+    TPatternTartanStripe* GetStripe(int Index) const { return ArrayItem(FStripes, Index).get(); }
 
     void DrawBand(TMyGraphics& Graphics, const TGPRectF& OutRect, HatchStyle Style, bool Opaque, bool Vertical) const;
     // Each stripe across the band by its RelPos.
@@ -91,10 +87,11 @@ public:
 
     int Count() const { return int(FBands.size()); }
     void AddBand(std::unique_ptr<TPatternTartanBand> Band) { FBands.push_back(std::move(Band)); }
-    void DeleteBand(int Index) { FBands.erase(FBands.begin() + Index); }
-    void Exchange(int Index1, int Index2) { std::swap(FBands[size_t(Index1)], FBands[size_t(Index2)]); }
-    TPatternTartanBand* GetBand(int Index) const { return FBands[size_t(Index)].get(); }
-    void SetBand(int Index, std::unique_ptr<TPatternTartanBand> Value) { FBands[size_t(Index)] = std::move(Value); }
+    // An index outside the list raises the class library's list-index error.
+    void DeleteBand(int Index) { ArrayDelete(FBands, Index); }
+    void Exchange(int Index1, int Index2) { ArrayExchange(FBands, Index1, Index2); }
+    TPatternTartanBand* GetBand(int Index) const { return ArrayItem(FBands, Index).get(); }
+    void SetBand(int Index, std::unique_ptr<TPatternTartanBand> Value) { ArrayItem(FBands, Index) = std::move(Value); }
     TPatternTartanBand* LastBand() const { return FBands.empty() ? nullptr : FBands.back().get(); }
 
     // Rebuilds the tile after changes; setters and list changes do not.

@@ -6,6 +6,7 @@
 // stripes paint the hatch's background pixels, vertical ones its
 // foreground pixels; with the solid style the vertical ones lie on top.
 
+#include "base/array_editing.h"
 #include "decoration/pattern_basic.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_brush.h"
@@ -109,14 +110,15 @@ public:
     int CountV() const { return int(FStripesV.size()); }
     void AddStripeH(std::unique_ptr<TPatternWebStripe> Stripe) { FStripesH.push_back(std::move(Stripe)); }
     void AddStripeV(std::unique_ptr<TPatternWebStripe> Stripe) { FStripesV.push_back(std::move(Stripe)); }
-    void DeleteStripeH(int Index) { FStripesH.erase(FStripesH.begin() + Index); }
-    void DeleteStripeV(int Index) { FStripesV.erase(FStripesV.begin() + Index); }
-    void ExchangeH(int Index1, int Index2) { std::swap(FStripesH[size_t(Index1)], FStripesH[size_t(Index2)]); }
-    void ExchangeV(int Index1, int Index2) { std::swap(FStripesV[size_t(Index1)], FStripesV[size_t(Index2)]); }
-    TPatternWebStripe* GetStripeH(int Index) const { return FStripesH[size_t(Index)].get(); }
-    TPatternWebStripe* GetStripeV(int Index) const { return FStripesV[size_t(Index)].get(); }
-    void SetStripeH(int Index, std::unique_ptr<TPatternWebStripe> Value) { FStripesH[size_t(Index)] = std::move(Value); }
-    void SetStripeV(int Index, std::unique_ptr<TPatternWebStripe> Value) { FStripesV[size_t(Index)] = std::move(Value); }
+    // An index outside the list raises the class library's list-index error.
+    void DeleteStripeH(int Index) { ArrayDelete(FStripesH, Index); }
+    void DeleteStripeV(int Index) { ArrayDelete(FStripesV, Index); }
+    void ExchangeH(int Index1, int Index2) { ArrayExchange(FStripesH, Index1, Index2); }
+    void ExchangeV(int Index1, int Index2) { ArrayExchange(FStripesV, Index1, Index2); }
+    TPatternWebStripe* GetStripeH(int Index) const { return ArrayItem(FStripesH, Index).get(); }
+    TPatternWebStripe* GetStripeV(int Index) const { return ArrayItem(FStripesV, Index).get(); }
+    void SetStripeH(int Index, std::unique_ptr<TPatternWebStripe> Value) { ArrayItem(FStripesH, Index) = std::move(Value); }
+    void SetStripeV(int Index, std::unique_ptr<TPatternWebStripe> Value) { ArrayItem(FStripesV, Index) = std::move(Value); }
 
     // Rebuilds the tile after changes; setters and list changes do not.
     void CreateTexture();

@@ -112,13 +112,14 @@ bool PictureSize(TMemoryStream& Stream, int32_t& Width, int32_t& Height)
 {
     if (HeaderSize(Stream.Bytes(), Width, Height))
         return true;
+    // A metafile tells its size by its header; no pixels are played for it.
     Stream.Seek(0, TSeekOrigin::soBeginning);
-    const std::unique_ptr<TGPBitmap> bitmap = GPBitmapFromStream(Stream);
+    const std::unique_ptr<TGPImage> image = GPImageFromStream(Stream);
     Stream.Seek(0, TSeekOrigin::soBeginning);
-    if (!bitmap || bitmap->GetLastStatus() != Ok)
+    if (!image || image->GetLastStatus() != Ok)
         return false;
-    Width = int32_t(bitmap->GetWidth());
-    Height = int32_t(bitmap->GetHeight());
+    Width = int32_t(image->GetWidth());
+    Height = int32_t(image->GetHeight());
     return true;
 }
 

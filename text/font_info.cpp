@@ -142,11 +142,16 @@ void TFontInfo::Read(TReader& Reader)
         color = ColorToARGB(TColor(Reader.ReadInteger()));
     else
         color = ARGB(Reader.ReadInt64());
+    // Everything is read before anything is set: a damaged record changes nothing.
+    const bool useName = Reader.ReadBoolean();
+    const bool useSize = Reader.ReadBoolean();
+    const bool useStyle = Reader.ReadBoolean();
+    const bool useColor = Reader.ReadBoolean();
     SetFields(name, size, style, color);
-    FUseName = Reader.ReadBoolean();
-    FUseSize = Reader.ReadBoolean();
-    FUseStyle = Reader.ReadBoolean();
-    FUseColor = Reader.ReadBoolean();
+    FUseName = useName;
+    FUseSize = useSize;
+    FUseStyle = useStyle;
+    FUseColor = useColor;
 }
 
 void TFontInfo::Write(TWriter& Writer) const
@@ -164,14 +169,16 @@ void TFontInfo::Write(TWriter& Writer) const
 void TFontInfo::ReadAsFont(TReader& Reader)
 {
     const QString name = Reader.ReadString();
-    const float size = float(Reader.ReadInteger());
+    const int32_t points = Reader.ReadInteger();
+    if (points < 0 || points > MaxFontSize)
+        RaiseReadError();
     const ARGB color = ColorToARGB(TColor(Reader.ReadInteger()));
-    SetFields(name, size, Style(), color);
     TFontStyles style;
     if (Reader.ReadBoolean())
         style.Include(fsBold);
     if (Reader.ReadBoolean())
         style.Include(fsItalic);
+    SetFields(name, float(points), Style(), color);
     SetStyle(style);
 }
 

@@ -42,10 +42,12 @@ public:
     float GetOldLineHeight() const;
 
     // The font record of the layout version being read; the family is not
-    // rebuilt.
+    // rebuilt. A size outside the font dialog's range raises the filer's
+    // read error, and a damaged record changes nothing.
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
-    // The record that came before the font record (no use-flags).
+    // The record that came before the font record (no use-flags); checked
+    // as Read is.
     void ReadAsFont(TReader& Reader);
 
     // From and to a widget font and its class-library colour.

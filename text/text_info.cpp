@@ -229,9 +229,16 @@ void TTextInfo::Assign(const TTextInfo& TextInfo)
 
 void TTextInfo::Read(TReader& Reader)
 {
+    TTextInfo gelesen(*this);
+    gelesen.ReadFields(Reader);
+    Assign(gelesen);
+}
+
+void TTextInfo::ReadFields(TReader& Reader)
+{
     const int32_t v = LayoutVersion;
     if (v >= DirectionVersion)
-        FTextRichtung = TTextRichtung(Reader.ReadInteger());
+        FTextRichtung = TTextRichtung(ReadOrdinal(Reader, trDeformiert + 1));
     if (v >= AlignmentVersion) {
         FAlignmentH = AlignmentOf(Reader.ReadInteger());
         FAlignmentV = AlignmentOf(Reader.ReadInteger());
@@ -249,7 +256,7 @@ void TTextInfo::Read(TReader& Reader)
         FNeueAusricht = false;
     } else {
         FNeueAusricht = Reader.ReadBoolean();
-        FJustification = TBTJustification(Reader.ReadInteger());
+        FJustification = TBTJustification(ReadOrdinal(Reader, btjustHard + 1));
         // Older layouts stored no line height; the text object's reader
         // puts in the font's old one.
         FZeilenhoehe = v >= LineHeightVersion ? ReadFiniteSingle(Reader) : 0.0f;
@@ -264,7 +271,7 @@ void TTextInfo::Read(TReader& Reader)
     if (v >= CircleVersion) {
         if (v < DirectionVersion && Reader.ReadBoolean())
             FTextRichtung = trKreisfoermig;
-        FKreisTextArt = TKreisTextArt(Reader.ReadInteger());
+        FKreisTextArt = TKreisTextArt(ReadOrdinal(Reader, ktaHalbUnten + 1));
         FVonWinkel = ReadFiniteSingle(Reader);
         FBisWinkel = ReadFiniteSingle(Reader);
         FUmgekehrt = Reader.ReadBoolean();
@@ -279,7 +286,7 @@ void TTextInfo::Read(TReader& Reader)
                 FTextRichtung = trGedreht;
         }
     } else {
-        FTextPfadTyp = TTextPfadTyp(Reader.ReadInteger());
+        FTextPfadTyp = TTextPfadTyp(ReadOrdinal(Reader, tptKreisUntenU + 1));
         ReadPointFArray(Reader, FCurvePts);
         ReadPointFArray(Reader, FBezier3Pts);
         ReadPointFArray(Reader, FBezier4Pts);

@@ -63,7 +63,9 @@ public:
 
     void Assign(const TTextInfo& TextInfo);
     // The text-frame record of the layout version being read; fields the
-    // version lacks keep their values.
+    // version lacks keep their values. A damaged record (a kind outside its
+    // enumeration, a number that is not finite) raises the filer's read
+    // error and changes nothing.
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
@@ -155,6 +157,7 @@ public:
     bool Kreisfoermig() const { return FTextRichtung == trKreisfoermig; }
 
 private:
+    void ReadFields(TReader& Reader);
     // The point list of the current kind; nullptr for the arc kinds.
     const TPointFDynArray* KindPoints() const;
     TPointFDynArray* KindPoints();

@@ -540,6 +540,9 @@ TEST(FeldKalenderRecord, DamagedCountsAreReadErrors)
         {"no planner rows", [](TFeldKalender& k) { k.KalPlaInfos().SetCount(0); }},
         {"state 16", [](TFeldKalender& k) { k.KalPlaInfos().Zeile(0).SetBundesland(TDE_Bundesland(16)); }},
         {"arrangement 20", [](TFeldKalender& k) { k.SetKalenderType(TKalenderType(20)); }},
+        {"month offset 24", [](TFeldKalender& k) { k.SetMonatOffset(24); }},
+        {"month offset -13", [](TFeldKalender& k) { k.SetMonatOffset(-13); }},
+        {"month offset at the 32-bit end", [](TFeldKalender& k) { k.SetMonatOffset(INT32_MAX); }},
     };
     for (const auto& [name, aendern] : faelle) {
         SCOPED_TRACE(name);
@@ -555,6 +558,12 @@ TEST(FeldKalenderRecord, DamagedCountsAreReadErrors)
                               }),
                      EReadError);
     }
+    // The editors' far ends still read.
+    auto k = NeuesFeld();
+    k->SetMonatOffset(-12);
+    EXPECT_EQ(Gelesen(Datensatz(*k))->MonatOffset(), -12);
+    k->SetMonatOffset(23);
+    EXPECT_EQ(Gelesen(Datensatz(*k))->MonatOffset(), 23);
 }
 
 TEST(FeldKalenderRecord, FiveByFiveFillsKeepFieldsBToE)

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 template <typename T>
@@ -110,6 +113,84 @@ TEST(PlanerInfos, OldAlignmentCodesBelowLayoutVersion22)
     }
     const QByteArray drei = Written([](TWriter& w) { w.WriteInteger(3); });
     EXPECT_THROW(ReadFrom(drei, [](TReader& r) { ReadPlanerAusrichtung(r, true); }), EReadError);
+}
+
+// The record of a planner of that many entries; with Gespeichert set the
+// stored count (the writer's one-byte integer) is replaced by that value.
+template <typename TInfos>
+QByteArray PlanerSatz(int32_t Anzahl, std::optional<int32_t> Gespeichert = std::nullopt)
+{
+    TInfos p;
+    p.SetCount(Anzahl);
+    const QByteArray satz = Bytes(p);
+    if (!Gespeichert)
+        return satz;
+    // The records of one and two entries part at the count's value byte.
+    p.SetCount(1);
+    const QByteArray eins = Bytes(p);
+    qsizetype wert = 0;
+    while (satz[wert] == eins[wert])
+        ++wert;
+    const QByteArray zahl = Written([&](TWriter& w) { w.WriteInteger(*Gespeichert); });
+    return satz.left(wert - 1) + zahl + satz.mid(wert + 1);
+}
+
+TEST(PlanerInfos, DamagedCountsAreReadErrorsThatKeepTheEntries)
+{
+    // Two entries written; the count says otherwise.
+    struct TFall {
+        const char* Name;
+        bool Familie;
+        int32_t Anzahl;
+    };
+    const TFall faelle[] = {
+        {"no columns", true, 0},
+        {"columns beyond the record", true, 1000},
+        {"a negative count of columns", true, -1},
+        {"columns at the 32-bit end", true, INT32_MAX},
+        {"no rows", false, 0},
+        {"rows beyond the record", false, 1000},
+        {"rows at the 32-bit end", false, INT32_MAX},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        if (f.Familie) {
+            TFamPlanerInfos ziel;
+            ziel.Spalte(0).SetUebText(QStringLiteral("Anna"));
+            const QByteArray satz = PlanerSatz<TFamPlanerInfos>(2, f.Anzahl);
+            EXPECT_THROW(ReadFrom(satz, [&](TReader& r) { ziel.Read(r); }), EReadError);
+            ASSERT_EQ(ziel.Count(), 4);
+            EXPECT_EQ(ziel.Spalte(0).UebText(), QStringLiteral("Anna"));
+        } else {
+            TKalPlanerInfos ziel;
+            ziel.Zeile(0).SetZekText(QStringLiteral("Raum 1"));
+            const QByteArray satz = PlanerSatz<TKalPlanerInfos>(2, f.Anzahl);
+            EXPECT_THROW(ReadFrom(satz, [&](TReader& r) { ziel.Read(r); }), EReadError);
+            ASSERT_EQ(ziel.Count(), 4);
+            EXPECT_EQ(ziel.Zeile(0).ZekText(), QStringLiteral("Raum 1"));
+        }
+    }
+    // The clean record, with its count rewritten as it stands, still reads.
+    const QByteArray zwei = PlanerSatz<TKalPlanerInfos>(2, 2);
+    EXPECT_EQ(zwei, PlanerSatz<TKalPlanerInfos>(2));
+    TKalPlanerInfos planer;
+    EXPECT_EQ(ReadFrom(zwei, [&](TReader& r) { planer.Read(r); }), zwei.size());
+    EXPECT_EQ(planer.Count(), 2);
+}
+
+TEST(PlanerInfos, CountsBeyondTheCountInputReadBack)
+{
+    // Rows inserted on the row page, or one per person of a large group,
+    // pass the 30 of the count input; columns likewise its 10. What the
+    // program writes it reads again.
+    const QByteArray spalten = PlanerSatz<TFamPlanerInfos>(11);
+    TFamPlanerInfos familie;
+    EXPECT_EQ(ReadFrom(spalten, [&](TReader& r) { familie.Read(r); }), spalten.size());
+    EXPECT_EQ(familie.Count(), 11);
+    const QByteArray zeilen = PlanerSatz<TKalPlanerInfos>(40);
+    TKalPlanerInfos planer;
+    EXPECT_EQ(ReadFrom(zeilen, [&](TReader& r) { planer.Read(r); }), zeilen.size());
+    EXPECT_EQ(planer.Count(), 40);
 }
 
 TEST(PlanerInfos, ReferencesAreResolvedWhenAsked)

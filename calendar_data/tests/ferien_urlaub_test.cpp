@@ -244,6 +244,46 @@ TEST_F(SchulferienTest, MarkerRecordsOfOldAndNewLayouts)
     }
 }
 
+TEST_F(SchulferienTest, MarkerPlacesOutsideTheCellAreReadErrorsThatChangeNothing)
+{
+    // The writer's record with one place value changed; 35 is the far edge.
+    const auto satz = [](int32_t Links, int32_t Oben, int32_t Rechts, int32_t Unten) {
+        return Bool(true) + Int32(Links) + Int32(Oben) + Int32(Rechts) + Int32(Unten) + Bool(true)
+               + Int64(0xFF0000FF);
+    };
+    const auto lies = [](TTagFerienInfo& Info, const QByteArray& Satz) {
+        TMemoryStream s;
+        s.Write(Satz.constData(), Satz.size());
+        s.SetPosition(0);
+        TReader r(s, 1024);
+        Info.Read(r, 24);
+    };
+    struct TFall {
+        const char* Name;
+        QByteArray Satz;
+    };
+    const TFall faelle[] = {
+        {"left -1", satz(-1, 0, 6, 6)},
+        {"top 36", satz(0, 36, 6, 6)},
+        {"right beyond 32 bits of units", satz(0, 0, INT32_MAX, 6)},
+        {"bottom far below", satz(0, 0, 6, INT32_MIN)},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TTagFerienInfo info;
+        info.SetZelle(Rect(1, 2, 3, 4));
+        EXPECT_THROW(lies(info, f.Satz), EReadError);
+        EXPECT_FALSE(info.Anzeigen());
+        EXPECT_FALSE(info.FarbeEigen());
+        EXPECT_EQ(info.Zelle(), Rect(1, 2, 3, 4));
+        EXPECT_EQ(info.Farbe(), 0xFF9ACD32u);
+    }
+    TTagFerienInfo info;
+    lies(info, satz(0, 35, 35, 35));
+    EXPECT_EQ(info.Zelle(), Rect(0, 35, 35, 35));
+    EXPECT_TRUE(info.Anzeigen());
+}
+
 TEST_F(SchulferienTest, ImportOfASchoolYear)
 {
     Periode(QStringLiteral("Alt"), DE_BY, EncodeDate(2019, 7, 1), EncodeDate(2019, 7, 2), false);

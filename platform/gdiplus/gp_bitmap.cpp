@@ -108,7 +108,8 @@ void TGPBitmap::RenderMetafile()
     if (FType != ImageTypeMetafile)
         return;
     QImage pixels;
-    const Status status = ::RenderMetafile(FMetafileBytes, FMetafileHeader, pixels);
+    const Status status =
+        ::RenderMetafile(FMetafileBytes, FMetafileHeader, FMetafileHeader.Width, FMetafileHeader.Height, pixels);
     const float dpiX = FMetafileHeader.DpiX, dpiY = FMetafileHeader.DpiY;
     FMetafileBytes.clear();
     FMetafileHeader = MetafileHeader();

@@ -219,23 +219,24 @@ Status TGPImage::RotateFlip(RotateFlipType rotateFlipType)
 
 std::unique_ptr<TGPImage> TGPImage::GetThumbnailImage(uint32_t thumbWidth, uint32_t thumbHeight)
 {
-    QImage played;
+    const int w = int(thumbWidth ? thumbWidth : DefaultThumbnailSize);
+    const int h = int(thumbHeight ? thumbHeight : DefaultThumbnailSize);
+    QImage scaled;
     if (FType == ImageTypeMetafile) {
-        // What the player could draw of a damaged file still makes a thumbnail.
-        const Status status = RenderMetafile(FMetafileBytes, FMetafileHeader, played);
-        if (played.isNull()) {
+        // Played at the thumbnail's size. What the player could draw of a
+        // damaged file still makes a thumbnail.
+        const Status status = RenderMetafile(FMetafileBytes, FMetafileHeader, w, h, scaled);
+        if (scaled.isNull()) {
             SetStatus(status);
             return nullptr;
         }
-    } else if (!IsBitmap()) {
+    } else if (IsBitmap()) {
+        scaled = FImage.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                     .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
         SetStatus(InvalidParameter);
         return nullptr;
     }
-    const QImage& source = played.isNull() ? FImage : played;
-    const int w = int(thumbWidth ? thumbWidth : DefaultThumbnailSize);
-    const int h = int(thumbHeight ? thumbHeight : DefaultThumbnailSize);
-    QImage scaled = source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                        .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull()) {
         SetStatus(OutOfMemory);
         return nullptr;
@@ -249,7 +250,7 @@ Status TGPImage::Encode(const TGUID& clsidEncoder, const EncoderParameters* para
 {
     if (FType == ImageTypeMetafile) {
         QImage played;
-        RenderMetafile(FMetafileBytes, FMetafileHeader, played);
+        RenderMetafile(FMetafileBytes, FMetafileHeader, FMetafileHeader.Width, FMetafileHeader.Height, played);
         if (played.isNull())
             return SetStatus(OutOfMemory);
         return SetStatus(EncodeImage(played, FDpiX, FDpiY, clsidEncoder, params, bytes));

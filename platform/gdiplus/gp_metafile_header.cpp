@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -36,7 +37,24 @@ private:
     const QByteArray& FBytes;
 };
 
-int32_t RoundToInt(double v) { return int32_t(std::lround(v)); }
+// No picture of the program is larger than 10 m a side; a frame beyond
+// that is damage (it would size every bitmap made of the picture).
+constexpr double MaxSideMillimetres = 10000;
+
+// v rounded, when it is a whole pixel count an int32_t holds.
+bool ToPixels(double v, int32_t& pixels)
+{
+    const double rounded = std::round(v);
+    if (!(std::abs(rounded) <= INT32_MAX))
+        return false;
+    pixels = int32_t(rounded);
+    return true;
+}
+
+bool SidesWithinLimit(double widthMm, double heightMm)
+{
+    return widthMm <= MaxSideMillimetres && heightMm <= MaxSideMillimetres;
+}
 
 bool ParseEmf(const TReaderLE& r, qsizetype total, MetafileHeader& h)
 {
@@ -81,13 +99,13 @@ bool ParseEmf(const TReaderLE& r, qsizetype total, MetafileHeader& h)
         }
     }
     // The frame is in hundredths of a millimetre.
+    const double frameWidth = double(frameRight) - frameLeft, frameHeight = double(frameBottom) - frameTop;
+    if (frameWidth < 0 || frameHeight < 0 || !SidesWithinLimit(frameWidth / 100, frameHeight / 100))
+        return false;
     h.DpiX = float(dpiX);
     h.DpiY = float(dpiY);
-    h.X = RoundToInt(frameLeft * dpiX / 2540.0);
-    h.Y = RoundToInt(frameTop * dpiY / 2540.0);
-    h.Width = RoundToInt((double(frameRight) - frameLeft) * dpiX / 2540.0);
-    h.Height = RoundToInt((double(frameBottom) - frameTop) * dpiY / 2540.0);
-    return h.Width >= 0 && h.Height >= 0;
+    return ToPixels(frameLeft * dpiX / 2540.0, h.X) && ToPixels(frameTop * dpiY / 2540.0, h.Y)
+           && ToPixels(frameWidth * dpiX / 2540.0, h.Width) && ToPixels(frameHeight * dpiY / 2540.0, h.Height);
 }
 
 bool IsWmfHeader(const TReaderLE& r, qsizetype at)
@@ -115,7 +133,7 @@ bool ParsePlaceableWmf(const TReaderLE& r, qsizetype total, MetafileHeader& h)
     h.Y = std::min(top, bottom);
     h.Width = std::abs(right - left);
     h.Height = std::abs(bottom - top);
-    return true;
+    return SidesWithinLimit(h.Width * 25.4 / inch, h.Height * 25.4 / inch);
 }
 
 // A plain WMF states its bounds only through its window origin and extent.

@@ -43,5 +43,6 @@ struct MetafileHeader {
 // Reads the header of an EMF (with EMF+ detected from its first comment),
 // a placeable WMF or a plain WMF (bounds from its window origin and extent
 // records). Every offset is checked against the bytes present; false when
-// the bytes are no metafile or too short for what their header claims.
+// the bytes are no metafile, are too short for what their header claims,
+// or frame a picture more than 10 m a side.
 bool ParseMetafileHeader(const QByteArray& bytes, MetafileHeader& header);

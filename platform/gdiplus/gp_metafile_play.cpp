@@ -69,14 +69,14 @@ Status PlayMetafile(TGPGraphics& graphics, const QByteArray& bytes, const Metafi
     return result;
 }
 
-Status RenderMetafile(const QByteArray& bytes, const MetafileHeader& header, QImage& pixels)
+Status RenderMetafile(const QByteArray& bytes, const MetafileHeader& header, int width, int height, QImage& pixels)
 {
     pixels = QImage();
-    if (header.Width <= 0 || header.Height <= 0)
+    if (header.Width <= 0 || header.Height <= 0 || width <= 0 || height <= 0)
         return InvalidParameter;
-    if (int64_t(header.Width) * header.Height * 4 > MaxPictureBytes)
+    if (int64_t(width) * height * 4 > MaxPictureBytes)
         return OutOfMemory;
-    QImage image(header.Width, header.Height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return OutOfMemory;
     image.fill(Qt::transparent);
@@ -86,7 +86,7 @@ Status RenderMetafile(const QByteArray& bytes, const MetafileHeader& header, QIm
     {
         TGPGraphics graphics(&image);
         graphics.SetPageUnit(UnitPixel);
-        const TGPPointF dest[3] = {{0, 0}, {float(header.Width), 0}, {0, float(header.Height)}};
+        const TGPPointF dest[3] = {{0, 0}, {float(width), 0}, {0, float(height)}};
         const TGPRectF frame{float(header.X), float(header.Y), float(header.Width), float(header.Height)};
         status = PlayMetafile(graphics, bytes, header, dest, frame);
     }
@@ -107,6 +107,7 @@ TPlayer::TPlayer(TGPGraphics& graphics, const QByteArray& bytes, const MetafileH
     G.GetTransform(&world);
     const TGPMatrix toDevice = ToMatrix(FromMatrix(world) * deviceToWorld.inverted());
     FOuterClip->Transform(&toDevice);
+    FDeviceToTarget = deviceToWorld * FromMatrix(world).inverted() * G.WorldToDevice();
     FOuterClip->Intersect(TGPRectF{float(header.X), float(header.Y), float(header.Width), float(header.Height)});
 }
 
@@ -116,6 +117,27 @@ Status TPlayer::Play()
 {
     const bool played = FHeader.IsWmf() ? PlayWmf() : PlayEmf();
     return played && !FDamaged ? Ok : GenericError;
+}
+
+bool TPlayer::Reachable(const QTransform& toDevice, const std::vector<TGPPointF>& points)
+{
+    constexpr double Reach = 1 << 23;
+    const QTransform toTarget = toDevice * FDeviceToTarget;
+    for (const TGPPointF& point : points) {
+        const QPointF p = toTarget.map(QPointF(point.X, point.Y));
+        // Not-a-number fails the comparisons as well.
+        if (!(std::abs(p.x()) <= Reach && std::abs(p.y()) <= Reach)) {
+            Damaged();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TPlayer::Reachable(const QTransform& toDevice, const TGPRectF& rect)
+{
+    const float right = rect.X + rect.Width, bottom = rect.Y + rect.Height;
+    return Reachable(toDevice, {{rect.X, rect.Y}, {right, rect.Y}, {rect.X, bottom}, {right, bottom}});
 }
 
 void TPlayer::UseTransform(const QTransform& toDevice)

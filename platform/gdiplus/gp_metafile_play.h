@@ -16,8 +16,9 @@ class TGPGraphics;
 Status PlayMetafile(TGPGraphics& graphics, const QByteArray& bytes, const MetafileHeader& header,
                     const TGPPointF (&dest)[3], const TGPRectF& source);
 
-// The metafile played onto transparent pixels of the header's size (its
-// frame at its reference resolution), as GDI+ makes a bitmap of it.
-// OutOfMemory when that size exceeds what a picture may take.
-Status RenderMetafile(const QByteArray& bytes, const MetafileHeader& header, QImage& pixels);
+// The metafile's frame played onto transparent pixels of width x height,
+// the size the caller needs: the header's for a bitmap of the picture (as
+// GDI+ makes one), the thumbnail's for a thumbnail. OutOfMemory when that
+// size exceeds what a picture may take.
+Status RenderMetafile(const QByteArray& bytes, const MetafileHeader& header, int width, int height, QImage& pixels);
 

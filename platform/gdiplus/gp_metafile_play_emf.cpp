@@ -442,6 +442,8 @@ bool TPlayer::EmfDrawing(uint32_t type, const TMetaView& r)
     case EmrSetPixelV: {
         const TGPSolidBrush dot(Ink(r.U32(16)));
         const QPointF p = LogicalToDevice().map(QPointF(r.I32(8), r.I32(12)));
+        if (!Reachable(QTransform(), {{float(p.x()), float(p.y())}}))
+            break;
         UseDevice();
         G.FillRectangle(&dot, TGPRectF{float(p.x()), float(p.y()), 1, 1});
         break;
@@ -497,6 +499,12 @@ bool TPlayer::EmfDrawing(uint32_t type, const TMetaView& r)
                 break;
             FDC.Brush = brush;
         }
+        TGPRectF bounds;
+        region->GetBounds(bounds);
+        if (!Reachable(LogicalToDevice(), bounds)) {
+            FDC.Brush = saved;
+            break;
+        }
         UseGdi();
         if (const TGPBrush* brush = GdiBrush()) {
             if (type == EmrFrameRgn) {
@@ -531,6 +539,11 @@ void TPlayer::EmfGradientFill(const TMetaView& r)
         return;
     }
     auto point = [&](uint32_t i) { return TGPPointF{float(r.I32(36 + 16 * i)), float(r.I32(40 + 16 * i))}; };
+    std::vector<TGPPointF> corners(vertices);
+    for (uint32_t i = 0; i < vertices; ++i)
+        corners[i] = point(i);
+    if (!Reachable(LogicalToDevice(), corners))
+        return;
     auto color = [&](uint32_t i) {
         const uint32_t at = 44 + 16 * i;
         return 0xFF000000u | (uint32_t(r.U16(at) >> 8) << 16) | (uint32_t(r.U16(at + 2) >> 8) << 8)

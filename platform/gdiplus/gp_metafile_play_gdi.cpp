@@ -215,6 +215,8 @@ void TPlayer::Shape(TGPGraphicsPath& path, bool fill, bool stroke)
         FPath->AddPath(path, false);
         return;
     }
+    if (!Reachable(LogicalToDevice(), path.Points()))
+        return;
     UseGdi();
     path.SetFillMode(FDC.PolyFillMode == 2 ? FillModeWinding : FillModeAlternate);
     if (fill)
@@ -237,6 +239,8 @@ void TPlayer::Polyline(const std::vector<TGPPointF>& points, bool closed, bool f
             FPath->CloseFigure();
         return;
     }
+    if (!Reachable(LogicalToDevice(), points))
+        return;
     UseGdi();
     if (closed) {
         if (fill)
@@ -256,6 +260,8 @@ void TPlayer::Rectangle(double l, double t, double r, double b)
         FPath->AddRectangle(rect);
         return;
     }
+    if (!Reachable(LogicalToDevice(), rect))
+        return;
     UseGdi();
     if (const TGPBrush* brush = GdiBrush())
         G.FillRectangle(brush, rect);
@@ -386,6 +392,8 @@ void TPlayer::LineTo(QPointF to)
         FPath->AddLine(float(from.x()), float(from.y()), float(to.x()), float(to.y()));
         return;
     }
+    if (!Reachable(LogicalToDevice(), {{float(from.x()), float(from.y())}, {float(to.x()), float(to.y())}}))
+        return;
     UseGdi();
     if (const TGPPen* pen = GdiPen())
         G.DrawLine(pen, float(from.x()), float(from.y()), float(to.x()), float(to.y()));
@@ -427,8 +435,10 @@ void TPlayer::ClipRegionDevice(std::unique_ptr<TGPRegion> region, int32_t mode)
 
 void TPlayer::PatBlt(const QRectF& dest, uint32_t rop)
 {
-    UseGdi();
     const TGPRectF rect = RectOf(dest.left(), dest.top(), dest.right(), dest.bottom());
+    if (!Reachable(LogicalToDevice(), rect))
+        return;
+    UseGdi();
     if (rop == 0x00000042 || rop == 0x00FF0062) {
         const TGPSolidBrush solid(rop == 0x00000042 ? 0xFF000000u : 0xFFFFFFFFu);
         G.FillRectangle(&solid, rect);
@@ -441,7 +451,7 @@ void TPlayer::PatBlt(const QRectF& dest, uint32_t rop)
 void TPlayer::Blit(const QRectF& dest, const QImage& source, const QRectF& sourceRect, uint32_t rop, bool alpha,
                    uint8_t constantAlpha)
 {
-    if (source.isNull())
+    if (source.isNull() || !Reachable(LogicalToDevice(), RectOf(dest.left(), dest.top(), dest.right(), dest.bottom())))
         return;
     QImage pixels = source.convertToFormat(QImage::Format_ARGB32);
     // Raster operations that combine with what is there become transparency
@@ -499,6 +509,11 @@ void TPlayer::TextOut(QPointF at, const QString& text, const std::vector<double>
 {
     constexpr uint32_t EtoOpaque = 2, EtoClipped = 4, EtoGlyphIndex = 0x10;
     const QTransform toDevice = LogicalToDevice();
+    if (FDC.TextAlign & 1)
+        at = FDC.Current;
+    if (!Reachable(toDevice, {{float(at.x()), float(at.y())}})
+        || (rect && !Reachable(toDevice, RectOf(rect->left(), rect->top(), rect->right(), rect->bottom()))))
+        return;
     if (rect && (options & EtoOpaque)) {
         UseGdi();
         const TGPSolidBrush back(Ink(FDC.BkColor));
@@ -507,8 +522,6 @@ void TPlayer::TextOut(QPointF at, const QString& text, const std::vector<double>
     if (text.isEmpty())
         return;
     const bool updateCp = FDC.TextAlign & 1;
-    if (updateCp)
-        at = FDC.Current;
 
     static const TGdiObject defaultFont = [] {
         TGdiObject f;

@@ -16,6 +16,7 @@
 
 #include <QRawFont>
 
+#include <algorithm>
 #include <cmath>
 
 namespace metafile {
@@ -649,10 +650,15 @@ QTransform TPlayer::PlusPage() const
     return QTransform::fromScale(s, s);
 }
 
+QTransform TPlayer::PlusToDevice() const
+{
+    return FPlusState.World * PlusPage() * FPlusState.Container;
+}
+
 void TPlayer::UsePlus()
 {
     UseClip(FPlusState.Clip);
-    UseTransform(FPlusState.World * PlusPage() * FPlusState.Container);
+    UseTransform(PlusToDevice());
 }
 
 void TPlayer::PlusClip(std::unique_ptr<TGPRegion> region, int32_t mode)
@@ -675,6 +681,10 @@ void TPlayer::PlusDraw(uint16_t type, uint16_t flags, const TMetaView& d)
     const bool compressed = flags & FlagCompressed;
     std::vector<TGPRectF> rects;
     std::vector<TGPPointF> points;
+    const QTransform toDevice = PlusToDevice();
+    auto reachable = [&](const std::vector<TGPRectF>& all) {
+        return std::all_of(all.begin(), all.end(), [&](const TGPRectF& r) { return Reachable(toDevice, r); });
+    };
     UsePlus();
     switch (type) {
     case PlusClear: G.Clear(d.U32(0)); break;
@@ -682,6 +692,8 @@ void TPlayer::PlusDraw(uint16_t type, uint16_t flags, const TMetaView& d)
         const TGPBrush* brush = PlusBrush(flags, d.U32(0));
         if (!ReadRects(d, 8, d.U32(4), compressed, rects))
             return d.Break();
+        if (!reachable(rects))
+            break;
         if (brush && !rects.empty())
             G.FillRectangles(brush, rects.data(), int(rects.size()));
         break;
@@ -689,6 +701,8 @@ void TPlayer::PlusDraw(uint16_t type, uint16_t flags, const TMetaView& d)
     case PlusDrawRects: {
         if (!ReadRects(d, 4, d.U32(0), compressed, rects))
             return d.Break();
+        if (!reachable(rects))
+            break;
         if (const TGPPen* pen = PlusPen(flags & 0xFF); pen && !rects.empty())
             G.DrawRectangles(pen, rects.data(), int(rects.size()));
         break;
@@ -698,6 +712,8 @@ void TPlayer::PlusDraw(uint16_t type, uint16_t flags, const TMetaView& d)
         uint32_t at = 8;
         if (!ReadPoints(d, at, d.U32(4), flags, points))
             return d.Break();
+        if (!Reachable(toDevice, points))
+            break;
         if (brush && points.size() >= 3)
             G.FillPolygon(brush, points.data(), int(points.size()));
         break;
@@ -707,6 +723,8 @@ void TPlayer::PlusDraw(uint16_t type, uint16_t flags, const TMetaView& d)
         uint32_t at = 4;
         if (!ReadPoints(d, at, d.U32(0), flags, points))
             return d.Break();
+        if (!Reachable(toDevice, points))
+            break;
         const TGPPen* pen = PlusPen(flags & 0xFF);
         if (!pen || points.size() < 2)
             break;
@@ -728,7 +746,7 @@ void TPlayer::PlusDraw(uint16_t type, uint16_t flags, const TMetaView& d)
         const float start = pie ? d.F32(4) : 0, sweep = pie ? d.F32(8) : 0;
         if (!ReadRects(d, pie ? 12 : 4, 1, compressed, rects))
             return d.Break();
-        if (!brush)
+        if (!brush || !reachable(rects))
             break;
         if (pie)
             G.FillPie(brush, rects[0], start, sweep);
@@ -744,7 +762,7 @@ void TPlayer::PlusDraw(uint16_t type, uint16_t flags, const TMetaView& d)
         if (!ReadRects(d, angles ? 8 : 0, 1, compressed, rects))
             return d.Break();
         const TGPPen* pen = PlusPen(flags & 0xFF);
-        if (!pen)
+        if (!pen || !reachable(rects))
             break;
         if (type == PlusDrawEllipse)
             G.DrawEllipse(pen, rects[0]);
@@ -757,21 +775,26 @@ void TPlayer::PlusDraw(uint16_t type, uint16_t flags, const TMetaView& d)
     case PlusFillRegion: {
         const TGPBrush* brush = PlusBrush(flags, d.U32(0));
         TPlusObject* region = PlusSlot(flags & 0xFF, ObjRegion);
-        if (brush && region)
+        if (!brush || !region)
+            break;
+        // An infinite region fills the target, however far it reaches.
+        TGPRectF bounds;
+        region->Region->GetBounds(bounds);
+        if (region->Region->IsInfinite() || Reachable(toDevice, bounds))
             G.FillRegion(brush, region->Region.get());
         break;
     }
     case PlusFillPath: {
         const TGPBrush* brush = PlusBrush(flags, d.U32(0));
         TPlusObject* path = PlusSlot(flags & 0xFF, ObjPath);
-        if (brush && path)
+        if (brush && path && Reachable(toDevice, path->Path->Points()))
             G.FillPath(brush, path->Path.get());
         break;
     }
     case PlusDrawPath: {
         TPlusObject* path = PlusSlot(flags & 0xFF, ObjPath);
         const TGPPen* pen = PlusPen(d.U32(0));
-        if (pen && path)
+        if (pen && path && Reachable(toDevice, path->Path->Points()))
             G.DrawPath(pen, path->Path.get());
         break;
     }
@@ -781,6 +804,8 @@ void TPlayer::PlusDraw(uint16_t type, uint16_t flags, const TMetaView& d)
         uint32_t at = 12;
         if (!ReadPoints(d, at, d.U32(8), flags, points))
             return d.Break();
+        if (!Reachable(toDevice, points))
+            break;
         if (brush && points.size() >= 3)
             G.FillClosedCurve(brush, points.data(), int(points.size()),
                               flags & 0x2000 ? FillModeWinding : FillModeAlternate, tension);
@@ -791,6 +816,8 @@ void TPlayer::PlusDraw(uint16_t type, uint16_t flags, const TMetaView& d)
         uint32_t at = 8;
         if (!ReadPoints(d, at, d.U32(4), flags, points))
             return d.Break();
+        if (!Reachable(toDevice, points))
+            break;
         if (const TGPPen* pen = PlusPen(flags & 0xFF); pen && points.size() >= 3)
             G.DrawClosedCurve(pen, points.data(), int(points.size()), tension);
         break;
@@ -801,6 +828,8 @@ void TPlayer::PlusDraw(uint16_t type, uint16_t flags, const TMetaView& d)
         uint32_t at = 16;
         if (!ReadPoints(d, at, d.U32(12), flags & ~FlagRelative, points))
             return d.Break();
+        if (!Reachable(toDevice, points))
+            break;
         const TGPPen* pen = PlusPen(flags & 0xFF);
         if (pen && points.size() >= 2 && uint64_t(offset) + segments < points.size() && segments > 0)
             G.DrawCurve(pen, points.data(), int(points.size()), int(offset), int(segments), tension);
@@ -818,6 +847,13 @@ void TPlayer::PlusState(uint16_t type, uint16_t flags, const TMetaView& d)
             return;
         FPlusState.World = append ? FPlusState.World * t : t * FPlusState.World;
     };
+    // A mode the graphics does not know skips its record.
+    auto known = [&](int value, int last) {
+        if (value >= 0 && value <= last)
+            return true;
+        Damaged();
+        return false;
+    };
     auto pop = [&](uint32_t id) {
         for (size_t i = FPlusStack.size(); i-- > 0;)
             if (FPlusStack[i].Id == id) {
@@ -828,13 +864,31 @@ void TPlayer::PlusState(uint16_t type, uint16_t flags, const TMetaView& d)
     };
     switch (type) {
     case PlusSetRenderingOrigin: G.SetRenderingOrigin(d.I32(0), d.I32(4)); break;
-    case PlusSetAntiAliasMode: G.SetSmoothingMode(SmoothingMode((flags >> 1) & 0x7F)); break;
-    case PlusSetTextRenderingHint: G.SetTextRenderingHint(TextRenderingHint(flags & 0xFF)); break;
+    case PlusSetAntiAliasMode:
+        if (const int mode = (flags >> 1) & 0x7F; known(mode, SmoothingModeAntiAlias8x8))
+            G.SetSmoothingMode(SmoothingMode(mode));
+        break;
+    case PlusSetTextRenderingHint:
+        if (const int hint = flags & 0xFF; known(hint, TextRenderingHintClearTypeGridFit))
+            G.SetTextRenderingHint(TextRenderingHint(hint));
+        break;
     case PlusSetTextContrast: G.SetTextContrast(flags & 0xFFF); break;
-    case PlusSetInterpolationMode: G.SetInterpolationMode(InterpolationMode(flags & 0xFF)); break;
-    case PlusSetPixelOffsetMode: G.SetPixelOffsetMode(PixelOffsetMode(flags & 0xFF)); break;
-    case PlusSetCompositingMode: G.SetCompositingMode(CompositingMode(flags & 0xFF)); break;
-    case PlusSetCompositingQuality: G.SetCompositingQuality(CompositingQuality(flags & 0xFF)); break;
+    case PlusSetInterpolationMode:
+        if (const int mode = flags & 0xFF; known(mode, InterpolationModeHighQualityBicubic))
+            G.SetInterpolationMode(InterpolationMode(mode));
+        break;
+    case PlusSetPixelOffsetMode:
+        if (const int mode = flags & 0xFF; known(mode, PixelOffsetModeHalf))
+            G.SetPixelOffsetMode(PixelOffsetMode(mode));
+        break;
+    case PlusSetCompositingMode:
+        if (const int mode = flags & 0xFF; known(mode, CompositingModeSourceCopy))
+            G.SetCompositingMode(CompositingMode(mode));
+        break;
+    case PlusSetCompositingQuality:
+        if (const int quality = flags & 0xFF; known(quality, CompositingQualityAssumeLinear))
+            G.SetCompositingQuality(CompositingQuality(quality));
+        break;
     case PlusSave:
     case PlusBeginContainerNoParams:
     case PlusBeginContainer: {
@@ -939,7 +993,7 @@ void TPlayer::PlusText(uint16_t type, uint16_t flags, const TMetaView& d)
         const uint32_t formatId = d.U32(4), length = d.U32(8);
         const TGPRectF layout{d.F32(12), d.F32(16), d.F32(20), d.F32(24)};
         const QString text = d.Utf16(28, length);
-        if (!d.Whole() || !font || !brush)
+        if (!d.Whole() || !font || !brush || !Reachable(PlusToDevice(), layout))
             return;
         TPlusObject* format = PlusSlot(formatId, ObjFormat);
         UsePlus();
@@ -956,6 +1010,11 @@ void TPlayer::PlusText(uint16_t type, uint16_t flags, const TMetaView& d)
     if (hasMatrix)
         glyphMatrix = Matrix(d, posAt + 8 * count);
     if (!d.Whole() || !font || !brush || count == 0)
+        return;
+    std::vector<TGPPointF> positions(count);
+    for (uint32_t i = 0; i < count; ++i)
+        positions[i] = TGPPointF{d.F32(posAt + 8 * i), d.F32(posAt + 8 * i + 4)};
+    if (!d.Whole() || !Reachable(glyphMatrix * PlusToDevice(), positions))
         return;
     UseClip(FPlusState.Clip);
     UseTransform(glyphMatrix * FPlusState.World * PlusPage() * FPlusState.Container);
@@ -1027,7 +1086,7 @@ void TPlayer::PlusImage(uint16_t type, uint16_t flags, const TMetaView& d)
         if (d.U32(24) != 3 || !ReadPoints(d, at, 3, flags, points))
             return d.Break();
     }
-    if (!d.Whole() || !image || srcUnit < UnitWorld || srcUnit > UnitMillimeter)
+    if (!d.Whole() || !image || srcUnit < UnitWorld || srcUnit > UnitMillimeter || !Reachable(PlusToDevice(), points))
         return;
     UsePlus();
     G.DrawImage(image->Image.get(), points.data(), 3, src.X, src.Y, src.Width, src.Height, Unit(srcUnit));

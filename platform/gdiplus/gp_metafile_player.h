@@ -122,6 +122,12 @@ private:
     void UseDevice();
     QTransform LogicalToDevice() const;
     void Damaged() { FDamaged = true; }
+    // Whether points to be drawn, mapped by toDevice (their units to the
+    // file's device pixels) and on to the target, are finite and lie within
+    // 2^23 pixels of the target's origin, where a Single still tells pixels
+    // apart. A drawing record that reaches further is skipped as damaged.
+    bool Reachable(const QTransform& toDevice, const std::vector<TGPPointF>& points);
+    bool Reachable(const QTransform& toDevice, const TGPRectF& rect);
 
     // GDI objects and drawing (EMF and WMF).
     void CreateObject(size_t slot, std::shared_ptr<TGdiObject> object);
@@ -182,6 +188,8 @@ private:
     void PlusImage(uint16_t type, uint16_t flags, const TMetaView& d);
     void UsePlus();
     QTransform PlusPage() const;
+    // The current EMF+ world to the file's device pixels.
+    QTransform PlusToDevice() const;
     const TGPBrush* PlusBrush(uint16_t flags, uint32_t value);
     const TGPPen* PlusPen(uint32_t id) const;
     TPlusObject* PlusSlot(uint32_t id, uint16_t type) const;
@@ -191,6 +199,8 @@ private:
     const QByteArray& FBytes;
     MetafileHeader FHeader;
     QTransform FDeviceToWorld;
+    // The file's device pixels to the target's device pixels.
+    QTransform FDeviceToTarget;
     int FDepth;
     bool FDamaged = false;
     bool FEnded = false;

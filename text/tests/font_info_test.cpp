@@ -201,6 +201,43 @@ TEST(FontInfoRecord, SizeBeyondTheFontRangeRaisesTheReadError)
     }
 }
 
+TEST(FontInfoRecord, OldFontRecordWithASizeBeyondTheFontRangeChangesNothing)
+{
+    // The record before use-flags, with whole points, as older layouts hold it.
+    const auto satz = [](int32_t Punkte) {
+        TMemoryStream stream;
+        {
+            TWriter writer(stream);
+            writer.WriteString(QStringLiteral("Arial"));
+            writer.WriteInteger(Punkte);
+            writer.WriteInteger(int32_t(0xFF0000));
+            writer.WriteBoolean(true);
+            writer.WriteBoolean(false);
+        }
+        return stream.Bytes();
+    };
+    TFontInfo vorher;
+    vorher.SetName(QStringLiteral("Courier New"));
+    vorher.SetSize(20);
+    vorher.SetItalic(true);
+    const QByteArray vorherSatz = Written(vorher);
+    for (const int32_t punkte : {-1, 1639, INT32_MAX, INT32_MIN}) {
+        SCOPED_TRACE(punkte);
+        TFontInfo font;
+        font.Assign(vorher);
+        EXPECT_THROW(ReadRecord(font, satz(punkte), true), EReadError);
+        EXPECT_EQ(Written(font), vorherSatz);
+    }
+    TFontInfo font;
+    font.Assign(vorher);
+    ASSERT_TRUE(ReadRecord(font, satz(1638), true));
+    EXPECT_EQ(font.Name(), QStringLiteral("Arial"));
+    EXPECT_FLOAT_EQ(font.Size(), 1638);
+    EXPECT_TRUE(font.Bold());
+    EXPECT_FALSE(font.Italic());
+    EXPECT_EQ(font.Color(), 0xFF0000FFu);
+}
+
 TEST(FontInfoInheritance, OnlyTheFlaggedAttributesOverrideTheParent)
 {
     TFontInfo parent(QStringLiteral("Liberation Serif"), 14, 0xFF0000FF);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -304,6 +305,40 @@ TEST(TextInfoRecord, HugePointCountIsAReadError)
     ASSERT_GT(at, 0);
     bytes.replace(at, 2, QByteArray("\x04\x00\xCA\x9A\x3B", 5));
     EXPECT_THROW(ReadAt(28, info, bytes), EReadError);
+}
+
+TEST(TextInfoRecord, DamagedValuesAreReadErrorsThatChangeNothing)
+{
+    // The writer's record with one value out of its range.
+    const std::pair<const char*, std::function<void(TTextInfo&)>> faelle[] = {
+        {"direction 9", [](TTextInfo& i) { i.SetTextRichtung(TTextRichtung(9)); }},
+        {"direction -1", [](TTextInfo& i) { i.SetTextRichtung(TTextRichtung(-1)); }},
+        {"justification 5", [](TTextInfo& i) { i.SetJustification(TBTJustification(5)); }},
+        {"circle kind 3", [](TTextInfo& i) { i.SetKreisTextArt(TKreisTextArt(3)); }},
+        {"path kind 13", [](TTextInfo& i) { i.SetTextPfadTyp(TTextPfadTyp(13)); }},
+        {"path kind far beyond", [](TTextInfo& i) { i.SetTextPfadTyp(TTextPfadTyp(INT32_MAX)); }},
+        {"line height not finite",
+         [](TTextInfo& i) { i.SetZeilenhoehe(std::numeric_limits<float>::infinity()); }},
+    };
+    TTextInfo vorher;
+    vorher.SetTextRichtung(trGedreht);
+    vorher.SetTxtAngle(33);
+    vorher.SetLFExChars(QStringLiteral("#"));
+    vorher.SetCurvePts({{0, 0}, {1, 1}});
+    const auto satz = [](const TTextInfo& Info) { return Record([&](TWriter& w) { Info.Write(w); }); };
+    const QByteArray vorherSatz = satz(vorher);
+    for (const auto& [name, aendern] : faelle) {
+        SCOPED_TRACE(name);
+        TTextInfo quelle;
+        aendern(quelle);
+        TTextInfo ziel(vorher);
+        EXPECT_THROW(ReadAt(NewestLayoutVersion, ziel, satz(quelle)), EReadError);
+        EXPECT_EQ(satz(ziel), vorherSatz);
+    }
+    const QByteArray sauber = satz(TTextInfo());
+    TTextInfo ziel(vorher);
+    ASSERT_TRUE(ReadAt(NewestLayoutVersion, ziel, sauber));
+    EXPECT_EQ(satz(ziel), sauber);
 }
 
 TEST(TextInfo, AlignmentSchemes)

@@ -12,6 +12,8 @@
 
 #include <QTransform>
 
+#include <functional>
+
 using namespace metafile_bytes;
 
 namespace {
@@ -434,4 +436,194 @@ TEST(MetafilePlayTest, EmfPlusObjectsClipsAndTransforms)
     EXPECT_EQ(canvas.At(70, 70), Green) << "(6, 6)-(8, 8) mm";
     EXPECT_EQ(canvas.At(85, 70), White);
     EXPECT_EQ(canvas.At(105, 95), Yellow) << "the restored state draws in pixels again";
+}
+
+TEST(MetafilePlayTest, StateRecordsOutsideTheirEnumerationsAreSkipped)
+{
+    // Each EMF+ state record with its mode one past the last the graphics
+    // knows, and far beyond; the fill after it still draws.
+    struct TCase {
+        const char* Name;
+        uint16_t Type;
+        uint16_t Last;
+        uint16_t Shift;
+    };
+    const TCase cases[] = {
+        {"smoothing", 0x401E, SmoothingModeAntiAlias8x8, 1},
+        {"text rendering", 0x401F, TextRenderingHintClearTypeGridFit, 0},
+        {"interpolation", 0x4021, InterpolationModeHighQualityBicubic, 0},
+        {"pixel offset", 0x4022, PixelOffsetModeHalf, 0},
+        {"compositing", 0x4023, CompositingModeSourceCopy, 0},
+        {"compositing quality", 0x4024, CompositingQualityAssumeLinear, 0},
+    };
+    auto play = [](uint16_t type, uint16_t flags) {
+        TEmf e;
+        e.Plus(PlusHeader(false));
+        e.Plus(PlusRecord(type, flags, {}));
+        TBytes fill;
+        fill.U32(Green).U32(1).F32s({0, 0, 200, 100});
+        e.Plus(PlusRecord(0x400A, 0x8000, fill.Data()));
+        e.Plus(PlusRecord(0x4002, 0, {}));
+        const auto meta = Meta(e.Finish());
+        TCanvas canvas(200, 100);
+        const Status status = canvas.Graphics.DrawImage(meta.get(), TGPRectF{0, 0, 200, 100});
+        return std::pair{status, canvas.At(100, 50)};
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const uint16_t mode : {uint16_t(c.Last + 1), uint16_t(67), uint16_t(0x7F)}) {
+            SCOPED_TRACE(mode);
+            const auto [status, pixel] = play(c.Type, uint16_t(mode << c.Shift));
+            EXPECT_EQ(status, GenericError);
+            EXPECT_EQ(pixel, Green);
+        }
+        const auto [status, pixel] = play(c.Type, uint16_t(c.Last << c.Shift));
+        EXPECT_EQ(status, Ok);
+        EXPECT_EQ(pixel, Green);
+    }
+}
+
+TEST(MetafilePlayTest, DrawingRecordsBeyondTheTargetsReachAreSkipped)
+{
+    // A blue shape over the whole frame, its coordinates stretched to far
+    // beyond 2^23 pixels of the 40 x 28 target; the red square drawn after
+    // it still lands.
+    struct TCase {
+        const char* Name;
+        std::function<void(TEmf&, int32_t)> Draw;  // the far coordinate, or a near one
+        bool Plus = false;
+    };
+    const TCase cases[] = {
+        {"ellipse", [](TEmf& e, int32_t far) { e.Record(42, {-far, -far, far, far}); }},
+        {"rectangle", [](TEmf& e, int32_t far) { e.Record(43, {-far, -far, far, far}); }},
+        {"polygon",
+         [](TEmf& e, int32_t far) {
+             TBytes p;
+             p.I32s({0, 0, 0, 0}).U32(3).I32s({-far, -far, far, -far, 0, far});
+             e.Record(3, p.Data());
+         }},
+        {"path",
+         [](TEmf& e, int32_t far) {
+             e.Record(59, {});
+             e.Record(27, {-far, -far});
+             e.Record(54, {far, -far});
+             e.Record(54, {far, far});
+             e.Record(54, {-far, far});
+             e.Record(60, {});
+             e.Record(62, {0, 0, 0, 0});
+         }},
+        {"world transform",
+         [](TEmf& e, int32_t far) {
+             TBytes xform;
+             const float scale = far == 1000000000 ? 1e7f : 1;
+             xform.F32s({scale, 0, 0, scale, 0, 0});
+             e.Record(35, xform.Data());
+             e.Record(43, {-1000, -1000, 1000, 1000});
+             e.Record(35, QByteArray(TBytes().F32s({1, 0, 0, 1, 0, 0}).Data()));
+         }},
+        {"EMF+ ellipse",
+         [](TEmf& e, int32_t far) {
+             TBytes fill;
+             fill.U32(Blue).F32s({-float(far), -float(far), 2 * float(far), 2 * float(far)});
+             e.Plus(PlusRecord(0x400E, 0x8000, fill.Data()));
+             e.Plus(PlusRecord(0x4004, 0, {}));  // the GDI records after it draw
+         },
+         true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const int32_t far : {1000000000, 1000}) {
+            SCOPED_TRACE(far);
+            TEmf e;
+            if (c.Plus)
+                e.Plus(PlusHeader(true));
+            Brush(e, 1, Blue);
+            c.Draw(e, far);
+            Brush(e, 2, Red);
+            e.Record(37, {NullPen});
+            e.Record(43, {0, 0, 50, 50});
+            const auto meta = Meta(e.Finish());
+            TCanvas canvas(40, 28);
+            const Status status = canvas.Graphics.DrawImage(meta.get(), TGPRectF{0, 0, 40, 28});
+            EXPECT_EQ(canvas.At(5, 5), Red);
+            if (far == 1000) {
+                EXPECT_EQ(status, Ok);
+                EXPECT_EQ(canvas.At(30, 20), Blue);
+            } else {
+                EXPECT_EQ(status, GenericError);
+                EXPECT_EQ(canvas.At(30, 20), White);
+            }
+        }
+    }
+}
+
+TEST(MetafilePictureTest, FramesBeyondTenMetresAreTheReadError)
+{
+    // The frame of an EMF in hundredths of a millimetre; the placeable
+    // WMF's in units of its own, here one an inch.
+    auto emf = [](int32_t right, int32_t bottom) {
+        TEmf e(right, bottom);
+        Brush(e, 1, Red);
+        e.Record(43, {0, 0, 50, 50});
+        return e.Finish();
+    };
+    auto wmf = [](int16_t right, int16_t bottom) {
+        TWmf w;
+        w.Record(0x041B, {10, 10, 0, 0});
+        return w.Finish(true, right, bottom, 1, 1);
+    };
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"EMF 141 m wide", emf(14160640, 1000)},
+        {"EMF 10 m and a hundredth of a millimetre wide", emf(1000001, 1000)},
+        {"EMF 10 m and a hundredth of a millimetre high", emf(1000, 1000001)},
+        {"EMF frame as far as it goes", emf(INT32_MAX, INT32_MAX)},
+        {"placeable WMF 394 inches wide", wmf(394, 10)},
+        {"placeable WMF 394 inches high", wmf(10, 394)},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        MetafileHeader header;
+        EXPECT_FALSE(ParseMetafileHeader(bytes, header));
+        const auto image = Meta(bytes);
+        EXPECT_EQ(image->GetLastStatus(), UnknownImageFormat);
+        EXPECT_EQ(image->GetWidth(), 0u);
+        TMemoryStream s;
+        s.WriteBytes(bytes);
+        s.SetPosition(0);
+        TGPBitmap bitmap(s);
+        EXPECT_NE(bitmap.GetLastStatus(), Ok);
+        EXPECT_EQ(bitmap.GetWidth(), 0u);
+    }
+    // 10 m exactly: 100000 pixels of the 254 dpi reference device.
+    const auto wide = Meta(emf(1000000, 1000));
+    ASSERT_EQ(wide->GetLastStatus(), Ok);
+    EXPECT_EQ(wide->GetWidth(), 100000u);
+    EXPECT_EQ(wide->GetHeight(), 100u);
+    const auto inches = Meta(wmf(393, 10));
+    ASSERT_EQ(inches->GetLastStatus(), Ok);
+    EXPECT_EQ(inches->GetWidth(), 393u);
+}
+
+TEST(MetafilePictureTest, ThumbnailsArePlayedAtTheThumbnailsSize)
+{
+    // 10 m by 50 cm: a bitmap at the frame's 100000 x 5000 pixels would
+    // take 2 GB; the thumbnail takes its own 20 x 10. Red covers the left
+    // half of the frame.
+    TEmf e(1000000, 50000);
+    Brush(e, 1, Red);
+    e.Record(37, {NullPen});
+    e.Record(43, {0, 0, 50000, 5000});
+    const auto image = Meta(e.Finish());
+    ASSERT_EQ(image->GetLastStatus(), Ok);
+    ASSERT_EQ(image->GetWidth(), 100000u);
+    const auto thumb = image->GetThumbnailImage(20, 10);
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->GetWidth(), 20u);
+    EXPECT_EQ(thumb->GetHeight(), 10u);
+    auto& pixels = static_cast<TGPBitmap&>(*thumb);
+    ARGB c = 0;
+    pixels.GetPixel(4, 5, c);
+    EXPECT_EQ(c, Red);
+    pixels.GetPixel(15, 5, c);
+    EXPECT_EQ(c, 0u) << "unpainted pixels stay clear";
 }
