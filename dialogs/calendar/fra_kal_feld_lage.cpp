@@ -4,6 +4,7 @@
 #include "base/basics_rects.h"
 #include "controls/app_help.h"
 #include "controls/ext_dlg.h"
+#include "controls/form_builders.h"
 #include "controls/format_label.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
@@ -24,14 +25,6 @@ constexpr int32_t MaxEinheiten = 35;
 // The first pass keeps units this wide so that a fine grid stays visible
 // before the field is fitted into the box again.
 constexpr int32_t MinEinheitPixel = 5;
-
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
 
 TIntInput* EinheitenInput(QWidget* Parent, int X, int Y)
 {
@@ -97,9 +90,9 @@ TFraKalFeldLage::TFraKalFeldLage(QWidget* Parent) : QWidget(Parent)
     LbTagInfo = new TFormatLabel(PnTagEinheiten);
     LbTagInfo->SetFormat(QStringLiteral("Das %s wird in folgendes\nRaster unterteilt:"));
     LbTagInfo->move(8, 6);
-    LBTagBreite = Label(PnTagEinheiten, QStringLiteral("Spalten:"), 8, 48);
+    LBTagBreite = AddLabel(PnTagEinheiten, QStringLiteral("Spalten:"), 8, 48);
     IISpalten = EinheitenInput(PnTagEinheiten, 62, 44);
-    LbTagHoehe = Label(PnTagEinheiten, QStringLiteral("Zeilen:"), 136, 48);
+    LbTagHoehe = AddLabel(PnTagEinheiten, QStringLiteral("Zeilen:"), 136, 48);
     IIZeilen = EinheitenInput(PnTagEinheiten, 184, 44);
     for (TIntInput* input : {IISpalten, IIZeilen}) {
         input->OnChangeValue = [this](TObject*) { IIChangeValue(); };
@@ -113,7 +106,7 @@ TFraKalFeldLage::TFraKalFeldLage(QWidget* Parent) : QWidget(Parent)
     CBGitterAnzeigen->setGeometry(8, 74, 200, 20);
     CBGitterAnzeigen->OnClick = [this](TObject*) { PBGitter->update(); };
 
-    LbTagInfo2 = Label(
+    LbTagInfo2 = AddLabel(
         PnTagEinheiten,
         QStringLiteral("Legen Sie die relative Lage und\nGröße des markierten Inhaltes\nmit der Maus fest:"), 8, 98);
     PBGitter = new TKalGitterBox(this, PnTagEinheiten);

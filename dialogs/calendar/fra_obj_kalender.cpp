@@ -5,52 +5,20 @@
 #include "calendar_data/datum_texte.h"
 #include "controls/app_help.h"
 #include "controls/data_combo_box.h"
+#include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
+#include "platform/vcl/string_list.h"
 
 #include <QLabel>
 #include <QStackedWidget>
 
-#include <array>
-#include <utility>
 
 namespace {
 
 constexpr int32_t MinOffset = -12;
 constexpr int32_t MaxOffset = 23;
-
-// The arrangements in the order the combo lists them, with their captions.
-const std::array<std::pair<TKalenderType, const char*>, KalenderTypeCount> Darstellungsarten = {{
-    {ktMonatBlock1, "Monatsblock: Wochentage in Spalten"},
-    {ktMonatBlock2, "Monatsblock: Wochentage in Zeilen"},
-    {ktMonatSpalte1, "Monat einspaltig"},
-    {ktMonatSpalte2, "Monat zweispaltig"},
-    {ktMonatZeile1, "Monat einzeilig"},
-    {ktMonatZeile2, "Monat zweizeilig"},
-    {ktMonatZeile3, "Monat dreizeilig"},
-    {ktHalberMonat, "Halber Monat"},
-    {ktFamPlaner, "Familienplaner"},
-    {ktMonPlaner, "Monatsplaner"},
-    {ktEinsatzplan, "Personen: Zeit-/Einsatzplan"},
-    {ktPersBelegung, "Personen: Ressourcenbelegung"},
-    {ktResBelegung, "Ressourcen: Belegung durch Personen"},
-    {ktSchulferien, "Übersicht über die deutschen Schulferien"},
-    {ktMonateHorz1, "Mehrere Monate: Monat horizontal, Tagesdaten gleich"},
-    {ktMonateHorz2, "Mehrere Monate: Monat horizontal, Wochentage gleich"},
-    {ktMonateVert1, "Mehrere Monate: Monat vertikal, Tagesdaten gleich"},
-    {ktMonateVert2, "Mehrere Monate: Monat vertikal, Wochentage gleich"},
-    {ktMonateBlock1, "Jahresübersicht: Monate als Block"},
-    {ktDesign, "Jahresübersicht mit besonderem Design"},
-}};
-
-QLabel* Label(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(X, Y);
-    label->adjustSize();
-    return label;
-}
 
 }  // namespace
 
@@ -83,12 +51,14 @@ TFraObjKalender::~TFraObjKalender() = default;
 
 void TFraObjKalender::ErzeugeKopf()
 {
-    LbDarstArt = Label(this, QStringLiteral("Darstellungsart:"), 8, 12);
+    LbDarstArt = AddLabel(this, QStringLiteral("Darstellungsart:"), 8, 12);
     CBDarstArt = new TDataComboBox(this);
     CBDarstArt->SetStyle(csDropDownList);
     CBDarstArt->setGeometry(110, 8, 400, 22);
-    for (const auto& [art, text] : Darstellungsarten)
-        CBDarstArt->Items().AddObject(QString::fromUtf8(text), art);
+    TStringList arten;
+    GetKalenderTypeListe(arten);
+    for (int i = 0; i < arten.Count(); ++i)
+        CBDarstArt->Items().AddObject(arten[i], arten.Numbers(i));
     CBDarstArt->OnChange = [this](TObject*) {
         if (FUpdating || !FFeld)
             return;
@@ -98,7 +68,7 @@ void TFraObjKalender::ErzeugeKopf()
             OnKalTypeChanged(this);
     };
 
-    Label(this,
+    AddLabel(this,
           QStringLiteral("Der Ausgabe-/Start-Monat\nfür dieses Kalender-Feld\nwird um die folgende Anzahl\nvon "
                          "Monaten verschoben:"),
           8, 40);
@@ -111,8 +81,8 @@ void TFraObjKalender::ErzeugeKopf()
         FFeld->SetMonatOffset(Offset);
         ZeigeEntspricht();
     });
-    Label(this, QStringLiteral("dies entspricht:"), 262, 62);
-    TxtEntspricht = Label(this, QString(), 262, 80);
+    AddLabel(this, QStringLiteral("dies entspricht:"), 262, 62);
+    TxtEntspricht = AddLabel(this, QString(), 262, 80);
     TxtEntspricht->setMinimumWidth(120);
 
     BtnStandard = new TImgButton(this);

@@ -4,6 +4,7 @@
 #include "calendar/feld_kalender.h"
 #include "controls/app_help.h"
 #include "controls/color_stuff.h"
+#include "controls/form_builders.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "dialogs/calendar/fra_obj_kalender.h"
@@ -21,22 +22,6 @@ QWidget* Seite(QStackedWidget* Stapel, int32_t HelpContext)
     SetWidgetHelpContext(seite, HelpContext);
     Stapel->addWidget(seite);
     return seite;
-}
-
-TMyRadioButton* Radio(QWidget* Parent, const QString& Caption, QRect Rect)
-{
-    auto* knopf = new TMyRadioButton(Parent);
-    knopf->setText(Caption);
-    knopf->setGeometry(Rect);
-    return knopf;
-}
-
-TLumPanel* Panel(QWidget* Parent, QRect Rect)
-{
-    auto* panel = new TLumPanel(Parent);
-    panel->SetBevelOuter(bvNone);
-    panel->setGeometry(Rect);
-    return panel;
 }
 
 QLabel* Text(QWidget* Parent, const QString& Caption, QRect Rect)
@@ -85,17 +70,17 @@ void TFraObjKalender::ErzeugeMBlock1()
     GBMBlock1Zeilen = new TLumGroupBox(TSMBlock1);
     GBMBlock1Zeilen->SetCaption(QStringLiteral("Es werden immer ..."));
     GBMBlock1Zeilen->setGeometry(4, 4, 490, 200);
-    RBMBlock1Zeilen5 = Radio(GBMBlock1Zeilen, QStringLiteral("5 Zeilen ausgegeben:"), QRect(10, 22, 200, 20));
-    RBMBlock1Zeilen6 = Radio(GBMBlock1Zeilen, QStringLiteral("6 Zeilen ausgegeben"), QRect(10, 172, 200, 20));
-    PnMBlock1Zeilen5 = Panel(GBMBlock1Zeilen, QRect(28, 44, 456, 124));
+    RBMBlock1Zeilen5 = AddRadio(GBMBlock1Zeilen, QStringLiteral("5 Zeilen ausgegeben:"), QRect(10, 22, 200, 20));
+    RBMBlock1Zeilen6 = AddRadio(GBMBlock1Zeilen, QStringLiteral("6 Zeilen ausgegeben"), QRect(10, 172, 200, 20));
+    PnMBlock1Zeilen5 = AddPanel(GBMBlock1Zeilen, QRect(28, 44, 456, 124));
     Text(PnMBlock1Zeilen5,
          QStringLiteral("Je nach dem, an welchem Wochentag der Monat beginnt und wieviele Tage der Monat hat, reichen "
                         "nicht immer 5 Zeilen aus. Daher müssen in einigen Zellen 2 Tage angezeigt werden:"),
          QRect(0, 0, 450, 48));
-    RBMBlock1AutoAnfang = Radio(PnMBlock1Zeilen5, QStringLiteral("Wenige / Anfang"), QRect(0, 52, 200, 20));
-    RBMBlock1AutoEnde = Radio(PnMBlock1Zeilen5, QStringLiteral("Wenige / Ende"), QRect(0, 74, 200, 20));
-    RBMBlock1ImmerAnfang = Radio(PnMBlock1Zeilen5, QStringLiteral("Wenn: Immer am Anfang"), QRect(220, 52, 220, 20));
-    RBMBlock1ImmerEnde = Radio(PnMBlock1Zeilen5, QStringLiteral("Wenn: Immer am Ende"), QRect(220, 74, 220, 20));
+    RBMBlock1AutoAnfang = AddRadio(PnMBlock1Zeilen5, QStringLiteral("Wenige / Anfang"), QRect(0, 52, 200, 20));
+    RBMBlock1AutoEnde = AddRadio(PnMBlock1Zeilen5, QStringLiteral("Wenige / Ende"), QRect(0, 74, 200, 20));
+    RBMBlock1ImmerAnfang = AddRadio(PnMBlock1Zeilen5, QStringLiteral("Wenn: Immer am Anfang"), QRect(220, 52, 220, 20));
+    RBMBlock1ImmerEnde = AddRadio(PnMBlock1Zeilen5, QStringLiteral("Wenn: Immer am Ende"), QRect(220, 74, 220, 20));
     FZeilen = {RBMBlock1Zeilen5, RBMBlock1Zeilen6};
     VerbindeRadioGruppe(
         FZeilen, [this](int32_t Wahl) { FFeld->SetZeilen(Wahl == 0 ? 5 : 6); },
@@ -110,10 +95,10 @@ void TFraObjKalender::ErzeugeMBlock1()
 
 void TFraObjKalender::ErzeugeMBlock2()
 {
-    RBMBlock2NurMonat = Radio(TSMBlock2, QStringLiteral("Es werden nur die Zellen des Ausgabemonats gefüllt"),
+    RBMBlock2NurMonat = AddRadio(TSMBlock2, QStringLiteral("Es werden nur die Zellen des Ausgabemonats gefüllt"),
                               QRect(8, 8, 400, 20));
-    RBMBlock2Alles = Radio(TSMBlock2, QStringLiteral("Es werden alle Zellen gefüllt:"), QRect(8, 32, 400, 20));
-    PnMBlock2Alles = Panel(TSMBlock2, QRect(28, 56, 460, 60));
+    RBMBlock2Alles = AddRadio(TSMBlock2, QStringLiteral("Es werden alle Zellen gefüllt:"), QRect(8, 32, 400, 20));
+    PnMBlock2Alles = AddPanel(TSMBlock2, QRect(28, 56, 460, 60));
     Text(PnMBlock2Alles,
          QStringLiteral("Bei den Zellen des Vor- bzw.\nFolgemonats wird generell die\n"
                         "folgende Schriftfarbe verwendet:"),
@@ -129,9 +114,9 @@ void TFraObjKalender::ErzeugeMBlock2()
     GBMB2Spalten = new TLumGroupBox(TSMBlock2);
     GBMB2Spalten->SetCaption(QStringLiteral("Anzahl der angezeigten Spalten:"));
     GBMB2Spalten->setGeometry(8, 124, 480, 96);
-    RBMB2SpaNotwendig = Radio(GBMB2Spalten, QStringLiteral("Nur die notwendige Spaltenzahl"), QRect(10, 22, 300, 20));
-    RBMB2SpaFuenf = Radio(GBMB2Spalten, QStringLiteral("Mindestens fünf Spalten"), QRect(10, 44, 300, 20));
-    RBMB2SpaSechs = Radio(GBMB2Spalten, QStringLiteral("Immer sechs Spalten"), QRect(10, 66, 300, 20));
+    RBMB2SpaNotwendig = AddRadio(GBMB2Spalten, QStringLiteral("Nur die notwendige Spaltenzahl"), QRect(10, 22, 300, 20));
+    RBMB2SpaFuenf = AddRadio(GBMB2Spalten, QStringLiteral("Mindestens fünf Spalten"), QRect(10, 44, 300, 20));
+    RBMB2SpaSechs = AddRadio(GBMB2Spalten, QStringLiteral("Immer sechs Spalten"), QRect(10, 66, 300, 20));
     FMB2Spalten = {RBMB2SpaNotwendig, RBMB2SpaFuenf, RBMB2SpaSechs};
     VerbindeRadioGruppe(FMB2Spalten, [this](int32_t Wahl) { FFeld->SetMB2Spalten(TMonSpalten(Wahl)); });
 }
@@ -152,11 +137,11 @@ void TFraObjKalender::ErzeugeSpZe1()
 
 void TFraObjKalender::ErzeugeSpalte2()
 {
-    RBMSp2Immer16 = Radio(TSMSpalte2, QStringLiteral("In der 1. Spalte werden immer 16 Tage ausgegeben"),
+    RBMSp2Immer16 = AddRadio(TSMSpalte2, QStringLiteral("In der 1. Spalte werden immer 16 Tage ausgegeben"),
                           QRect(8, 8, 480, 20));
-    RBMSp2Mind15 = Radio(TSMSpalte2, QStringLiteral("In der 1. Spalte werden immer mindestens\n15 Tage ausgegeben"),
+    RBMSp2Mind15 = AddRadio(TSMSpalte2, QStringLiteral("In der 1. Spalte werden immer mindestens\n15 Tage ausgegeben"),
                          QRect(8, 32, 480, 36));
-    RBMSp2Ausgl = Radio(TSMSpalte2,
+    RBMSp2Ausgl = AddRadio(TSMSpalte2,
                         QStringLiteral("In beiden Spalten werden möglichst gleich viele Tage ausgegeben"),
                         QRect(8, 72, 480, 20));
     FM2SUmbruch = {RBMSp2Immer16, RBMSp2Mind15, RBMSp2Ausgl};
@@ -164,7 +149,7 @@ void TFraObjKalender::ErzeugeSpalte2()
         FM2SUmbruch, [this](int32_t Wahl) { FFeld->SetM2SUmbruch(TM2SUmbruch(Wahl)); },
         [this] { ZweiSpaltenFreigabe(); });
 
-    PnMSp2Variabel = Panel(TSMSpalte2, QRect(8, 100, 480, 80));
+    PnMSp2Variabel = AddPanel(TSMSpalte2, QRect(8, 100, 480, 80));
     CBMSp2KastenFest = new TMyCheckBox(PnMSp2Variabel);
     CBMSp2KastenFest->SetCaption(QStringLiteral("Der Bereich der Tagesfelder ist immer 16 Zeilen hoch,\n"
                                                 "auch wenn ggf. weniger Zeilen notwendig wären."));
@@ -190,11 +175,11 @@ void TFraObjKalender::ErzeugeZeile2()
          QStringLiteral("Die Ausgabe der Tage erfolgt immer so, dass gleiche Wochentage\nuntereinander stehen. Dabei "
                         "gibt es folgende Möglichkeiten:"),
          QRect(8, 8, 480, 36));
-    RBMZe2Links = Radio(TSMZeile2, QStringLiteral("In der 1. Zeile immer 14 Tage, Länge der 2. Zeile nach Bedarf"),
+    RBMZe2Links = AddRadio(TSMZeile2, QStringLiteral("In der 1. Zeile immer 14 Tage, Länge der 2. Zeile nach Bedarf"),
                         QRect(8, 50, 480, 20));
-    RBMZe2Mitte = Radio(TSMZeile2, QStringLiteral("In der 1. Zeile immer 15 Tage, Länge der 2. Zeile nach Bedarf"),
+    RBMZe2Mitte = AddRadio(TSMZeile2, QStringLiteral("In der 1. Zeile immer 15 Tage, Länge der 2. Zeile nach Bedarf"),
                         QRect(8, 74, 480, 20));
-    RBMZe2Rechts = Radio(TSMZeile2, QStringLiteral("In der 2. Zeile immer 14 Tage, Länge der 1. Zeile nach Bedarf"),
+    RBMZe2Rechts = AddRadio(TSMZeile2, QStringLiteral("In der 2. Zeile immer 14 Tage, Länge der 1. Zeile nach Bedarf"),
                          QRect(8, 98, 480, 20));
     FM2ZAusr = {RBMZe2Links, RBMZe2Mitte, RBMZe2Rechts};
     VerbindeRadioGruppe(FM2ZAusr, [this](int32_t Wahl) { FFeld->SetM2ZAusr(TM2ZAusr(Wahl)); });
@@ -202,24 +187,24 @@ void TFraObjKalender::ErzeugeZeile2()
 
 void TFraObjKalender::ErzeugeHMonat()
 {
-    auto* ausrichtung = Panel(TSHMonat, QRect(8, 8, 480, 24));
+    auto* ausrichtung = AddPanel(TSHMonat, QRect(8, 8, 480, 24));
     auto* lbAusrichtung = new QLabel(QStringLiteral("Ausrichtung: "), ausrichtung);
     lbAusrichtung->move(0, 3);
-    RBHMHorizontal = Radio(ausrichtung, QStringLiteral("horizontal"), QRect(100, 2, 120, 20));
-    RBHMVertikal = Radio(ausrichtung, QStringLiteral("vertikal"), QRect(230, 2, 120, 20));
+    RBHMHorizontal = AddRadio(ausrichtung, QStringLiteral("horizontal"), QRect(100, 2, 120, 20));
+    RBHMVertikal = AddRadio(ausrichtung, QStringLiteral("vertikal"), QRect(230, 2, 120, 20));
     FHMAusrichtung = {RBHMHorizontal, RBHMVertikal};
     VerbindeRadioGruppe(FHMAusrichtung, [this](int32_t Wahl) { FFeld->SetHMVertikal(Wahl == 1); });
 
-    auto* haelften = Panel(TSHMonat, QRect(8, 40, 480, 180));
-    RBHMHaelfte1 = Radio(haelften, QStringLiteral("1. Monatshälfte:"), QRect(0, 0, 200, 20));
-    PnHMHaelfte1 = Panel(haelften, QRect(20, 22, 220, 100));
+    auto* haelften = AddPanel(TSHMonat, QRect(8, 40, 480, 180));
+    RBHMHaelfte1 = AddRadio(haelften, QStringLiteral("1. Monatshälfte:"), QRect(0, 0, 200, 20));
+    PnHMHaelfte1 = AddPanel(haelften, QRect(20, 22, 220, 100));
     new QLabel(QStringLiteral("standardmäßig: 1. bis 15."), PnHMHaelfte1);
     CBHMFeb14 = FeldCheckBox(PnHMHaelfte1, QStringLiteral("im Februar nur bis zum 14."), QRect(0, 22, 220, 20),
                              &TFeldKalender::SetHM1Feb14);
     CBHMBis16 = FeldCheckBox(PnHMHaelfte1, QStringLiteral("bei 31er Monaten\nbis zum 16."), QRect(0, 46, 220, 36),
                              &TFeldKalender::SetHM1Bis16);
-    RBHMHaelfte2 = Radio(haelften, QStringLiteral("2. Monatshälfte:"), QRect(250, 0, 200, 20));
-    PNHMHaelfte2 = Panel(haelften, QRect(270, 22, 210, 130));
+    RBHMHaelfte2 = AddRadio(haelften, QStringLiteral("2. Monatshälfte:"), QRect(250, 0, 200, 20));
+    PNHMHaelfte2 = AddPanel(haelften, QRect(270, 22, 210, 130));
     new QLabel(QStringLiteral("beginnt mit dem 16."), PNHMHaelfte2);
     CBHMFeb15 = FeldCheckBox(PNHMHaelfte2, QStringLiteral("im Februar mit dem 15."), QRect(0, 22, 210, 20),
                              &TFeldKalender::SetHM2Feb15);
