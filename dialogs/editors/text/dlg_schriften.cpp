@@ -74,14 +74,6 @@ private:
     std::function<void(QPainter&, const QRect&)> FPaint;
 };
 
-TImgButton* AddButton(QWidget* Parent, const QString& Caption, const QRect& Geometry)
-{
-    auto* button = new TImgButton(Parent);
-    button->setText(Caption);
-    button->setGeometry(Geometry);
-    return button;
-}
-
 TGPRectF ToRectF(const QRect& R)
 {
     return TGPRectF(float(R.x()), float(R.y()), float(R.width()), float(R.height()));
