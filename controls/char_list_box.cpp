@@ -3,6 +3,7 @@
 #include "base/basics_forms.h"
 #include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
+#include "drawing/symbol_fonts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -93,14 +94,18 @@ void TCharListBox::PaintBuffer()
     for (int k = 1; k < Columns; ++k)
         g.DrawLine(GPSharedPen.get(), left + k * FCellWidth, top, left + k * FCellWidth, top + grid.height());
 
-    const std::unique_ptr<TGPFont> font = g.CreateFontPx(FFontName, float(ScaleToDPI(16)), false, false);
+    // A symbol font that is not installed shows its codes as the layout
+    // draws them, through the free face that stands in for it.
+    const QString face = SymbolFontText(FFontName, QString()).Font;
+    const auto shown = [this](QChar C) { return SymbolFontText(FFontName, QString(C)).Text; };
+    const std::unique_ptr<TGPFont> font = g.CreateFontPx(face, float(ScaleToDPI(16)), false, false);
     for (char16_t c = FirstChar; c <= LastChar; ++c) {
         if (QChar(c) == FSelChar)
             continue;
         const int index = c - FirstChar;
         const TGPRectF cell(left + (index % Columns) * FCellWidth, top + (index / Columns) * FCellHeight,
                             float(FCellWidth), float(FCellHeight));
-        g.DrawString(QString(QChar(c)), font.get(), 0xFF000000, cell, StringAlignmentCenter, StringAlignmentCenter);
+        g.DrawString(shown(QChar(c)), font.get(), 0xFF000000, cell, StringAlignmentCenter, StringAlignmentCenter);
     }
 
     if (FSelChar.unicode() >= FirstChar && FSelChar.unicode() <= LastChar) {
@@ -113,8 +118,8 @@ void TCharListBox::PaintBuffer()
         GPSharedBrush->SetColor(hasFocus() ? (0x80000000u | (highlight.rgb() & 0xFFFFFF)) : 0x40FFFF00u);
         g.FillRectangle(GPSharedBrush.get(), r);
         g.DrawRectangle(GPSharedPen.get(), r);
-        const std::unique_ptr<TGPFont> big = g.CreateFontPx(FFontName, float(ScaleToDPI(32)), false, false);
-        g.DrawString(QString(FSelChar), big.get(), 0xFF000000, r, StringAlignmentCenter, StringAlignmentCenter);
+        const std::unique_ptr<TGPFont> big = g.CreateFontPx(face, float(ScaleToDPI(32)), false, false);
+        g.DrawString(shown(FSelChar), big.get(), 0xFF000000, r, StringAlignmentCenter, StringAlignmentCenter);
     }
 }
 

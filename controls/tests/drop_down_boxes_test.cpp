@@ -5,6 +5,7 @@
 
 #include "controls/tests/key_util.h"
 #include "controls/tests/mouse_util.h"
+#include "drawing/symbol_fonts.h"
 
 #include <QCursor>
 #include <QListWidget>
@@ -99,6 +100,24 @@ TEST(CharListBoxTest, SizeKeysAndClicks)
     const QImage& buffer = box.Buffer();
     EXPECT_EQ(buffer.pixel(12 + 20, 100) & 0xFFFFFF, 0x808080u);
     EXPECT_EQ(buffer.pixel(12 + 25, 12 + 25 * 6 + 2) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// A symbol font that is not installed shows its codes as the layout draws
+// them: the code of "J" in "Wingdings" is a face, not the letter that the
+// free face draws for it.
+TEST(CharListBoxTest, MissingSymbolFontShowsTheMappedPictures)
+{
+    const auto cellOf = [](const QString& Font, QChar C) {
+        TCharListBox box;
+        box.SetFontname(Font);
+        box.grab();
+        const int index = C.unicode() - 32;
+        return box.Buffer().copy(12 + (index % 32) * 20, 12 + (index / 32) * 25, 20, 25);
+    };
+    const QChar j(u'J');
+    EXPECT_NE(cellOf(QStringLiteral("Wingdings"), j), cellOf(QString::fromLatin1(FreierSymbolFont), j));
+    const QChar blank(u' ');
+    EXPECT_EQ(cellOf(QStringLiteral("Wingdings"), blank), cellOf(QString::fromLatin1(FreierSymbolFont), blank));
 }
 
 TEST(ExpandBoxTest, OpenAndClose)
