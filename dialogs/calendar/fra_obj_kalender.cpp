@@ -147,12 +147,21 @@ void TFraObjKalender::ShowInfos()
     ZeigeEntspricht();
     CBFarbschema->SetChecked(FFeld->FarbSchema());
     ZeigeEinzelmonat();
+    ZeigeMonate();
+    ZeigeFamPlaner();
+    ZeigeKalPlaner();
+    ZeigeDesign();
     SelectPage();
 }
 
 void TFraObjKalender::ZeigeEntspricht() { TxtEntspricht->setText(MonatOffsetText(IIOffset->Value())); }
 
-int32_t TFraObjKalender::AktHelpContext() const { return WidgetHelpContext(PCKalInfos->currentWidget()); }
+int32_t TFraObjKalender::AktHelpContext() const
+{
+    if (PCKalInfos->currentWidget() == TSMonate && WidgetHelpContext(PCMonate->currentWidget()) != 0)
+        return WidgetHelpContext(PCMonate->currentWidget());
+    return WidgetHelpContext(PCKalInfos->currentWidget());
+}
 
 void TFraObjKalender::SelectPage()
 {
@@ -182,6 +191,10 @@ void TFraObjKalender::SelectPage()
     case ktDesign: seite = TSDesign; break;
     }
     PCKalInfos->setCurrentWidget(seite);
+    if (seite == TSMonate)
+        WaehleMonateSeite();
+    // The month planner shows abbreviations only in the other planners.
+    CBKPZeigeKuerzel->setEnabled(FFeld->KalenderType() != ktMonPlaner);
     if (FFeld->KalenderType() == ktMonatSpalte1) {
         CBImmer31->SetCaption(QStringLiteral("Es werden immer 31 Zeilen ausgegeben, auch wenn der\n"
                                              "betreffende Ausgabemonat weniger Tage hat."));
