@@ -193,8 +193,6 @@ void TFraObjKalender::SelectPage()
     PCKalInfos->setCurrentWidget(seite);
     if (seite == TSMonate)
         WaehleMonateSeite();
-    // The month planner shows abbreviations only in the other planners.
-    CBKPZeigeKuerzel->setEnabled(FFeld->KalenderType() != ktMonPlaner);
     if (FFeld->KalenderType() == ktMonatSpalte1) {
         CBImmer31->SetCaption(QStringLiteral("Es werden immer 31 Zeilen ausgegeben, auch wenn der\n"
                                              "betreffende Ausgabemonat weniger Tage hat."));
@@ -204,4 +202,7 @@ void TFraObjKalender::SelectPage()
                                              "betreffende Ausgabemonat weniger Tage hat."));
         CBDynGroesse->SetCaption(QStringLiteral("Die Spaltenbreite ist variabel."));
     }
+    // Every planner but the month planner can show abbreviations only; the
+    // stored choice stays while the box is disabled.
+    CBKPZeigeKuerzel->setEnabled(FFeld->KalenderType() != ktMonPlaner);
 }
