@@ -5,6 +5,8 @@
 #include "app/dm_zentral.h"
 #include "app/editor_forms.h"
 #include "app/export_hooks.h"
+#include "app/texture_hooks.h"
+#include "app/update_hooks.h"
 #include "app/layout_datei.h"
 #include "app/open_file/dlg_open_file.h"
 #include "app/picture_dialog_hooks.h"
@@ -208,6 +210,8 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ClientStuff", InitClientStuff, DoneClientStuff},
         {"ZKW_KalenderDruck", InitKalenderDruck, DoneKalenderDruck},
         {"ZKW_DruckExport", InitExportHooks, DoneExportHooks},
+        {"ProgUpdate", InitUpdateHooks, DoneUpdateHooks},
+        {"TextureDownloadDlg", InitTextureHooks, DoneTextureHooks},
         {"DatenDialoge", InitDatenDialogHooks, DoneDatenDialogHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},

@@ -374,3 +374,28 @@ TEST_F(FrmMainTest, TheUpdateSearchFollowsTheIntervalAndAStartedUpdateEndsTheSta
     EXPECT_FALSE(form->WasVisible());
     EXPECT_FALSE(form->isVisible());
 }
+
+TEST(UpdateSucheFaellig, FollowsTheIntervalWithTheIsoWeek)
+{
+    struct TFall {
+        TUpdIntervall Intervall;
+        TDateTime Letzte;
+        QDate Heute;
+        bool Faellig;
+    };
+    const TDateTime montag = EncodeDate(2025, 12, 29);
+    const TFall faelle[] = {
+        {uiUnbekannt, montag, QDate(2025, 12, 29), true},
+        {uiImmer, montag, QDate(2025, 12, 29), true},
+        {uiTaeglich, montag + 0.5, QDate(2025, 12, 29), false},
+        {uiTaeglich, montag, QDate(2025, 12, 30), true},
+        {uiWoechtlich, montag, QDate(2026, 1, 2), false},
+        {uiWoechtlich, montag, QDate(2026, 1, 5), true},
+        {uiWoechtlich, EncodeDate(2025, 1, 15), QDate(2026, 1, 14), true},
+        {uiNie, 0, QDate(2026, 1, 2), false},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Heute.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(UpdateSucheFaellig(f.Intervall, f.Letzte, f.Heute), f.Faellig);
+    }
+}
