@@ -6,6 +6,7 @@
 #include "app/editor_forms.h"
 #include "app/export_hooks.h"
 #include "app/layout_datei.h"
+#include "app/layout_kalender_hooks.h"
 #include "app/open_file/dlg_open_file.h"
 #include "app/picture_dialog_hooks.h"
 #include "app/progress_reports.h"
@@ -209,6 +210,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ZKW_KalenderDruck", InitKalenderDruck, DoneKalenderDruck},
         {"ZKW_DruckExport", InitExportHooks, DoneExportHooks},
         {"DatenDialoge", InitDatenDialogHooks, DoneDatenDialogHooks},
+        {"DlgLayoutKalender", InitLayoutKalenderHooks, DoneLayoutKalenderHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
         {"ObjektDialoge", nullptr, DoneObjektDialoge},
