@@ -346,7 +346,7 @@ bool TFrmMain::KalenderLayoutBearbeiten()
     if (!hooks.LayoutKalenderDialog || !FLayoutKalender)
         return false;
     bool zeitraum = false;
-    bool bestaetigt = hooks.LayoutKalenderDialog(*FLayoutKalender, zeitraum);
+    bool bestaetigt = hooks.LayoutKalenderDialog(*FLayoutKalender, false, zeitraum);
     if (!bestaetigt && FAutoNew && FLayoutKalender->KalenderFormat() == kfUnbekannt) {
         FLayoutKalender->SetFormat(kfDIN_A4_Querformat, -1);
         bestaetigt = true;

@@ -8,6 +8,7 @@
 #include "app/texture_hooks.h"
 #include "app/update_hooks.h"
 #include "app/layout_datei.h"
+#include "app/layout_kalender_hooks.h"
 #include "app/open_file/dlg_open_file.h"
 #include "app/picture_dialog_hooks.h"
 #include "app/progress_reports.h"
@@ -213,6 +214,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ProgUpdate", InitUpdateHooks, DoneUpdateHooks},
         {"TextureDownloadDlg", InitTextureHooks, DoneTextureHooks},
         {"DatenDialoge", InitDatenDialogHooks, DoneDatenDialogHooks},
+        {"DlgLayoutKalender", InitLayoutKalenderHooks, DoneLayoutKalenderHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
         {"ObjektDialoge", nullptr, DoneObjektDialoge},

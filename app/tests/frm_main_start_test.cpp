@@ -186,7 +186,7 @@ TEST_F(FrmMainTest, AFailedOpenLeavesTheStartToTheHistory)
         return 7;
     };
     // The new-layout command needs the whole-calendar dialog.
-    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool&) { return false; };
+    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool, bool&) { return false; };
     int neu = 0;
     SetProgramArguments({QStringLiteral("Jahr.zkl")});
     auto form = std::make_unique<TFrmMain>();
@@ -258,13 +258,13 @@ TEST_F(FrmMainTest, TheLayoutDialogFallsBackToLandscapeOnlyDuringTheCommandLine)
     EXPECT_FALSE(form->KalenderLayoutBearbeiten());
     int aktualisiert = 0;
     MainHooks().UpdateLayout = [&](TFrmMain&) { ++aktualisiert; };
-    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool& Zeitraum) {
+    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool, bool& Zeitraum) {
         Zeitraum = false;
         return false;
     };
     EXPECT_FALSE(form->KalenderLayoutBearbeiten());
     EXPECT_EQ(aktualisiert, 0);
-    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool& Zeitraum) {
+    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool, bool& Zeitraum) {
         Zeitraum = true;
         return true;
     };
