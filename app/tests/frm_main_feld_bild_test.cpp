@@ -54,7 +54,7 @@ struct FrmMainFeldBildTest : FrmMainFormTest {
 
 TEST_F(FrmMainFeldBildTest, TheStartUpSetsThePictureGraphicAndEmbeddedObjectDialogs)
 {
-    for (TFeldType typ : {ftBild}) {
+    for (TFeldType typ : {ftBild, ftGrafik, ftObjekt}) {
         EXPECT_TRUE(MainHooks().FeldDialoge[typ].Oeffnen) << int(typ);
         EXPECT_TRUE(MainHooks().FeldDialoge[typ].Seiten) << int(typ);
     }

@@ -3,6 +3,8 @@
 #include "dialogs/objects/dlg_bild_info.h"
 #include "dialogs/objects/dlg_feld_bild.h"
 #include "dialogs/objects/dlg_feld_flaeche.h"
+#include "dialogs/objects/dlg_feld_grafik.h"
+#include "dialogs/objects/dlg_feld_objekt.h"
 #include "dialogs/editors/dlg_image_lists.h"
 
 void DoneObjektDialoge()
@@ -10,5 +12,7 @@ void DoneObjektDialoge()
     TDlgFeldFlaeche::FreeInstance();
     TDlgFeldBild::FreeInstance();
     TDlgBildInfo::FreeInstance();
+    TDlgFeldGrafik::FreeInstance();
+    TDlgFeldObjekt::FreeInstance();
     DoneDlgImageLists();
 }
