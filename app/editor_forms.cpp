@@ -5,6 +5,7 @@
 #include "dialogs/editors/fill/bereich_fill_frame.h"
 #include "dialogs/editors/fill/dlg_fuellung.h"
 #include "dialogs/editors/fill/frm_pattern_fill.h"
+#include "dialogs/editors/text/bereich_font_frame.h"
 
 #include <functional>
 
@@ -22,6 +23,7 @@ std::function<void()>& VorherigeFormulare()
 void InitEditorForms()
 {
     RegisterBereichFillFrame();
+    RegisterBereichFontFrame();
     VorherigeFormulare() = MainHooks().FormulareErzeugen;
     MainHooks().FormulareErzeugen = [] {
         if (VorherigeFormulare())
@@ -33,6 +35,7 @@ void InitEditorForms()
 void DoneEditorForms()
 {
     SetBereichFillFrameFactory(nullptr);
+    SetBereichFontFrameFactory(nullptr);
     TDlgFuellung::FreeInstance();
     FreeFrmPatternFill();
     MainHooks().FormulareErzeugen = std::move(VorherigeFormulare());

@@ -1,23 +1,43 @@
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
+#include "dialogs/objects/dlg_feld_bild.h"
 #include "dialogs/objects/dlg_feld_flaeche.h"
+#include "dialogs/objects/dlg_feld_grafik.h"
+#include "dialogs/objects/dlg_feld_objekt.h"
 #include "document/document_state.h"
 #include "document/feld_flaeche.h"
+#include "objects/feld_bild.h"
+#include "objects/feld_grafik.h"
+#include "objects/feld_objekt.h"
 
-void TFrmMain::FeldDialogeEinrichten()
+namespace {
+
+// The dialog TDlg of the objects TFeld of kind Typ. Entries set before, by
+// whoever stands in for a dialog, are kept.
+template <class TDlg, class TFeld>
+void DialogEinrichten(TFeldType Typ)
 {
-    // Entries set before, by whoever stands in for a dialog, are kept.
-    TFeldDialogHooks& flaeche = MainHooks().FeldDialoge[ftFlaeche];
-    if (!flaeche.Oeffnen)
-        flaeche.Oeffnen = [](TFrmMain& Form, int32_t PageIndex) {
-            auto* feld = dynamic_cast<TFeldFlaeche*>(AktFeld);
-            return feld && TDlgFeldFlaeche::Execute(*feld, Form.Preview(), PageIndex);
+    TFeldDialogHooks& dialog = MainHooks().FeldDialoge[Typ];
+    if (!dialog.Oeffnen)
+        dialog.Oeffnen = [](TFrmMain& Form, int32_t PageIndex) {
+            auto* feld = dynamic_cast<TFeld*>(AktFeld);
+            return feld && TDlg::Execute(*feld, Form.Preview(), PageIndex);
         };
-    if (!flaeche.Seiten)
-        flaeche.Seiten = [](const TFeldBasis&) {
+    if (!dialog.Seiten)
+        dialog.Seiten = [](const TFeldBasis&) {
             QStringList seiten;
-            for (const TDlgSeite& seite : TDlgFeldFlaeche::PageList())
+            for (const TDlgSeite& seite : TDlg::PageList())
                 seiten << seite.Caption;
             return seiten;
         };
+}
+
+}  // namespace
+
+void TFrmMain::FeldDialogeEinrichten()
+{
+    DialogEinrichten<TDlgFeldFlaeche, TFeldFlaeche>(ftFlaeche);
+    DialogEinrichten<TDlgFeldBild, TFeldBild>(ftBild);
+    DialogEinrichten<TDlgFeldGrafik, TFeldGrafik>(ftGrafik);
+    DialogEinrichten<TDlgFeldObjekt, TFeldObjekt>(ftObjekt);
 }

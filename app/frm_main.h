@@ -10,8 +10,10 @@
 #include "controls/scroll_bar95.h"
 #include "controls/control_events.h"
 #include "document/feld_types.h"
+#include "drawing/shape_params.h"
 #include "platform/vcl/date_time.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -677,3 +679,7 @@ private:
 
 // The main window, while it exists.
 extern TFrmMain* FrmMain;
+
+// Whether the update server is to be asked on Heute: at every start, once
+// a day, once an ISO week, never.
+bool UpdateSucheFaellig(TUpdIntervall Intervall, TDateTime LetzteSuche, const QDate& Heute);

@@ -269,7 +269,7 @@ void TFrmMain::AcDateiNeuExecute()
         DatenNeuLaden = false;
     }
     bool zeitraum = false;
-    bool bestaetigt = hooks.LayoutKalenderDialog(*FLayoutKalender, zeitraum);
+    bool bestaetigt = hooks.LayoutKalenderDialog(*FLayoutKalender, true, zeitraum);
     if (!bestaetigt && FAutoNew) {
         FLayoutKalender->SetFormat(kfDIN_A4_Querformat, -1);
         FLayoutKalender->UpdateKalenderEnde();

@@ -48,27 +48,6 @@ bool PrinterVorhanden()
     }
 }
 
-// Whether the update server is to be asked now.
-bool UpdateSucheFaellig(TUpdIntervall Intervall, TDateTime LetzteSuche)
-{
-    const QDate heute = QDate::currentDate();
-    uint16_t jahr = 0, monat = 0, tag = 0;
-    DecodeDate(LetzteSuche, jahr, monat, tag);
-    const QDate letzte(jahr, monat, tag);
-    switch (Intervall) {
-    case uiUnbekannt:
-    case uiImmer:
-        return true;
-    case uiTaeglich:
-        return letzte != heute;
-    case uiWoechtlich:
-        return letzte.weekNumber() != heute.weekNumber() || letzte.year() != heute.year();
-    case uiNie:
-        break;
-    }
-    return false;
-}
-
 // Copies the files of Folder matching Mask into Target: never over an
 // existing file, or (Neuere) over an older one.
 void KopiereDateien(const QString& Folder, const QString& Mask, const QString& Target, bool Neuere)
@@ -95,6 +74,30 @@ bool OrdnerExistiert(const QString& Path)
 
 }  // namespace
 
+bool UpdateSucheFaellig(TUpdIntervall Intervall, TDateTime LetzteSuche, const QDate& Heute)
+{
+    uint16_t jahr = 0, monat = 0, tag = 0;
+    DecodeDate(LetzteSuche, jahr, monat, tag);
+    const QDate letzte(jahr, monat, tag);
+    switch (Intervall) {
+    case uiUnbekannt:
+    case uiImmer:
+        return true;
+    case uiTaeglich:
+        return letzte != Heute;
+    case uiWoechtlich: {
+        // The ISO week with its own year: the days of one week around New
+        // Year lie in one week.
+        int letztesJahr = 0, heutigesJahr = 0;
+        const int letzteWoche = letzte.weekNumber(&letztesJahr);
+        return letzteWoche != Heute.weekNumber(&heutigesJahr) || letztesJahr != heutigesJahr;
+    }
+    case uiNie:
+        break;
+    }
+    return false;
+}
+
 void TFrmMain::StartVorbereiten()
 {
     TMainHooks& hooks = MainHooks();
@@ -106,7 +109,7 @@ void TFrmMain::StartVorbereiten()
         if (Optionen()->UpdIntervall() == uiUnbekannt && hooks.UpdateIntervallFragen)
             hooks.UpdateIntervallFragen();
         if (hooks.NeueVersionSuchen && hooks.UpdateStarten &&
-            UpdateSucheFaellig(Optionen()->UpdIntervall(), Optionen()->UpdLastSearch()) &&
+            UpdateSucheFaellig(Optionen()->UpdIntervall(), Optionen()->UpdLastSearch(), QDate::currentDate()) &&
             hooks.NeueVersionSuchen(VersionMajor, VersionMinor) && hooks.UpdateStarten()) {
             QCoreApplication::quit();
             return;
@@ -343,7 +346,7 @@ bool TFrmMain::KalenderLayoutBearbeiten()
     if (!hooks.LayoutKalenderDialog || !FLayoutKalender)
         return false;
     bool zeitraum = false;
-    bool bestaetigt = hooks.LayoutKalenderDialog(*FLayoutKalender, zeitraum);
+    bool bestaetigt = hooks.LayoutKalenderDialog(*FLayoutKalender, false, zeitraum);
     if (!bestaetigt && FAutoNew && FLayoutKalender->KalenderFormat() == kfUnbekannt) {
         FLayoutKalender->SetFormat(kfDIN_A4_Querformat, -1);
         bestaetigt = true;

@@ -74,9 +74,10 @@ struct TMainHooks {
     // Form.EndEditTextRect().
     std::function<void(TFrmMain& Form)> TextPfadBearbeiten;
     std::function<void(TFrmMain& Form)> TextRechteckBearbeiten;
-    // The whole-calendar layout dialog; true when confirmed, PeriodChanged
-    // when the page period changed.
-    std::function<bool(TLayoutKalender& Kalender, bool& ZeitraumGeaendert)> LayoutKalenderDialog;
+    // The whole-calendar layout dialog, for a new calendar (Neu) or on the
+    // open one; true when confirmed, ZeitraumGeaendert when a period
+    // control was changed.
+    std::function<bool(TLayoutKalender& Kalender, bool Neu, bool& ZeitraumGeaendert)> LayoutKalenderDialog;
 
     // --- main-window commands of the file, navigation, view and grid groups
     std::function<void(TFrmMain& Form, bool Fragen)> UpdateDrucker;

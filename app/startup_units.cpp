@@ -5,7 +5,10 @@
 #include "app/dm_zentral.h"
 #include "app/editor_forms.h"
 #include "app/export_hooks.h"
+#include "app/texture_hooks.h"
+#include "app/update_hooks.h"
 #include "app/layout_datei.h"
+#include "app/layout_kalender_hooks.h"
 #include "app/open_file/dlg_open_file.h"
 #include "app/picture_dialog_hooks.h"
 #include "app/progress_reports.h"
@@ -208,7 +211,10 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"ClientStuff", InitClientStuff, DoneClientStuff},
         {"ZKW_KalenderDruck", InitKalenderDruck, DoneKalenderDruck},
         {"ZKW_DruckExport", InitExportHooks, DoneExportHooks},
+        {"ProgUpdate", InitUpdateHooks, DoneUpdateHooks},
+        {"TextureDownloadDlg", InitTextureHooks, DoneTextureHooks},
         {"DatenDialoge", InitDatenDialogHooks, DoneDatenDialogHooks},
+        {"DlgLayoutKalender", InitLayoutKalenderHooks, DoneLayoutKalenderHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
         {"ObjektDialoge", nullptr, DoneObjektDialoge},

@@ -102,6 +102,10 @@ public:
     // --- painting: entry and week shown
     void PaintWochenKal(TMyGraphics& Graphics, const TGPRectF& OutRect);
     void BerechneAktWoche();
+    // The Monday of the week painted with the shift Offset: on month-based
+    // layouts from the week holding the current month's first day, else
+    // from the current week.
+    TDateTime AusgabeMontag(int32_t Offset) const;
 
     // --- derived sizes
     float GetSpaltenAbstand() const;

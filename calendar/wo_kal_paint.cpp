@@ -176,7 +176,7 @@ void TFeldWochenKal::PaintWochenKal(TMyGraphics& Graphics, const TGPRectF& OutRe
     }
 }
 
-void TFeldWochenKal::BerechneAktWoche()
+TDateTime TFeldWochenKal::AusgabeMontag(int32_t Offset) const
 {
     const TLayoutKalender* kalender = GetLayoutKalender();
     TDateTime basis = 0;
@@ -186,8 +186,12 @@ void TFeldWochenKal::BerechneAktWoche()
         basis = erster - WochentagIndexDatum(erster);
     } else
         basis = MontagDerKW(::AktWoche, ::AktJahr);
-    basis += 7.0 * FWochenOffset;
-    const TKW kw = IsoWoche(basis);
+    return basis + 7.0 * Offset;
+}
+
+void TFeldWochenKal::BerechneAktWoche()
+{
+    const TKW kw = IsoWoche(AusgabeMontag(FWochenOffset));
     FAktJahr = kw.Jahr;
     FAktWoche = kw.Woche;
     AktFeiertageBerechnen(uint16_t(FAktJahr), false);

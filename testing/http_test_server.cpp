@@ -38,6 +38,7 @@ QByteArray StatusText(int Status)
 {
     switch (Status) {
     case 200: return "OK";
+    case 301: return "Moved Permanently";
     case 302: return "Found";
     case 404: return "Not Found";
     default: return "Error";
@@ -98,7 +99,9 @@ void THttpTestServer::run()
                 QByteArray out = "HTTP/1.1 " + QByteArray::number(response.Status) + ' ' + StatusText(response.Status) +
                                  "\r\nContent-Length: " + QByteArray::number(response.Body.size()) +
                                  "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n";
-                if (response.Status == 302)
+                if (!response.Location.isEmpty())
+                    out += "Location: " + response.Location + "\r\n";
+                else if (response.Status == 302)
                     out += "Location: /anderswo\r\n";
                 out += "\r\n" + response.Body;
                 socket->write(out);

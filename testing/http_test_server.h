@@ -22,6 +22,8 @@ struct THttpRequest {
 struct THttpResponse {
     int Status = 200;
     QByteArray Body;
+    // The Location header of a redirect; a 302 without one goes to /anderswo.
+    QByteArray Location;
 };
 
 // An HTTP/1.1 server on 127.0.0.1 at a free port, on a thread of its own,

@@ -1,6 +1,7 @@
 #include "text/rich_edit.h"
 
 #include "platform/vcl/math_utils.h"
+#include "text/rich_edit_rtf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -194,6 +195,16 @@ QString TCustomRichEdit2::SelText() const
 
 void TCustomRichEdit2::SetSelText(const QString& Value)
 {
+    // A rich-text fragment gives its characters; they take the format at
+    // the caret, as typed ones would.
+    if (Value.startsWith(QStringLiteral("{\\rtf1"))) {
+        QTextDocument fragment;
+        if (ReadRichRTF(fragment, Value.toLatin1(), FScreenLogPixels)) {
+            QTextCursor cursor = textCursor();
+            cursor.insertText(fragment.toPlainText(), cursor.charFormat());
+            return;
+        }
+    }
     textCursor().insertText(Value);
 }
 

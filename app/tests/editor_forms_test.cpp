@@ -1,5 +1,6 @@
 #include "app/tests/frm_main_fixture.h"
 
+#include "app/dialogs/dlg_bereich_layout.h"
 #include "dialogs/editors/fill/frm_pattern_fill.h"
 
 namespace {
@@ -36,8 +37,11 @@ TEST(EditorFormsEndTest, TheEndFreesTheDropDownAndGivesBackTheEarlierEntry)
         TStartupSequence sequence(ProgramStartupUnits());
         MainHooks().FormulareErzeugen();
         EXPECT_NE(FrmPatternFill, nullptr);
+        // The area dialog has both its frames from the editors.
+        EXPECT_TRUE(BereichLayoutAvailable());
     }
     EXPECT_EQ(FrmPatternFill, nullptr);
+    EXPECT_FALSE(BereichLayoutAvailable());
     ASSERT_TRUE(MainHooks().FormulareErzeugen);
     MainHooks().FormulareErzeugen();
     EXPECT_EQ(frueher, 2);

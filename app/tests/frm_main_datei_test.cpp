@@ -306,7 +306,7 @@ TEST_F(FrmMainDateiTest, NewAsksAboutChangesAndStartsTheWholeCalendarDialog)
 
     int geoeffnet = 0;
     bool bestaetigen = true;
-    MainHooks().LayoutKalenderDialog = [&](TLayoutKalender& Kalender, bool& Zeitraum) {
+    MainHooks().LayoutKalenderDialog = [&](TLayoutKalender& Kalender, bool, bool& Zeitraum) {
         ++geoeffnet;
         Zeitraum = false;
         if (bestaetigen)

@@ -2,6 +2,14 @@
 #include "app/frm_main_einfuegen.h"
 #include "app/tests/frm_main_anordnen_fixture.h"
 
+#include "app/dialogs/tests/dialog_test_util.h"
+#include "controls/data_combo_box.h"
+#include "controls/image_buttons.h"
+#include "controls/my_button_controls.h"
+#include "controls/num_input.h"
+#include "dialogs/editors/fill/bereich_fill_frame.h"
+#include "dialogs/editors/text/bereich_font_frame.h"
+
 #include "base/cursors.h"
 #include "base/environment.h"
 #include "base/program_identity.h"
@@ -278,4 +286,40 @@ TEST_F(FrmMainEinfuegenTest, TheAreaDialogSpeaksOfTheAreaAndItsPage)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Layout-Infos zum ") + bereich->Name() + QLatin1Char(':'));
     EXPECT_EQ(dialog.FraSchrift()->RBFontParentCaption(), QStringLiteral("wie Seite"));
     EXPECT_EQ(dialog.FraSchrift()->BtnBereichCaption(), QStringLiteral("Übernehme Schrift der Seite"));
+}
+
+// With the editors' frames registered the area command edits the area's
+// own font through the font page; "Verwerfen" leaves it as it was.
+TEST_F(FrmMainEinfuegenTest, TheAreaCommandSetsTheAreasOwnFontThroughTheFontPage)
+{
+    TDlgBereichLayout::FreeInstance();
+    RegisterBereichFontFrame();
+    RegisterBereichFillFrame();
+    TLayoutBereich* bereich = Form->AktBereich1();
+    ASSERT_NE(bereich, nullptr);
+    bereich->SetUseParentFont(true);
+    for (const bool yes : {false, true}) {
+        const int32_t undo = UndoRedo->UndoCount();
+        dialog_test::WhenModal<TDlgBereichLayout>([yes](TDlgBereichLayout& Dialog) {
+            auto* page = dynamic_cast<TFraBereichSchrift*>(Dialog.FraSchrift());
+            ASSERT_NE(page, nullptr);
+            TFraSchrift* frame = page->Frame();
+            EXPECT_EQ(frame->RBFontParent->text(), QStringLiteral("wie Seite"));
+            frame->RBFontDefined->click();
+            const int index = frame->CBFontName->findText(QStringLiteral("Liberation Serif"));
+            EXPECT_GE(index, 0);
+            frame->CBFontName->setCurrentIndex(index);
+            emit frame->CBFontName->activated(index);
+            dialog_test::Change(frame->FIFontSize, 14);
+            (yes ? Dialog.BtnUebernehmen : Dialog.BtnVerwerfen)->click();
+        });
+        Form->AcLayoutBereich1->trigger();
+        EXPECT_EQ(bereich->UseParentFont(), !yes);
+        EXPECT_EQ(UndoRedo->UndoCount(), undo + (yes ? 1 : 0));
+    }
+    EXPECT_EQ(bereich->DefinedFontInfo().Name(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(bereich->DefinedFontInfo().Size(), 14.0f);
+    TDlgBereichLayout::FreeInstance();
+    SetBereichFontFrameFactory(nullptr);
+    SetBereichFillFrameFactory(nullptr);
 }

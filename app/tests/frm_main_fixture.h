@@ -59,6 +59,9 @@ struct FrmMainTest : ::testing::Test {
         // The open-file dialog of the start answers "Neues Layout ..."
         // instead of waiting for a user.
         MainHooks().DateiOeffnenStart = [](const QString&, QString&) { return 7; };
+        // The whole-calendar dialog would wait for a user; a test that
+        // drives it connects it again.
+        MainHooks().LayoutKalenderDialog = nullptr;
         OnDialogAusfuehren = [this](TExtDialog& Dialog) {
             Dialoge.push_back({Dialog.Title, Dialog.Info.ToQStringList()});
             if (const auto it = Haken.find(Dialog.Title); it != Haken.end())

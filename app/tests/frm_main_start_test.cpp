@@ -186,7 +186,7 @@ TEST_F(FrmMainTest, AFailedOpenLeavesTheStartToTheHistory)
         return 7;
     };
     // The new-layout command needs the whole-calendar dialog.
-    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool&) { return false; };
+    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool, bool&) { return false; };
     int neu = 0;
     SetProgramArguments({QStringLiteral("Jahr.zkl")});
     auto form = std::make_unique<TFrmMain>();
@@ -258,13 +258,13 @@ TEST_F(FrmMainTest, TheLayoutDialogFallsBackToLandscapeOnlyDuringTheCommandLine)
     EXPECT_FALSE(form->KalenderLayoutBearbeiten());
     int aktualisiert = 0;
     MainHooks().UpdateLayout = [&](TFrmMain&) { ++aktualisiert; };
-    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool& Zeitraum) {
+    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool, bool& Zeitraum) {
         Zeitraum = false;
         return false;
     };
     EXPECT_FALSE(form->KalenderLayoutBearbeiten());
     EXPECT_EQ(aktualisiert, 0);
-    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool& Zeitraum) {
+    MainHooks().LayoutKalenderDialog = [](TLayoutKalender&, bool, bool& Zeitraum) {
         Zeitraum = true;
         return true;
     };
@@ -373,4 +373,29 @@ TEST_F(FrmMainTest, TheUpdateSearchFollowsTheIntervalAndAStartedUpdateEndsTheSta
         QCoreApplication::processEvents();
     EXPECT_FALSE(form->WasVisible());
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST(UpdateSucheFaellig, FollowsTheIntervalWithTheIsoWeek)
+{
+    struct TFall {
+        TUpdIntervall Intervall;
+        TDateTime Letzte;
+        QDate Heute;
+        bool Faellig;
+    };
+    const TDateTime montag = EncodeDate(2025, 12, 29);
+    const TFall faelle[] = {
+        {uiUnbekannt, montag, QDate(2025, 12, 29), true},
+        {uiImmer, montag, QDate(2025, 12, 29), true},
+        {uiTaeglich, montag + 0.5, QDate(2025, 12, 29), false},
+        {uiTaeglich, montag, QDate(2025, 12, 30), true},
+        {uiWoechtlich, montag, QDate(2026, 1, 2), false},
+        {uiWoechtlich, montag, QDate(2026, 1, 5), true},
+        {uiWoechtlich, EncodeDate(2025, 1, 15), QDate(2026, 1, 14), true},
+        {uiNie, 0, QDate(2026, 1, 2), false},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Heute.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(UpdateSucheFaellig(f.Intervall, f.Letzte, f.Heute), f.Faellig);
+    }
 }

@@ -433,6 +433,27 @@ TEST_F(WoKalWoche, MonthAndWeekPages)
     EXPECT_EQ(monat, 1);
 }
 
+TEST_F(WoKalWoche, TheMondayShownIsTheMondayPainted)
+{
+    TFeiertagUmgebung umgebung{2021};
+    auto k = NeuesFeld();
+    ::AktJahr = 2021;
+    ::AktMonat = 1;
+    ::AktWoche = 53;
+    EXPECT_EQ(k->AusgabeMontag(0), EncodeDate(2020, 12, 28));
+    EXPECT_EQ(k->AusgabeMontag(1), EncodeDate(2021, 1, 4));
+    k->SetWochenOffset(1);
+    k->BerechneAktWoche();
+    EXPECT_EQ(MontagDerKW(k->AktWoche(), k->AktJahr()), k->AusgabeMontag(1));
+
+    umgebung.Kalender->SetSeitenZeitraum(sz1Woche);
+    EXPECT_EQ(k->AusgabeMontag(0), EncodeDate(2022, 1, 3));
+    ::AktJahr = 2024;
+    ::AktWoche = 10;
+    EXPECT_EQ(k->AusgabeMontag(0), EncodeDate(2024, 3, 4));
+    EXPECT_EQ(k->AusgabeMontag(-1), EncodeDate(2024, 2, 26));
+}
+
 // ------------------------------------------------------------------ pixels
 
 TEST(WoKalPixel, DaysSideBySide)

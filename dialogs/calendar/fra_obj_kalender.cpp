@@ -117,12 +117,21 @@ void TFraObjKalender::ShowInfos()
     ZeigeEntspricht();
     CBFarbschema->SetChecked(FFeld->FarbSchema());
     ZeigeEinzelmonat();
+    ZeigeMonate();
+    ZeigeFamPlaner();
+    ZeigeKalPlaner();
+    ZeigeDesign();
     SelectPage();
 }
 
 void TFraObjKalender::ZeigeEntspricht() { TxtEntspricht->setText(MonatOffsetText(IIOffset->Value())); }
 
-int32_t TFraObjKalender::AktHelpContext() const { return WidgetHelpContext(PCKalInfos->currentWidget()); }
+int32_t TFraObjKalender::AktHelpContext() const
+{
+    if (PCKalInfos->currentWidget() == TSMonate && WidgetHelpContext(PCMonate->currentWidget()) != 0)
+        return WidgetHelpContext(PCMonate->currentWidget());
+    return WidgetHelpContext(PCKalInfos->currentWidget());
+}
 
 void TFraObjKalender::SelectPage()
 {
@@ -152,6 +161,8 @@ void TFraObjKalender::SelectPage()
     case ktDesign: seite = TSDesign; break;
     }
     PCKalInfos->setCurrentWidget(seite);
+    if (seite == TSMonate)
+        WaehleMonateSeite();
     if (FFeld->KalenderType() == ktMonatSpalte1) {
         CBImmer31->SetCaption(QStringLiteral("Es werden immer 31 Zeilen ausgegeben, auch wenn der\n"
                                              "betreffende Ausgabemonat weniger Tage hat."));
@@ -161,4 +172,7 @@ void TFraObjKalender::SelectPage()
                                              "betreffende Ausgabemonat weniger Tage hat."));
         CBDynGroesse->SetCaption(QStringLiteral("Die Spaltenbreite ist variabel."));
     }
+    // Every planner but the month planner can show abbreviations only; the
+    // stored choice stays while the box is disabled.
+    CBKPZeigeKuerzel->setEnabled(FFeld->KalenderType() != ktMonPlaner);
 }

@@ -8,14 +8,20 @@
 
 #include "calendar/feld_kalender_typen.h"
 #include "dialogs/calendar/kalender_frame.h"
+#include "dialogs/calendar/planer_gruppen.h"
 
 #include <cstdint>
+#include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 class TFeldKalender;
+class TFontInfo;
+class TZellFuellung;
 class TImgButton;
 class TLumGroupBox;
 class TLumPanel;
@@ -106,6 +112,137 @@ public:
     TMyCheckBox* CBHMImmer16;
     TMyCheckBox* CBHMDrehen;
 
+    // Several months.
+    TIntInput* IIMonate;
+    QStackedWidget* PCMonate;
+    QWidget* TSNormal;
+    QWidget* TSMonHorz2;
+    QWidget* TSMonVert2;
+    QWidget* TSMonBlock1;
+    TMyCheckBox* CBFMH2Immer37;
+    TMyCheckBox* CBFMV2Immer37;
+    TIntInput* IIMB1SpaAnzahl;
+    TDataComboBox* CBMB1SpaBreite;
+    TLumCheckPanel* CPMB1KalWochen;
+    QLineEdit* EdtMB1KWText;
+    TFloatInput* FIMB1KWAbstOben;
+    TFloatInput* FIMB1KWAbstUnten;
+    TLumGroupBox* GBMB1KWBreite;
+    TMyRadioButton* RBMB1KWGleich;
+    TMyRadioButton* RBMB1KWRelativ;
+    TMyRadioButton* RBMB1KWFest;
+    TIntInput* IIMB1KWRelativ;
+    TFloatInput* FIMB1KWFest;
+    TLumCheckPanel* CPMB1KWTrennlinie;
+    TMyCheckBox* CBMB1KWTLVwDicke;
+    TFloatInput* FIMB1KWTLDicke;
+    QLabel* LbMB1KWTLmm;
+    TMyCheckBox* CBMB1KWTLVwFarbe;
+    TLumColorBox* CBMB1KWTLFarbe;
+    TMyCheckBox* CBMB1KWTLKurz;
+
+    // Family planner.
+    TIntInput* IIFPSpalten;
+    TIntInput* IIFPMonate;
+    std::unique_ptr<TSchriftGruppe> FPSpKFont;
+    std::unique_ptr<TGroesseGruppe> FPSpKGroesse;
+    TLumCheckPanel* CPFPSpKFuellen;
+    TFuellKnopf FPSpKFuellung;
+    TDataComboBox* CBFPSpKHorzAusr;
+    TDataComboBox* CBFPSpKVertAusr;
+    std::unique_ptr<TGroesseGruppe> FPDatSp;
+    TLumCheckPanel* CPFPJahrAnzeigen;
+    TDataComboBox* CBFPJahrHorzAusr;
+    TDataComboBox* CBFPJahrVertAusr;
+    TMyRadioButton* RBFPMonNein;
+    TMyRadioButton* RBFPMonZeile;
+    TMyRadioButton* RBFPMonSpalte;
+    std::unique_ptr<TGroesseGruppe> FPMonGroesse;
+    TLumCheckPanel* CPFPMonFuellen;
+    TFuellKnopf FPMonFuellung;
+    std::unique_ptr<TTagFuellGruppe> FPZeiFuellung;
+    std::unique_ptr<TLinienGruppe> FPHTL;
+    std::unique_ptr<TLinienGruppe> FPVTL;
+
+    // Month planners.
+    TIntInput* IIKPZeilen;
+    TIntInput* IIKPMonate;
+    TLumGroupBox* GBKPMonate;
+    TMyRadioButton* RBKPMonateHorz;
+    TMyRadioButton* RBKPMonateVert;
+    std::unique_ptr<TGroesseGruppe> KPDatZe;
+    TLumCheckPanel* CPKPZeigeMonat;
+    std::unique_ptr<TGroesseGruppe> KPMonHoehe;
+    TLumCheckPanel* CPKPMonFuellen;
+    TFuellKnopf KPMonFuellung;
+    std::unique_ptr<TSchriftGruppe> KPZeKFont;
+    std::unique_ptr<TGroesseGruppe> KPZeK;
+    TLumCheckPanel* CPKPZeKFuellen;
+    TFuellKnopf KPZeKFuellung;
+    TDataComboBox* CBKPZeKHorzAusr;
+    TDataComboBox* CBKPZeKVertAusr;
+    TMyCheckBox* CBKPZeigeKuerzel;
+    TMyCheckBox* CBKPDaKMonat;
+    TMyCheckBox* CBKPDaKJahr;
+    TDataComboBox* CBKPDaKHorzAusr;
+    TDataComboBox* CBKPDaKVertAusr;
+    TMyCheckBox* CBKPDaKFuellen;
+    TLumPanel* PnKPDaKFuellung;
+    TFuellKnopf KPDaKFuellung;
+    std::unique_ptr<TTagFuellGruppe> KPSpaFuellung;
+    std::unique_ptr<TLinienGruppe> KPHTL;
+    std::unique_ptr<TLinienGruppe> KPVTL;
+
+    // Year overview in a design.
+    TDataComboBox* CBDesignart;
+    QScrollArea* SCDesign;
+    TLumPanel* PnFillRund;
+    TMyRadioButton* RBFeldQuadratisch;
+    TMyRadioButton* RBFeldRund;
+    TLumPanel* PnJahrPos4x4;
+    TDataComboBox* CBJahrPos4x4;
+    TLumPanel* PnJahrPos5x5;
+    TDataComboBox* CBJahrPos5x5;
+    TLumPanel* PnJahrInUhr;
+    TMyCheckBox* CBJahrInUhr;
+    TLumGroupBox* GBJahreszahl;
+    TDataComboBox* CBJahrFontName;
+    TDataComboBox* CBJahrFontStyle;
+    TMyRadioButton* RBJahrSizeAbs;
+    TMyRadioButton* RBJahrSizeRel;
+    TLumPanel* PnJahrSizeFest;
+    TLumPanel* PnJahrSizeProz;
+    TFloatInput* FIJahrSizeFest;
+    TIntInput* IIJahrSizeProz;
+    std::array<TMyCheckBox*, 4> CBJahrTextFill;
+    std::array<TFuellKnopf, 4> JahrTextFill;
+    std::array<TMyCheckBox*, 4> CBJahrHintergr;
+    std::array<TFuellKnopf, 4> JahrHintergr;
+    TLumGroupBox* GB5x5JahrFont;
+    TDataComboBox* CB5x5JahrFont;
+    TDataComboBox* CB5x5JahrStyle;
+    TFloatInput* FI5x5JahrSize;
+    TLumColorBox* CB5x5JahrColor;
+    TImgButton* Btn5x5JahrFont;
+    TLumCheckPanel* GBFillEmpty;
+    std::array<TFuellKnopf, 13> FillEmpty;
+    TMyCheckBox* CBEmptyRund;
+    TLumPanel* PnStreifen6u6;
+    TMyRadioButton* RB6u6Horizontal;
+    TMyRadioButton* RB6u6Vertikal;
+    TLumPanel* Pn6u6Reihenfolge;
+    TMyRadioButton* RB6u6Spalten;
+    TMyRadioButton* RB6u6Zeilen;
+    TDataComboBox* CB6u6JahrFont;
+    TDataComboBox* CB6u6JahrStyle;
+    TMyCheckBox* CB6u6JahrFill;
+    TFuellKnopf Jahr6u6Fill;
+    std::unique_ptr<TAbstandGruppe> AussenAbst;
+    std::unique_ptr<TAbstandGruppe> MonBlkAbst;
+    std::unique_ptr<TAbstandGruppe> InnenAbst;
+    // The option panels under the field shape, in their order.
+    std::vector<QWidget*> FDesignPanels;
+
     TNotifyEvent OnKalTypeChanged;
     TNotifyEvent OnStandard;
     TOnKalPlaSpalten OnSpalten;
@@ -123,6 +260,41 @@ private:
     void ErzeugeSpalte2();
     void ErzeugeZeile2();
     void ErzeugeHMonat();
+    void ErzeugeMonate();
+    void ErzeugeMonBlock1();
+    void ZeigeMonate();
+    void WaehleMonateSeite();
+    void MB1HoeheFreigabe();
+    void MB1LinieFreigabe();
+    void ErzeugeFamPlaner();
+    void ZeigeFamPlaner();
+    void FPMonCaptions();
+    void ErzeugeKalPlaner();
+    void ZeigeKalPlaner();
+    void KPMonateFreigabe();
+    void ErzeugeDesign();
+    void ErzeugeDesignJahr(QWidget* Parent);
+    void ErzeugeDesign5x5(QWidget* Parent);
+    void ErzeugeDesign6u6(QWidget* Parent);
+    void ZeigeDesign();
+    void Zeige5x5Font();
+    void DesignPanels();
+    void Restack();
+    void Reihenfolge6u6();
+    void JahrSizeFreigabe();
+    // The helpers of the planner pages' groups.
+    void VerbindeGroesse(TGroesseGruppe& Gruppe, std::function<void(int32_t)> Art, std::function<void(float)> Relativ,
+                         std::function<void(float)> Fest);
+    void VerbindeLinien(TLinienGruppe& Gruppe, std::function<void(bool)> VwDicke, std::function<void(float)> Dicke,
+                        std::function<void(bool)> VwFarbe, std::function<void(ARGB)> Farbe);
+    void VerbindeTagFuellung(TTagFuellGruppe& Gruppe, std::function<TZellFuellung*()> Fuellung,
+                             std::function<void(bool)> Fuellen);
+    // A font group's controls connected to the font Font gives; a new
+    // family stores the style the style box then selects.
+    void VerbindeSchrift(TSchriftGruppe& Gruppe, std::function<TFontInfo*()> Font);
+    static void ZeigeGroesse(TGroesseGruppe& Gruppe, int32_t Art, float Relativ, float Fest);
+    static void ZeigeLinien(TLinienGruppe& Gruppe, bool VwDicke, float Dicke, bool VwFarbe, ARGB Farbe);
+    static void ZeigeTagFuellung(TTagFuellGruppe& Gruppe, bool Fuellen, const TZellFuellung& Fuellung);
     void ZeigeEinzelmonat();
     void SelectPage();
     void ZweiSpaltenFreigabe();
@@ -139,4 +311,11 @@ private:
     std::vector<TMyRadioButton*> FM2ZAusr;
     std::vector<TMyRadioButton*> FHMAusrichtung;
     std::vector<TMyRadioButton*> FHMHaelfte;
+    std::vector<TMyRadioButton*> FMB1KWGroesse;
+    std::vector<TMyRadioButton*> FFPZeigeMonat;
+    std::vector<TMyRadioButton*> FKPMonateVert;
+    std::vector<TMyRadioButton*> FFeldRund;
+    std::vector<TMyRadioButton*> FJahrSizeRel;
+    std::vector<TMyRadioButton*> F6u6Vertikal;
+    std::vector<TMyRadioButton*> F6u6InZeilen;
 };

@@ -63,6 +63,10 @@ void TFraObjKalender::ErzeugeSeiten()
     ErzeugeSpalte2();
     ErzeugeZeile2();
     ErzeugeHMonat();
+    ErzeugeMonate();
+    ErzeugeFamPlaner();
+    ErzeugeKalPlaner();
+    ErzeugeDesign();
 }
 
 void TFraObjKalender::ErzeugeMBlock1()

@@ -50,6 +50,14 @@ TMyTabSheet* TDlgFeldBasis::AddPage(const QString& Caption, int32_t ImageIndex, 
     return sheet;
 }
 
+void TDlgFeldBasis::SetPageVisible(int32_t Index, bool Visible)
+{
+    PageControl1->Pages(Index)->SetTabVisible(Visible);
+    for (QAction* eintrag : PMTabSheets->actions())
+        if (eintrag->data().toInt() == Index)
+            eintrag->setVisible(Visible);
+}
+
 void TDlgFeldBasis::FormCreate()
 {
     int32_t bilder = 0;
@@ -84,7 +92,8 @@ std::vector<TDlgSeite> TDlgFeldBasis::BuildPageList() const
     return seiten;
 }
 
-bool TDlgFeldBasis::Run(TFeldBasis& Feld, TLayoutWindow* Preview, int32_t PageIndex, TDlgFeldZustand& Zustand)
+bool TDlgFeldBasis::Run(TFeldBasis& Feld, TLayoutWindow* Preview, int32_t PageIndex, TDlgFeldZustand& Zustand,
+                        bool Undo)
 {
     PlaceWindow(Zustand);
     if (!Zustand.Seiten)
@@ -95,10 +104,11 @@ bool TDlgFeldBasis::Run(TFeldBasis& Feld, TLayoutWindow* Preview, int32_t PageIn
     FillFrames();
     FraDlgButtons->SetEnabled(Feld.IstNeu());
     ActivatePage(MapPageIndex(PageIndex >= 0 ? PageIndex : Zustand.PageIndex));
+    BeforeShow();
     Feld.FreeShowBitmap();
     const bool angenommen = ShowModal() == mrYes;
     Zustand.PageIndex = PageControl1->currentIndex();
-    if (angenommen) {
+    if (angenommen && Undo) {
         if (Feld.IstNeu()) {
             if (UndoRedo)
                 UndoRedo->AddUndoNew(QStringLiteral("neu"), Feld, true);
@@ -108,7 +118,7 @@ bool TDlgFeldBasis::Run(TFeldBasis& Feld, TLayoutWindow* Preview, int32_t PageIn
         }
         Feld.UpdateInspektorNode();
         LayoutGeaendert = true;
-    } else {
+    } else if (!angenommen) {
         Feld.CopyValues(*FOldFeld);
         AfterDiscard();
     }
@@ -227,8 +237,10 @@ bool TDlgFeldBasis::FormCloseQuery(int Result)
         return true;
     if (!InputCanExit(focusWidget()))
         return false;
-    return Result != mrCancel || FraDlgButtons->CanClose();
+    return Result != mrCancel || CanDiscard();
 }
+
+bool TDlgFeldBasis::CanDiscard() { return FraDlgButtons->CanClose(); }
 
 void TDlgFeldBasis::done(int Result)
 {

@@ -46,8 +46,10 @@ public:
 
     // Shows the dialog modally on Feld; the page view Preview (may be null)
     // is repainted for changes. PageIndex < 0 opens the remembered page.
-    // True when the user accepted; the dialog recorded the undo step then.
-    bool Run(TFeldBasis& Feld, TLayoutWindow* Preview, int32_t PageIndex, TDlgFeldZustand& Zustand);
+    // True when the user accepted; the dialog recorded the undo step then,
+    // unless Undo is off (the caller's own dialog records it).
+    bool Run(TFeldBasis& Feld, TLayoutWindow* Preview, int32_t PageIndex, TDlgFeldZustand& Zustand,
+             bool Undo = true);
     std::vector<TDlgSeite> BuildPageList() const;
 
     // Closing asks FormCloseQuery first.
@@ -66,15 +68,23 @@ protected:
     TDlgFeldBasis(std::unique_ptr<TFeldBasis> OldFeld, const QString& Caption, int32_t HelpContext);
 
     TMyTabSheet* AddPage(const QString& Caption, int32_t ImageIndex, int32_t HelpContext, QWidget* Frame);
+    // Shows or hides a page's tab and its entry in the tab popup.
+    void SetPageVisible(int32_t Index, bool Visible);
+    // For entries that edit no object: the page view repainted for changes.
+    void SetPreview(TLayoutWindow* Preview) { FPreview = Preview; }
     // Once the pages exist: the tab popup, the button bar, page 0.
     void FormCreate();
 
     // Loads every frame from the object.
     virtual void FillFrames() = 0;
+    // Work once the dialog is filled, just before it shows.
+    virtual void BeforeShow() {}
     // Work after the old values were copied back on a discard.
     virtual void AfterDiscard() {}
     // The page a requested index opens (a kind may replace a hidden page).
     virtual int32_t MapPageIndex(int32_t Index) const { return Index; }
+    // Whether a cancel may drop the changes (the button bar asks).
+    virtual bool CanDiscard();
     // The help topic of the page shown.
     virtual int32_t ActivePageHelpContext() const;
 

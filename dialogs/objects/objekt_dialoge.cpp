@@ -1,10 +1,18 @@
 #include "dialogs/objects/objekt_dialoge.h"
 
+#include "dialogs/objects/dlg_bild_info.h"
+#include "dialogs/objects/dlg_feld_bild.h"
 #include "dialogs/objects/dlg_feld_flaeche.h"
+#include "dialogs/objects/dlg_feld_grafik.h"
+#include "dialogs/objects/dlg_feld_objekt.h"
 #include "dialogs/editors/dlg_image_lists.h"
 
 void DoneObjektDialoge()
 {
     TDlgFeldFlaeche::FreeInstance();
+    TDlgFeldBild::FreeInstance();
+    TDlgBildInfo::FreeInstance();
+    TDlgFeldGrafik::FreeInstance();
+    TDlgFeldObjekt::FreeInstance();
     DoneDlgImageLists();
 }

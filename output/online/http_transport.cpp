@@ -89,12 +89,21 @@ QByteArray Perform(CURL* Easy, TRequest& Request)
                                .arg(QString::fromUtf8(curl_easy_strerror(code))));
     long status = 0;
     curl_easy_getinfo(Easy, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status > 299)
-        throw EOnlineError(QStringLiteral("Der Server antwortete mit dem Status %1.").arg(status));
+    if (status < 200 || status > 299) {
+        char* location = nullptr;
+        curl_easy_getinfo(Easy, CURLINFO_REDIRECT_URL, &location);
+        throw EHttpStatusError(static_cast<int32_t>(status), location ? QString::fromUtf8(location) : QString());
+    }
     return std::move(Request.Answer);
 }
 
 }  // namespace
+
+EHttpStatusError::EHttpStatusError(int32_t Status, QString Location)
+    : EOnlineError(QStringLiteral("Der Server antwortete mit dem Status %1.").arg(Status)), FStatus(Status),
+      FLocation(std::move(Location))
+{
+}
 
 bool IsAllowedServerAddress(const QString& Url)
 {

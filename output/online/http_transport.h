@@ -21,6 +21,19 @@ public:
     using Exception::Exception;
 };
 
+// The server answered, with a status other than 2xx; Location is the
+// answer's redirect target resolved to a whole address (empty when none).
+class EHttpStatusError : public EOnlineError {
+public:
+    EHttpStatusError(int32_t Status, QString Location);
+    int32_t Status() const { return FStatus; }
+    const QString& Location() const { return FLocation; }
+
+private:
+    int32_t FStatus;
+    QString FLocation;
+};
+
 // Limits of an answer's size.
 constexpr int64_t TextAnswerLimit = 1024 * 1024;
 constexpr int64_t DownloadLimit = 256LL * 1024 * 1024;

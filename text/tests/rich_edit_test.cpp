@@ -122,6 +122,20 @@ TEST_F(RichEdit, FaceSizeAndTheKeptCharacterSet)
     EXPECT_TRUE(A.Protected());
 }
 
+TEST_F(RichEdit, RichFragmentReplacesTheSelectionInTheCaretsFormat)
+{
+    Edit.setPlainText(QStringLiteral("aXb"));
+    Select(1, 2);
+    Edit.SelAttributes().SetName(QStringLiteral("Liberation Serif"));
+    Edit.SetSelText(QStringLiteral("{\\rtf1{\\fonttbl}\\'e4}"));
+    EXPECT_EQ(Edit.toPlainText(), QStringLiteral("aäb"));
+    Select(1, 2);
+    EXPECT_EQ(Edit.SelAttributes().Name(), QStringLiteral("Liberation Serif"));
+    Select(3, 3);
+    Edit.SetSelText(QStringLiteral("{\\rtf"));
+    EXPECT_EQ(Edit.toPlainText(), QStringLiteral("aäb{\\rtf"));
+}
+
 TEST_F(RichEdit, ConsistentAttributesOfAMixedSelection)
 {
     Edit.setPlainText(QStringLiteral("abcd"));

@@ -11,6 +11,7 @@
 #include "controls/prompt_editing.h"
 #include "dialogs/editors/editor_controls.h"
 #include "dialogs/editors/text/font_class_bitmaps.h"
+#include "dialogs/editors/text/font_list_item.h"
 #include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_brush.h"
@@ -524,47 +525,6 @@ void TDlgSchriften::DrawFontItem(QPainter& Canvas, int Index, const QRect& Rect)
 {
     if (Index < 0 || Index >= CBFontname->Items().Count())
         return;
-    const QString name = CBFontname->Items().Get(Index);
-    const auto family = int(CBFontname->Values(Index));
-    Canvas.fillRect(Rect, Canvas.brush());
-    const QColor textColor = Canvas.pen().color();
-    const ARGB color = textColor.rgba();
-    Canvas.drawImage(QPoint(Rect.left() + 2, Rect.top() + (Rect.height() - 16) / 2), FontClassBitmap(family));
-
-    TGPRectF text(float(Rect.left() + 22), float(std::max(Rect.top() - 1, 0)), float(Rect.width() - 24),
-                  float(Rect.height() + 2));
-    TMyGraphics graphics(&Canvas, false, true);
-    const TGPStringFormat* format = FStringFormat.get();
-    TGPStringFormat fallbackFormat;
-    if (!format) {
-        fallbackFormat.SetFormatFlags(StringFormatFlagsNoWrap);
-        fallbackFormat.SetLineAlignment(StringAlignmentCenter);
-        fallbackFormat.SetTrimming(StringTrimmingEllipsisCharacter);
-        format = &fallbackFormat;
-    }
-    if (family == ffSymbol) {
-        graphics.DrawString(name, GPFamilyArial.get(), int32_t(5), FontStyleRegular, color, text, format);
-        return;
-    }
-    const TGPFontFamily fontFamily(name);
-    int style = -1;
-    for (int candidate : {FontStyleRegular, FontStyleItalic, FontStyleBold, FontStyleBoldItalic})
-        if (fontFamily.IsStyleAvailable(candidate)) {
-            style = candidate;
-            break;
-        }
-    if (style < 0) {
-        graphics.DrawString(name, GPFamilyArial.get(), int32_t(5), FontStyleRegular, color, text, format);
-        return;
-    }
-    const TGPRectF measured = graphics.DrawString(name, &fontFamily, int32_t(5), style, color, text, format);
-    if (measured.Y < -50 || family == ffScript || family == ffDecorative) {
-        if (measured.Y > 0) {
-            text.X += measured.Width + 4;
-            text.Width -= measured.Width + 4;
-        }
-        if (text.Width > 30)
-            graphics.DrawString(QLatin1Char('(') + name + QLatin1Char(')'), GPFamilyArial.get(), int32_t(4),
-                                FontStyleRegular, color, text, format);
-    }
+    DrawFontListItem(Canvas, CBFontname->Items().Get(Index), int(CBFontname->Values(Index)), Rect,
+                     FStringFormat.get());
 }
