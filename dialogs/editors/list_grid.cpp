@@ -1,5 +1,7 @@
 #include "dialogs/editors/list_grid.h"
 
+#include "base/basics_forms.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -313,4 +315,26 @@ void TListGrid::keyPressEvent(QKeyEvent* Event)
     case Qt::Key_End: SelectCol(FColCount - 1); break;
     default: QAbstractScrollArea::keyPressEvent(Event); break;
     }
+}
+
+void DrawColorListCell(const TListGrid& Grid, int32_t ACol, int32_t ARow, QPainter& Canvas, const QRect& Rect,
+                       bool Selected, ARGB Color)
+{
+    if (ARow == 0) {
+        DrawEdge(Canvas, Rect, true);
+        Canvas.setPen(Grid.palette().buttonText().color());
+        Canvas.drawText(Rect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("%1.").arg(ACol + 1));
+        return;
+    }
+    const auto frame = [&Canvas](const QRect& R, const QColor& FrameColor) {
+        Canvas.setPen(QPen(FrameColor, 2));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawRect(R.adjusted(1, 1, -1, -1));
+    };
+    frame(Rect, ColorToQColor(Selected ? clHighlight : Grid.Color()));
+    const QRect white = Rect.adjusted(2, 2, -2, -2);
+    frame(white, Qt::white);
+    const QRect inner = white.adjusted(2, 2, -2, -2);
+    Canvas.fillRect(inner, Qt::white);
+    Canvas.fillRect(inner, QColor::fromRgba(Color));
 }

@@ -8,6 +8,7 @@
 // the grid itself onto another column.
 
 #include "controls/lum_grids.h"
+#include "platform/gdiplus/gp_image_types.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/vcl_object.h"
 
@@ -130,3 +131,9 @@ private:
     bool FDragging = false;
     QPoint FPressPos;
 };
+
+// A cell of a colour list with a header row: the header shows the column
+// number plus one and a point on a raised face; a colour cell is framed in
+// the selection or grid colour, then in white, and filled with Color.
+void DrawColorListCell(const TListGrid& Grid, int32_t ACol, int32_t ARow, QPainter& Canvas, const QRect& Rect,
+                       bool Selected, ARGB Color);

@@ -25,6 +25,11 @@
 #include "decoration/pattern_vichy.h"
 #include "decoration/pattern_xmas.h"
 #include "dialogs/editors/fill/fra_fuellung.h"
+#include "dialogs/editors/fill/motif_pages.h"
+#include "dialogs/editors/fill/page_bitmaps.h"
+#include "dialogs/editors/fill/page_faeden.h"
+#include "dialogs/editors/fill/page_kacheln.h"
+#include "dialogs/editors/fill/page_streifen.h"
 #include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
 #include "drawing/structure_patterns.h"
@@ -332,6 +337,11 @@ void TDlgFuellung::FormCreate()
     PCMuster->OnChange = [this](TObject*) { PCMusterChange(); };
     PCKacheln->OnChange = [this](TObject*) { PCKachelnChange(); };
     CPStruktur->OnChecked = [this](TObject*) { CPStrukturChecked(); };
+    CreateMotifPages(*this);
+    CreateStripesPage(*this);
+    CreateThreadsPage(*this);
+    CreateTilePages(*this);
+    CreateBitmapPage(*this);
 }
 
 int32_t TDlgFuellung::PatternPageTag(const TMyTabSheet* Page) const

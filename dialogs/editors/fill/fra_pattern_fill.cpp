@@ -365,23 +365,7 @@ void TFraPatternFill::SetRowHeights()
 void TFraPatternFill::DGColorsDrawCell(int32_t ACol, int32_t ARow, QPainter& Canvas, const QRect& Rect,
                                        bool Selected)
 {
-    if (ARow == 0) {
-        DrawEdge(Canvas, Rect, true);
-        Canvas.setPen(DGColors->palette().buttonText().color());
-        Canvas.drawText(Rect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("%1.").arg(ACol + 1));
-        return;
-    }
-    if (!FPatternFill)
-        return;
-    const auto frame = [&Canvas](const QRect& R, const QColor& Color) {
-        Canvas.setPen(QPen(Color, 2));
-        Canvas.setBrush(Qt::NoBrush);
-        Canvas.drawRect(R.adjusted(1, 1, -1, -1));
-    };
-    frame(Rect, ColorToQColor(Selected ? clHighlight : DGColors->Color()));
-    const QRect white = Rect.adjusted(2, 2, -2, -2);
-    frame(white, Qt::white);
-    const QRect inner = white.adjusted(2, 2, -2, -2);
-    Canvas.fillRect(inner, Qt::white);
-    Canvas.fillRect(inner, QColor::fromRgba(FPatternFill->GetFillColors(ACol)));
+    if (ARow == 0 || FPatternFill)
+        DrawColorListCell(*DGColors, ACol, ARow, Canvas, Rect, Selected,
+                          FPatternFill ? FPatternFill->GetFillColors(ACol) : 0);
 }
