@@ -59,6 +59,8 @@ void CreateBitmapPage(TDlgFuellung& Dialog)
     Dialog.SetPatternLoader(ptTexturen, [page](TDlgFuellung&) { page->Load(); });
 }
 
+TPageBitmaps::~TPageBitmaps() = default;
+
 TPageBitmaps::TPageBitmaps(TDlgFuellung& Dialog, QWidget* Parent) : TFillEditorPage(Dialog, Parent)
 {
     resize(836, 290);

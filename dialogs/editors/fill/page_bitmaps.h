@@ -19,6 +19,7 @@ class TPageBitmaps : public TFillEditorPage {
     Q_OBJECT
 public:
     TPageBitmaps(TDlgFuellung& Dialog, QWidget* Parent);
+    ~TPageBitmaps() override;
 
     TLumCheckPanel* CPTextFaerben;
     TColorSlider* CSTextHue;

@@ -4,6 +4,7 @@
 #include "output/online/tests/online_fixture.h"
 #include "output/online/tests/zip_builder.h"
 
+#include "base/basics_folders.h"
 #include "base/environment.h"
 #include "base/mem_ini_file.h"
 #include "base/zkw_options.h"
