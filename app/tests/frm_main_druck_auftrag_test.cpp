@@ -139,7 +139,8 @@ TEST_F(FrmMainDruckAuftragTest, WithoutHiddenTextsNothingIsSent)
     auto form = Starte();
     form->AcDateiKalDruck->trigger();
     EXPECT_EQ(Meldungen, QStringList{QStringLiteral("Kein Server")});
-    EXPECT_TRUE(Server->Requests().empty());
+    for (const THttpRequest& r : Server->Requests())
+        ADD_FAILURE() << "sent " << r.Target.toStdString();
 }
 
 }  // namespace

@@ -125,10 +125,11 @@ TEST_F(DlgLayoutKalenderTest, AcceptingWritesTheAreaShareAndMarksTheLayoutWithou
 TEST_F(DlgLayoutKalenderTest, DiscardingLeavesTheCalendarAsItWas)
 {
     Kalender.SetKalenderArt(kaKlappKalender);
+    Kalender.SetAnschnitte(true);
     const bool ok = Zeige(false, [](TDlgLayoutKalender& Dlg) {
         Waehle(Dlg.CBKalenderFormat, kfDIN_A3_Hochformat);
         Klick(Dlg.RBUebersicht);
-        Dlg.CPAnschnitte->SetChecked(false);
+        Dlg.CPAnschnitte->CheckBox()->click();
         Waehle(Dlg.CBZeitraum, sz1Woche);
         Dlg.BtnVerwerfen->click();
     });
@@ -192,12 +193,13 @@ TEST_F(DlgLayoutKalenderTest, HoveringDoesNotLoseAnEnteredSize)
 
 TEST_F(DlgLayoutKalenderTest, AddedBleedWidensTheShownAndStoredSizeOfDINA1ToA4Only)
 {
+    Kalender.SetAddAnschnitte(false);
     const bool ok = Zeige(false, [](TDlgLayoutKalender& Dlg) {
-        Dlg.CPAnschnitte->SetChecked(true);
+        Dlg.CPAnschnitte->CheckBox()->click();
         for (TIntInput* input : {Dlg.IILinks, Dlg.IIRechts, Dlg.IIOben, Dlg.IIUnten})
             Eingabe(input, 3);
         Waehle(Dlg.CBKalenderFormat, kfDIN_A4_Hochformat);
-        ASSERT_FALSE(Dlg.CBAddAnschnitte->isHidden());
+        EXPECT_FALSE(Dlg.CBAddAnschnitte->isHidden());
         Dlg.CBAddAnschnitte->click();
         EXPECT_EQ(Dlg.IIBreite->Value(), 216);
         EXPECT_EQ(Dlg.IIHoehe->Value(), 303);
@@ -208,6 +210,7 @@ TEST_F(DlgLayoutKalenderTest, AddedBleedWidensTheShownAndStoredSizeOfDINA1ToA4On
         EXPECT_EQ(Dlg.IIBreite->Value(), 148);
         EXPECT_EQ(Dlg.IIHoehe->Value(), 210);
         Waehle(Dlg.CBKalenderFormat, kfDIN_A4_Hochformat);
+        qWarning() << "DBG" << Dlg.TxtAktBlattformat->Caption() << Dlg.TxtSeitenProBlatt->Caption() << Dlg.TxtSeitenProBlatt->toolTip() << Dlg.BtnUebernehmen->isEnabled() << Dlg.CBOnlyAvailSheetSize->Checked();
         Dlg.BtnUebernehmen->click();
     });
     ASSERT_TRUE(ok);
@@ -219,8 +222,9 @@ TEST_F(DlgLayoutKalenderTest, AddedBleedWidensTheShownAndStoredSizeOfDINA1ToA4On
 
 TEST_F(DlgLayoutKalenderTest, AreaSizesLeaveOutTheBleedInTheLocalesNotation)
 {
+    Kalender.SetAddAnschnitte(false);
     Zeige(false, [](TDlgLayoutKalender& Dlg) {
-        Dlg.CPAnschnitte->SetChecked(true);
+        Dlg.CPAnschnitte->CheckBox()->click();
         Eingabe(Dlg.IIOben, 5);
         Eingabe(Dlg.IIUnten, 5);
         Eingabe(Dlg.IIProzHoehe1, 30);

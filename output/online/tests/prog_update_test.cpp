@@ -84,6 +84,7 @@ TEST_F(UpdateTest, TheNotesPageHoldsTheVersionsBetweenNewestFirst)
     const QString eine = UpdateNotesPage(6, 5, 6, 4);
     EXPECT_TRUE(eine.contains(QStringLiteral("<SPAN lang=DE>[6.05]</SPAN></BODY></HTML>")));
 
+    Server->ClearRequests();
     const QString drei = UpdateNotesPage(7, 2, 6, 4);
     EXPECT_TRUE(drei.contains(QStringLiteral("[7.02][7.01 ä][7.00]</SPAN>"))) << drei.toStdString();
     for (const THttpRequest& r : Server->Requests())
