@@ -1,6 +1,7 @@
 #include "dialogs/calendar/fra_kal_feld_inhalt.h"
 
 #include "base/layout_fonts.h"
+#include "controls/app_help.h"
 #include "calendar/feld_kalender.h"
 #include "calendar/feld_wo_kal.h"
 #include "calendar/wo_kal_inhalte.h"
@@ -49,7 +50,7 @@ TFraKalFeldInhalt::TFraKalFeldInhalt(QWidget* Parent) : TKalenderFrame(Parent)
     CLBInhalte = new QListView(this);
     CLBInhalte->setModel(Inhaltsliste);
     CLBInhalte->setGeometry(8, 28, 200, 394);
-    CLBInhalte->setWhatsThis(QString::number(ListeHilfe));
+    SetWidgetHelpContext(CLBInhalte, ListeHilfe);
     connect(CLBInhalte->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& Current) {
                 if (!FUpdating && Current.isValid())

@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 class QLabel;
 class QLineEdit;

@@ -5,6 +5,7 @@
 #include "dialogs/calendar/fra_kal_feld_inhalt.h"
 
 #include "calendar/tag_inhalte.h"
+#include "controls/app_help.h"
 #include "controls/color_stuff.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int RandAussen = 5;
 constexpr int RandInnen = 10;
 const QColor Silber(192, 192, 192);
+constexpr int32_t FuellungHilfe = 88;
 
 QColor AlsQColor(ARGB Farbe)
 {
@@ -118,7 +120,7 @@ void TFraKalFeldInhalt::ErzeugeFuellung()
     for (size_t art = 0; art < FraTagFuellung.size(); ++art) {
         auto* fuellung = new TFraFuellung3(TSFuellung);
         fuellung->setGeometry(4, 4 + int(art) * 92, 410, 88);
-        fuellung->setWhatsThis(QStringLiteral("88"));
+        SetWidgetHelpContext(fuellung, FuellungHilfe);
         if (!titel[art].isEmpty())
             fuellung->CPFuellung->SetCaption(titel[art]);
         fuellung->OnChange = [this](TObject*) { DoChanged(); };
