@@ -9,6 +9,7 @@
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
+#include "controls/my_tab_ctrls.h"
 #include "controls/num_input.h"
 #include "decoration/fill_info.h"
 #include "dialogs/editors/fill/dlg_fuellung.h"
@@ -126,8 +127,11 @@ void TKalenderFrame::VerbindeCheckBox(TMyCheckBox* Box, std::function<void(bool)
         if (FUpdating)
             return;
         Setzen(Box->isChecked());
-        for (QWidget* control : abhaengige)
+        // The program's panels keep a state of their own beside Qt's.
+        for (QWidget* control : abhaengige) {
             control->setEnabled(Box->isChecked());
+            SetControlEnabled(control, Box->isChecked());
+        }
         DoChanged();
     };
 }
