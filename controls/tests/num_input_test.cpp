@@ -1,4 +1,5 @@
 #include "controls/num_input.h"
+#include "controls/forms.h"
 #include "controls/up_down_edits.h"
 
 #include "base/basics_forms.h"
@@ -375,6 +376,35 @@ TEST(NumInputTest, DraggingOnTheBarSetsTheValue)
     Release(&input, QPoint(bar.right() + 20, y));
     EXPECT_EQ(afters, 1);
     EXPECT_EQ(input.BarPercent(), 100);
+}
+
+// In a form with a default button, Enter takes the typed value before the
+// button acts; a value out of range keeps the form from acting.
+TEST(NumInputTest, EnterInAFormTakesTheValueBeforeTheDefaultButton)
+{
+    TForm form;
+    auto* button = new TButton(&form);
+    button->SetDefault(true);
+    std::vector<int> seen;
+    auto* input = new TIntInput(&form);
+    input->SetMin(1);
+    input->SetMax(12);
+    input->SetValue(3);
+    int rangeErrors = 0;
+    input->OnRangeError = [&](TObject*, const QString&, const QString&, const QString&) { ++rangeErrors; };
+    input->OnChangeValue = [&](TObject*) { seen.push_back(input->Value()); };
+    button->OnClick = [&](TObject*) { seen.push_back(-1); };
+    form.show();
+    QApplication::processEvents();
+
+    input->NumEdit()->setText(QStringLiteral("7"));
+    SendKey(input->NumEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(seen, (std::vector<int>{7, -1}));
+
+    input->NumEdit()->setText(QStringLiteral("50"));
+    SendKey(input->NumEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(rangeErrors, 1);
+    EXPECT_EQ(seen, (std::vector<int>{7, -1}));
 }
 
 }  // namespace
