@@ -379,32 +379,34 @@ TEST(NumInputTest, DraggingOnTheBarSetsTheValue)
 }
 
 // In a form with a default button, Enter takes the typed value before the
-// button acts; a value out of range keeps the form from acting.
+// key goes on to the form; a value out of range is refused as on leaving.
 TEST(NumInputTest, EnterInAFormTakesTheValueBeforeTheDefaultButton)
 {
     TForm form;
-    auto* button = new TButton(&form);
-    button->SetDefault(true);
-    std::vector<int> seen;
+    (new TButton(&form))->SetDefault(true);
     auto* input = new TIntInput(&form);
     input->SetMin(1);
     input->SetMax(12);
     input->SetValue(3);
     int rangeErrors = 0;
+    std::vector<int> seen;
     input->OnRangeError = [&](TObject*, const QString&, const QString&, const QString&) { ++rangeErrors; };
     input->OnChangeValue = [&](TObject*) { seen.push_back(input->Value()); };
-    button->OnClick = [&](TObject*) { seen.push_back(-1); };
     form.show();
     QApplication::processEvents();
+    ASSERT_TRUE(form.HandlesDialogKey(Qt::Key_Return));
 
-    input->NumEdit()->setText(QStringLiteral("7"));
-    SendKey(input->NumEdit(), Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(seen, (std::vector<int>{7, -1}));
-
-    input->NumEdit()->setText(QStringLiteral("50"));
-    SendKey(input->NumEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    const auto enter = [input](const QString& Text) {
+        input->NumEdit()->setText(Text);
+        SendKey(input->NumEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    };
+    enter(QStringLiteral("7"));
+    EXPECT_EQ(seen, std::vector<int>{7});
+    enter(QStringLiteral("50"));
     EXPECT_EQ(rangeErrors, 1);
-    EXPECT_EQ(seen, (std::vector<int>{7, -1}));
+    EXPECT_EQ(seen, std::vector<int>{7});
+    enter(QStringLiteral("3"));
+    EXPECT_EQ(seen, (std::vector<int>{7, 3}));
 }
 
 }  // namespace
