@@ -237,6 +237,16 @@ void TNumInputEdit::keyPressEvent(QKeyEvent* Event)
     if ((qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter || qtKey == Qt::Key_Escape)
         && !(Event->modifiers() & ~Qt::KeypadModifier)) {
         if (TForm* form = GetParentForm(this); form && form->HandlesDialogKey(qtKey)) {
+            // The value typed counts before the default button acts; one
+            // out of range keeps the form open.
+            if (qtKey != Qt::Key_Escape) {
+                QChar c = u'\r';
+                KeyPress(c);
+                if (c.isNull()) {
+                    Event->accept();
+                    return;
+                }
+            }
             Event->ignore();
             return;
         }

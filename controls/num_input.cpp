@@ -484,9 +484,16 @@ void TCustomInput::EditKeyPress(TObject*, QChar& Key)
 {
     if (OnKeyPress)
         OnKeyPress(this, Key);
-    if (Key == u'\r' && ValidateValue() && ValueChanged()) {
+    if (Key != u'\r')
+        return;
+    // A value out of range keeps the key: the input keeps the focus and
+    // the form's default button does not act.
+    if (!ValidateValue()) {
+        Key = QChar();
+    } else if (ValueChanged()) {
         DoChangeValue();
         SaveOrgValue();
+        SaveOldValue();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "controls/num_input.h"
+#include "controls/forms.h"
 #include "controls/up_down_edits.h"
 
 #include "base/basics_forms.h"
@@ -375,6 +376,37 @@ TEST(NumInputTest, DraggingOnTheBarSetsTheValue)
     Release(&input, QPoint(bar.right() + 20, y));
     EXPECT_EQ(afters, 1);
     EXPECT_EQ(input.BarPercent(), 100);
+}
+
+// In a form with a default button, Enter takes the typed value before the
+// key goes on to the form; a value out of range is refused as on leaving.
+TEST(NumInputTest, EnterInAFormTakesTheValueBeforeTheDefaultButton)
+{
+    TForm form;
+    (new TButton(&form))->SetDefault(true);
+    auto* input = new TIntInput(&form);
+    input->SetMin(1);
+    input->SetMax(12);
+    input->SetValue(3);
+    int rangeErrors = 0;
+    std::vector<int> seen;
+    input->OnRangeError = [&](TObject*, const QString&, const QString&, const QString&) { ++rangeErrors; };
+    input->OnChangeValue = [&](TObject*) { seen.push_back(input->Value()); };
+    form.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.HandlesDialogKey(Qt::Key_Return));
+
+    const auto enter = [input](const QString& Text) {
+        input->NumEdit()->setText(Text);
+        SendKey(input->NumEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    };
+    enter(QStringLiteral("7"));
+    EXPECT_EQ(seen, std::vector<int>{7});
+    enter(QStringLiteral("50"));
+    EXPECT_EQ(rangeErrors, 1);
+    EXPECT_EQ(seen, std::vector<int>{7});
+    enter(QStringLiteral("3"));
+    EXPECT_EQ(seen, (std::vector<int>{7, 3}));
 }
 
 }  // namespace

@@ -24,12 +24,15 @@
 #include "decoration/pattern_tiles.h"
 #include "decoration/pattern_vichy.h"
 #include "decoration/pattern_xmas.h"
+#include "dialogs/editors/fill/color_pages.h"
 #include "dialogs/editors/fill/fra_fuellung.h"
 #include "dialogs/editors/fill/motif_pages.h"
 #include "dialogs/editors/fill/page_bitmaps.h"
 #include "dialogs/editors/fill/page_faeden.h"
 #include "dialogs/editors/fill/page_kacheln.h"
 #include "dialogs/editors/fill/page_streifen.h"
+#include "dialogs/editors/fill/shape_pages.h"
+#include "dialogs/editors/fill/woven_pages.h"
 #include "drawing/gp_shared.h"
 #include "drawing/my_graphics.h"
 #include "drawing/structure_patterns.h"
@@ -341,6 +344,9 @@ void TDlgFuellung::FormCreate()
     CreateStripesPage(*this);
     CreateThreadsPage(*this);
     CreateTilePages(*this);
+    CreateShapePages(*this);
+    CreateColorPages(*this);
+    CreateWovenPages(*this);
     CreateBitmapPage(*this);
 }
 

@@ -8,7 +8,7 @@
 #include "dialogs/editors/fill/fill_editor_page.h"
 
 TFraVerteilung::TFraVerteilung(TFillEditorPage& Page, QWidget* Parent, const QString& Prefix,
-                               std::function<TPatternRepeat*()> Pattern)
+                               std::function<TPatternRepeat*()> Pattern, const QString& DeltaCaption)
     : QWidget(Parent)
 {
     resize(200, 150);
@@ -23,7 +23,7 @@ TFraVerteilung::TFraVerteilung(TFillEditorPage& Page, QWidget* Parent, const QSt
                                    TValueUnit::MM, [Pattern](float Value) { Pattern()->SetOffsetX(Value); });
     FIOffsetY = Page.AddValueInput(group, QStringLiteral("FI%1OffsetY").arg(Prefix), QRect(130, 52, 62, 22), -100, 100,
                                    TValueUnit::MM, [Pattern](float Value) { Pattern()->SetOffsetY(Value); });
-    AddLabel(group, QStringLiteral("Abstand:"), 8, 88);
+    AddLabel(group, DeltaCaption, 8, 88);
     FIDeltaX = Page.AddValueInput(group, QStringLiteral("FI%1DeltaX").arg(Prefix), QRect(64, 84, 62, 22), -100, 100,
                                   TValueUnit::MM, [Pattern](float Value) { Pattern()->SetDeltaX(Value); });
     FIDeltaY = Page.AddValueInput(group, QStringLiteral("FI%1DeltaY").arg(Prefix), QRect(130, 84, 62, 22), -100, 100,

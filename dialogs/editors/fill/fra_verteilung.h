@@ -17,9 +17,10 @@ class TFraVerteilung : public QWidget {
     Q_OBJECT
 public:
     // Prefix names the controls as on its page ("Flower": CBFlowerStagger,
-    // FIFlowerOffsetX ...); Pattern gives the page's working pattern.
+    // FIFlowerOffsetX ...); Pattern gives the page's working pattern;
+    // DeltaCaption labels the distance inputs.
     TFraVerteilung(TFillEditorPage& Page, QWidget* Parent, const QString& Prefix,
-                   std::function<TPatternRepeat*()> Pattern);
+                   std::function<TPatternRepeat*()> Pattern, const QString& DeltaCaption = QStringLiteral("Abstand:"));
 
     // Sets the controls; the page is loading.
     void Load(const TPatternRepeat& Pattern);

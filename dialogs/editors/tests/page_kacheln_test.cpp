@@ -8,6 +8,7 @@
 #include "controls/my_button_controls.h"
 #include "controls/my_tab_ctrls.h"
 #include "controls/num_input.h"
+#include "controls/tests/mouse_util.h"
 #include "decoration/fill_info.h"
 #include "decoration/pattern_fill.h"
 #include "decoration/pattern_tile_board.h"
@@ -27,6 +28,14 @@ using dialog_test::WhenModal;
 using editors_test::AnswerColorDialog;
 
 namespace {
+
+// A click with the mouse: a button of a group goes down first.
+void ClickWithMouse(TImgSpeedBtn* Button)
+{
+    const QPoint centre = Button->rect().center();
+    zk::testing::Press(Button, centre);
+    zk::testing::Release(Button, centre);
+}
 
 template <class T>
 T* Named(TDlgFuellung& Dialog, const char* Name)
@@ -98,7 +107,7 @@ TEST_F(PageKachelnTest, JointsRotationAndChoicesAreStored)
                 EXPECT_FALSE(Named<TImgSpeedBtn>(Dialog, name)->Down()) << name;
             AnswerColorDialog(0x80123456);
             Named<TLumColorBox>(Dialog, "CBTReFugenFarbe")->BtnClick();
-            Named<TImgSpeedBtn>(Dialog, "BtnTReVersatz50")->Click();
+            ClickWithMouse(Named<TImgSpeedBtn>(Dialog, "BtnTReVersatz50"));
             Named<TImgButton>(Dialog, "BtnTReDrehungM45")->Click();
             Dialog.PCKacheln->SetActivePage(Dialog.TilePage(pttSechseck));
             Dialog.PCKacheln->SetActivePage(Dialog.TilePage(pttRechteck));
@@ -123,11 +132,13 @@ TEST_F(PageKachelnTest, ParquetOffsetDecidesTheLineCaption)
     ASSERT_TRUE(Run(
         fill,
         [](TDlgFuellung& Dialog) {
-            Named<TImgSpeedBtn>(Dialog, "BtnTPaVersatzUnten")->Click();
+            ClickWithMouse(Named<TImgSpeedBtn>(Dialog, "BtnTPaVersatzUnten"));
             Named<TExpandBox>(Dialog, "EBTPaFuellungH1")->Click();
             EXPECT_EQ(FrmPatternFill->CheckBox1()->text(), QStringLiteral("Spaltenweise"));
+            // Another window taking the focus closes the drop-down and its box.
             FrmPatternFill->hide();
-            Named<TImgSpeedBtn>(Dialog, "BtnTPaVersatzRechts")->Click();
+            Named<TExpandBox>(Dialog, "EBTPaFuellungH1")->Close();
+            ClickWithMouse(Named<TImgSpeedBtn>(Dialog, "BtnTPaVersatzRechts"));
             Named<TExpandBox>(Dialog, "EBTPaFuellungH1")->Click();
             EXPECT_EQ(FrmPatternFill->CheckBox1()->text(), QStringLiteral("Reihenweise"));
             FrmPatternFill->hide();
