@@ -5,6 +5,7 @@
 #include "controls/prompt_editing.h"
 #include "output/online/druck_auftrag_dlg.h"
 #include "output/online/online_meldungen.h"
+#include "output/online/texture_download_dlg.h"
 #include "platform/vcl/modal_result.h"
 #include "platform/vcl/streams.h"
 #include "testing/online_test_protocol.h"
@@ -137,6 +138,10 @@ TEST_F(FrmMainDruckAuftragTest, WithoutHiddenTextsNothingIsSent)
 {
     ASSERT_TRUE(WriteOnlineHiddenTexts(GetUserDataFolder(), QString()));
     auto form = Starte();
+    // The package check of the start asked the fixture's server; only what
+    // the order sends counts here.
+    DoneTextureCheck();
+    Server->ClearRequests();
     form->AcDateiKalDruck->trigger();
     EXPECT_EQ(Meldungen, QStringList{QStringLiteral("Kein Server")});
     for (const THttpRequest& r : Server->Requests())

@@ -5,6 +5,7 @@
 #include "app/main_hooks.h"
 #include "app/tests/frm_main_form_fixture.h"
 #include "base/environment.h"
+#include "base/layout_version.h"
 #include "controls/image_buttons.h"
 #include "controls/num_input.h"
 #include "dialogs/calendar/dlg_layout_kalender.h"
@@ -48,7 +49,9 @@ TEST_F(FrmMainLayoutKalenderTest, TheLayoutCommandChangesTheOpenCalendarWithoutA
 
     // The share is part of the layout file.
     QTemporaryDir ordner;
+    AktLayoutName = QStringLiteral("Bereiche");
     AktLayoutFile = ordner.filePath(QStringLiteral("Bereiche"));
+    LayoutDateiVersion = NewestDateiVersion;
     ASSERT_TRUE(Form->LayoutDatei().LayoutSpeichern(false));
     kalender->SetProzHoehe1(1.0f);
     ASSERT_TRUE(Form->LayoutDatei().LayoutLaden(ordner.filePath(QStringLiteral("Bereiche.zkl")), true));

@@ -145,17 +145,19 @@ void TDlgLayoutKalender::UpdateSeitenLayout()
 
 void TDlgLayoutKalender::BtnUebernehmenClick()
 {
-    SetModalResult(mrYes);
+    // The form closes as soon as it has a result, so the question about
+    // dropped pages comes first; cancelling it keeps the dialog open.
     auto* neu = reinterpret_cast<TLayoutVorlage*>(CBSeitenLayout->Data());
-    if (!neu || neu == FAktiveVorlage)
-        return;
-    const bool proMonat = neu->LayoutType() == ltLayoutJS || neu->LayoutType() == ltLayoutFR;
-    const int32_t neueSeiten = proMonat ? IIMonate->Value() : neu->Layouts();
-    if (neueSeiten >= FAlteSeiten)
-        return;
-    switch (DlgWeinigerSeiten->ExecuteParams({FAlteSeiten - neueSeiten})) {
-    case 1: FDelUnused = false; break;
-    case 2: FDelUnused = true; break;
-    default: SetModalResult(mrNone); break;
+    if (neu && neu != FAktiveVorlage) {
+        const bool proMonat = neu->LayoutType() == ltLayoutJS || neu->LayoutType() == ltLayoutFR;
+        const int32_t neueSeiten = proMonat ? IIMonate->Value() : neu->Layouts();
+        if (neueSeiten < FAlteSeiten) {
+            switch (DlgWeinigerSeiten->ExecuteParams({FAlteSeiten - neueSeiten})) {
+            case 1: FDelUnused = false; break;
+            case 2: FDelUnused = true; break;
+            default: return;
+            }
+        }
     }
+    SetModalResult(mrYes);
 }

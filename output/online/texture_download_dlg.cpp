@@ -45,8 +45,14 @@ bool TexturServerEingerichtet() { return !BuildHiddenText(QStringLiteral("Online
 
 void TCheckTexture::run()
 {
-    online::THTTPClient client;
-    ListeFuellen(client);
+    // An exception must not leave the thread: it would end the program. A
+    // check that failed (no server, no answer) counts as not run.
+    try {
+        online::THTTPClient client;
+        ListeFuellen(client);
+    } catch (...) {
+        PaketListe.reset();
+    }
 }
 
 void InitTextureCheck()

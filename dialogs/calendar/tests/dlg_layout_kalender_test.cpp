@@ -195,6 +195,9 @@ TEST_F(DlgLayoutKalenderTest, AddedBleedWidensTheShownAndStoredSizeOfDINA1ToA4On
 {
     Kalender.SetAddAnschnitte(false);
     const bool ok = Zeige(false, [](TDlgLayoutKalender& Dlg) {
+        // No printer here offers a sheet, so the check takes every size.
+        if (Dlg.CBOnlyAvailSheetSize->Checked())
+            Dlg.CBOnlyAvailSheetSize->click();
         Dlg.CPAnschnitte->CheckBox()->click();
         for (TIntInput* input : {Dlg.IILinks, Dlg.IIRechts, Dlg.IIOben, Dlg.IIUnten})
             Eingabe(input, 3);
@@ -210,7 +213,6 @@ TEST_F(DlgLayoutKalenderTest, AddedBleedWidensTheShownAndStoredSizeOfDINA1ToA4On
         EXPECT_EQ(Dlg.IIBreite->Value(), 148);
         EXPECT_EQ(Dlg.IIHoehe->Value(), 210);
         Waehle(Dlg.CBKalenderFormat, kfDIN_A4_Hochformat);
-        qWarning() << "DBG" << Dlg.TxtAktBlattformat->Caption() << Dlg.TxtSeitenProBlatt->Caption() << Dlg.TxtSeitenProBlatt->toolTip() << Dlg.BtnUebernehmen->isEnabled() << Dlg.CBOnlyAvailSheetSize->Checked();
         Dlg.BtnUebernehmen->click();
     });
     ASSERT_TRUE(ok);

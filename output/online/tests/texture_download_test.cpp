@@ -152,6 +152,17 @@ TEST_F(TextureDownloadTest, AfterStartNewPackagesAreOfferedOnce)
     EXPECT_EQ(Meldungen.size(), 1u);
 }
 
+TEST_F(TextureDownloadTest, ACheckThatFailsInItsThreadEndsQuietly)
+{
+    // A packages folder without the query table: the request cannot be
+    // built, and the thread must not take the program down with it.
+    HiddenTexts(false, QStringLiteral("OnlineTexturen=%1/texturen/\n").arg(Server->Url()));
+    InitTextureCheck();
+    DoneTextureCheck();
+    EXPECT_TRUE(Meldungen.empty());
+    EXPECT_TRUE(Server->Requests().empty());
+}
+
 TEST_F(TextureDownloadTest, WithoutTheServerTheMenuSaysSoAndNothingIsSent)
 {
     HiddenTexts(false);
