@@ -34,19 +34,9 @@ void Eingabe(TIntInput* Input, int32_t Wert)
 // the calendar's size and kind are restored afterwards.
 class LayoutSeiteTest : public ::testing::Test {
 protected:
-    LayoutSeiteTest()
-        : Kalender(*GetLayoutKalender()), Breite(Kalender.Breite()), Hoehe(Kalender.Hoehe()),
-          Art(Kalender.KalenderArt()), Seite(*Kalender.GetStandardSeite())
-    {
-        LayoutGeaendert = false;
-    }
+    LayoutSeiteTest() { LayoutGeaendert = false; }
     ~LayoutSeiteTest() override
     {
-        Kalender.SetBreite(Breite);
-        Kalender.SetHoehe(Hoehe);
-        Kalender.SetKalenderArt(Art);
-        Seite.SetProzSeite(false);
-        Seite.SetProzHoehe1(1.0f);
         LayoutGeaendert = false;
         TDlgLayoutSeite::FreeInstance();
     }
@@ -61,11 +51,8 @@ protected:
         return Written([&](TWriter& W) { Seite.Fuellung().Write(W); });
     }
 
-    TLayoutKalender& Kalender;
-    float Breite;
-    float Hoehe;
-    TKalenderArt Art;
-    TKalenderSeite& Seite;
+    TLayoutKalender Kalender{nullptr, kfDIN_A4_Querformat};
+    TKalenderSeite& Seite = *Kalender.GetStandardSeite();
     TDlgLayoutSeite Dialog;
 };
 
@@ -117,8 +104,9 @@ TEST_F(LayoutSeiteTest, TheMiddleButtonSplitsInHalvesAndYesStoresEverything)
     Kalender.SetKalenderArt(kaKlappKalender);
     Kalender.SetHoehe(2000);
     Seite.SetProzHoehe1(0.25f);
-    WhenModal<TDlgLayoutSeite>([](TDlgLayoutSeite& D) {
-        EXPECT_EQ(D.windowTitle(), QStringLiteral("Layout der Seite: ") + GetLayoutKalender()->GetStandardSeite()->Name());
+    const QString titel = QStringLiteral("Layout der Seite: ") + Seite.Name();
+    WhenModal<TDlgLayoutSeite>([titel](TDlgLayoutSeite& D) {
+        EXPECT_EQ(D.windowTitle(), titel);
         D.CPBereiche->SetChecked(true);
         D.BtnSeitenMitte->click();
         EXPECT_EQ(D.IIProzHoehe1->Value(), 50);
