@@ -230,7 +230,7 @@ void TDlgFeiertagBilder::FelderZeigen(const TObject* Info)
 void TDlgFeiertagBilder::FelderUebernehmen(TObject* Info)
 {
     TFeierBild* bild = Bild(Info);
-    bild->SetFeiertag(reinterpret_cast<TFeiertagInfo*>(CBFeiertag->Data()));
+    bild->SetFeiertag(static_cast<TFeiertagInfo*>(reinterpret_cast<TObject*>(CBFeiertag->Data())));
     bild->SetSymbol(RBSymbol->isChecked());
     if (bild->Symbol()) {
         bild->SetBildInfos(nullptr);

@@ -97,7 +97,7 @@ TEST_F(FeiertagBilderTest, ANewPictureOffersTheDaysWithoutOneEditingOffersItsOwn
     Dialog->ShowInfo(bild);
     Dialog->BtnAendern->click();
     EXPECT_TRUE(TagAngeboten(neujahr));
-    EXPECT_EQ(reinterpret_cast<TFeiertagInfo*>(Dialog->CBFeiertag->Data()), neujahr);
+    EXPECT_EQ(static_cast<TFeiertagInfo*>(reinterpret_cast<TObject*>(Dialog->CBFeiertag->Data())), neujahr);
     EXPECT_TRUE(Dialog->RBSymbol->isChecked());
     EXPECT_TRUE(Dialog->BtnFileOpen->isEnabled());
     EXPECT_FALSE(Dialog->BtnEditBild->isEnabled());
@@ -121,7 +121,7 @@ TEST_F(FeiertagBilderTest, ASymbolMustBeAMetafile)
     Dialog->SymbolLaden(Datei(QStringLiteral("rot.emf"), Symbol()));
     ASSERT_NE(Dialog->AktImage(), nullptr);
     ASSERT_TRUE(Dialog->BtnOK->isEnabled());
-    TFeiertagInfo* tag = reinterpret_cast<TFeiertagInfo*>(Dialog->CBFeiertag->Data());
+    TFeiertagInfo* tag = static_cast<TFeiertagInfo*>(reinterpret_cast<TObject*>(Dialog->CBFeiertag->Data()));
     Dialog->BtnOK->click();
     ASSERT_EQ(FeierBilder->Count(), 1);
     EXPECT_EQ(FeierBilder->Items(0).Feiertag(), tag);
