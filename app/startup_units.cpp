@@ -8,6 +8,7 @@
 #include "app/texture_hooks.h"
 #include "app/update_hooks.h"
 #include "app/layout_datei.h"
+#include "app/layout_dialog_hooks.h"
 #include "app/layout_kalender_hooks.h"
 #include "app/open_file/dlg_open_file.h"
 #include "app/picture_dialog_hooks.h"
@@ -215,6 +216,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TextureDownloadDlg", InitTextureHooks, DoneTextureHooks},
         {"DatenDialoge", InitDatenDialogHooks, DoneDatenDialogHooks},
         {"DlgLayoutKalender", InitLayoutKalenderHooks, DoneLayoutKalenderHooks},
+        {"LayoutDialoge", InitLayoutDialogHooks, DoneLayoutDialogHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
         {"ObjektDialoge", nullptr, DoneObjektDialoge},

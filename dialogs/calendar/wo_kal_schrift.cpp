@@ -74,13 +74,13 @@ TWoKalSchrift::TWoKalSchrift(QWidget* Parent, TExtDialog* MsgRangeError) : QGrou
 void TWoKalSchrift::NameGeaendert()
 {
     FAendere([&] {
-        // The style shown before the change is kept, whether the new
-        // family offers it or not.
-        const int32_t gemerkt = DataComboFontStyle(*CoBFontStyle);
+        // The stored style is kept, whether the new family offers it or
+        // not; the box shows the nearest the family has. The box is no
+        // guide: after a family without the style it shows that family's
+        // substitute.
         FFont->SetName(CoBFontName->Text());
         StileFuellen(CoBFontStyle, FFont->Name());
-        SelectDataComboFontStyle(*CoBFontStyle, gemerkt);
-        FFont->SetStyle(MitStil(FFont->Style(), gemerkt));
+        SelectDataComboFontStyle(*CoBFontStyle, FFont->GPStyle());
     });
 }
 

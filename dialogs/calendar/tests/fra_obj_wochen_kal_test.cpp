@@ -180,8 +180,10 @@ struct TWochenFall {
 TEST_F(FraObjWochenKalTest, TheWeekNamedIsTheWeekPainted)
 {
     const uint16_t woche = AktWoche, monat = AktMonat, jahr = AktJahr;
-    TLayoutKalender* kalender = GetLayoutKalender();
-    ASSERT_NE(kalender, nullptr);
+    // The calendar document decides whether its pages count in months or weeks.
+    TLayoutKalender dokument(nullptr, kfDIN_A4_Querformat);
+    ASSERT_EQ(GetLayoutKalender(), &dokument);
+    TLayoutKalender* kalender = &dokument;
     const auto zeitraum = kalender->SeitenZeitraum();
     Binden();
     const TWochenFall faelle[] = {
@@ -198,7 +200,6 @@ TEST_F(FraObjWochenKalTest, TheWeekNamedIsTheWeekPainted)
         AktJahr = fall.Jahr;
         EXPECT_EQ(Frame.WochenText(fall.Offset), QString::fromUtf8(fall.Text)) << fall.Text;
     }
-    kalender->SetSeitenZeitraum(zeitraum);
     AktWoche = woche;
     AktMonat = monat;
     AktJahr = jahr;

@@ -57,7 +57,9 @@ TEST_F(FraWoKalGitterTest, EachControlWritesItsFieldWithOneNotice)
     EXPECT_FLOAT_EQ(Feld->ZeAbstand(), 0.0f);
     Eingabe(Frame.FIRahmenDicke, 1.2);
     EXPECT_FLOAT_EQ(Feld->RaDicke(), 12.0f);
+    // A colour the user chose: the box takes it and reports it.
     Frame.CBVertFarbe->SetGPColor(0x80112233);
+    Frame.CBVertFarbe->OnChanged(Frame.CBVertFarbe);
     EXPECT_EQ(Feld->VGitter().Farbe(), 0x80112233u);
     EXPECT_EQ(Meldungen, 4);
 }

@@ -1,5 +1,6 @@
 #include "calendar/feld_wo_kal.h"
 #include "calendar/tag_gitter.h"
+#include "calendar/tests/feiertag_umgebung.h"
 #include "controls/image_buttons.h"
 #include "controls/line_style.h"
 #include "controls/lum_panel.h"
@@ -46,6 +47,8 @@ struct FraWoKalLinienDatumTest : ::testing::Test {
         Frame.show();
     }
 
+    // Painting the calendar looks up the holidays of its week.
+    TFeiertagUmgebung Umgebung{2024};
     std::unique_ptr<TFeldWochenKal> Feld = std::make_unique<TFeldWochenKal>(nullptr, nullptr, 0, 0);
     TFraWoKalLinienDatum Frame;
     int Meldungen = 0;

@@ -78,6 +78,7 @@ TEST_F(FraWoKalTermineTest, UseFlagsSizeAndColourGoToTheirFont)
     w->FIFontSize->OnChangeValue(w->FIFontSize);
     EXPECT_FLOAT_EQ(Feld->WTerminFont().Size(), 11.0f);
     w->CoBFontColor->SetGPColor(0x80FF0000);
+    w->CoBFontColor->OnChanged(w->CoBFontColor);
     EXPECT_EQ(Feld->WTerminFont().Color(), 0x80FF0000u);
     EXPECT_EQ(Meldungen, 3);
 }

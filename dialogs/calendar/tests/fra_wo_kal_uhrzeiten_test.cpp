@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <memory>
 
 namespace {
@@ -84,7 +86,12 @@ TEST_F(FraWoKalUhrzeitenTest, HoursKeepTheirLimitsWithoutAMessage)
     Frame.show();
     Frame.SetInfos(Feld.get());
     Frame.IIUhrzeitVon->Edit()->setText(QStringLiteral("13"));
-    EXPECT_TRUE(InputCanExit(Frame.IIUhrzeitVon->Edit()));
+    // The dialog may not apply yet; the posted leave check pulls the value
+    // to its bound, with no message to answer.
+    EXPECT_FALSE(InputCanExit(Frame.IIUhrzeitVon->Edit()));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Frame.IIUhrzeitVon->Value(), 12);
     EXPECT_EQ(Feld->TagUZVon(), 12);
     EXPECT_EQ(Meldungen, 1);
