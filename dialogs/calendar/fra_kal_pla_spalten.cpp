@@ -218,6 +218,7 @@ void TFraKalPlaSpalten::InfoTypClick()
         return;
     FAktFPZellInfo = &FAktFPSpalte->GetZellInfo(TFamPlaInfoTyp(row));
     FFPEinhSelected = FAktFPZellInfo->Zelle();
+    RasterEinpassen();
     GruppenRegel();
 }
 
@@ -232,9 +233,8 @@ void TFraKalPlaSpalten::InfoTypClickCheck(int Row)
     DoChanged();
 }
 
-void TFraKalPlaSpalten::PBFPGitterPaint(QPainter& Canvas)
+void TFraKalPlaSpalten::RasterEinpassen()
 {
-    Canvas.fillRect(PBFPGitter->rect(), Qt::white);
     float breite = 0, hoehe = 0;
     if (FFeld) {
         breite = FFeld->FamPlaInfos().AktSpaWidth();
@@ -242,6 +242,12 @@ void TFraKalPlaSpalten::PBFPGitterPaint(QPainter& Canvas)
     }
     FRaster.Einpassen(TRect{0, 0, PBFPGitter->width(), PBFPGitter->height()}, breite, hoehe,
                       IIFPInfoBreite->Value(), IIFPInfoHoehe->Value());
+}
+
+void TFraKalPlaSpalten::PBFPGitterPaint(QPainter& Canvas)
+{
+    Canvas.fillRect(PBFPGitter->rect(), Qt::white);
+    RasterEinpassen();
     const QColor markierung = PBFPGitter->isEnabled()
                                   ? PBFPGitter->palette().color(QPalette::Active, QPalette::Highlight)
                                   : QColor();
@@ -250,6 +256,7 @@ void TFraKalPlaSpalten::PBFPGitterPaint(QPainter& Canvas)
 
 void TFraKalPlaSpalten::MausDown(int X, int Y)
 {
+    RasterEinpassen();
     const TPoint p = FRaster.EinheitBei(X, Y);
     FFPEinhSelected = {p.X, p.Y, p.X, p.Y};
     PBFPGitter->update();

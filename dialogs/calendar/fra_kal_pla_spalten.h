@@ -51,7 +51,8 @@ public:
     void UpdateSpalten(int32_t Spalten) { UpdateAnzahl(Spalten); }
     TFamPlaSpalte* AktFPSpalte() const { return FAktFPSpalte; }
     TFamPlaZellInfo* AktFPZellInfo() const { return FAktFPZellInfo; }
-    // The grid as last painted.
+    // The grid as last fitted: on painting, on picking a kind and on
+    // pressing the mouse, whether or not the grid is enabled.
     const TEinheitenRaster& Raster() const { return FRaster; }
     const TRect& EinhSelected() const { return FFPEinhSelected; }
 
@@ -91,6 +92,7 @@ private:
     void GruppenRegel();
     void InfoTypClick();
     void InfoTypClickCheck(int Row);
+    void RasterEinpassen();
     void PBFPGitterPaint(QPainter& Canvas);
     void MausDown(int X, int Y);
     void MausMove(int X, int Y);

@@ -157,6 +157,8 @@ void TFraKalPlaZeile::ZeigeEintrag(int32_t Index)
 
 void TFraKalPlaZeile::ZeigeInhalt(const TKalPlaZeile& Zeile)
 {
+    // A subject the list does not hold shows no selection.
+    CBKPZeInhalt->setCurrentIndex(-1);
     switch (FFeld->KalPlaInfos().KalPlanerInh()) {
     case kpiPersZeitplan:
     case kpiPersResBeleg:

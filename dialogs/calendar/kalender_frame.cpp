@@ -131,7 +131,10 @@ void TKalenderFrame::VerbindeCheckBox(TMyCheckBox* Box, std::function<void(bool)
             return;
         Setzen(Box->isChecked());
         for (QWidget* control : abhaengige)
-            SetControlEnabled(control, Box->isChecked());
+            if (qobject_cast<TLumPanel*>(control) || qobject_cast<TLumGroupBox*>(control))
+                SetControlEnabled(control, Box->isChecked());
+            else
+                control->setEnabled(Box->isChecked());
         DoChanged();
     };
 }

@@ -77,8 +77,8 @@ protected:
     void VerbindeLaenge(TFloatInput* Input, std::function<void(float)> Setzen);
     // Whole percentages shown, fractions stored.
     void VerbindeAnteil(TIntInput* Input, std::function<void(float)> Setzen);
-    // Abhaengige are enabled with the box, the program's panels and group
-    // boxes by their own state.
+    // Abhaengige are enabled with the box, plain panels and group boxes by
+    // their own state.
     void VerbindeCheckBox(TMyCheckBox* Box, std::function<void(bool)> Setzen,
                           std::initializer_list<QWidget*> Abhaengige = {});
     void VerbindeCheckPanel(TLumCheckPanel* Panel, std::function<void(bool)> Setzen);

@@ -151,7 +151,9 @@ TEST_F(KalPlaZeileSeite, APersonOfTheStandardGroupIsChosenAndTheBoxSwitchesTheLi
     NeuePerson(QStringLiteral("Team"), QStringLiteral("Tom"));
     Binde(ktEinsatzplan, kpiPersZeitplan);
     ASSERT_EQ(Frame.CBKPZeInhalt->Items().Count(), 1);
+    EXPECT_EQ(Frame.CBKPZeInhalt->currentIndex(), -1);
     Frame.CBKPZeInhalt->setCurrentIndex(0);
+    Frame.CBKPZeInhalt->OnChange(Frame.CBKPZeInhalt);
     EXPECT_EQ(Kp().Zeile(0).PersonInfo(), anna);
     EXPECT_EQ(Meldungen, 1);
 
@@ -198,6 +200,7 @@ TEST_F(KalPlaZeileSeite, AnotherFamilyKeepsTheStoredStyleAndATypedNameIsShown)
     const int liberation = Frame.KPAltZeKFont->Name->findText(QStringLiteral("Liberation Sans"));
     ASSERT_GE(liberation, 0);
     Frame.KPAltZeKFont->Name->setCurrentIndex(liberation);
+    Frame.KPAltZeKFont->Name->OnChange(Frame.KPAltZeKFont->Name);
     EXPECT_EQ(font.Name(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(font.Style(), TFontStyles(fsBold) + TFontStyles(fsUnderline));
     EXPECT_EQ(Meldungen, 1);
