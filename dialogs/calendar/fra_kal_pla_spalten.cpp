@@ -74,7 +74,8 @@ TFraKalPlaSpalten::TFraKalPlaSpalten(QWidget* Parent)
     });
     FPUebFont = std::make_unique<TSchriftGruppe>(GBFPUeberschrift, QRect(8, 50, 310, 130), true);
     VerbindeSchrift(*FPUebFont, [spalte] { return &spalte()->UebFont(); }, true);
-    CBFPUebFuellen = AddCheckBox(GBFPUeberschrift, QStringLiteral("Überschriftenzelle füllen:"), QRect(10, 190, 180, 20));
+    CBFPUebFuellen =
+        AddCheckBox(GBFPUeberschrift, QStringLiteral("Überschriftenzelle füllen:"), QRect(10, 190, 180, 20));
     PnFPUebFuellung = AddPanel(GBFPUeberschrift, QRect(194, 186, 100, 24));
     FPUebFuellung = ErzeugeFuellKnopf(PnFPUebFuellung, 0, 0);
     VerbindeFuellung(FPUebFuellung.Btn, FPUebFuellung.Box, [spalte] { return &spalte()->UebFuellung(); });

@@ -103,7 +103,8 @@ TFraKalPlaZeile::TFraKalPlaZeile(QWidget* Parent)
         CBKPAltZeKFuellen, [zeile](bool Wert) { zeile()->ZekFuellung().SetDoFill(Wert); }, {PnKPAltZeKFuellung});
 
     GBKPZeile = AddGroupBox(this, QStringLiteral("Eigenschaften der Zeile:"), QRect(4, 324, 430, 56));
-    CBKPZeFuellen = AddCheckBox(GBKPZeile, QStringLiteral("Andere Füllfarbe für Markierung:"), QRect(10, 24, 240, 20));
+    CBKPZeFuellen =
+        AddCheckBox(GBKPZeile, QStringLiteral("Andere Füllfarbe für Markierung:"), QRect(10, 24, 240, 20));
     CBKPZeFuellFarbe = AddColorBox(GBKPZeile, QRect(254, 22, 110, 24));
     VerbindeCheckBox(CBKPZeFuellen, [zeile](bool Wert) { zeile()->SetFuellen(Wert); }, {CBKPZeFuellFarbe});
     VerbindeFarbe(CBKPZeFuellFarbe, [zeile](ARGB Farbe) { zeile()->SetFuellFarbe(Farbe); });
