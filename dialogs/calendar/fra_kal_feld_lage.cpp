@@ -10,7 +10,6 @@
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
 #include "dialogs/objects/frame_loading.h"
-#include "platform/vcl/math_utils.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,13 +17,11 @@
 
 #include <algorithm>
 
+
 namespace {
 
 constexpr int32_t EinheitenHelpContext = 134;
 constexpr int32_t MaxEinheiten = 35;
-// The first pass keeps units this wide so that a fine grid stays visible
-// before the field is fitted into the box again.
-constexpr int32_t MinEinheitPixel = 5;
 
 TIntInput* EinheitenInput(QWidget* Parent, int X, int Y)
 {
@@ -36,18 +33,6 @@ TIntInput* EinheitenInput(QWidget* Parent, int X, int Y)
     input->SetAutoRange(false);
     input->SetShowScrollbar(false);
     return input;
-}
-
-// Filled and outlined rectangles cover Left..Right - 1 and Top..Bottom - 1.
-QRect Flaeche(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
-{
-    return QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1));
-}
-
-// A one-pixel outline of a rectangle of Qt runs one pixel beyond its size.
-QRect Umriss(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
-{
-    return QRect(Left, Top, Right - Left - 1, Bottom - Top - 1);
 }
 
 }  // namespace
@@ -155,45 +140,13 @@ void TFraKalFeldLage::PBGitterPaint(QPainter& Canvas)
     float breite = 10, hoehe = 10;
     if (OnGetGroesse)
         OnGetGroesse(this, breite, hoehe);
-    TRect feld = FitRectAspect(Rect(0, 0, int32_t(Round(breite)), int32_t(Round(hoehe))), box);
-
-    const bool aktiv = PBGitter->isEnabled();
-    if (aktiv) {
-        FHEinh = std::max(1, IISpalten->Value());
-        FVEinh = std::max(1, IIZeilen->Value());
-        int32_t eb = std::max(MinEinheitPixel, feld.Width() / FHEinh);
-        int32_t eh = std::max(MinEinheitPixel, feld.Height() / FVEinh);
-        feld.Right = feld.Left + FHEinh * eb;
-        feld.Bottom = feld.Top + FVEinh * eh;
-        feld = FitRectAspect(feld, box);
-        // At least one pixel, so that every unit can still be hit and the
-        // mouse mapping never divides by zero.
-        eb = std::max(1, feld.Width() / FHEinh);
-        eh = std::max(1, feld.Height() / FVEinh);
-        feld.Right = feld.Left + FHEinh * eb;
-        feld.Bottom = feld.Top + FVEinh * eh;
-        FAktFeldLinks = feld.Left;
-        FAktFeldOben = feld.Top;
-        FEinhBreite = eb;
-        FEinhHoehe = eh;
-
-        const TRect s = NormalizeRect(FEinhSelected);
-        if (s.Left < FHEinh && s.Top < FVEinh)
-            Canvas.fillRect(Flaeche(feld.Left + s.Left * eb, feld.Top + s.Top * eh,
-                                    feld.Left + std::min(FHEinh, s.Right + 1) * eb,
-                                    feld.Top + std::min(FVEinh, s.Bottom + 1) * eh),
-                            PBGitter->palette().color(QPalette::Active, QPalette::Highlight));
-        if (CBGitterAnzeigen->isChecked()) {
-            Canvas.setPen(QPen(QColor(128, 128, 128), 0));
-            for (int32_t x = feld.Left + eb; x < feld.Right; x += eb)
-                Canvas.drawLine(x, feld.Top, x, feld.Bottom - 1);
-            for (int32_t y = feld.Top + eh; y < feld.Bottom; y += eh)
-                Canvas.drawLine(feld.Left, y, feld.Right - 1, y);
-        }
+    if (!PBGitter->isEnabled()) {
+        RasterUmriss(Canvas, RasterZelle(box, breite, hoehe), QColor(192, 192, 192));
+        return;
     }
-    Canvas.setBrush(Qt::NoBrush);
-    Canvas.setPen(QPen(aktiv ? QColor(0, 0, 0) : QColor(192, 192, 192), 0));
-    Canvas.drawRect(Umriss(feld.Left, feld.Top, feld.Right, feld.Bottom));
+    FRaster.Einpassen(box, breite, hoehe, IISpalten->Value(), IIZeilen->Value());
+    FRaster.Paint(Canvas, FEinhSelected, PBGitter->palette().color(QPalette::Active, QPalette::Highlight),
+                  CBGitterAnzeigen->isChecked(), QColor(0, 0, 0));
 }
 
 void TFraKalFeldLage::IIChangeValue()
@@ -225,18 +178,11 @@ bool TFraKalFeldLage::MausGesperrt() const
     }
 }
 
-TPoint TFraKalFeldLage::EinheitBei(int X, int Y) const
-{
-    const int32_t spalte = std::clamp((X - FAktFeldLinks) / FEinhBreite, 0, FHEinh - 1);
-    const int32_t zeile = std::clamp((Y - FAktFeldOben) / FEinhHoehe, 0, FVEinh - 1);
-    return Point(spalte, zeile);
-}
-
 void TFraKalFeldLage::MausDown(int X, int Y)
 {
     if (MausGesperrt())
         return;
-    const TPoint p = EinheitBei(X, Y);
+    const TPoint p = FRaster.EinheitBei(X, Y);
     FEinhSelected = {p.X, p.Y, p.X, p.Y};
     PBGitter->update();
 }
@@ -245,7 +191,7 @@ void TFraKalFeldLage::MausMove(int X, int Y)
 {
     if (MausGesperrt())
         return;
-    const TPoint p = EinheitBei(X, Y);
+    const TPoint p = FRaster.EinheitBei(X, Y);
     if (p.X == FEinhSelected.Right && p.Y == FEinhSelected.Bottom)
         return;
     FEinhSelected.Right = p.X;

@@ -6,6 +6,7 @@
 // the picked content occupies, marked with the mouse. It holds no model
 // data: the host answers the cell size and takes counts and rectangles.
 
+#include "dialogs/calendar/einheiten_raster.h"
 #include "platform/vcl/geometry_types.h"
 #include "platform/vcl/vcl_object.h"
 
@@ -78,10 +79,10 @@ public:
     bool Enabled() const;
 
     // From the last paint with the box enabled.
-    int32_t AktFeldLinks() const { return FAktFeldLinks; }
-    int32_t AktFeldOben() const { return FAktFeldOben; }
-    int32_t EinhBreite() const { return FEinhBreite; }
-    int32_t EinhHoehe() const { return FEinhHoehe; }
+    int32_t AktFeldLinks() const { return FRaster.Feld.Left; }
+    int32_t AktFeldOben() const { return FRaster.Feld.Top; }
+    int32_t EinhBreite() const { return FRaster.EinhBreite; }
+    int32_t EinhHoehe() const { return FRaster.EinhHoehe; }
 
     TLumPanel* PnTagEinheiten;
     TFormatLabel* LbTagInfo;
@@ -109,7 +110,6 @@ private:
     void IIChangeValue();
     // The mouse marks nothing on the complete content of a content page.
     bool MausGesperrt() const;
-    TPoint EinheitBei(int X, int Y) const;
     void MausDown(int X, int Y);
     void MausMove(int X, int Y);
     void MausUp();
@@ -117,11 +117,6 @@ private:
     TKalFeldTabType FParentTabType = kfttTagesfeld;
     bool FKomplett = false;
     bool FUpdating = false;
-    int32_t FAktFeldLinks = 0;
-    int32_t FAktFeldOben = 0;
-    int32_t FHEinh = 1;
-    int32_t FVEinh = 1;
-    int32_t FEinhBreite = 1;
-    int32_t FEinhHoehe = 1;
+    TEinheitenRaster FRaster;
     TRect FEinhSelected;
 };

@@ -36,34 +36,6 @@ void TFraObjKalender::VerbindeLinien(TLinienGruppe& Gruppe, std::function<void(b
     Gruppe.Box->OnChange = [&Gruppe](TObject*) { Gruppe.Freigabe(); };
 }
 
-void TFraObjKalender::VerbindeSchrift(TSchriftGruppe& Gruppe, std::function<TFontInfo*()> Font)
-{
-    VerbindeCheckBox(Gruppe.UseName, [Font](bool Wert) { Font()->SetUseName(Wert); }, {Gruppe.Name});
-    VerbindeCheckBox(Gruppe.UseStyle, [Font](bool Wert) { Font()->SetUseStyle(Wert); }, {Gruppe.Style});
-    VerbindeCheckBox(Gruppe.UseSize, [Font](bool Wert) { Font()->SetUseSize(Wert); }, {Gruppe.Size});
-    VerbindeCheckBox(Gruppe.UseColor, [Font](bool Wert) { Font()->SetUseColor(Wert); }, {Gruppe.Color});
-    Gruppe.Name->OnChange = [this, &Gruppe, Font](TObject*) {
-        Aendere([&] {
-            const QString name = Gruppe.Name->currentText();
-            Font()->SetName(name);
-            int32_t stil = 0;
-            OhneMeldung([&] { stil = SchriftWechseln(Gruppe.Style, name); });
-            Font()->SetStyle(TFontStyles::FromBits(uint8_t(stil)));
-        });
-    };
-    Gruppe.Style->OnChange = [this, &Gruppe, Font](TObject*) {
-        Aendere([&] { Font()->SetStyle(TFontStyles::FromBits(uint8_t(DataComboFontStyle(*Gruppe.Style)))); });
-    };
-    // Points as entered.
-    Gruppe.Size->SetAutoRange(false);
-    Gruppe.Size->OnRangeError = RangeErrorHandler(MsgRangeError.get());
-    Gruppe.Size->OnChangeValue = [this, &Gruppe, Font](TObject*) {
-        Aendere([&] { Font()->SetSize(float(Gruppe.Size->Value())); });
-    };
-    VerbindeFarbe(Gruppe.Color, [Font](ARGB Farbe) { Font()->SetColor(Farbe); });
-    Gruppe.Box->OnChange = [&Gruppe](TObject*) { Gruppe.Freigabe(); };
-}
-
 void TFraObjKalender::VerbindeTagFuellung(TTagFuellGruppe& Gruppe, std::function<TZellFuellung*()> Fuellung,
                                           std::function<void(bool)> Fuellen)
 {

@@ -1,5 +1,7 @@
 #include "dialogs/calendar/kalender_frame.h"
 
+#include "dialogs/calendar/planer_gruppen.h"
+
 #include "app/dialogs/range_message.h"
 #include "base/layout_fonts.h"
 #include "controls/color_stuff.h"
@@ -16,6 +18,7 @@
 #include "dialogs/objects/frame_loading.h"
 #include "platform/vcl/math_utils.h"
 #include "platform/vcl/string_list.h"
+#include "text/font_info.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -198,6 +201,38 @@ void TKalenderFrame::VerbindeText(QLineEdit* Edit, std::function<void(const QStr
         Setzen(Text);
         Timer1->start();
     });
+}
+
+void TKalenderFrame::VerbindeSchrift(TSchriftGruppe& Gruppe, std::function<TFontInfo*()> Font, bool StilBehalten)
+{
+    VerbindeCheckBox(Gruppe.UseName, [Font](bool Wert) { Font()->SetUseName(Wert); }, {Gruppe.Name});
+    VerbindeCheckBox(Gruppe.UseStyle, [Font](bool Wert) { Font()->SetUseStyle(Wert); }, {Gruppe.Style});
+    VerbindeCheckBox(Gruppe.UseSize, [Font](bool Wert) { Font()->SetUseSize(Wert); }, {Gruppe.Size});
+    VerbindeCheckBox(Gruppe.UseColor, [Font](bool Wert) { Font()->SetUseColor(Wert); }, {Gruppe.Color});
+    Gruppe.Name->OnChange = [this, &Gruppe, Font, StilBehalten](TObject*) {
+        Aendere([&] {
+            const QString name = Gruppe.Name->currentText();
+            Font()->SetName(name);
+            if (StilBehalten) {
+                OhneMeldung([&] { ZeigeSchrift(nullptr, Gruppe.Style, name, Font()->Style()); });
+                return;
+            }
+            int32_t stil = 0;
+            OhneMeldung([&] { stil = SchriftWechseln(Gruppe.Style, name); });
+            Font()->SetStyle(TFontStyles::FromBits(uint8_t(stil)));
+        });
+    };
+    Gruppe.Style->OnChange = [this, &Gruppe, Font](TObject*) {
+        Aendere([&] { Font()->SetStyle(TFontStyles::FromBits(uint8_t(DataComboFontStyle(*Gruppe.Style)))); });
+    };
+    // Points as entered.
+    Gruppe.Size->SetAutoRange(false);
+    Gruppe.Size->OnRangeError = RangeErrorHandler(MsgRangeError.get());
+    Gruppe.Size->OnChangeValue = [this, &Gruppe, Font](TObject*) {
+        Aendere([&] { Font()->SetSize(float(Gruppe.Size->Value())); });
+    };
+    VerbindeFarbe(Gruppe.Color, [Font](ARGB Farbe) { Font()->SetColor(Farbe); });
+    Gruppe.Box->OnChange = [&Gruppe](TObject*) { Gruppe.Freigabe(); };
 }
 
 int32_t TKalenderFrame::AnteilAnzeige(float Anteil) { return int32_t(Round(double(Anteil) * 100.0)); }

@@ -24,6 +24,7 @@ class QTimer;
 class TDataComboBox;
 class TExtDialog;
 class TFillInfo;
+class TFontInfo;
 class TFloatInput;
 class TIntInput;
 class TLumCheckPanel;
@@ -31,6 +32,7 @@ class TLumColorBox;
 class TMyCheckBox;
 class TMyRadioButton;
 class TImgSpeedBtn;
+struct TSchriftGruppe;
 
 class TKalenderFrame : public QWidget, public TObject {
     Q_OBJECT
@@ -75,7 +77,8 @@ protected:
     void VerbindeLaenge(TFloatInput* Input, std::function<void(float)> Setzen);
     // Whole percentages shown, fractions stored.
     void VerbindeAnteil(TIntInput* Input, std::function<void(float)> Setzen);
-    // Abhaengige are enabled with the box.
+    // Abhaengige are enabled with the box, plain panels and group boxes by
+    // their own state.
     void VerbindeCheckBox(TMyCheckBox* Box, std::function<void(bool)> Setzen,
                           std::initializer_list<QWidget*> Abhaengige = {});
     void VerbindeCheckPanel(TLumCheckPanel* Panel, std::function<void(bool)> Setzen);
@@ -92,6 +95,10 @@ protected:
     void VerbindeFuellung(TImgSpeedBtn* Button, QWidget* Vorschau, std::function<TFillInfo*()> Fuellung);
     // The text is stored at every keystroke; the notice follows by Timer1.
     void VerbindeText(QLineEdit* Edit, std::function<void(const QString&)> Setzen);
+    // A font group's controls connected to the font Font gives. A new
+    // family stores the style the style box then selects, or with
+    // StilBehalten the style chosen before, even where the family lacks it.
+    void VerbindeSchrift(TSchriftGruppe& Gruppe, std::function<TFontInfo*()> Font, bool StilBehalten = false);
 
     // Loading helpers.
     static double LaengeAnzeige(float Zehntel) { return Zehntel / 10.0; }

@@ -73,7 +73,7 @@ void TLinienGruppe::Freigabe()
     Farbe->setEnabled(Box->Enabled() && VwFarbe->isChecked());
 }
 
-TSchriftGruppe::TSchriftGruppe(QWidget* Parent, QRect Rect)
+TSchriftGruppe::TSchriftGruppe(QWidget* Parent, QRect Rect, bool FreieNamen)
 {
     Box = AddGroupBox(Parent, QStringLiteral("Schrift:"), Rect);
     UseName = AddCheckBox(Box, QStringLiteral("Art:"), QRect(10, 22, 80, 20));
@@ -81,6 +81,8 @@ TSchriftGruppe::TSchriftGruppe(QWidget* Parent, QRect Rect)
     UseSize = AddCheckBox(Box, QStringLiteral("Größe:"), QRect(10, 74, 80, 20));
     UseColor = AddCheckBox(Box, QStringLiteral("Farbe:"), QRect(10, 100, 80, 20));
     Name = SchriftNamenCombo(Box, QRect(94, 20, 200, 22));
+    if (FreieNamen)
+        Name->SetStyle(csDropDown);
     Style = SchriftStilCombo(Box, QRect(94, 46, 200, 22));
     Size = Laenge(Box, QRect(94, 72, 60, 22), 4, 72, 1);
     Color = AddColorBox(Box, QRect(94, 98, 110, 24));
@@ -202,7 +204,10 @@ TDataComboBox* SchriftStilCombo(QWidget* Parent, QRect Rect)
 
 void ZeigeSchrift(TDataComboBox* Name, TDataComboBox* Style, const QString& Family, TFontStyles Stil)
 {
-    Name->setCurrentIndex(Name->findText(Family));
+    if (Name && Name->Style() == csDropDown)
+        Name->SetText(Family);
+    else if (Name)
+        Name->setCurrentIndex(Name->findText(Family));
     TStringList stile;
     FillFontStyles(Family, stile);
     Style->Items().Clear();

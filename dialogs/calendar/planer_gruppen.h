@@ -60,9 +60,10 @@ struct TLinienGruppe {
 };
 
 // "Art:", "Schnitt:", "Größe:" (4 to 72 points), "Farbe:", each value
-// control enabled by its use flag.
+// control enabled by its use flag. With FreieNamen the name box also takes
+// and shows a typed family that is not installed.
 struct TSchriftGruppe {
-    TSchriftGruppe(QWidget* Parent, QRect Rect);
+    TSchriftGruppe(QWidget* Parent, QRect Rect, bool FreieNamen = false);
     void Zeige(const TFontInfo& Font);
     void Freigabe();
 
@@ -129,7 +130,9 @@ TLumCheckPanel* AddCheckPanel(QWidget* Parent, const QString& Caption, QRect Rec
 // A combo of the installed TrueType families.
 TDataComboBox* SchriftNamenCombo(QWidget* Parent, QRect Rect);
 TDataComboBox* SchriftStilCombo(QWidget* Parent, QRect Rect);
-// Shows Family, refills the style box with its styles and selects Stil.
+// Shows Family (as typed text in an editable name box when it is not
+// listed; Name may be null), refills the style box with its styles and
+// selects Stil.
 void ZeigeSchrift(TDataComboBox* Name, TDataComboBox* Style, const QString& Family, TFontStyles Stil);
 
 // The alignment combos: "Links", "Mitte", "Rechts" or "Oben", "Mitte",

@@ -2,6 +2,7 @@
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
+#include "controls/num_edit.h"
 #include "controls/num_input.h"
 #include "dialogs/calendar/tests/fra_obj_kalender_fixture.h"
 #include "dialogs/editors/text/dlg_schriften.h"
@@ -82,6 +83,7 @@ TEST_F(DesignSeite, TheDesignAndYearPositionShowTheirPanelsStackedWithoutGaps)
 
 TEST_F(DesignSeite, DistancesAreStoredAsFractionsAndTheYearSizeChoiceIsLoadedEachTime)
 {
+    Feld->SetDKAussenAbstRel(false);
     Binde(ktDesign);
     Frame.AussenAbst->Rel->setChecked(true);
     EXPECT_TRUE(Feld->DKAussenAbstRel());
@@ -137,7 +139,8 @@ TEST_F(DesignSeite, TheMiddleYearSizeClampsItselfWithoutAMessage)
     Binde(ktDesign);
     Frame.show();
     Frame.FI5x5JahrSize->Edit()->setText(QStringLiteral("200"));
-    EXPECT_TRUE(InputCanExit(Frame.FI5x5JahrSize->Edit()));
+    // Leaving the field takes the entry.
+    Frame.FI5x5JahrSize->Edit()->CMExit();
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(Frame.FI5x5JahrSize->Value(), 150.0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -83,6 +83,9 @@ TEST_F(KalPlanerSeite, TheMonthHeightFollowsTheMonthRowPanel)
 {
     Kp().SetZeigeMonat(false);
     Kp().SetMonGroesse(szgRelativ);
+    // Shown, as the page is used: an unchecked panel disables the controls
+    // on it once they are laid out.
+    Frame.show();
     Binde(ktMonPlaner);
     EXPECT_FALSE(Frame.KPMonHoehe->IIRelativ->isEnabled());
     Frame.CPKPZeigeMonat->CheckBox()->click();
