@@ -138,8 +138,6 @@ TEST_F(FraBildTest, AValueAboveOneHundredIsRefusedWithTheRangeMessage)
     zk::testing::TypeText(Frame.IIDeckung->Edit(), QStringLiteral("101"));
     auto meldung = AnswerMessage(1);
     EXPECT_FALSE(InputCanExit(Frame.IIDeckung->Edit()));
-    // The refused input reports its range once its pending exit has run.
-    QApplication::processEvents();
     EXPECT_EQ(meldung->Title, QStringLiteral("Fehlerhafter Wert!"));
     EXPECT_EQ(meldung->Text.trimmed(), QStringLiteral("Der eingegebene Wert muss\nzwischen 0 und 100 liegen!"));
     EXPECT_EQ(Infos.Deckung(), 100);
