@@ -4,6 +4,7 @@
 #include "app/tests/frm_main_form_fixture.h"
 
 #include "base/environment.h"
+#include "base/layout_version.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"
@@ -79,6 +80,8 @@ TEST_F(FrmMainFeldBildTest, AnAcceptedVignetteIsOneStepThatUndoRevertsAndItIsKep
 
     AktLayoutName = QStringLiteral("Bild");
     AktLayoutFile = Wurzel() + QStringLiteral("Layouts/Bild");
+    // A layout of the newest file version is saved without asking.
+    LayoutDateiVersion = NewestDateiVersion;
     ASSERT_TRUE(Form->LayoutDatei().LayoutSpeichern(false));
     const QString datei = AktLayoutFile + QStringLiteral(".zkl");
     const uint32_t id = feld->ID();

@@ -199,8 +199,10 @@ TEST_F(DlgFeldBildTest, CancellingAfterAssignRestoresTheAssignedValuesAndAcceptK
 TEST_F(DlgFeldBildTest, AMonthPictureWithoutAreaShowsTwoPagesAndReturnsTheAllPicturesChoice)
 {
     Oeffne([](TDlgFeldBild& Dialog) { Dialog.FraDlgButtons->BtnVerwerfen->Click(); }, 4);
+    // The picture of a month the calendar-pictures object already holds.
     TFeldBild monatsbild(nullptr, nullptr, 0, 0);
     monatsbild.SetLayer(nullptr);
+    monatsbild.SetIstNeu(false);
     QString titel;
     int seite = -1;
     QList<bool> tabs;

@@ -62,6 +62,8 @@ struct SeitenFixture : ::testing::Test {
         feld->SetLayer(nullptr);
         feld->SetWidth(500);
         feld->SetHeight(300);
+        // An object of the layout; a test of a new one says so.
+        feld->SetIstNeu(false);
         return feld;
     }
 
