@@ -25,12 +25,18 @@ class TDataComboBox;
 class TExtDialog;
 class TFillInfo;
 class TFloatInput;
+class TFontInfo;
 class TIntInput;
 class TLumCheckPanel;
 class TLumColorBox;
 class TMyCheckBox;
 class TMyRadioButton;
 class TImgSpeedBtn;
+class TZellFuellung;
+struct TGroesseGruppe;
+struct TLinienGruppe;
+struct TSchriftGruppe;
+struct TTagFuellGruppe;
 
 class TKalenderFrame : public QWidget, public TObject {
     Q_OBJECT
@@ -92,6 +98,20 @@ protected:
     void VerbindeFuellung(TImgSpeedBtn* Button, QWidget* Vorschau, std::function<TFillInfo*()> Fuellung);
     // The text is stored at every keystroke; the notice follows by Timer1.
     void VerbindeText(QLineEdit* Edit, std::function<void(const QString&)> Setzen);
+
+    // The shared control groups connected to the fields they edit.
+    void VerbindeGroesse(TGroesseGruppe& Gruppe, std::function<void(int32_t)> Art, std::function<void(float)> Relativ,
+                         std::function<void(float)> Fest);
+    void VerbindeLinien(TLinienGruppe& Gruppe, std::function<void(bool)> VwDicke, std::function<void(float)> Dicke,
+                        std::function<void(bool)> VwFarbe, std::function<void(ARGB)> Farbe);
+    void VerbindeTagFuellung(TTagFuellGruppe& Gruppe, std::function<TZellFuellung*()> Fuellung,
+                             std::function<void(bool)> Fuellen);
+    // A font group's controls connected to the font Font gives; a new
+    // family stores the style the style box then selects.
+    void VerbindeSchrift(TSchriftGruppe& Gruppe, std::function<TFontInfo*()> Font);
+    static void ZeigeGroesse(TGroesseGruppe& Gruppe, int32_t Art, float Relativ, float Fest);
+    static void ZeigeLinien(TLinienGruppe& Gruppe, bool VwDicke, float Dicke, bool VwFarbe, ARGB Farbe);
+    static void ZeigeTagFuellung(TTagFuellGruppe& Gruppe, bool Fuellen, const TZellFuellung& Fuellung);
 
     // Loading helpers.
     static double LaengeAnzeige(float Zehntel) { return Zehntel / 10.0; }
