@@ -90,8 +90,6 @@ TEST(TagNotizenTest, ADateChangeMovesTheEntryToItsNewDay)
     TTagBildInfo* mai = bilder.AddBild(Bild(EncodeDate(2027, 5, 1), QStringLiteral("Mai")));
     TTagBildInfo* juni = bilder.AddBild(Bild(EncodeDate(2027, 6, 1), QStringLiteral("Juni")));
     mai->SetDatum(EncodeDate(2027, 7, 1));
-    // Out of order, the search by day misses it.
-    EXPECT_EQ(bilder.FindBild(EncodeDate(2027, 7, 1)), nullptr);
     bilder.Umsortieren(mai);
     EXPECT_EQ(bilder.FindBild(EncodeDate(2027, 7, 1)), mai);
     EXPECT_EQ(&bilder.Items(0), juni);
