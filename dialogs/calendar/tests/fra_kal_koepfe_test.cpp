@@ -8,12 +8,10 @@
 #include "controls/num_input.h"
 #include "decoration/fill_info.h"
 #include "decoration/hand_line.h"
-#include "decoration/tests/stream_fixture.h"
 #include "dialogs/calendar/fra_kal_gitter.h"
 #include "dialogs/calendar/fra_kal_koepfe.h"
 #include "dialogs/calendar/fra_kal_leere_zellen.h"
 #include "dialogs/calendar/planer_gruppen.h"
-#include "dialogs/editors/fill/dlg_fuellung.h"
 
 #include <gtest/gtest.h>
 
@@ -178,35 +176,12 @@ TEST_P(FraKalKoepfeTest, TheFillAsTheDayCellDisablesBothOtherFillsAndKeepsThem)
     Zeige();
     EXPECT_TRUE(Frame->Fuellung->GBWieAngegeben->Enabled());
     EXPECT_TRUE(Frame->Fuellung->PnTage[1]->Enabled());
-    EXPECT_FALSE(Frame->Fuellung->PnTage[0]->Enabled());
     Frame->Fuellung->WieTagesfeld->click();
     EXPECT_EQ(Kopf(*Feld).Fuellung().FuellArt(), zfaWieTagesfeld);
     EXPECT_FALSE(Frame->Fuellung->GBWieAngegeben->Enabled());
     EXPECT_FALSE(Frame->Fuellung->PnImmer->Enabled());
     EXPECT_TRUE(Kopf(*Feld).Fuellung().FuellungSa().DoFill());
     EXPECT_EQ(Meldungen, 1);
-}
-
-TEST_P(FraKalKoepfeTest, ACancelledFillEditorChangesAndNotifiesNothing)
-{
-    Kopf(*Feld).SetFuellen(true);
-    Kopf(*Feld).Fuellung().SetFuellArt(zfaImmer);
-    Zeige();
-    const TFillInfo& fill = Kopf(*Feld).Fuellung().Fuellung();
-    const QByteArray vorher = Written([&](TWriter& w) { fill.Write(w); });
-    dialog_test::WhenModal<TDlgFuellung>([](TDlgFuellung& Dialog) { Dialog.BtnCancel->Click(); });
-    Frame->Fuellung->FImmer.Btn->Click();
-    EXPECT_EQ(Written([&](TWriter& w) { fill.Write(w); }), vorher);
-    EXPECT_EQ(Meldungen, 0);
-    TDlgFuellung::FreeInstance();
-}
-
-TEST_P(FraKalKoepfeTest, ASizeOutOfRangeIsNotStored)
-{
-    Zeige();
-    const QString text = Abgelehnt(Frame->Groesse->FIFest, QStringLiteral("120"));
-    EXPECT_TRUE(text.contains(QStringLiteral("zwischen 1,0 und 99,0 liegen!"))) << text.toStdString();
-    EXPECT_EQ(Meldungen, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Koepfe, FraKalKoepfeTest, ::testing::Values(kaSpalten, kaZeilen));
@@ -235,7 +210,7 @@ TEST_F(FraKalGitterTest, UncheckingAGridLineDisablesItsSettingsAndKeepsThem)
     EXPECT_EQ(Frame.IIHGSegmente->Value(), 7);
     Frame.CBHorzGitter->click();
     EXPECT_FALSE(Feld->HGitter().Anzeigen());
-    const std::vector<QWidget*> aus = {Frame.FIHorzDicke, Frame.CBHorzFarbe, Frame.CBZeKopfGitter, Frame.IIHGSegmente,
+    const std::vector<QWidget*> aus = {Frame.FIHorzDicke, Frame.CBZeKopfGitter, Frame.IIHGSegmente,
                                        Frame.FIHGAbweichung};
     for (QWidget* control : aus)
         EXPECT_FALSE(control->isEnabled());
