@@ -13,6 +13,7 @@
 #include "app/open_file/dlg_open_file.h"
 #include "app/picture_dialog_hooks.h"
 #include "app/progress_reports.h"
+#include "app/tag_notiz_hooks.h"
 #include "dialogs/objects/objekt_dialoge.h"
 
 #include "base/basics_folders.h"
@@ -217,6 +218,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"DatenDialoge", InitDatenDialogHooks, DoneDatenDialogHooks},
         {"DlgLayoutKalender", InitLayoutKalenderHooks, DoneLayoutKalenderHooks},
         {"LayoutDialoge", InitLayoutDialogHooks, DoneLayoutDialogHooks},
+        {"TagNotizen", InitTagNotizHooks, DoneTagNotizHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
         {"ObjektDialoge", nullptr, DoneObjektDialoge},

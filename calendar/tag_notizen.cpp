@@ -187,6 +187,28 @@ void TTagesListe<T>::Delete(const T* Eintrag)
 }
 
 template <typename T>
+void TTagesListe<T>::Umsortieren(const T* Eintrag)
+{
+    const auto pos = std::find_if(FItems.begin(), FItems.end(),
+                                  [&](const std::unique_ptr<T>& e) { return e.get() == Eintrag; });
+    if (pos == FItems.end())
+        return;
+    std::unique_ptr<T> eintrag = std::move(*pos);
+    FItems.erase(pos);
+    Add(std::move(eintrag));
+}
+
+template <typename T>
+T* TTagesListe<T>::FindAnderen(TDateTime Datum, const T* Ausser) const
+{
+    const int64_t tag = TagesNummer(Datum);
+    for (const auto& e : FItems)
+        if (e.get() != Ausser && TagesNummer(e->Datum()) == tag)
+            return e.get();
+    return nullptr;
+}
+
+template <typename T>
 void TTagesListe<T>::DelOld()
 {
     const int64_t heute = TagesNummer(Date());

@@ -121,6 +121,11 @@ public:
     // At its place by day, after the entries of the same day.
     T* Add(std::unique_ptr<T> Eintrag);
     void Delete(const T* Eintrag);
+    // After the entry's date changed: takes it out and puts it back at the
+    // place of its new day, so that a search by day finds it there.
+    void Umsortieren(const T* Eintrag);
+    // Another entry than Ausser on the day of Datum, null when none.
+    T* FindAnderen(TDateTime Datum, const T* Ausser) const;
     // Removes every entry dated before today.
     void DelOld();
     bool HatAlteDaten() const;

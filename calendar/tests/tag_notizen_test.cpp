@@ -84,6 +84,22 @@ TEST(TagNotizenTest, ANewNoteAndOldEntries)
     EXPECT_EQ(notizen.Items(0).Text(), QStringLiteral("heute"));
 }
 
+TEST(TagNotizenTest, ADateChangeMovesTheEntryToItsNewDay)
+{
+    TTagBilder bilder;
+    TTagBildInfo* mai = bilder.AddBild(Bild(EncodeDate(2027, 5, 1), QStringLiteral("Mai")));
+    TTagBildInfo* juni = bilder.AddBild(Bild(EncodeDate(2027, 6, 1), QStringLiteral("Juni")));
+    mai->SetDatum(EncodeDate(2027, 7, 1));
+    bilder.Umsortieren(mai);
+    EXPECT_EQ(bilder.FindBild(EncodeDate(2027, 7, 1)), mai);
+    EXPECT_EQ(&bilder.Items(0), juni);
+    EXPECT_EQ(bilder.Count(), 2);
+
+    EXPECT_EQ(bilder.FindAnderen(EncodeDate(2027, 7, 1) + 0.5, mai), nullptr);
+    EXPECT_EQ(bilder.FindAnderen(EncodeDate(2027, 6, 1), mai), juni);
+    EXPECT_EQ(bilder.FindAnderen(EncodeDate(2027, 6, 1), juni), nullptr);
+}
+
 TEST(TagNotizenTest, PicturesOfACellWithTwoDays)
 {
     TTagBilder bilder;

@@ -282,16 +282,6 @@ private:
     void Restack();
     void Reihenfolge6u6();
     void JahrSizeFreigabe();
-    // The helpers of the planner pages' groups.
-    void VerbindeGroesse(TGroesseGruppe& Gruppe, std::function<void(int32_t)> Art, std::function<void(float)> Relativ,
-                         std::function<void(float)> Fest);
-    void VerbindeLinien(TLinienGruppe& Gruppe, std::function<void(bool)> VwDicke, std::function<void(float)> Dicke,
-                        std::function<void(bool)> VwFarbe, std::function<void(ARGB)> Farbe);
-    void VerbindeTagFuellung(TTagFuellGruppe& Gruppe, std::function<TZellFuellung*()> Fuellung,
-                             std::function<void(bool)> Fuellen);
-    static void ZeigeGroesse(TGroesseGruppe& Gruppe, int32_t Art, float Relativ, float Fest);
-    static void ZeigeLinien(TLinienGruppe& Gruppe, bool VwDicke, float Dicke, bool VwFarbe, ARGB Farbe);
-    static void ZeigeTagFuellung(TTagFuellGruppe& Gruppe, bool Fuellen, const TZellFuellung& Fuellung);
     void ZeigeEinzelmonat();
     void SelectPage();
     void ZweiSpaltenFreigabe();

@@ -1,4 +1,4 @@
-// Connecting the planner pages' control groups to the fields they edit.
+// Connecting the pages' shared control groups to the fields they edit.
 
 #include "base/layout_fonts.h"
 #include "calendar/zell_infos.h"
@@ -10,13 +10,14 @@
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
 #include "decoration/fill_info.h"
-#include "dialogs/calendar/fra_obj_kalender.h"
+#include "dialogs/calendar/kalender_frame.h"
+#include "dialogs/calendar/planer_gruppen.h"
 #include "platform/vcl/math_utils.h"
 #include "text/font_info.h"
 
 #include <QLabel>
 
-void TFraObjKalender::VerbindeGroesse(TGroesseGruppe& Gruppe, std::function<void(int32_t)> Art,
+void TKalenderFrame::VerbindeGroesse(TGroesseGruppe& Gruppe, std::function<void(int32_t)> Art,
                                       std::function<void(float)> Relativ, std::function<void(float)> Fest)
 {
     VerbindeRadioGruppe(Gruppe.Radios(), std::move(Art), [&Gruppe] { Gruppe.Freigabe(); });
@@ -25,7 +26,7 @@ void TFraObjKalender::VerbindeGroesse(TGroesseGruppe& Gruppe, std::function<void
     Gruppe.Box->OnChange = [&Gruppe](TObject*) { Gruppe.Freigabe(); };
 }
 
-void TFraObjKalender::VerbindeLinien(TLinienGruppe& Gruppe, std::function<void(bool)> VwDicke,
+void TKalenderFrame::VerbindeLinien(TLinienGruppe& Gruppe, std::function<void(bool)> VwDicke,
                                      std::function<void(float)> Dicke, std::function<void(bool)> VwFarbe,
                                      std::function<void(ARGB)> Farbe)
 {
@@ -36,7 +37,7 @@ void TFraObjKalender::VerbindeLinien(TLinienGruppe& Gruppe, std::function<void(b
     Gruppe.Box->OnChange = [&Gruppe](TObject*) { Gruppe.Freigabe(); };
 }
 
-void TFraObjKalender::VerbindeTagFuellung(TTagFuellGruppe& Gruppe, std::function<TZellFuellung*()> Fuellung,
+void TKalenderFrame::VerbindeTagFuellung(TTagFuellGruppe& Gruppe, std::function<TZellFuellung*()> Fuellung,
                                           std::function<void(bool)> Fuellen)
 {
     VerbindeCheckPanel(Gruppe.Panel, std::move(Fuellen));
@@ -50,13 +51,17 @@ void TFraObjKalender::VerbindeTagFuellung(TTagFuellGruppe& Gruppe, std::function
         &TZellFuellung::FuellungFe};
     for (size_t i = 0; i < tage.size(); ++i) {
         const auto tag = tage[i];
-        VerbindeCheckBox(Gruppe.Tage[i], [Fuellung, tag](bool Wert) { (Fuellung()->*tag)().SetDoFill(Wert); },
-                         {Gruppe.PnTage[i]});
+        // The day kind's panel keeps its own enabled state, which the
+        // group's rules read.
+        VerbindeCheckBox(Gruppe.Tage[i], [&Gruppe, Fuellung, tag](bool Wert) {
+            (Fuellung()->*tag)().SetDoFill(Wert);
+            Gruppe.TagFreigabe();
+        });
         VerbindeFuellung(Gruppe.FTage[i].Btn, Gruppe.FTage[i].Box, [Fuellung, tag] { return &(Fuellung()->*tag)(); });
     }
 }
 
-void TFraObjKalender::ZeigeGroesse(TGroesseGruppe& Gruppe, int32_t Art, float Relativ, float Fest)
+void TKalenderFrame::ZeigeGroesse(TGroesseGruppe& Gruppe, int32_t Art, float Relativ, float Fest)
 {
     ZeigeRadio(Gruppe.Radios(), Art);
     Gruppe.IIRelativ->SetValue(int32_t(Round(double(Relativ))));
@@ -64,7 +69,7 @@ void TFraObjKalender::ZeigeGroesse(TGroesseGruppe& Gruppe, int32_t Art, float Re
     Gruppe.Freigabe();
 }
 
-void TFraObjKalender::ZeigeLinien(TLinienGruppe& Gruppe, bool VwDicke, float Dicke, bool VwFarbe, ARGB Farbe)
+void TKalenderFrame::ZeigeLinien(TLinienGruppe& Gruppe, bool VwDicke, float Dicke, bool VwFarbe, ARGB Farbe)
 {
     Gruppe.VwDicke->setChecked(VwDicke);
     Gruppe.Dicke->SetValue(LaengeAnzeige(Dicke));
@@ -73,7 +78,7 @@ void TFraObjKalender::ZeigeLinien(TLinienGruppe& Gruppe, bool VwDicke, float Dic
     Gruppe.Freigabe();
 }
 
-void TFraObjKalender::ZeigeTagFuellung(TTagFuellGruppe& Gruppe, bool Fuellen, const TZellFuellung& Fuellung)
+void TKalenderFrame::ZeigeTagFuellung(TTagFuellGruppe& Gruppe, bool Fuellen, const TZellFuellung& Fuellung)
 {
     Gruppe.Panel->SetChecked(Fuellen);
     ZeigeRadio(Gruppe.Radios(), Fuellung.FuellArt());

@@ -24,15 +24,19 @@ class QTimer;
 class TDataComboBox;
 class TExtDialog;
 class TFillInfo;
-class TFontInfo;
 class TFloatInput;
+class TFontInfo;
 class TIntInput;
 class TLumCheckPanel;
 class TLumColorBox;
 class TMyCheckBox;
 class TMyRadioButton;
 class TImgSpeedBtn;
+class TZellFuellung;
+struct TGroesseGruppe;
+struct TLinienGruppe;
 struct TSchriftGruppe;
+struct TTagFuellGruppe;
 
 class TKalenderFrame : public QWidget, public TObject {
     Q_OBJECT
@@ -99,6 +103,17 @@ protected:
     // family stores the style the style box then selects, or with
     // StilBehalten the style chosen before, even where the family lacks it.
     void VerbindeSchrift(TSchriftGruppe& Gruppe, std::function<TFontInfo*()> Font, bool StilBehalten = false);
+
+    // The shared control groups connected to the fields they edit.
+    void VerbindeGroesse(TGroesseGruppe& Gruppe, std::function<void(int32_t)> Art, std::function<void(float)> Relativ,
+                         std::function<void(float)> Fest);
+    void VerbindeLinien(TLinienGruppe& Gruppe, std::function<void(bool)> VwDicke, std::function<void(float)> Dicke,
+                        std::function<void(bool)> VwFarbe, std::function<void(ARGB)> Farbe);
+    void VerbindeTagFuellung(TTagFuellGruppe& Gruppe, std::function<TZellFuellung*()> Fuellung,
+                             std::function<void(bool)> Fuellen);
+    static void ZeigeGroesse(TGroesseGruppe& Gruppe, int32_t Art, float Relativ, float Fest);
+    static void ZeigeLinien(TLinienGruppe& Gruppe, bool VwDicke, float Dicke, bool VwFarbe, ARGB Farbe);
+    static void ZeigeTagFuellung(TTagFuellGruppe& Gruppe, bool Fuellen, const TZellFuellung& Fuellung);
 
     // Loading helpers.
     static double LaengeAnzeige(float Zehntel) { return Zehntel / 10.0; }
