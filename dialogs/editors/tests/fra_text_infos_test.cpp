@@ -192,6 +192,7 @@ TEST_F(FraTextInfosTest, LineBreakDisablesSingleLineDirectionsWithAHint)
     Info.SetNeueAusricht(false);
     Info.SetMultiLines(false);
     Load();
+    Frame.TextChanged(QStringLiteral("zwei\r\nZeilen"));
     EXPECT_TRUE(Frame.RBRichtSenkrecht->isEnabled());
     Info.SetMultiLines(true);
     Frame.RBUmbrechen->click();

@@ -29,7 +29,10 @@ constexpr QChar Trennstelle(0x00A6);
 
 // The memo separates lines by LF, the object by CR LF.
 QString MemoToText(QString MemoText) { return MemoText.replace(QChar(u'\n'), QStringLiteral("\r\n")); }
-QString TextToMemo(QString Text) { return Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(u'\r'), QChar(u'\n')); }
+QString TextToMemo(QString Text)
+{
+    return Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(u'\r'), QChar(u'\n'));
+}
 
 TImgSpeedBtn* AddStyleButton(QWidget* Parent, const QString& Caption, const QString& Hint, int Left)
 {

@@ -233,7 +233,8 @@ void TFraTextInfos::CreateAusrichtung()
     CBVarCharWidth = AddCheckBox(n, QStringLiteral("Variable Zeichenbreite"), QRect(10, 78, 300, 20));
     CBVarCharWidth->setToolTip(QStringLiteral("Bei Blocksatz kann die\nZeichenbreite geändert werden."));
     CBTextFill = AddCheckBox(n, QStringLiteral("Text wiederholen"), QRect(10, 100, 300, 20));
-    CBAddDescent = AddCheckBox(n, QStringLiteral("Platz für Unterlängen immer berücksichtigen"), QRect(10, 122, 310, 20));
+    CBAddDescent =
+        AddCheckBox(n, QStringLiteral("Platz für Unterlängen immer berücksichtigen"), QRect(10, 122, 310, 20));
     CBNHorzAusrichtung->OnChange = [this](TObject*) {
         Edit([this](TTextInfo& Info) {
             Info.SetJustification(TBTJustification(CBNHorzAusrichtung->Value()));
@@ -281,7 +282,8 @@ void TFraTextInfos::CreateAusrichtung()
     GBLangerText->SetCaption(QStringLiteral(" Zu langen Text ... "));
     GBLangerText->setGeometry(4, 62, 326, 84);
     RBAbschneiden = AddRadio(GBLangerText, QStringLiteral("... abschneiden"), QRect(10, 20, 300, 22));
-    RBUmbrechen = AddRadio(GBLangerText, QStringLiteral("... auf mehrere Zeilen\n    umbrechen"), QRect(10, 42, 300, 36));
+    RBUmbrechen =
+        AddRadio(GBLangerText, QStringLiteral("... auf mehrere Zeilen\n    umbrechen"), QRect(10, 42, 300, 36));
     RBAbschneiden->OnClick = [this](TObject*) {
         Edit([this](TTextInfo& Info) {
             Info.SetWordBreak(false);
@@ -528,8 +530,8 @@ void TFraTextInfos::BtnSonderzeichenClick()
     QChar ch;
     if (TDlgSonderzeichen::Execute(fontname, ch, false, false) == mrCancel)
         return;
+    // Inserting counts as an edit and stores the text.
     EdtLFChars->insert(ch == QChar(u' ') ? QString(BlankSign) : QString(ch));
-    EdtLFCharsChange();
 }
 
 // ---- The hint over a disabled direction
@@ -551,7 +553,6 @@ bool TFraTextInfos::eventFilter(QObject* Watched, QEvent* Event)
         && !(static_cast<QKeyEvent*>(Event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         // A typed blank shows as its sign, so that it can be seen.
         EdtLFChars->insert(QString(BlankSign));
-        EdtLFCharsChange();
         return true;
     }
     auto* radio = qobject_cast<TMyRadioButton*>(Watched);
@@ -559,10 +560,13 @@ bool TFraTextInfos::eventFilter(QObject* Watched, QEvent* Event)
         switch (Event->type()) {
         case QEvent::MouseMove:
         case QEvent::Enter:
-            if (!radio->isEnabled())
+            if (!radio->isEnabled()) {
                 ShowDisabledHint(radio);
-            else if (MyHintWindow && MyHintWindow->HintControl() && MyHintWindow->HintControl()->parentWidget() == GBRichtung)
-                MyHintWindow->Cancel();
+            } else if (MyHintWindow) {
+                const QWidget* shown = MyHintWindow->HintControl();
+                if (shown && shown->parentWidget() == GBRichtung)
+                    MyHintWindow->Cancel();
+            }
             break;
         case QEvent::Leave:
             if (MyHintWindow && MyHintWindow->HintControl() == radio)
