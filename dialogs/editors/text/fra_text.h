@@ -64,8 +64,8 @@ private:
     void SonderzeichenClick(bool Symbole);
     void BtnFSBereichSchriftClick();
     void InsertTrennstelle();
-    // The object now uses its own font: reload the font page, notify and
-    // show the font.
+    // After a change of the object's font: reload the font page, notify
+    // and show the font.
     void FontChanged();
     void ReloadFraSchrift();
     void UpdateStyleButtons();

@@ -20,8 +20,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
