@@ -110,6 +110,8 @@ public:
     std::unique_ptr<TRTFDocument> Read()
     {
         ReadRTFGroup();
+        // Text up to the last brace or the end belongs to the document too.
+        EndPendingText();
         return std::move(FDoc);
     }
 

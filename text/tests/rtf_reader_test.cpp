@@ -124,6 +124,7 @@ TEST(RTFReader, DelimitersAndGroupEnds)
         {"blank after the bullet text", "{\\rtf1{\\pntext\\f1\\'B7\\tab} x\\par}", QStringLiteral(" |x")},
         {"blank after the colour table", "{\\rtf1{\\colortbl;\\red255;} x\\par}", QStringLiteral(" |x")},
         {"text after the closing brace", "{\\rtf1{\\fonttbl{\\f0 Arial;}}a\\par}b\\par", QStringLiteral("a")},
+        {"text right before the closing brace", "{\\rtf1{\\fonttbl}\\'e4}", QStringLiteral("\u00E4")},
         {"many bullet paragraphs", Bullets + "{\\b x}\\par}", ManyRuns},
     };
     for (const TCase& Case : Cases) {
@@ -235,6 +236,7 @@ TEST(RTFReader, DamagedTextGivesWhatWasRead)
          QStringLiteral("a |c")},
         {"unclosed group", "{\\rtf1 a {\\b b ", QStringLiteral("a |b ")},
         {"cut escape", "{\\rtf1 a \\'4", QStringLiteral("a ")},
+        {"cut text", "{\\rtf1 a b", QStringLiteral("a |b")},
         {"picture", "{\\rtf1 a {\\pict " + QByteArray(1 << 20, 'f') + "}b\\par}", QStringLiteral("a |b")},
         {"cut table", "{\\rtf1{\\fonttbl{\\f0 Ari", QString()},
     };
