@@ -2,6 +2,9 @@
 
 #include "app/frm_main_einfuegen.h"
 #include "dialogs/calendar_data/dlg_feiertage.h"
+#include "dialogs/calendar_data/dlg_ferien.h"
+#include "dialogs/calendar_data/dlg_festtage.h"
+#include "dialogs/calendar_data/dlg_namenstage.h"
 #include "dialogs/calendar_data/dlg_ortslagen.h"
 #include "dialogs/calendar_data/dlg_pers_zeitplan.h"
 #include "dialogs/calendar_data/dlg_personen.h"
@@ -14,6 +17,7 @@
 #include "dialogs/calendar_data/dlg_termine_einzelne.h"
 #include "dialogs/calendar_data/dlg_termine_wieder.h"
 #include "dialogs/calendar_data/dlg_termine_zyklisch.h"
+#include "dialogs/calendar_data/dlg_urlaub.h"
 
 void InitDatenDialogHooks()
 {
@@ -32,10 +36,19 @@ void InitDatenDialogHooks()
     DialogHooks().PersZeitplan = [](TTerminGruppe* Gruppe) { TDlgPersZeitplan::Execute(Gruppe); };
     DialogHooks().Ortslagen = [] { TDlgOrtslagen::Execute(); };
     DialogHooks().Sternzeichen = [] { TDlgSternzeichen::Execute(); };
+    DialogHooks().Schulferien = [] { TDlgFerien::Execute(); };
+    DialogHooks().Urlaub = [](TTerminGruppe* Gruppe) { TDlgUrlaub::Execute(Gruppe); };
+    DialogHooks().Festtage = [](TTerminGruppe* Gruppe) { TDlgFesttage::Execute(Gruppe); };
+    DialogHooks().Namenstage = [] { TDlgNamenstage::Execute(); };
 }
 
 void DoneDatenDialogHooks()
 {
+    DialogHooks().Namenstage = nullptr;
+    DialogHooks().Festtage = nullptr;
+    DialogHooks().Urlaub = nullptr;
+    DialogHooks().Schulferien = nullptr;
+    TDlgNamenstage::FreeInstance();
     DialogHooks().TerminEinzel = nullptr;
     DialogHooks().TermineEinzelne = nullptr;
     DialogHooks().TermineZyklisch = nullptr;

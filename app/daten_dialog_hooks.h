@@ -1,7 +1,7 @@
 #pragma once
 
 // Connects the main window's commands of the calendar data to their
-// dialogs: the holidays and the appointment groups.
+// dialogs.
 
 void InitDatenDialogHooks();
 void DoneDatenDialogHooks();

@@ -13,6 +13,8 @@
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/string_list.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -431,6 +433,12 @@ TImportFeld LiesFeld(const QString& Feld)
 TSFImportError TSchulferien::Import(const QString& Filename,
                                     const std::function<TModalResult(int32_t Jahr)>& DlgImport)
 {
+    // A school year takes a few hundred bytes; anything far larger is not
+    // such a file and is not read whole.
+    constexpr qint64 GroessteDatei = 64 * 1024;
+    const QFileInfo datei(Filename);
+    if (datei.exists() && datei.size() > GroessteDatei)
+        return sfieWrongFile;
     TStringList zeilen;
     try {
         zeilen.LoadFromFile(Filename);

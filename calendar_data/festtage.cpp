@@ -364,8 +364,14 @@ bool TFesttage::DateiFehlt()
 
 bool TFesttage::ImportiereStandard()
 {
+    return Import(DatenVerzeichnis + QStringLiteral("Standard.dzkft"), TerminGruppen->Standard());
+}
+
+bool TFesttage::Import(const QString& Filename, TTerminGruppe* Gruppe)
+{
+    std::vector<std::unique_ptr<TFesttagInfo>> gelesen;
     try {
-        TFileStream stream(DatenVerzeichnis + QStringLiteral("Standard.dzkft"), fmOpenRead);
+        TFileStream stream(Filename, fmOpenRead);
         TReader reader(stream, 1024);
         if (!IstString(reader.NextValue()) || reader.ReadString() != QStringLiteral("@DZKFT@"))
             return false;
@@ -374,11 +380,14 @@ bool TFesttage::ImportiereStandard()
         if (anzahl < 0)
             RaiseReadError();
         for (int32_t i = 0; i < anzahl; ++i)
-            AddInfo(TFesttagInfo::CreateOld(reader, version, TerminGruppen->Standard()));
-        return true;
+            gelesen.push_back(TFesttagInfo::CreateOld(reader, version, Gruppe));
     } catch (const std::exception&) {
         return false;
     }
+    // Only a file read whole adds its festivals.
+    for (std::unique_ptr<TFesttagInfo>& info : gelesen)
+        AddInfo(std::move(info));
+    return true;
 }
 
 bool TFesttage::ImportiereAlteFeiertage()

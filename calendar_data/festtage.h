@@ -111,6 +111,11 @@ public:
     // The names of the group's festivals in name order, each as object.
     void FuelleListe(TStringList& Strings, const TTerminGruppe* TerminGruppe) const;
 
+    // Adds the festivals of an older festivals file ("@DZKFT@") to Gruppe.
+    // The file is read whole first: on any fault nothing is added and the
+    // answer is false.
+    bool Import(const QString& Filename, TTerminGruppe* Gruppe);
+
     // The first festival in date order found on the day, else nullptr.
     TFesttagInfo* GetFesttag(const TTerminGruppe* TerminGruppe, uint16_t Tag, uint16_t Monat, uint16_t Jahr) const;
     // The texts (for Jahr) of every festival found on the day in name
@@ -136,7 +141,7 @@ protected:
 private:
     // The date-order range of the day.
     std::pair<int, int> TagesBereich(uint16_t Tag, uint16_t Monat) const;
-    // Reads the festivals of "Standard.dzkft" (true when it is not there).
+    // Reads the festivals of "Standard.dzkft" into the standard group.
     bool ImportiereStandard();
     // Reads the festival records that end the oldest "Feiertage.dcl"
     // (true when there is none or the file has another form).

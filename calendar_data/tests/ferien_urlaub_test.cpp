@@ -301,6 +301,8 @@ TEST_F(SchulferienTest, ImportOfASchoolYear)
     falsch("8 fields", QStringLiteral("2021;"), [](QStringList& z) { z[5] = QStringLiteral("HB;;;;;;;;"); });
     falsch("10 fields", QStringLiteral("2021;"), [](QStringList& z) { z[5] = QStringLiteral("HB;;;;;;;;;;"); });
     falsch("bad 10th line", QStringLiteral("2021;"), [](QStringList& z) { z[9] = QStringLiteral("XX;;;;;;;;;"); });
+    // A well-formed school year padded beyond 64 KiB is not read.
+    falsch("65 KiB", QStringLiteral("2021;") + QString(65 * 1024, u' '), {});
     EXPECT_EQ(Schulferien->Import(DatenVerzeichnis + QStringLiteral("fehlt.txt"), {}), sfieReadError);
 
     ASSERT_EQ(Schulferien->Import(ImportDatei(QStringLiteral("2021;Schuljahr")), {}), sfieNoError);

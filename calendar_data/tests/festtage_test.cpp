@@ -428,6 +428,30 @@ TEST_F(FesttageTest, ImportOfTheOlderFiles)
     }
 }
 
+// An older festivals file goes into the group given, and only when it is
+// read whole.
+TEST_F(FesttageTest, ImportOfAnOlderFileIntoAGroup)
+{
+    Neu(QStringLiteral("Vorher"), 1, 1);
+    const QString datei = Pfad("alt.dzkft");
+    const QByteArray ganz =
+        Str("@DZKFT@") + Int8(2) + Int8(2) + AltesItem(2, "Zoe", 12, 1) + AltesItem(2, "Anna", 3, 5);
+    const QByteArray falsche[] = {ganz.left(ganz.size() - 1), QByteArray(ganz).replace("@DZKFT@", "@DZKWT@"),
+                                  Int8(2) + Int8(0)};
+    for (const QByteArray& falsch : falsche) {
+        SchreibeDatei(datei, falsch);
+        EXPECT_FALSE(Festtage->Import(datei, FGruppe));
+        EXPECT_EQ(Festtage->Count(), 1);
+    }
+    EXPECT_FALSE(Festtage->Import(Pfad("fehlt.dzkft"), FGruppe));
+    SchreibeDatei(datei, ganz);
+    ASSERT_TRUE(Festtage->Import(datei, FGruppe));
+    ASSERT_EQ(Festtage->Count(), 3);
+    for (int i = 0; i < Festtage->Count(); ++i)
+        EXPECT_EQ(Festtage->GetItem(i)->Gruppe(), FGruppe);
+    EXPECT_EQ(Festtage->GetItem(1)->Name(), QStringLiteral("Anna"));
+}
+
 // A holiday record of the oldest "Feiertage.dcl" (file version 0).
 QByteArray AlterFeiertag()
 {

@@ -22,6 +22,7 @@
 #include "platform/vcl/string_list.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -208,6 +209,7 @@ bool TDatenDialog::Ausfuehren(TTerminGruppe* Gruppe)
     Init(Gruppe);
     ZeigeLeseWarnungen(this, {Liste()});
     ShowModal();
+    NachLauf();
     if (FChanged) {
         Liste()->Write();
         NachSchreiben();
@@ -522,6 +524,23 @@ TLumColorBox* NeueFarbBox(QWidget* Parent)
         Changed = TDlgColors::Execute(Color, Alpha);
     };
     return box;
+}
+
+QCheckBox* GrauerHaken(QWidget* Parent, const QString& Caption, const QRect& Rect)
+{
+    auto* box = new QCheckBox(Caption, Parent);
+    box->setTristate(true);
+    box->setGeometry(Rect);
+    QObject::connect(box, &QCheckBox::clicked, box, [box] {
+        if (box->checkState() == Qt::PartiallyChecked)
+            box->setCheckState(Qt::Checked);
+    });
+    return box;
+}
+
+void SetzeHaken(QCheckBox* Box, bool Wert)
+{
+    Box->setCheckState(Wert ? Qt::Checked : Qt::Unchecked);
 }
 
 int32_t MonatsTage(int32_t Monat)

@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class TDataComboBox;
@@ -64,7 +65,7 @@ public:
     TTerminGruppe* AktGruppe() const { return FAktGruppe; }
     const TObject* Kopie() const { return FKopie.get(); }
     // No change may start: a print file's data or an unreadable file.
-    bool Gesperrt() const;
+    virtual bool Gesperrt() const;
 
     virtual void SetEditing(bool Editing);
     void FillList();
@@ -124,6 +125,8 @@ protected:
     // After "Übernehmen" took the panel into the entry (and added a new
     // one), before the list is refilled.
     virtual void NachUebernehmen() {}
+    // After the modal run, before the store is written.
+    virtual void NachLauf() {}
     // After the store was written: computed dates are reset.
     virtual void NachSchreiben() {}
 
@@ -179,6 +182,10 @@ private:
 
 // A colour box whose button opens the colour dialog with opacity.
 TLumColorBox* NeueFarbBox(QWidget* Parent);
+// A check box of an edit panel: grey (undetermined) while no entry is
+// shown; the user only ticks and clears it.
+QCheckBox* GrauerHaken(QWidget* Parent, const QString& Caption, const QRect& Rect);
+void SetzeHaken(QCheckBox* Box, bool Wert);
 // The days of the month in a common year: 29 February cannot be entered.
 int32_t MonatsTage(int32_t Monat);
 // Sets the day input's maximum to the month's length.

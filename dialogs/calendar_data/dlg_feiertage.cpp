@@ -48,19 +48,6 @@ TIntInput* Zahl(QWidget* Parent, int32_t Min, int32_t Max, const QRect& Rect)
     return input;
 }
 
-QCheckBox* Haken(QWidget* Parent, const QString& Caption, const QRect& Rect)
-{
-    auto* box = new QCheckBox(Caption, Parent);
-    box->setTristate(true);
-    box->setGeometry(Rect);
-    // Only the grey state of "no entry" is undetermined; the user toggles.
-    QObject::connect(box, &QCheckBox::clicked, box, [box] {
-        if (box->checkState() == Qt::PartiallyChecked)
-            box->setCheckState(Qt::Checked);
-    });
-    return box;
-}
-
 TFeiertagInfo* Tag(TObject* Info)
 {
     return static_cast<TFeiertagInfo*>(Info);
@@ -135,10 +122,10 @@ TDlgFeiertage::TDlgFeiertage(QWidget* Parent)
     ImgSpeedBtn2->move(364, 56);
     ImgSpeedBtn1 = TrennstelleButton(PnInfo, EdtLandName, true);
     ImgSpeedBtn1->move(390, 56);
-    CBFTAnzeigen = Haken(PnInfo, QStringLiteral("Anzeigen"), QRect(10, 84, 100, 20));
-    CBFTHervorheben = Haken(PnInfo, QStringLiteral("Hervorheben"), QRect(120, 84, 110, 20));
-    CBIstWerktag = Haken(PnInfo, QStringLiteral("Ist Werktag"), QRect(240, 84, 110, 20));
-    CBNurIn = Haken(PnInfo, QStringLiteral("Nur in:"), QRect(10, 110, 90, 20));
+    CBFTAnzeigen = GrauerHaken(PnInfo, QStringLiteral("Anzeigen"), QRect(10, 84, 100, 20));
+    CBFTHervorheben = GrauerHaken(PnInfo, QStringLiteral("Hervorheben"), QRect(120, 84, 110, 20));
+    CBIstWerktag = GrauerHaken(PnInfo, QStringLiteral("Ist Werktag"), QRect(240, 84, 110, 20));
+    CBNurIn = GrauerHaken(PnInfo, QStringLiteral("Nur in:"), QRect(10, 110, 90, 20));
     CCBOrgEinheiten = new TComboCheckBox(PnInfo);
     CCBOrgEinheiten->setGeometry(110, 108, 300, 24);
 
@@ -428,7 +415,6 @@ QLineEdit* TDlgFeiertage::NameEdit() const
 void TDlgFeiertage::FelderZeigen(const TObject* Info)
 {
     const TFeiertagInfo* info = Tag(Info);
-    const auto setzeHaken = [](QCheckBox* Box, bool Wert) { Box->setCheckState(Wert ? Qt::Checked : Qt::Unchecked); };
     CBBasiertAuf->Items().Clear();
     if (!info) {
         for (QLineEdit* edit : {EdtFTText, EdtLandName})
@@ -461,10 +447,10 @@ void TDlgFeiertage::FelderZeigen(const TObject* Info)
     EdtFTText->setText(info->Text());
     EdtLandName->setText(info->LandName());
     TxtName->setText(info->Name());
-    setzeHaken(CBFTAnzeigen, info->Anzeigen());
-    setzeHaken(CBFTHervorheben, info->Hervorheben());
-    setzeHaken(CBIstWerktag, info->IstWerktag());
-    setzeHaken(CBNurIn, info->NurInOrgEinh());
+    SetzeHaken(CBFTAnzeigen, info->Anzeigen());
+    SetzeHaken(CBFTHervorheben, info->Hervorheben());
+    SetzeHaken(CBIstWerktag, info->IstWerktag());
+    SetzeHaken(CBNurIn, info->NurInOrgEinh());
     switch (info->Art()) {
     case ftaBerechnet: RBBerechnet->setChecked(true); break;
     case ftaBasiertAuf: RBBasiertAuf->setChecked(true); break;
