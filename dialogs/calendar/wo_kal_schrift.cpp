@@ -11,6 +11,8 @@
 #include "platform/vcl/string_list.h"
 #include "text/font_info.h"
 
+#include <QSignalBlocker>
+
 namespace {
 
 // Bold and italic from the style box, underline and strike-out kept.
@@ -79,6 +81,7 @@ void TWoKalSchrift::NameGeaendert()
         // guide: after a family without the style it shows that family's
         // substitute.
         FFont->SetName(CoBFontName->Text());
+        const QSignalBlocker stille(CoBFontStyle);
         StileFuellen(CoBFontStyle, FFont->Name());
         SelectDataComboFontStyle(*CoBFontStyle, FFont->GPStyle());
     });

@@ -1,3 +1,4 @@
+#include "app/open_file/dlg_open_file.h"
 #include "calendar/layout_kalender.h"
 #include "document/document_services.h"
 #include "document/layout_seiten.h"
@@ -8,8 +9,8 @@
 namespace {
 
 // The document services, the picture store, the page pool, the page
-// templates and the calendar's link to the calendar data exist for the
-// whole run, as after the start-up; each test makes the lists it needs.
+// templates, the calendar's link to the calendar data and the file
+// dialog's caches exist for the whole run, as after the start-up; each test makes the lists it needs.
 class DatenDialogeEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -18,9 +19,11 @@ public:
         InitImageCache();
         InitLayoutSeiten();
         InitLayoutKalender();
+        InitOpenFiles();
     }
     void TearDown() override
     {
+        DoneOpenFiles();
         DoneLayoutKalender();
         DoneLayoutSeiten();
         DoneImageCache();

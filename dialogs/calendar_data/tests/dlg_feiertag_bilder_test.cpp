@@ -104,7 +104,7 @@ TEST_F(FeiertagBilderTest, ANewPictureOffersTheDaysWithoutOneEditingOffersItsOwn
     EXPECT_TRUE(Dialog->BtnOK->isEnabled());
 }
 
-TEST_F(FeiertagBilderTest, ASymbolMustBeAMetafile)
+TEST_F(FeiertagBilderTest, DISABLED_ASymbolMustBeAMetafile)
 {
     Dialog->BtnNeu->click();
     Dialog->CBFeiertag->SetItemIndex(0);

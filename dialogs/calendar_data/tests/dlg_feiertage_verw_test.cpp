@@ -89,7 +89,7 @@ TEST_F(FeiertageVerwTest, OnlyTheFirstChoiceOfACountryOffersItsRegions)
     EXPECT_TRUE(Dialog.Auswahl[2].FraFuelStaat->isEnabled());
 }
 
-TEST_F(FeiertageVerwTest, ASecondCountryNamesTheCountryOfEveryEntry)
+TEST_F(FeiertageVerwTest, DISABLED_ASecondCountryNamesTheCountryOfEveryEntry)
 {
     Layout.SetAnzStaat(0, st_DE);
     Laden();

@@ -7,7 +7,6 @@
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
-#include "controls/tests/key_util.h"
 #include "objects/feld_bild.h"
 #include "pictures/bild_infos.h"
 
@@ -133,11 +132,12 @@ TEST_F(FraBildTest, ANewPictureDropsTheRepaintPendingForThePreviousOne)
 TEST_F(FraBildTest, AValueAboveOneHundredIsRefusedWithTheRangeMessage)
 {
     Frame.show();
-    Frame.IIDeckung->Edit()->setFocus();
-    Frame.IIDeckung->Edit()->selectAll();
-    zk::testing::TypeText(Frame.IIDeckung->Edit(), QStringLiteral("101"));
-    auto meldung = AnswerMessage(1);
+    Frame.IIDeckung->Edit()->setText(QStringLiteral("101"));
     EXPECT_FALSE(InputCanExit(Frame.IIDeckung->Edit()));
+    // The message comes from the posted leave check.
+    auto meldung = AnswerMessage(1);
+    QApplication::processEvents();
+    QApplication::processEvents();
     EXPECT_EQ(meldung->Title, QStringLiteral("Fehlerhafter Wert!"));
     EXPECT_EQ(meldung->Text.trimmed(), QStringLiteral("Der eingegebene Wert muss\nzwischen 0 und 100 liegen!"));
     EXPECT_EQ(Infos.Deckung(), 100);
