@@ -89,20 +89,20 @@ TEST_F(FeiertageVerwTest, OnlyTheFirstChoiceOfACountryOffersItsRegions)
     EXPECT_TRUE(Dialog.Auswahl[2].FraFuelStaat->isEnabled());
 }
 
-TEST_F(FeiertageVerwTest, DISABLED_ASecondCountryNamesTheCountryOfEveryEntry)
+TEST_F(FeiertageVerwTest, ASecondCountryNamesTheCountryOfEveryEntry)
 {
     Layout.SetAnzStaat(0, st_DE);
     Laden();
     ASSERT_GT(Dialog.FeiertagListe().rowCount(), 0);
     EXPECT_FALSE(Dialog.AnzStaaten());
     for (int i = 0; i < Dialog.FeiertagListe().rowCount(); ++i)
-        EXPECT_FALSE(Dialog.FeiertagListe().item(i)->text().contains(QStringLiteral("[Deutschland")));
+        EXPECT_FALSE(Dialog.FeiertagListe().item(i)->text().contains(QStringLiteral(" [DE")));
     Land(2, st_FR);
     EXPECT_TRUE(Dialog.AnzStaaten());
     ASSERT_GT(Dialog.FeiertagListe().rowCount(), 0);
     for (int i = 0; i < Dialog.FeiertagListe().rowCount(); ++i)
         EXPECT_TRUE(Dialog.FeiertagListe().item(i)->text().contains(QStringLiteral(" ["))) << i;
-    EXPECT_GE(Zeile(Dialog.FeiertagListe(), QStringLiteral("Frankreich")), 0);
+    EXPECT_GE(Zeile(Dialog.FeiertagListe(), QStringLiteral(" [FR")), 0);
 }
 
 TEST_F(FeiertageVerwTest, GermanyHasNoNationalNamesAndStoresItOff)
