@@ -39,8 +39,9 @@ TEST_F(UpdateTest, TheVersionFileDecidesAndAWellFormedAnswerRecordsTheSearch)
         const TDateTime heute = EncodeDate(2026, 12, 15);
         EXPECT_EQ(Optionen()->UpdLastSearch(), c.Searched ? heute : 0);
         EXPECT_EQ(QFile::exists(OptionsFile()), c.Searched);
-        if (c.Searched)
+        if (c.Searched) {
             EXPECT_EQ(TMemIniFile(OptionsFile()).ReadDate(QStringLiteral("Update"), QStringLiteral("LastSearch"), 0), heute);
+        }
     }
 }
 
