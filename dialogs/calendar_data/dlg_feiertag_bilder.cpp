@@ -24,6 +24,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTabBar>
 
 namespace {
@@ -195,6 +196,9 @@ QWidget* TDlgFeiertagBilder::ErstesEdit() const { return CBFeiertag; }
 void TDlgFeiertagBilder::FelderZeigen(const TObject* Info)
 {
     const TFeierBild* bild = Bild(Info);
+    // Checking the kind below is loading, not the user's choice: it must not
+    // open the file chooser or the picture dialog.
+    const QScopedValueRollback<bool> laden(FLaden, true);
     CBFeiertag->Items().Clear();
     RBBild->group()->setExclusive(false);
     RBBild->setChecked(false);
@@ -261,7 +265,7 @@ void TDlgFeiertagBilder::BtnLoeschenClick()
 
 void TDlgFeiertagBilder::RBBildClick()
 {
-    if (!Editing() || !RBBild->isChecked())
+    if (FLaden || !Editing() || !RBBild->isChecked())
         return;
     BtnEditBild->setEnabled(true);
     BtnFileOpen->setEnabled(false);
@@ -273,7 +277,7 @@ void TDlgFeiertagBilder::RBBildClick()
 
 void TDlgFeiertagBilder::RBSymbolClick()
 {
-    if (!Editing() || !RBSymbol->isChecked())
+    if (FLaden || !Editing() || !RBSymbol->isChecked())
         return;
     BtnFileOpen->setEnabled(true);
     BtnEditBild->setEnabled(false);

@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using dialog_test::AnswerMessage;
 using dialog_test::WhenModal;
@@ -104,12 +106,25 @@ TEST_F(FeiertagBilderTest, ANewPictureOffersTheDaysWithoutOneEditingOffersItsOwn
     EXPECT_TRUE(Dialog->BtnOK->isEnabled());
 }
 
-TEST_F(FeiertagBilderTest, DISABLED_ASymbolMustBeAMetafile)
+TEST_F(FeiertagBilderTest, ASymbolMustBeAMetafile)
 {
     Dialog->BtnNeu->click();
     Dialog->CBFeiertag->SetItemIndex(0);
     Dialog->CBFeiertag->OnChange(Dialog->CBFeiertag);
-    WhenModal<QDialog>([](QDialog& D) { D.reject(); });
+    // The file chooser fills its folder tree before it shows, and that lets
+    // timers run: it is cancelled whenever it is the modal window, and
+    // counted, since only the user's click may open it.
+    int gezeigt = 0;
+    QTimer abbruch;
+    abbruch.setInterval(10);
+    QObject::connect(&abbruch, &QTimer::timeout, [&gezeigt] {
+        QDialog* wahl = &TDlgOpenFile::Instance();
+        if (QApplication::activeModalWidget() == wahl) {
+            ++gezeigt;
+            wahl->reject();
+        }
+    });
+    abbruch.start();
     Dialog->RBSymbol->click();
     EXPECT_TRUE(Dialog->RBSymbol->isChecked());
     EXPECT_FALSE(Dialog->BtnOK->isEnabled());
@@ -129,6 +144,7 @@ TEST_F(FeiertagBilderTest, DISABLED_ASymbolMustBeAMetafile)
     EXPECT_NE(FeierBilder->Items(0).Image(), nullptr);
     EXPECT_EQ(Dialog->LBListe->count(), 1);
     EXPECT_TRUE(Dialog->Changed());
+    EXPECT_EQ(gezeigt, 1);
 }
 
 TEST_F(FeiertagBilderTest, EachTabRemembersItsPicture)
