@@ -2,12 +2,17 @@
 #include "app/tests/frm_main_fixture.h"
 
 #include "app/dialogs/tests/dialog_test_util.h"
+#include "base/zkw_options.h"
 #include "calendar_data/feiertage.h"
+#include "calendar_data/ferien_urlaub.h"
 #include "calendar_data/tests/kalender_test_hilfen.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/num_input.h"
+#include "dialogs/calendar_data/tests/termin_dialog_test_hilfen.h"
 #include "dialogs/calendar_data/dlg_feiertage.h"
+#include "dialogs/calendar_data/dlg_ferien.h"
+#include "dialogs/calendar_data/dlg_namenstage.h"
 #include "dialogs/calendar_data/dlg_termin_gruppen.h"
 
 #include <QDateTime>
@@ -98,4 +103,63 @@ TEST_F(FrmMainTest, TheDataCommandsOpenTheHolidayAndGroupDialogs)
     });
     gruppen->trigger();
     EXPECT_TRUE(geoeffnet);
+}
+
+// School holidays open on the options' state and are written at close only
+// after a change; the name days are one dialog, opened on 1 January.
+TEST_F(FrmMainTest, TheSchoolHolidayAndNameDayCommandsOpenTheirDialogs)
+{
+    using termin_dialog_test::D;
+    Bundesland = DE_NW;
+    std::unique_ptr<TFrmMain> form = Starte();
+    auto* ferien = form->findChild<QAction*>(QStringLiteral("MIVerwSchulferien"));
+    ASSERT_NE(ferien, nullptr);
+    ASSERT_EQ(ferien->text(), QStringLiteral("Schulferien (Deutschland) ..."));
+    ASSERT_TRUE(ferien->isEnabled());
+    const QString pfad = Schulferien->DateiPfad();
+    const TDateiStand vorher = Stand(pfad);
+
+    WhenModal<TDlgFerien>([](TDlgFerien& Dialog) { Dialog.BtnSchliessen->click(); });
+    ferien->trigger();
+    EXPECT_EQ(Stand(pfad), vorher);
+
+    QStringList zeilen;
+    WhenModal<TDlgFerien>([&zeilen](TDlgFerien& Dialog) {
+        EXPECT_EQ(Dialog.Land(), DE_NW);
+        Dialog.CBBundesland->SetValue(DE_BY);
+        Dialog.CBBundeslandChange();
+        Dialog.BtnNeu->click();
+        Dialog.Felder.EdtName->setText(QStringLiteral("Pfingsten"));
+        termin_dialog_test::Waehle(Dialog.Felder.DTPStart, D(10, 6, 2030));
+        termin_dialog_test::Waehle(Dialog.Felder.DTPEnde, D(21, 6, 2030));
+        Dialog.BtnOK->click();
+        for (int i = 0; i < Dialog.LBListe->count(); ++i)
+            zeilen << Dialog.LBListe->item(i)->text();
+        Dialog.BtnSchliessen->click();
+    });
+    ferien->trigger();
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Pfingsten 2030")));
+    EXPECT_NE(Stand(pfad), vorher);
+    bool gefunden = false;
+    for (int i = 0; i < Schulferien->Count(); ++i)
+        gefunden |= Schulferien->Items(i)->Name() == QStringLiteral("Pfingsten") &&
+                    Schulferien->Items(i)->Bundesland() == DE_BY;
+    EXPECT_TRUE(gefunden);
+
+    auto* namenstage = form->findChild<QAction*>(QStringLiteral("MIVerwNamenstage"));
+    ASSERT_NE(namenstage, nullptr);
+    std::vector<const TDlgNamenstage*> dialoge;
+    for (int mal = 0; mal < 2; ++mal) {
+        WhenModal<TDlgNamenstage>([&dialoge](TDlgNamenstage& Dialog) {
+            dialoge.push_back(&Dialog);
+            EXPECT_EQ(Dialog.Tag(), 1);
+            EXPECT_EQ(Dialog.Monat(), 1);
+            Dialog.IITag->SetValue(15);
+            Dialog.SelectDate();
+            Dialog.BtnSchliessen->click();
+        });
+        namenstage->trigger();
+    }
+    ASSERT_EQ(dialoge.size(), 2u);
+    EXPECT_EQ(dialoge[0], dialoge[1]);
 }
