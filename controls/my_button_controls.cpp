@@ -299,6 +299,19 @@ void TMyRadioGroup::ArrangeButtons()
     }
 }
 
+QSize TMyRadioGroup::sizeHint() const
+{
+    const int count = static_cast<int>(FButtons.size());
+    const int perColumn = std::max((count + FColumns - 1) / FColumns, 1);
+    QSize button(0, 0);
+    for (const TMyRadioButton* b : FButtons)
+        button = button.expandedTo(b->sizeHint());
+    const QMargins margins = contentsMargins();
+    const int width = std::max(FColumns * button.width() + 16, fontMetrics().horizontalAdvance(title()) + 24);
+    return {width + margins.left() + margins.right(),
+            perColumn * button.height() + fontMetrics().height() + 4 + margins.top() + margins.bottom()};
+}
+
 void TMyRadioGroup::resizeEvent(QResizeEvent* Event)
 {
     QGroupBox::resizeEvent(Event);

@@ -120,6 +120,11 @@ public:
     void SetColumns(int Value);
     TMyRadioButton* Button(int Index) const;
 
+    // Room for every button at its own size, so that a layout does not
+    // squeeze the group to its title.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     TNotifyEvent OnClick;
 
 protected:

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 using namespace zk::testing;
 
@@ -138,6 +139,26 @@ TEST(MyRadioGroup, ItemsColumnsAndIndex)
     // Two per column: the third button starts the second column.
     EXPECT_EQ(group.Button(1)->x(), group.Button(0)->x());
     EXPECT_GT(group.Button(2)->x(), group.Button(0)->x());
+}
+
+// In a layout the group gets room for every button at its full size.
+TEST(MyRadioGroup, ALayoutGivesEveryButtonItsHeight)
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* group = new TMyRadioGroup(&form);
+    group->setTitle(QStringLiteral("Wann?"));
+    group->SetItems({QStringLiteral("Bei jedem Programmstart"), QStringLiteral("Nie"), QStringLiteral("Immer"),
+                     QStringLiteral("Manchmal")});
+    layout->addWidget(group);
+    form.adjustSize();
+    form.show();
+    for (int i = 0; i < 4; ++i) {
+        const TMyRadioButton* button = group->Button(i);
+        EXPECT_GE(button->height(), button->sizeHint().height()) << i;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << i;
+        EXPECT_TRUE(group->contentsRect().contains(button->geometry())) << i;
+    }
 }
 
 }  // namespace

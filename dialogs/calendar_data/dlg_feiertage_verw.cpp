@@ -119,10 +119,11 @@ void TDlgFeiertageVerw::AuswahlBauen(int Index, QWidget* Parent, const QRect& Ge
     ComboFuellen(a.CBAnzStaat, staaten);
     a.FraFuelStaat = new TFraFuellung3(a.Gruppe);
     a.FraFuelStaat->setGeometry(236, 18, 166, 56);
-    a.CBNatName = AddCheckBox(a.Gruppe, QStringLiteral("Nationale Bezeichnung verwenden"), QRect(10, 52, 220, 20));
+    a.CBNatName = AddCheckBox(a.Gruppe, QStringLiteral("Nationale Bezeichnung verwenden"),
+                              QRect(10, 78, GruppeBreite - 24, 20));
 
     a.GBOrgEinh = new TLumPanel(a.Gruppe);
-    a.GBOrgEinh->setGeometry(4, 80, GruppeBreite - 8, GruppeHoehe - 84);
+    a.GBOrgEinh->setGeometry(4, 102, GruppeBreite - 8, GruppeHoehe - 106);
     a.CBNurOrgEinh = AddCheckBox(a.GBOrgEinh, QStringLiteral("(Ohne Bedeutung)"), QRect(6, 6, 180, 20));
     a.CBAnzOrgEinh = new TDataComboBox(a.GBOrgEinh);
     a.CBAnzOrgEinh->SetStyle(csDropDownList);

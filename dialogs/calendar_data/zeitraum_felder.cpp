@@ -51,13 +51,13 @@ TZeitraumFelder::TZeitraumFelder(QWidget* Panel, TRegion Region) : FRegion(std::
     CBFarbe = NeueFarbBox(Panel);
     CBFarbe->setGeometry(200, 100, 160, 24);
     CBBrutto = GrauerHaken(Panel,
-                           QStringLiteral("Direkt anschließende Samstage, Sonntage und Feiertage werden automatisch "
-                                          "mitmarkiert:"),
-                           QRect(10, 132, 560, 20));
-    AddLabel(Panel, QStringLiteral("Markierter Zeitraum:"), 10, 162);
+                           QStringLiteral("Direkt anschließende Samstage, Sonntage und Feiertage\n"
+                                          "werden automatisch mitmarkiert:"),
+                           QRect(10, 130, 560, 36));
+    AddLabel(Panel, QStringLiteral("Markierter Zeitraum:"), 10, 172);
     TxtZeitraum = new QLabel(Panel);
     TxtZeitraum->setObjectName(QStringLiteral("TxtZeitraum"));
-    TxtZeitraum->setGeometry(150, 162, 300, 18);
+    TxtZeitraum->setGeometry(150, 172, 300, 18);
 
     DTPStart->OnChange = [this](TObject*) {
         ErsterTagGeaendert(DTPStart, DTPEnde);
