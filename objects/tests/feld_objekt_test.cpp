@@ -10,37 +10,12 @@
 #include "objects/tests/old_records.h"
 #include "platform/vcl/exceptions.h"
 
-#include <QtEndian>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int32_t TagObjekt = 0xFF08;
 constexpr int32_t TagFlaeche = 0xFF04;
-
-// A container's stream image: the header (signature or the old rectangle,
-// then the data size at offset 8) and Size data bytes of Fill.
-QByteArray Container(bool Signature, int32_t Size, char Fill)
-{
-    QByteArray header(OleHeaderSize, '\0');
-    if (Signature)
-        qToLittleEndian<uint32_t>(0x434F4442, header.data());
-    else
-        qToLittleEndian<int16_t>(25, header.data() + 4);
-    qToLittleEndian<int32_t>(Size, header.data() + 8);
-    return header + QByteArray(Size, Fill);
-}
-
-QByteArray ObjektV21(bool LoadObject)
-{
-    return Written([](TWriter& w) { w.WriteInteger(TagObjekt); }) + BaseV21() + FilledPart<TFeldObjekt>() +
-           Written([&](TWriter& w) {
-               w.WriteBoolean(true);
-               w.WriteFloat(7.5);
-               w.WriteBoolean(LoadObject);
-           });
-}
 
 QByteArray FlaecheV21() { return Written([](TWriter& w) { w.WriteInteger(TagFlaeche); }) + BaseV21() + FilledPart<TFeldObjekt>(); }
 
@@ -74,8 +49,8 @@ protected:
 
 TEST_F(FeldObjektTest, OldLayoutsKeepEachObjectsBytesThroughSaving)
 {
-    const QByteArray first = Container(true, 40, 'a');
-    const QByteArray second = Container(false, 7, 'b');
+    const QByteArray first = OleContainer(true, 40, 'a');
+    const QByteArray second = OleContainer(false, 7, 'b');
     const QByteArray list = Written([](TWriter& w) { w.WriteInteger(5); }) + ObjektV21(true) + FlaecheV21() +
                             ObjektV21(false) + ObjektV21(true) + FlaecheV21();
     TFelder felder(nullptr);
@@ -125,10 +100,10 @@ TEST_F(FeldObjektTest, OldLayoutsKeepEachObjectsBytesThroughSaving)
 TEST_F(FeldObjektTest, DataSizesBeyondTheFileAreReadErrors)
 {
     const QByteArray list = Written([](TWriter& w) { w.WriteInteger(1); }) + ObjektV21(true);
-    QByteArray cut = Container(true, 1000, 'x').left(OleHeaderSize + 5);
+    QByteArray cut = OleContainer(true, 1000, 'x').left(OleHeaderSize + 5);
     TFelder felder(nullptr);
     EXPECT_THROW(ReadLayout(felder, list + cut, 21), EReadError);
-    QByteArray negative = Container(true, 0, 'x');
+    QByteArray negative = OleContainer(true, 0, 'x');
     qToLittleEndian<int32_t>(-4, negative.data() + 8);
     TFelder other(nullptr);
     EXPECT_THROW(ReadLayout(other, list + negative, 21), EReadError);
@@ -139,7 +114,7 @@ TEST_F(FeldObjektTest, DataSizesBeyondTheFileAreReadErrors)
     const QByteArray record =
         ObjektV21(true).mid(Written([](TWriter& w) { w.WriteInteger(TagObjekt); }).size());
     const QByteArray block = Written([](TWriter& w) {
-        WriteBinaryStream(w, [](TMemoryStream& s) { s.WriteBytes(Container(true, 3, 'z')); });
+        WriteBinaryStream(w, [](TMemoryStream& s) { s.WriteBytes(OleContainer(true, 3, 'z')); });
     });
     EXPECT_EQ(ReadFrom(
                   record + block,
@@ -149,7 +124,7 @@ TEST_F(FeldObjektTest, DataSizesBeyondTheFileAreReadErrors)
                   },
                   21),
               (record + block).size());
-    EXPECT_EQ(objekt.OLEObject(), Container(true, 3, 'z'));
+    EXPECT_EQ(objekt.OLEObject(), OleContainer(true, 3, 'z'));
 }
 
 TEST_F(FeldObjektTest, CopiesAndTheNotice)
@@ -161,10 +136,10 @@ TEST_F(FeldObjektTest, CopiesAndTheNotice)
     source.UpdateRects();
     EXPECT_EQ(source.GetFeldTypeName(), QStringLiteral("Objekt (OLE)"));
     TFeldObjekt target(area.Bereich, nullptr, 0, 0);
-    target.SetOLEObject(Container(true, 4, 'q'));
+    target.SetOLEObject(OleContainer(true, 4, 'q'));
     target.CopyValues(source);
     EXPECT_FALSE(target.HasObject()) << "an empty container empties the target";
-    source.SetOLEObject(Container(false, 2, 'r'));
+    source.SetOLEObject(OleContainer(false, 2, 'r'));
     const auto clone = TFeldObjekt::CreateClone(source);
     EXPECT_EQ(static_cast<TFeldObjekt&>(*clone).OLEObject(), source.OLEObject());
 

@@ -9,11 +9,13 @@
 #include "dialogs/objects/fra_obj_grafik.h"
 #include "dialogs/objects/fra_obj_objekt.h"
 #include "document/document_state.h"
+#include "base/layout_version.h"
 #include "document/felder.h"
 #include "document/tests/test_document.h"
 #include "document/undo_redo.h"
 #include "objects/feld_grafik.h"
 #include "objects/feld_objekt.h"
+#include "objects/tests/old_records.h"
 #include "pictures/ext_clipboard.h"
 
 #include <QApplication>
@@ -154,21 +156,12 @@ TEST_F(DlgFeldGrafikTest, WithoutAreaTheShadowAndPositionPagesAreHiddenAndTheSna
     EXPECT_FALSE(vorschau);
 }
 
-// A container's stream image: the header with the data size at offset 8,
-// then Size bytes of Fill.
-QByteArray Container(int32_t Size, char Fill)
-{
-    QByteArray header(OleHeaderSize, '\0');
-    header[8] = char(Size);
-    return header + QByteArray(Size, Fill);
-}
-
 using DlgFeldObjektTest = SeitenFixture;
 
 TEST_F(DlgFeldObjektTest, TheServerButtonsStayOffAndRemovingIsUndoneByDiscarding)
 {
     auto feld = NeuesFeld<TFeldObjekt>(true);
-    const QByteArray bytes = Container(20, 'x');
+    const QByteArray bytes = OleContainer(true, 20, 'x');
     feld->SetOLEObject(bytes);
     QString titel;
     bool hinweis = false;
@@ -196,7 +189,7 @@ TEST_F(DlgFeldObjektTest, TheServerButtonsStayOffAndRemovingIsUndoneByDiscarding
 TEST_F(DlgFeldObjektTest, StretchingAndAcceptingRecordsOneStepAndKeepsTheBytes)
 {
     auto feld = NeuesFeld<TFeldObjekt>(true);
-    const QByteArray bytes = Container(8, 'y');
+    const QByteArray bytes = OleContainer(false, 8, 'y');
     feld->SetOLEObject(bytes);
     WhenModal<TDlgFeldObjekt>([](TDlgFeldObjekt& Dialog) {
         Dialog.FraObjObjekt->RBStretch->click();
@@ -208,6 +201,46 @@ TEST_F(DlgFeldObjektTest, StretchingAndAcceptingRecordsOneStepAndKeepsTheBytes)
     ASSERT_EQ(UndoRedo->UndoCount(), 1);
     EXPECT_EQ(UndoRedo->UndoItem(0)->Text(), QStringLiteral("geändert"));
     EXPECT_TRUE(LayoutGeaendert);
+}
+
+// An object of an old layout, read from its record and the container
+// behind the object list, keeps exactly its bytes when its removal is
+// discarded.
+TEST_F(DlgFeldObjektTest, AnObjectReadFromAnOldLayoutKeepsItsBytesWhenRemovingIsDiscarded)
+{
+    const QByteArray bytes = OleContainer(true, 12, 'k');
+    TMemoryStream stream;
+    stream.WriteBytes(Written([](TWriter& w) { w.WriteInteger(1); }) + ObjektV21(true) + bytes);
+    stream.SetPosition(0);
+    TFelder felder(nullptr);
+    {
+        const TLayoutVersionScope scope(21, 21);
+        {
+            TReader reader(stream);
+            felder._Read(reader);
+        }
+        felder._ReadExtended(stream);
+    }
+    ASSERT_EQ(felder.Count(), 1);
+    auto& feld = dynamic_cast<TFeldObjekt&>(*felder.Items(0));
+    ASSERT_EQ(feld.OLEObject(), bytes);
+    bool hinweis = false;
+    bool gestreckt = false;
+    WhenModal<TDlgFeldObjekt>([&](TDlgFeldObjekt& Dialog) {
+        TFraObjObjekt* frame = Dialog.FraObjObjekt;
+        hinweis = frame->LbHinweis->isVisible();
+        gestreckt = frame->RBStretch->isChecked();
+        EXPECT_FALSE(frame->BtnBearbeiten->isEnabled());
+        EXPECT_FALSE(frame->BtnDatei->isEnabled());
+        EXPECT_FALSE(frame->BtnZwischenablage->isEnabled());
+        frame->BtnLoeschen->Click();
+        EXPECT_TRUE(feld.OLEObject().isEmpty());
+        Dialog.FraDlgButtons->BtnVerwerfen->Click();
+    });
+    EXPECT_FALSE(TDlgFeldObjekt::Execute(feld, nullptr, 0));
+    EXPECT_TRUE(hinweis);
+    EXPECT_TRUE(gestreckt);
+    EXPECT_EQ(feld.OLEObject(), bytes);
 }
 
 }  // namespace
