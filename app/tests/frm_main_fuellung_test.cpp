@@ -2,14 +2,22 @@
 #include "app/layout_datei.h"
 #include "app/tests/frm_main_form_fixture.h"
 
+#include "controls/gp_controls.h"
 #include "controls/image_buttons.h"
+#include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "controls/my_tab_ctrls.h"
 #include "controls/num_input.h"
 #include "decoration/fill_info.h"
+#include "decoration/fill_kinds.h"
+#include "decoration/pattern_stripes.h"
+#include "decoration/tests/stream_fixture.h"
 #include "decoration/pattern_flower.h"
 #include "decoration/pattern_tartan.h"
+#include "app/dialogs/dlg_bereich_layout.h"
+#include "dialogs/editors/fill/bereich_fill_frame.h"
 #include "dialogs/editors/fill/dlg_fuellung.h"
+#include "dialogs/editors/fill/fra_fuellung.h"
 #include "dialogs/editors/fill/fra_fuellung3.h"
 #include "dialogs/editors/fill/fra_fuellung_tartan.h"
 #include "dialogs/editors/fill/motif_pages.h"
@@ -61,8 +69,8 @@ struct FrmMainFuellungTest : FrmMainFormTest {
     {
         return UndoRedo->UndoCount() > 0 ? UndoRedo->UndoItem(UndoRedo->UndoCount() - 1)->Text() : QString();
     }
-    // Saves the layout, opens it again and gives the one area read.
-    const TFeldFlaeche& SpeichereUndOeffne(const QString& Name)
+    // Saves the layout and opens it again.
+    void SpeichereUndOeffne(const QString& Name)
     {
         AktLayoutName = Name;
         AktLayoutFile = Wurzel() + QStringLiteral("Layouts/") + Name;
@@ -71,8 +79,11 @@ struct FrmMainFuellungTest : FrmMainFormTest {
         const QString datei = AktLayoutFile + QStringLiteral(".zkl");
         EXPECT_TRUE(Form->LayoutDatei().LayoutOeffnen(datei));
         QFile::remove(datei);
-        const TFeldBasis* gelesen = GetFelder()->Items(GetFelder()->Count() - 1);
-        return dynamic_cast<const TFeldFlaeche&>(*gelesen);
+    }
+    // The area object read last.
+    const TFeldFlaeche& Gelesen() const
+    {
+        return dynamic_cast<const TFeldFlaeche&>(*GetFelder()->Items(GetFelder()->Count() - 1));
     }
     static TFeldFlaeche& Flaeche(TFeldBasis* Feld) { return dynamic_cast<TFeldFlaeche&>(*Feld); }
 };
@@ -106,7 +117,8 @@ TEST_F(FrmMainFuellungTest, AFlowerChosenInTheEditorIsOneUndoStepAndSurvivesSavi
     EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
     EXPECT_TRUE(LayoutGeaendert);
 
-    const TFeldFlaeche& gelesen = SpeichereUndOeffne(QStringLiteral("Blumen"));
+    SpeichereUndOeffne(QStringLiteral("Blumen"));
+    const TFeldFlaeche& gelesen = Gelesen();
     const auto* gelesenBlume = dynamic_cast<const TPatternFlower*>(gelesen.InnerFill().Pattern());
     ASSERT_NE(gelesenBlume, nullptr);
     EXPECT_FLOAT_EQ(gelesenBlume->Radius(), 100);
@@ -151,12 +163,81 @@ TEST_F(FrmMainFuellungTest, DeletingATartanBandIsKeptByTheAreaOnlyAfterYes)
     EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
     EXPECT_EQ(LetzterSchritt(), QStringLiteral("geändert"));
 
-    const TFeldFlaeche& gelesen = SpeichereUndOeffne(QStringLiteral("Tartan"));
+    SpeichereUndOeffne(QStringLiteral("Tartan"));
+    const TFeldFlaeche& gelesen = Gelesen();
     const auto* gelesenTartan = dynamic_cast<const TPatternTartan*>(gelesen.InnerFill().Pattern());
     ASSERT_NE(gelesenTartan, nullptr);
     ASSERT_EQ(gelesenTartan->Count(), 2);
     EXPECT_EQ(gelesenTartan->GetBand(0)->Color(), 0xFFFF0000u);
     EXPECT_EQ(gelesenTartan->GetBand(1)->Color(), 0xFF0000FFu);
+}
+
+// The area command of area 1: the fill panel's editor, "Streifen" over a
+// hatched background.
+TEST_F(FrmMainFuellungTest, AreaOneTakesStripesOverAHatchOnlyWhenBothDialogsAreConfirmed)
+{
+    TLayoutBereich* bereich = Form->AktBereich1();
+    ASSERT_NE(bereich, nullptr);
+    ASSERT_TRUE(Form->AcLayoutBereich1->isEnabled());
+    const auto flaeche = [bereich] { return Written([&](TWriter& W) { bereich->Fuellung().Write(W); }); };
+    const auto streifen = [](TDlgFuellung& Editor) {
+        Editor.PCMuster->SetActivePage(Editor.PatternPage(ptStripes));
+        TFraFuellung* hintergrund = Editor.FraBGFuellung;
+        hintergrund->RBSchraffur->click();
+        hintergrund->CBSchraffur->SetValue(HatchStyle(5));
+        emit hintergrund->CBSchraffur->activated(hintergrund->CBSchraffur->currentIndex());
+    };
+    // Bearbeite with the area dialog of area 1 instead of an object's.
+    const auto bearbeite = [&](bool EditorOK, bool DialogOK, int& Aenderungen) {
+        WhenModal<TDlgBereichLayout>([=, &Aenderungen](TDlgBereichLayout& Dialog) {
+            auto* panel = dynamic_cast<TFraBereichFuellung*>(Dialog.FraFuellung());
+            ASSERT_NE(panel, nullptr);
+            TFraFuellung3* frame = panel->Frame();
+            const TNotifyEvent weiter = frame->OnChange;
+            frame->OnChange = [&Aenderungen, weiter](TObject* Sender) {
+                ++Aenderungen;
+                if (weiter)
+                    weiter(Sender);
+            };
+            if (!frame->CPFuellung->Checked())
+                frame->CPFuellung->CheckBox()->click();
+            Aenderungen = 0;
+            WhenModal<TDlgFuellung>([=](TDlgFuellung& Editor) {
+                streifen(Editor);
+                (EditorOK ? Editor.BtnOK : Editor.BtnCancel)->Click();
+            });
+            frame->BtnFuellungClick();
+            (DialogOK ? Dialog.BtnUebernehmen : Dialog.BtnVerwerfen)->click();
+        });
+        Form->AcLayoutBereich1->trigger();
+        // The dialog is kept for the run; the next call counts afresh.
+        TDlgBereichLayout::FreeInstance();
+    };
+
+    int aenderungen = -1;
+    bearbeite(false, true, aenderungen);
+    EXPECT_EQ(aenderungen, 0);
+    EXPECT_NE(bereich->Fuellung().Pattern()->PatternType(), ptStripes);
+    const QByteArray vorher = flaeche();
+
+    bearbeite(true, false, aenderungen);
+    EXPECT_EQ(aenderungen, 1);
+    EXPECT_EQ(flaeche(), vorher);
+
+    const int undo = UndoRedo->UndoCount();
+    LayoutGeaendert = false;
+    bearbeite(true, true, aenderungen);
+    const auto pruefe = [](const TFillInfo& Fill) {
+        EXPECT_EQ(Fill.Pattern()->PatternType(), ptStripes);
+        EXPECT_EQ(Fill.FillBG()->FillType(), ftHatched);
+        EXPECT_EQ(static_cast<const TFillHatch*>(Fill.FillBG())->HatchInfo().GetHatchStyle(), HatchStyle(5));
+    };
+    pruefe(bereich->Fuellung());
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_TRUE(LayoutGeaendert);
+
+    SpeichereUndOeffne(QStringLiteral("Bereich"));
+    pruefe(Form->AktBereich1()->Fuellung());
 }
 
 }  // namespace
