@@ -8,6 +8,7 @@
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/my_tab_ctrls.h"
+#include "controls/my_img_list.h"
 #include "decoration/fill_info.h"
 #include "decoration/pattern_flower.h"
 #include "decoration/pattern_konfetti.h"
@@ -98,6 +99,56 @@ constexpr std::array<TTilePageInfo, 6> TilePageInfos{{
 }};
 
 constexpr std::array<const char*, 3> XmasStarCaptions{"Weihnachtsstern", "Abgerundeter Stern", "Konkaver Stern"};
+
+// A new pattern of Kind with its defaults; none for no pattern.
+std::unique_ptr<TPatternBasic> DefaultPattern(TPatternType Kind)
+{
+    switch (Kind) {
+        case ptFlower: return std::make_unique<TPatternFlower>();
+        case ptStar: return std::make_unique<TPatternStar>();
+        case ptCircles: return std::make_unique<TPatternCircles>();
+        case ptRays: return std::make_unique<TPatternRays>();
+        case ptStripes: return std::make_unique<TPatternStripes>();
+        case ptThreads: return std::make_unique<TPatternThreads>();
+        case ptTiles: return std::make_unique<TPatternTiles>();
+        case ptVichy: return std::make_unique<TPatternVichy>();
+        case ptTartan: return std::make_unique<TPatternTartan>();
+        case ptKonfetti: return std::make_unique<TPatternKonfetti>();
+        case ptQuadrate: return std::make_unique<TPatternQuadrate>();
+        case ptShapes: return std::make_unique<TPatternShapes>();
+        case ptRauten: return std::make_unique<TPatternRauten>();
+        case ptXmasStar: return std::make_unique<TPatternXmasStar>();
+        case ptTexturen: return std::make_unique<TPatternTexture>();
+        case ptNone: break;
+    }
+    return nullptr;
+}
+
+// One picture per pattern kind, by kind: its default pattern drawn at a
+// tenth over the checkerboard.
+std::unique_ptr<TCustomImageList> PatternPictures()
+{
+    constexpr int Groesse = 22;
+    constexpr float Massstab = 0.1f;
+    auto bilder = std::make_unique<TCustomImageList>(Groesse, Groesse);
+    for (int kind = 0; kind < PatternTypeCount; ++kind) {
+        QImage bild(Groesse, Groesse, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::white);
+        {
+            QPainter painter(&bild);
+            TMyGraphics graphics(&painter, false, true);
+            graphics.SetFaktor(Massstab);
+            graphics.SetPageScale(Massstab);
+            const TGPRectF rect = MakeRectF(0, 0, Groesse / Massstab, Groesse / Massstab);
+            graphics.SetClip(rect, CombineModeReplace);
+            graphics.FillRectangle(GPCheckerBrush.get(), rect);
+            if (std::unique_ptr<TPatternBasic> muster = DefaultPattern(TPatternType(kind)))
+                muster->Draw(graphics, rect);
+        }
+        bilder->AddImage(bild);
+    }
+    return bilder;
+}
 
 std::unique_ptr<TPatternTileBasic> MakeTile(TPatternTileType Kind, const TPatternTileBasic* Source)
 {
@@ -207,6 +258,8 @@ TDlgFuellung::TDlgFuellung(QWidget* Parent) : TForm(Parent)
 
     PCMuster = new TMyPageControl(this);
     PCMuster->setGeometry(8, 8, 844, 330);
+    ILFuellungen = PatternPictures();
+    PCMuster->SetImages(ILFuellungen.get());
     CreatePatternPages();
 
     PCFuellung = new TMyPageControl(this);
@@ -255,7 +308,11 @@ TDlgFuellung::TDlgFuellung(QWidget* Parent) : TForm(Parent)
     FormCreate();
 }
 
-TDlgFuellung::~TDlgFuellung() = default;
+TDlgFuellung::~TDlgFuellung()
+{
+    // The tabs must not point at the pictures while the page control goes.
+    PCMuster->SetImages(nullptr);
+}
 
 void TDlgFuellung::CreatePatternPages()
 {

@@ -23,6 +23,7 @@ class QLabel;
 class QPaintEvent;
 class QTableWidget;
 class QWidget;
+class TCustomImageList;
 class TExtDialog;
 class TFillInfo;
 class TFraFuellung;
@@ -153,6 +154,8 @@ public:
     TImgButton* BtnHelp;
     std::unique_ptr<TExtDialog> DlgDeleteTartanBand;
     std::unique_ptr<TExtDialog> MsgStrukturFehler;
+    // The pattern tabs' pictures: each kind's default drawn small.
+    std::unique_ptr<TCustomImageList> ILFuellungen;
 
     void PCMusterChange();
     void PCKachelnChange();

@@ -1,5 +1,7 @@
 #include "dialogs/editors/fill/dlg_fuellung.h"
 
+#include "controls/my_img_list.h"
+
 #include "editors_test_util.h"
 
 #include "base/environment.h"
@@ -155,6 +157,23 @@ TEST_F(DlgFuellungTest, OnlyThePageActiveAtConfirmationIsStored)
         true));
     ASSERT_EQ(fill.Pattern()->PatternType(), ptTiles);
     EXPECT_EQ(static_cast<TPatternTiles*>(fill.Pattern())->Tile().TileType(), pttAchteck);
+}
+
+// Every pattern tab shows its own kind's picture: the kind's default drawn
+// over the checkerboard that the tab without pattern shows bare.
+TEST_F(DlgFuellungTest, EachPatternTabShowsAPictureOfItsKind)
+{
+    TDlgFuellung& dialog = TDlgFuellung::Instance();
+    const TCustomImageList& bilder = *dialog.ILFuellungen;
+    ASSERT_EQ(bilder.Count(), PatternTypeCount);
+    for (int kind = 0; kind < PatternTypeCount; ++kind) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(dialog.PatternPage(TPatternType(kind))->ImageIndex(), kind);
+        // A bitmap pattern without a texture draws nothing.
+        if (kind != ptNone && kind != ptTexturen) {
+            EXPECT_NE(bilder.Image(kind), bilder.Image(ptNone));
+        }
+    }
 }
 
 TEST_F(DlgFuellungTest, PatternFillPageAndHelpFollowThePatternPage)
