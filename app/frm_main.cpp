@@ -17,6 +17,7 @@
 #include "calendar_data/ortslage.h"
 #include "controls/ext_dlg.h"
 #include "controls/zoom_track_bar.h"
+#include "dialogs/editors/editor_hooks.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
 #include "document/feld_basis.h"
@@ -93,10 +94,13 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     ConnectSignals();
     DruckBefehleEinrichten();
     FormCreate();
+    // Pages that edit a month's content show that month's page.
+    EditorHooks().AktMonatSetzen = [this](int32_t Monat) { SetAktMonat(Monat); };
 }
 
 TFrmMain::~TFrmMain()
 {
+    EditorHooks().AktMonatSetzen = nullptr;
     FormDestroy();
     if (FrmMain == this)
         FrmMain = nullptr;
