@@ -91,7 +91,7 @@ TDlgFarbenMuster::TDlgFarbenMuster(QWidget* Parent) : TForm(Parent)
     };
 
     AddLabel(this, QStringLiteral("Aktuell ausgewählte Farbe:"), 10, 102);
-    CBFarbe = AddColorBox(this, QRect(170, 98, 110, 24));
+    CBFarbe = AddColorBox(this, QRect(200, 98, 110, 24));
     CBFarbe->OnChanged = [this](TObject*) { CurrentColorChanged(); };
 
     BtnHinzufuegen = AddButton(this, QStringLiteral("Farbe hinzufügen"), QRect(10, 132, 144, 26));

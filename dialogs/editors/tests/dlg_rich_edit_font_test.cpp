@@ -109,6 +109,21 @@ TEST_F(DlgRichEditFontTest, AMixOfBoldAndRegularShowsNoFaceAndKeepsEachCharacter
     EXPECT_EQ(StyleAt(0, 4), REStyle(rfsUnderline));
 }
 
+TEST_F(DlgRichEditFontTest, ATypefaceTheSystemMapsCanBeKept)
+{
+    Select(0, 9);
+    Edit.SelAttributes().SetName(QStringLiteral("Verdana"));
+    EXPECT_TRUE(Run(0, 9, [](TDlgRichEditFont& Dialog) {
+        ASSERT_GE(Dialog.LBArt->currentRow(), 0);
+        EXPECT_EQ(Dialog.LBArt->currentItem()->text(), QStringLiteral("Verdana"));
+        EXPECT_TRUE(Dialog.BtnUebernehmen->isEnabled());
+        EXPECT_GT(Dialog.LBSchnitt->count(), 0);
+        EXPECT_FALSE(Dialog.EdtSchnitt->text().isEmpty());
+        Dialog.BtnUebernehmen->Click();
+    }));
+    EXPECT_EQ(Edit.SelAttributes().Name(), QStringLiteral("Verdana"));
+}
+
 TEST_F(DlgRichEditFontTest, MixedSizesLeaveTheSizeEmptyAndAreKept)
 {
     Select(0, 4);

@@ -270,8 +270,15 @@ void TDlgRichEditFont::Load(TTextAttributes2& TextAttributes)
 
     // 1. The typeface.
     if (uniform(isFace)) {
-        EdtArt->setText(TextAttributes.Name());
-        SetRow(LBArt, RowOf(LBArt, TextAttributes.Name()));
+        const QString name = TextAttributes.Name();
+        EdtArt->setText(name);
+        // A name the system maps to another family (Arial to its metric
+        // twin) is not listed, yet the text uses it and may keep it.
+        if (RowOf(LBArt, name) < 0 && !name.isEmpty()) {
+            const QSignalBlocker blocker(LBArt);
+            LBArt->addItem(name);
+        }
+        SetRow(LBArt, RowOf(LBArt, name));
     } else {
         EdtArt->clear();
         SetRow(LBArt, -1);
