@@ -27,6 +27,9 @@
 #include <QFile>
 #include <QTextCursor>
 
+#include <functional>
+#include <map>
+
 namespace {
 
 // The rich-text page bound to a rich-text object drawn in the main window,
@@ -41,16 +44,20 @@ struct MengentextHostTest : FrmMainFormTest {
             return;
         Form->Preview()->SetUserSize(210, 297, 0, 0);
         Form->Preview()->SetZoom(20);
-        for (const TFeldType typ : {ftMengenText, ftDynRahmen})
+        for (const TFeldType typ : Typen) {
+            Vorige[typ] = MainHooks().FeldDialoge[typ].Oeffnen;
             MainHooks().FeldDialoge[typ].Oeffnen = [](TFrmMain&, int32_t) { return true; };
+        }
         Page.OnTextChanged = [this](TObject*) { Melde(QStringLiteral("(Text geändert)")); };
     }
     void TearDown() override
     {
-        for (const TFeldType typ : {ftMengenText, ftDynRahmen})
-            MainHooks().FeldDialoge[typ].Oeffnen = nullptr;
+        for (const TFeldType typ : Typen)
+            MainHooks().FeldDialoge[typ].Oeffnen = Vorige[typ];
         Kopie.reset();
         SetScreenCursorNumber(crDefault);
+        // The drawn objects are not kept: the next start asks nothing.
+        LayoutGeaendert = false;
         FrmMainFormTest::TearDown();
     }
     void Melde(const QString& Text)
@@ -96,6 +103,9 @@ struct MengentextHostTest : FrmMainFormTest {
         return rot;
     }
 
+    // The kinds drawn here open no property dialog.
+    static constexpr TFeldType Typen[] = {ftMengenText, ftDynRahmen};
+    std::map<TFeldType, std::function<bool(TFrmMain&, int32_t)>> Vorige;
     TFraObjMengentext Page;
     TFeldMengenText* Feld = nullptr;
     std::unique_ptr<TFeldBasis> Kopie;
