@@ -97,8 +97,7 @@ TFraObjMengentext::TFraObjMengentext(QWidget* Parent) : QWidget(Parent)
     AddLabel(this, QStringLiteral("Vertikale Textausrichtung:"), 0, 328);
     CBVertAusrichtung = new QComboBox(this);
     CBVertAusrichtung->setGeometry(170, 324, 120, 24);
-    if (CBVertAusrichtung->count() == 0)
-        CBVertAusrichtung->addItems({QStringLiteral("Oben"), QStringLiteral("Mitte"), QStringLiteral("Unten")});
+    CBVertAusrichtung->addItems({QStringLiteral("Oben"), QStringLiteral("Mitte"), QStringLiteral("Unten")});
     connect(CBVertAusrichtung, &QComboBox::activated, this, [this] { CBVertAusrichtungChange(); });
 
     Timer1 = new QTimer(this);
