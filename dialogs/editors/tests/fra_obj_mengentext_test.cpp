@@ -7,6 +7,7 @@
 #include "controls/my_button_controls.h"
 #include "controls/tests/key_util.h"
 #include "controls/tests/mouse_util.h"
+#include "dialogs/editors/tests/editors_test_util.h"
 #include "dialogs/editors/text/dlg_rich_edit_font.h"
 #include "objects/feld_mengen_text.h"
 #include "text/my_rich_edit.h"
@@ -207,6 +208,28 @@ TEST_F(FraObjMengentextTest, LightTextIsEditedOnDarkGrey)
     Frame.REText->SelAttributes().SetColor(0x0000C0);
     Select(0, 1);
     EXPECT_EQ(Frame.REText->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(FraObjMengentextTest, TheColourButtonsAskTheColourDialogForTheSelection)
+{
+    Load(QStringLiteral("abcd"));
+    Select(0, 4);
+    auto shown = editors_test::AnswerColorDialog(0xFFFFFFFF);
+    Frame.TBFarbe->Click();
+    EXPECT_EQ(*shown, 1);
+    EXPECT_EQ(Frame.REText->SelAttributes().Color(), clWhite);
+    EXPECT_EQ(Frame.REText->palette().color(QPalette::Base), QColor(0x55, 0x55, 0x55));
+    // The change is stored and reported after the pause.
+    EXPECT_EQ(Feld.MengenText(), Frame.REText->FormatedText());
+    EXPECT_TRUE(Frame.Timer1->isActive());
+
+    editors_test::AnswerColorDialog(0xFFFFFF00);
+    Frame.TBHgFarbe->Click();
+    EXPECT_EQ(Frame.REText->SelAttributes().BkColor(), TColor(0x00FFFF));
+    // A cancelled dialog changes nothing.
+    editors_test::AnswerColorDialog(std::nullopt);
+    Frame.TBFarbe->Click();
+    EXPECT_EQ(Frame.REText->SelAttributes().Color(), clWhite);
 }
 
 TEST_F(FraObjMengentextTest, TheEditIsAsWideAsTheInnerWidthInWholeMillimetres)
