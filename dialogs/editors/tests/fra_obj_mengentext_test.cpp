@@ -1,6 +1,7 @@
 #include "dialogs/editors/text/fra_obj_mengentext.h"
 
 #include "app/dialogs/tests/dialog_test_util.h"
+#include "controls/char_list_box.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_scroll_box.h"
@@ -9,6 +10,7 @@
 #include "controls/tests/mouse_util.h"
 #include "dialogs/editors/tests/editors_test_util.h"
 #include "dialogs/editors/text/dlg_rich_edit_font.h"
+#include "dialogs/editors/text/dlg_sonderzeichen.h"
 #include "objects/feld_mengen_text.h"
 #include "text/my_rich_edit.h"
 
@@ -41,7 +43,11 @@ protected:
         ProcessEvents();
         Frame.SetInfos(Feld);
     }
-    void TearDown() override { TDlgRichEditFont::FreeInstance(); }
+    void TearDown() override
+    {
+        TDlgRichEditFont::FreeInstance();
+        TDlgSonderzeichen::FreeInstance();
+    }
 
     static void SetInnerWidth(TFeldMengenText& Object, float Width)
     {
@@ -230,6 +236,21 @@ TEST_F(FraObjMengentextTest, TheColourButtonsAskTheColourDialogForTheSelection)
     editors_test::AnswerColorDialog(std::nullopt);
     Frame.TBFarbe->Click();
     EXPECT_EQ(Frame.REText->SelAttributes().Color(), clWhite);
+}
+
+TEST_F(FraObjMengentextTest, ASpecialCharacterIsStoredAndReportedAtOnce)
+{
+    Load(QStringLiteral("ab"));
+    Select(1, 1);
+    WhenModal<TDlgSonderzeichen>([](TDlgSonderzeichen& Dialog) {
+        Dialog.CharListBox1->SetSelChar(QChar(0xC4));
+        Dialog.BtnInsert->click();
+    });
+    Frame.TBSonderzeichen->Click();
+    EXPECT_EQ(Frame.REText->toPlainText(), QStringLiteral("aÄb"));
+    EXPECT_EQ(Feld.MengenText(), Frame.REText->FormatedText());
+    EXPECT_EQ(Notices, 1);
+    EXPECT_FALSE(Frame.Timer1->isActive());
 }
 
 TEST_F(FraObjMengentextTest, TheEditIsAsWideAsTheInnerWidthInWholeMillimetres)
