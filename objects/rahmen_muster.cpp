@@ -192,14 +192,16 @@ void TRMusterInfo::Copy(const TRMusterInfo& Source)
 
 void TRMusterInfo::SetAbschnitt(int Index, float Value) { FAbschnitt[size_t(Index)] = Value; }
 
-TGPColors TRMusterInfo::BandColors() const
+TGPColors BandColorList(const TGPColors& Colors, bool Oszilated)
 {
-    TGPColors list = FColors;
-    if (FOszilated && FColors.size() > 2)
-        for (size_t i = FColors.size() - 2; i >= 1; --i)
-            list.push_back(FColors[i]);
+    TGPColors list = Colors;
+    if (Oszilated && Colors.size() > 2)
+        for (size_t i = Colors.size() - 2; i >= 1; --i)
+            list.push_back(Colors[i]);
     return list;
 }
+
+TGPColors TRMusterInfo::BandColors() const { return BandColorList(FColors, FOszilated); }
 
 void TRMusterInfo::Read(TReader& Reader)
 {

@@ -156,5 +156,10 @@ private:
     TObjPool<TRMusterInfo> FInfos{true, false};
 };
 
+// The colours of the bands in running order for a colour list: forwards
+// and back without repeating the ends when oscillating with more than two
+// colours (c0 .. c(n-1), c(n-2) .. c1), else the list itself.
+TGPColors BandColorList(const TGPColors& Colors, bool Oszilated);
+
 // The first point of a run: starts a new figure of Path at P.
 void StartMusterPath(TGPGraphicsPath& Path, const TGPPointF& P);

@@ -129,6 +129,9 @@ public:
     void SetSize(int32_t Value);
     TREFontStyles Style() const;
     void SetStyle(TREFontStyles Value);
+    // Gives the styles in Mask their state in Value; every character keeps
+    // its other styles, so a selection of mixed styles stays mixed in them.
+    void ChangeStyle(TREFontStyles Value, TREFontStyles Mask);
     int32_t Height() const;  // screen pixels
     void SetHeight(int32_t Value);
 

@@ -89,6 +89,19 @@ TColor BkColorOf(const QTextCharFormat& F)
                : clTransparentBack;
 }
 
+void ApplyStyle(QTextCharFormat& F, TREFontStyles Value)
+{
+    F.setFontWeight(Value & REStyle(rfsBold) ? QFont::Bold : QFont::Normal);
+    F.setFontItalic(Value & REStyle(rfsItalic));
+    F.setFontStrikeOut(Value & REStyle(rfsStrikeOut));
+    F.setUnderlineStyle(Value & REStyle(rfsUnderline) ? QTextCharFormat::SingleUnderline
+                        : Value & REStyle(rfsDotted)  ? QTextCharFormat::DotLine
+                                                      : QTextCharFormat::NoUnderline);
+    F.setVerticalAlignment(Value & REStyle(rfsSubScript)     ? QTextCharFormat::AlignSubScript
+                           : Value & REStyle(rfsSuperScript) ? QTextCharFormat::AlignSuperScript
+                                                             : QTextCharFormat::AlignNormal);
+}
+
 }  // namespace
 
 QTextCharFormat TTextAttributes2::Format() const
@@ -271,16 +284,15 @@ TREFontStyles TTextAttributes2::Style() const
 
 void TTextAttributes2::SetStyle(TREFontStyles Value)
 {
+    Change([&](QTextCharFormat& F) { ApplyStyle(F, Value); });
+}
+
+void TTextAttributes2::ChangeStyle(TREFontStyles Value, TREFontStyles Mask)
+{
     Change([&](QTextCharFormat& F) {
-        F.setFontWeight(Value & REStyle(rfsBold) ? QFont::Bold : QFont::Normal);
-        F.setFontItalic(Value & REStyle(rfsItalic));
-        F.setFontStrikeOut(Value & REStyle(rfsStrikeOut));
-        F.setUnderlineStyle(Value & REStyle(rfsUnderline) ? QTextCharFormat::SingleUnderline
-                            : Value & REStyle(rfsDotted)  ? QTextCharFormat::DotLine
-                                                          : QTextCharFormat::NoUnderline);
-        F.setVerticalAlignment(Value & REStyle(rfsSubScript)     ? QTextCharFormat::AlignSubScript
-                               : Value & REStyle(rfsSuperScript) ? QTextCharFormat::AlignSuperScript
-                                                                 : QTextCharFormat::AlignNormal);
+        QTextCharFormat Full = FRichEdit.DefaultFormat();
+        Full.merge(F);
+        ApplyStyle(F, TREFontStyles((StyleOf(Full) & ~Mask) | (Value & Mask)));
     });
 }
 

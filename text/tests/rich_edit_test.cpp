@@ -154,6 +154,29 @@ TEST_F(RichEdit, ConsistentAttributesOfAMixedSelection)
     EXPECT_EQ(Edit.DefAttributes().ConsistentAttributes(), 0);
 }
 
+TEST_F(RichEdit, ChangingSomeStylesKeepsEachCharactersOthers)
+{
+    Edit.setPlainText(QStringLiteral("abcd"));
+    Select(0, 2);
+    Edit.SelAttributes().SetStyle(REStyle(rfsItalic) | REStyle(rfsSubScript));
+    Select(2, 4);
+    Edit.SelAttributes().SetStyle(REStyle(rfsUnderline));
+    Select(0, 4);
+    Edit.SelAttributes().ChangeStyle(REStyle(rfsBold), REStyle(rfsBold) | REStyle(rfsStrikeOut));
+    Select(0, 2);
+    EXPECT_EQ(Edit.SelAttributes().Style(), REStyle(rfsBold) | REStyle(rfsItalic) | REStyle(rfsSubScript));
+    Select(2, 4);
+    EXPECT_EQ(Edit.SelAttributes().Style(), REStyle(rfsBold) | REStyle(rfsUnderline));
+    // The underline kinds and the raised or lowered positions go together.
+    Select(0, 4);
+    Edit.SelAttributes().ChangeStyle(REStyle(rfsDotted) | REStyle(rfsSuperScript),
+                                     REStyle(rfsUnderline) | REStyle(rfsDotted) | REStyle(rfsSubScript)
+                                         | REStyle(rfsSuperScript));
+    Select(0, 2);
+    EXPECT_EQ(Edit.SelAttributes().Style(),
+              REStyle(rfsBold) | REStyle(rfsItalic) | REStyle(rfsDotted) | REStyle(rfsSuperScript));
+}
+
 TEST_F(RichEdit, ParagraphsThatDisagreeLoseTheirMaskBits)
 {
     Edit.setPlainText(QStringLiteral("eins\nzwei"));
