@@ -253,6 +253,7 @@ bool TGraphicFont::SaveToFile()
 
 bool TGraphicFont::ReadFromFiler(TReader& Reader)
 {
+    ++FChangeCount;
     for (auto& Char : FCharInfos)
         Char.reset();
     if (Reader.ReadString() != kMagic)
@@ -326,7 +327,9 @@ TGFCharInfo* TGraphicFont::GetFirstChar() const
 
 void TGraphicFont::SetCharInfo(int Slot, std::unique_ptr<TGFCharInfo> Char)
 {
+    const auto Guard = Lock();
     FCharInfos.at(size_t(Slot)) = std::move(Char);
+    ++FChangeCount;
     SetNoCharIdx();
 }
 

@@ -244,3 +244,24 @@ TEST_F(FeldGrafikTextTest, PathPointsAreDeletedOnlyWhereTheCursorOffersIt)
     EXPECT_TRUE(feld->EditTextPathMouseDown(at(0.3f, 0.2f), false, true));
     EXPECT_EQ(feld->TextInfo().CurvePts().size(), 3u);
 }
+
+TEST_F(FeldGrafikTextTest, ReplacedCharactersAreLaidOutAgain)
+{
+    TTestArea area;
+    auto feld = Text(area, QStringLiteral("ABA"));
+    Layout(*feld);
+    TGraphicFont* font = feld->GraphicFont();
+    ASSERT_NE(font, nullptr);
+    const uint32_t count = font->ChangeCount();
+    // The editor writes a new picture into the pool's font; the old
+    // character is freed while the object still holds its layout.
+    auto ch = std::make_unique<TGFCharInfo>();
+    ch->Stream().WriteBytes(Png(40, 40));
+    font->SetCharInfo(0, std::move(ch));
+    EXPECT_NE(font->ChangeCount(), count);
+    Layout(*feld);
+    ASSERT_NE(feld->TextChars(), nullptr);
+    ASSERT_EQ(feld->TextChars()->Count(), 3);
+    EXPECT_EQ(feld->TextChars()->Items(0)->CharInfo(), font->CharInfos(0));
+    EXPECT_EQ(feld->TextChars()->Items(2)->CharInfo(), font->CharInfos(0));
+}
