@@ -242,6 +242,8 @@ bool TGraphicFont::SaveToFile()
     if (!FLoaded)
         return false;
     CalcMetrics();
+    // The saved values (spacing, metrics) change every text set in the font.
+    ++FChangeCount;
     TMemoryStream Stream;
     {
         TWriter Writer(Stream, kFilerBuffer);

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 
 QString GraphicsFontCharsPath;
 

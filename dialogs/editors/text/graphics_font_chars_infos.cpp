@@ -25,20 +25,29 @@ bool IsPictureFile(const QFileInfo& File)
     return Kinds.contains(File.suffix().toLower());
 }
 
-// A raster picture decoded at the preview's size; null when the reader
-// cannot decode it (metafiles among them).
-std::unique_ptr<TGPImage> ScaledRead(QIODevice& Device)
+// A raster picture decoded straight at a size that fits Bounds (never
+// larger than it is); a null image when the reader cannot decode it
+// (metafiles among them).
+QImage FittedRead(QIODevice& Device, QSize Bounds)
 {
     QImageReader Reader(&Device);
     const QSize Size = Reader.size();
     if (!Reader.canRead() || Size.isEmpty())
-        return nullptr;
-    const QSize Scaled = Size.scaled(GraphicFontThumbSize, GraphicFontThumbSize, Qt::KeepAspectRatio)
-                             .expandedTo(QSize(1, 1));
-    Reader.setScaledSize(Scaled);
-    const QImage Picture = Reader.read();
+        return QImage();
+    if (Size.width() > Bounds.width() || Size.height() > Bounds.height())
+        Reader.setScaledSize(Size.scaled(Bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return Reader.read();
+}
+
+// The preview of a raster picture; null when the reader cannot decode it.
+std::unique_ptr<TGPImage> ScaledRead(QIODevice& Device)
+{
+    const QSize Bounds(GraphicFontThumbSize, GraphicFontThumbSize);
+    QImage Picture = FittedRead(Device, Bounds);
     if (Picture.isNull())
         return nullptr;
+    if (Picture.size() != Picture.size().scaled(Bounds, Qt::KeepAspectRatio))
+        Picture = Picture.scaled(Bounds, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage Thumb(GraphicFontThumbSize, GraphicFontThumbSize, QImage::Format_ARGB32_Premultiplied);
     Thumb.fill(Qt::transparent);
     {
@@ -71,6 +80,23 @@ std::unique_ptr<TGPImage> GraphicFontThumbnail(const QByteArray& Bytes)
     if (std::unique_ptr<TGPImage> Thumb = ScaledRead(Buffer))
         return Thumb;
     return PlayedThumbnail(Bytes);
+}
+
+std::unique_ptr<TGPImage> GraphicFontPicture(const QByteArray& Bytes, QSize Bounds)
+{
+    QBuffer Buffer;
+    Buffer.setData(Bytes);
+    Buffer.open(QIODevice::ReadOnly);
+    const QImage Picture = FittedRead(Buffer, Bounds);
+    if (!Picture.isNull())
+        return std::make_unique<TGPBitmap>(Picture);
+    TMemoryStream Stream;
+    Stream.WriteBytes(Bytes);
+    Stream.SetPosition(0);
+    std::unique_ptr<TGPImage> Image = GPImageFromStream(Stream);
+    if (!Image || Image->GetWidth() == 0 || Image->GetHeight() == 0)
+        return nullptr;
+    return Image;
 }
 
 std::unique_ptr<TGPImage> GraphicFontThumbnail(const QString& Filename)

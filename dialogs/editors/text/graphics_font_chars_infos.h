@@ -9,6 +9,7 @@
 #include "platform/vcl/vcl_object.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -23,6 +24,9 @@ inline constexpr int GraphicFontThumbSize = 100;
 // (size 0) for what cannot be decoded.
 std::unique_ptr<TGPImage> GraphicFontThumbnail(const QString& Filename);
 std::unique_ptr<TGPImage> GraphicFontThumbnail(const QByteArray& Bytes);
+// The picture of the bytes fitted into Bounds with its aspect kept (a
+// metafile as it is); null for bytes that hold no picture.
+std::unique_ptr<TGPImage> GraphicFontPicture(const QByteArray& Bytes, QSize Bounds);
 
 // One picture file of the browsed folder.
 class TGraphicsFontCharsInfo : public TObject {
