@@ -76,6 +76,11 @@ void PaintThumbnail(QWidget* Box, const TGPImage* Image, const QString& Missing,
     QPainter painter(Box);
     painter.fillRect(Box->rect(), Qt::white);
     if (Image && Image->GetWidth() > 0) {
+        // Previews are made at the box's size: drawn as they are.
+        if (!Image->NativeImage().isNull() && Image->NativeImage().size() == Box->size()) {
+            painter.drawImage(0, 0, Image->NativeImage());
+            return;
+        }
         TMyGraphics graphics(&painter, false, true);
         graphics.PaintImage(Image, TGPRectF(0, 0, float(Box->width()), float(Box->height())));
         return;
