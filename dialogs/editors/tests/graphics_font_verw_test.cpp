@@ -94,7 +94,7 @@ TEST_F(GraphicsFontVerwTest, ANewFontCancelledLeavesTheListAndSavedIsChosen)
     TGraphicsFontsPool scanned;
     EXPECT_NE(scanned.FindFont(QStringLiteral("Test")), nullptr);
 
-    Dialog->LBSchriften->setCurrentRow(-1);
+    Dialog->LBSchriften->clearSelection();
     EXPECT_EQ(Dialog->GraphicFont(), nullptr);
     EXPECT_FALSE(Dialog->BtnAendern->isEnabled());
 }

@@ -39,7 +39,9 @@ TDlgGraphicsFontVerw::TDlgGraphicsFontVerw(QWidget* Parent) : TForm(Parent)
             FFonts[size_t(Index)]->DrawListItem(*Control->Canvas(),
                                                 Bounds(Rect.x(), Rect.y(), Rect.width(), Rect.height()), State);
     };
-    connect(LBSchriften, &QListWidget::currentRowChanged, this, [this] { LBSchriftenChange(); });
+    // The selection, not the current row: a list that takes the focus gets a
+    // current row without any entry being chosen.
+    connect(LBSchriften, &QListWidget::itemSelectionChanged, this, [this] { LBSchriftenChange(); });
 
     GBSchrift = new TLumGroupBox(this);
     GBSchrift->SetCaption(QStringLiteral("Ausgewählte Schrift:"));
@@ -93,13 +95,13 @@ void TDlgGraphicsFontVerw::FillList()
             LBSchriften->AddItem(names[i]);
         }
     }
-    LBSchriften->setCurrentRow(-1);
     LBSchriftenChange();
 }
 
 void TDlgGraphicsFontVerw::LBSchriftenChange()
 {
-    const int row = LBSchriften->currentRow();
+    const QList<QListWidgetItem*> selected = LBSchriften->selectedItems();
+    const int row = selected.isEmpty() ? -1 : LBSchriften->row(selected.front());
     FGraphicFont = row >= 0 && row < int(FFonts.size()) ? FFonts[size_t(row)] : nullptr;
     BtnAendern->setEnabled(FGraphicFont != nullptr);
     PBSchrift->update();
