@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -202,7 +204,11 @@ TEST_F(GraphicFontCharsTest, TypedCharacterGoesToTheSlotDrawingUses)
 TEST_F(GraphicFontCharsTest, SelectionColoursTheFileTile)
 {
     Open();
-    Dialog->SelectFile(0);
+    // A press on the name selects the tile.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(File(0)->InfoLabel1, &press);
+    EXPECT_EQ(Dialog->SelIndex(), 0);
     EXPECT_EQ(File(0)->FrameColor(), QColor(Qt::red));
     Dialog->SelectFile(1);
     EXPECT_EQ(File(0)->FrameColor(), QColor(0x80, 0x80, 0x80));

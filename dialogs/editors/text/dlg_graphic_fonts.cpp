@@ -108,8 +108,7 @@ TFraGraphicsFonts::TFraGraphicsFonts(TDlgGraphicFonts* Dialog, QWidget* Parent, 
             files << DropFileTarget->DropedFiles()[i];
         DropFiles(files);
     };
-    new QLabel(QStringLiteral("Zeichen:"), DropFileTarget);
-    DropFileTarget->findChild<QLabel*>()->move(4, 4);
+    AddLabel(DropFileTarget, QStringLiteral("Zeichen:"), 4, 4);
     LbZeichen = new QLabel(QString(GraphicFontChars[size_t(Index)]), DropFileTarget);
     LbZeichen->move(58, 4);
     QFont bold = LbZeichen->font();

@@ -126,8 +126,6 @@ TFraGraphicFontFile::TFraGraphicFontFile(QWidget* Parent) : QFrame(Parent)
     bold.setBold(true);
     TxtChar->setFont(bold);
     TxtChar->hide();
-    for (QWidget* part : {static_cast<QWidget*>(InfoLabel1), static_cast<QWidget*>(TxtChar)})
-        part->installEventFilter(this);
     UpdateColors();
 }
 
@@ -209,6 +207,13 @@ void TFraGraphicFontFile::paintEvent(QPaintEvent*)
     PaintFrame(this, FFrameColor);
 }
 
+void TFraGraphicFontFile::mousePressEvent(QMouseEvent* Event)
+{
+    if (OnSelect)
+        OnSelect(this);
+    QFrame::mousePressEvent(Event);
+}
+
 void TFraGraphicFontFile::PaintBox1Paint()
 {
     QFont font = QApplication::font();
@@ -222,10 +227,9 @@ bool TFraGraphicFontFile::eventFilter(QObject* Watched, QEvent* Event)
         PaintBox1Paint();
         return true;
     }
-    if (Event->type() == QEvent::MouseButtonPress) {
+    // A press on any part reaches the tile itself, which selects it.
+    if (Watched == PaintBox1 && Event->type() == QEvent::MouseButtonPress) {
         FPressPos = static_cast<QMouseEvent*>(Event)->position().toPoint();
-        if (OnSelect)
-            OnSelect(this);
     } else if (Watched == PaintBox1 && Event->type() == QEvent::MouseMove && FCharInfo
                && LeftDrag(static_cast<QMouseEvent*>(Event), FPressPos)) {
         StartTileDrag(this);
