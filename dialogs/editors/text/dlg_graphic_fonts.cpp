@@ -514,12 +514,18 @@ void TDlgGraphicFonts::BtnUebernehmenClick()
         return;
     if (FGraphicFont->Filename().isEmpty() && !AskFontName())
         return;
-    FGraphicFont->SetSpaceSize(float(FISpaceSize->Value()));
-    FGraphicFont->SetCharSpace(float(FICharSpace->Value()));
-    for (TFraGraphicsFonts* tile : FFrames)
-        tile->GetCharInfo(*FGraphicFont);
+    bool saved = false;
+    {
+        // Texts in the font may be painted meanwhile on the zoom thread.
+        const auto lock = FGraphicFont->Lock();
+        FGraphicFont->SetSpaceSize(float(FISpaceSize->Value()));
+        FGraphicFont->SetCharSpace(float(FICharSpace->Value()));
+        for (TFraGraphicsFonts* tile : FFrames)
+            tile->GetCharInfo(*FGraphicFont);
+        saved = FGraphicFont->SaveToFile();
+    }
     // Only a written file counts as saved: the editor stays open otherwise.
-    if (!FGraphicFont->SaveToFile()) {
+    if (!saved) {
         MsgSaveError->ExecuteParams({FGraphicFont->Filename()});
         return;
     }
