@@ -1,6 +1,7 @@
 #include "app/dialogs/tests/dialog_test_util.h"
 #include "controls/image_buttons.h"
 #include "dialogs/editors/text/dlg_graphic_fonts.h"
+#include "dialogs/editors/text/dlg_graphics_font_chars.h"
 #include "testing/test_env.h"
 #include "text/graphic_font.h"
 
@@ -235,4 +236,23 @@ TEST_F(GraphicFontsEditorTest, DiscardingAsksOnlyAfterChanges)
     Dialog->BtnVerwerfen->click();
     EXPECT_FALSE(Dialog->isVisible());
     EXPECT_NE(font.CharInfos(0), nullptr);
+}
+
+TEST_F(GraphicFontsEditorTest, AssignedPicturesComeBackToTheTiles)
+{
+    TGraphicFont font;
+    Dialog->Load(font);
+    Dialog->Frame(0)->LoadImage(Square);
+    WhenModal<TDlgGraphicsFontChars>([](TDlgGraphicsFontChars& Assign) {
+        Assign.CharFrame(1)->DropFrom(Assign.CharFrame(0));
+        Assign.BtnOK->click();
+    });
+    Dialog->BtnZuordnenClick();
+    EXPECT_FALSE(Dialog->Frame(0)->HasPicture());
+    EXPECT_EQ(Dialog->Frame(1)->Bytes(), zk::testing::ReadFileBytes(Square));
+    EXPECT_TRUE(Dialog->Frame(1)->Changed());
+    // The editor's font itself changes only when it is saved.
+    EXPECT_EQ(font.CharInfos(0), nullptr);
+    EXPECT_EQ(font.CharInfos(1), nullptr);
+    TDlgGraphicsFontChars::FreeInstance();
 }
