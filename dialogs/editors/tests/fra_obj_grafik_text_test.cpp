@@ -4,6 +4,7 @@
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"
+#include "controls/my_hint_window.h"
 #include "controls/num_input.h"
 #include "controls/prompt_editing.h"
 #include "dialogs/editors/tests/editors_test_util.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -32,6 +34,7 @@ protected:
     static void SetUpTestSuite()
     {
         InitTextInfo();
+        InitMyHintWindow();
         InitLayoutBasis();
         InitFelderBasis();
     }
@@ -39,6 +42,7 @@ protected:
     {
         DoneFelderBasis();
         DoneLayoutBasis();
+        DoneMyHintWindow();
         DoneTextInfo();
     }
 
@@ -133,6 +137,12 @@ TEST_F(FraObjGrafikTextTest, ALineBreakDisablesTheSingleLineDirectionsAfterTheDe
     EXPECT_EQ(Changes, 1);
     EXPECT_FALSE(Format->RBRichtSenkrecht->isEnabled());
     EXPECT_FALSE(Format->RBRichtGeschwungen->isEnabled());
+    QMouseEvent hover(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Format->RBRichtGeschwungen, &hover);
+    EXPECT_EQ(MyHintWindow->HintControl(), Format->RBRichtGeschwungen);
+    EXPECT_EQ(MyHintWindow->HintText(), QStringLiteral("Option ist nur bei\reinzeiligem Text verfügbar!"));
+    EXPECT_EQ(MyHintWindow->HintColor(), TColor(0xA6A6FF));
+    MyHintWindow->Cancel();
 
     Page->MmText->setPlainText(QStringLiteral("ab"));
     FireTimer();
