@@ -5,6 +5,7 @@
 #include "app/dm_zentral.h"
 #include "app/editor_forms.h"
 #include "app/export_hooks.h"
+#include "app/graphic_font_hooks.h"
 #include "app/texture_hooks.h"
 #include "app/update_hooks.h"
 #include "app/layout_datei.h"
@@ -221,6 +222,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TagNotizen", InitTagNotizHooks, DoneTagNotizHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
+        {"GraphicFontDialogs", InitGraphicFontHooks, DoneGraphicFontHooks},
         {"ObjektDialoge", nullptr, DoneObjektDialoge},
     };
 }

@@ -313,6 +313,7 @@ TGPRectF TFeldGrafikText::InnerTextRect(const TGPRectF& OutRect) const
 
 void TFeldGrafikText::LayoutChars(TMyGraphics& Graphics, const TGPRectF& R)
 {
+    FTextCharsCount = FGraphicFont->ChangeCount();
     if (FText.contains(QChar(u'\r'))) {
         FTextChars = FGraphicFont->CreateTextChars(R, FText, FFontSize, FTextInfo->AlignmentH(),
                                                    FTextInfo->AlignmentV(), FLineSpace);
@@ -345,6 +346,10 @@ void TFeldGrafikText::PaintGrafikText(TMyGraphics& Graphics, const TGPRectF& Out
         return;
     const auto lock = FGraphicFont->Lock();
     const TGPRectF r = InnerTextRect(OutRect);
+    // The font's characters changed since the layout: the laid-out ones may
+    // point at characters that are gone.
+    if (FTextChars && FTextCharsCount != FGraphicFont->ChangeCount())
+        FTextChars.reset();
     if (!FTextChars)
         LayoutChars(Graphics, r);
     if (!FTextChars)

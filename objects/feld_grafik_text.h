@@ -119,6 +119,8 @@ private:
     float FCharMaxOffsetY = 9.9f;
     std::vector<TGPPointF> FCharOffsets{{0, 2}, {0, -2}};
     std::unique_ptr<TObjPool<TGraphicTextChar>> FTextChars;
+    // The font's change count when FTextChars was laid out.
+    uint32_t FTextCharsCount = 0;
     TGPRectF FTextRect{0, 0, 0, 0};
     std::unique_ptr<TGPGraphicsPath> FCharBounds;
     int32_t FAktCtrlPoint = -2;

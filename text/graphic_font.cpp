@@ -242,6 +242,8 @@ bool TGraphicFont::SaveToFile()
     if (!FLoaded)
         return false;
     CalcMetrics();
+    // The saved values (spacing, metrics) change every text set in the font.
+    ++FChangeCount;
     TMemoryStream Stream;
     {
         TWriter Writer(Stream, kFilerBuffer);
@@ -253,6 +255,7 @@ bool TGraphicFont::SaveToFile()
 
 bool TGraphicFont::ReadFromFiler(TReader& Reader)
 {
+    ++FChangeCount;
     for (auto& Char : FCharInfos)
         Char.reset();
     if (Reader.ReadString() != kMagic)
@@ -326,7 +329,9 @@ TGFCharInfo* TGraphicFont::GetFirstChar() const
 
 void TGraphicFont::SetCharInfo(int Slot, std::unique_ptr<TGFCharInfo> Char)
 {
+    const auto Guard = Lock();
     FCharInfos.at(size_t(Slot)) = std::move(Char);
+    ++FChangeCount;
     SetNoCharIdx();
 }
 

@@ -169,8 +169,13 @@ public:
     void SetCharSpace(float Value) { FCharSpace = Value; }
     bool Loaded() const { return FLoaded; }
     TGFCharInfo* CharInfos(int Slot) const { return FCharInfos.at(size_t(Slot)).get(); }
-    // Puts Char into the slot (nullptr empties it); the font owns it.
+    // Puts Char into the slot (nullptr empties it); the font owns it. The
+    // character it replaces is freed, so texts laid out with it must be laid
+    // out again: the change count goes up.
     void SetCharInfo(int Slot, std::unique_ptr<TGFCharInfo> Char);
+    // Raised by every change of the characters; laid-out text made at
+    // another count may point at freed characters.
+    uint32_t ChangeCount() const { return FChangeCount; }
 
     // Held by layout and drawing: the layout values live on the font.
     std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(FLock); }
@@ -222,6 +227,7 @@ private:
     float FSpaceWidth = 0;
     float FSpacing = 0;
     int32_t FNoCharIdx = -1;
+    std::atomic<uint32_t> FChangeCount{0};
     bool FLoaded = true;
     std::array<std::unique_ptr<TGFCharInfo>, GraphicFontCharCount> FCharInfos;
     mutable std::recursive_mutex FLock;

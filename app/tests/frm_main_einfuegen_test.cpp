@@ -1,5 +1,6 @@
 #include "app/dialogs/dlg_bereich_layout.h"
 #include "app/frm_main_einfuegen.h"
+#include "app/graphic_font_hooks.h"
 #include "app/tests/frm_main_anordnen_fixture.h"
 
 #include "app/dialogs/tests/dialog_test_util.h"
@@ -9,6 +10,9 @@
 #include "controls/num_input.h"
 #include "dialogs/editors/fill/bereich_fill_frame.h"
 #include "dialogs/editors/text/bereich_font_frame.h"
+#include "dialogs/editors/text/dlg_graphic_fonts.h"
+#include "dialogs/editors/text/dlg_graphics_font_verw.h"
+#include "testing/test_env.h"
 
 #include "base/cursors.h"
 #include "base/environment.h"
@@ -20,6 +24,8 @@
 #include "platform/vcl/string_list.h"
 #include "text/graphic_font.h"
 
+#include <QFileDialog>
+#include <QImage>
 #include <QMenu>
 
 namespace {
@@ -169,6 +175,9 @@ TEST_F(FrmMainEinfuegenTest, AGraphicTextWithoutGraphicFontsOffersToMakeOne)
     // A machine whose graphic fonts are all gone.
     ASSERT_TRUE(GraphicsFontsPool);
     GraphicsFontsPool->ClearFonts();
+    // First without the fonts dialog, which the start-up provides.
+    DialogHooks().GrafikSchriften = nullptr;
+    Form->DialogBefehlePruefen();
     Form->AcFelderGrafikText->setEnabled(true);
     Form->AcFelderGrafikText->trigger();
     EXPECT_TRUE(Modi.empty());
@@ -189,6 +198,58 @@ TEST_F(FrmMainEinfuegenTest, AGraphicTextWithoutGraphicFontsOffersToMakeOne)
     EXPECT_EQ(Form->DlgNoGraphicFont->DlgButtons().Count(), 2);
     EXPECT_EQ(geoeffnet, 1);
     EXPECT_TRUE(Modi.empty());
+}
+
+TEST_F(FrmMainEinfuegenTest, AGraphicFontMadeInTheFontListIsThenUsedForGraphicText)
+{
+    ASSERT_TRUE(GraphicsFontsPool);
+    GraphicsFontsPool->ClearFonts();
+    InitGraphicFontHooks();
+    Form->DialogBefehlePruefen();
+    ASSERT_TRUE(Form->AcVerwGraphicFonts->isEnabled());
+    const QString folder = zk::testing::MakeTestDir(QStringLiteral("grafikschrift-bilder")) + u'/';
+    QStringList bilder;
+    for (const char* name : {"c.png", "a.png", "b.png"}) {
+        QImage image(20, 30, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        bilder << folder + QString::fromUtf8(name);
+        image.save(bilder.back(), "PNG");
+    }
+    const QString datei = GraphicFontsPath() + QStringLiteral("Test.ubf");
+    QString gewaehlt;
+    dialog_test::WhenModal<TDlgGraphicsFontVerw>([&](TDlgGraphicsFontVerw& Liste) {
+        EXPECT_EQ(Liste.LBSchriften->Count(), 0);
+        EXPECT_FALSE(Liste.BtnAendern->isEnabled());
+        dialog_test::WhenModal<TDlgGraphicFonts>([&](TDlgGraphicFonts& Editor) {
+            Editor.SetMultiChars(bilder, 0);
+            dialog_test::WhenModal<QFileDialog>([&](QFileDialog& Dateien) {
+                Dateien.selectFile(datei);
+                QMetaObject::invokeMethod(&Dateien, "accept", Qt::DirectConnection);
+            });
+            Editor.BtnUebernehmenClick();
+        });
+        Liste.BtnNeu->click();
+        if (Liste.LBSchriften->currentRow() >= 0)
+            gewaehlt = Liste.LBSchriften->ItemText(Liste.LBSchriften->currentRow());
+        Liste.BtnSchliessen->click();
+    });
+    Form->AcVerwGraphicFonts->trigger();
+    EXPECT_EQ(gewaehlt, QStringLiteral("Test"));
+    ASSERT_TRUE(QFile::exists(datei));
+    TGraphicsFontsPool neu;
+    ASSERT_NE(neu.FindFont(QStringLiteral("Test")), nullptr);
+    ASSERT_NE(neu.FindFont(QStringLiteral("Test"))->CharInfos(0), nullptr);
+    EXPECT_EQ(neu.FindFont(QStringLiteral("Test"))->CharInfos(0)->Stream().Bytes(),
+              zk::testing::ReadFileBytes(folder + QStringLiteral("a.png")));
+
+    // The graphic-text command now starts a new object.
+    Form->AcFelderGrafikText->setEnabled(true);
+    Form->AcFelderGrafikText->trigger();
+    EXPECT_EQ(Anzahl(QStringLiteral("Keine Grafik-Schriften gefunden!")), 0);
+    ASSERT_EQ(Modi.size(), 1u);
+    EXPECT_EQ(Modi[0].Typ, ftGrafikText);
+    DoneGraphicFontHooks();
+    QFile::remove(datei);
 }
 
 TEST_F(FrmMainEinfuegenTest, TheDialogCommandsFollowTheirHooks)

@@ -244,3 +244,43 @@ TEST_F(FeldGrafikTextTest, PathPointsAreDeletedOnlyWhereTheCursorOffersIt)
     EXPECT_TRUE(feld->EditTextPathMouseDown(at(0.3f, 0.2f), false, true));
     EXPECT_EQ(feld->TextInfo().CurvePts().size(), 3u);
 }
+
+TEST_F(FeldGrafikTextTest, ReplacedCharactersAreLaidOutAgain)
+{
+    TTestArea area;
+    auto feld = Text(area, QStringLiteral("ABA"));
+    Layout(*feld);
+    TGraphicFont* font = feld->GraphicFont();
+    ASSERT_NE(font, nullptr);
+    const uint32_t count = font->ChangeCount();
+    // The editor writes a new picture into the pool's font; the old
+    // character is freed while the object still holds its layout.
+    QImage blue(40, 40, QImage::Format_ARGB32);
+    blue.fill(0xFF0000FF);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    blue.save(&buffer, "PNG");
+    auto ch = std::make_unique<TGFCharInfo>();
+    ch->Stream().WriteBytes(bytes);
+    font->SetCharInfo(0, std::move(ch));
+    EXPECT_NE(font->ChangeCount(), count);
+    // The next paint shows the new picture.
+    const auto bluePixels = [&] {
+        DruckAktiv = true;
+        const auto bitmap = Render(800, 300, [&](TMyGraphics& g) { feld->Paint(g); });
+        DruckAktiv = false;
+        int n = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 800; ++x) {
+                const ARGB c = PixelAt(*bitmap, x, y);
+                n += (c & 0xFF) > 0x80 && ((c >> 16) & 0xFF) < 0x40;
+            }
+        return n;
+    };
+    EXPECT_GT(bluePixels(), 0);
+    ASSERT_NE(feld->TextChars(), nullptr);
+    ASSERT_EQ(feld->TextChars()->Count(), 3);
+    EXPECT_EQ(feld->TextChars()->Items(0)->CharInfo(), font->CharInfos(0));
+    EXPECT_EQ(feld->TextChars()->Items(2)->CharInfo(), font->CharInfos(0));
+}
