@@ -3,6 +3,7 @@
 #include "dialogs/objects/dlg_bild_info.h"
 #include "dialogs/objects/dlg_feld_bild.h"
 #include "dialogs/objects/dlg_feld_flaeche.h"
+#include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
 #include "dialogs/editors/dlg_image_lists.h"
@@ -10,6 +11,7 @@
 void DoneObjektDialoge()
 {
     TDlgFeldFlaeche::FreeInstance();
+    TDlgFeldForm::FreeInstance();
     TDlgFeldBild::FreeInstance();
     TDlgBildInfo::FreeInstance();
     TDlgFeldGrafik::FreeInstance();
