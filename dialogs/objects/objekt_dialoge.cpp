@@ -6,6 +6,8 @@
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
+#include "dialogs/objects/dlg_feld_shape.h"
+#include "dialogs/objects/dlg_shape_info.h"
 #include "dialogs/editors/dlg_image_lists.h"
 
 void DoneObjektDialoge()
@@ -16,5 +18,7 @@ void DoneObjektDialoge()
     TDlgBildInfo::FreeInstance();
     TDlgFeldGrafik::FreeInstance();
     TDlgFeldObjekt::FreeInstance();
+    TDlgFeldShape::FreeInstance();
+    TDlgShapeInfo::FreeInstance();
     DoneDlgImageLists();
 }
