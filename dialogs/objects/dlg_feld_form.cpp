@@ -53,8 +53,12 @@ QWidget* FormSeite(TFraObjForm* FraObjForm, TFraText* FraText)
     auto* layout = new QVBoxLayout(seite);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(FraObjForm);
-    layout->addWidget(FraText, 1);
+    // The frames are laid out by hand: they keep the size they were built with.
+    for (QWidget* frame : {static_cast<QWidget*>(FraObjForm), static_cast<QWidget*>(FraText)}) {
+        frame->setMinimumSize(frame->size());
+        layout->addWidget(frame);
+    }
+    layout->addStretch(1);
     return seite;
 }
 

@@ -48,8 +48,12 @@ QWidget* TextSeite(TFraText* FraText, TFraSchrift* FraSchrift)
     auto* layout = new QVBoxLayout(seite);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(FraText, 1);
-    layout->addWidget(FraSchrift);
+    // The frames are laid out by hand: they keep the size they were built with.
+    for (QWidget* frame : {static_cast<QWidget*>(FraText), static_cast<QWidget*>(FraSchrift)}) {
+        frame->setMinimumSize(frame->size());
+        layout->addWidget(frame);
+    }
+    layout->addStretch(1);
     return seite;
 }
 

@@ -269,6 +269,9 @@ TEST_F(DlgFeldFormTest, ANewStarWithSevenPointsAndATextIsAcceptedAsOneNewStep)
     EXPECT_TRUE(Oeffne([&](TDlgFeldForm& Dialog) {
         for (int i = 0; i < Dialog.PageControl1->PageCount(); ++i)
             seiten << Dialog.PageControl1->Pages(i)->Caption();
+        // The kind's frame shows whole above the text.
+        EXPECT_GE(Dialog.FraObjForm->height(), Dialog.FraObjForm->childrenRect().bottom());
+        EXPECT_GE(Dialog.FraText->y(), Dialog.FraObjForm->geometry().bottom());
         Waehle(Dialog.FraObjForm->CBFormType, ftStern);
         Setze(Dialog.FraObjForm->FraPolygonInfos->IIEcken, 7);
         Dialog.FraText->MmText->setPlainText(QStringLiteral("Hallo"));

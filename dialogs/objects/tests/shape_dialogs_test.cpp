@@ -15,6 +15,7 @@
 #include "controls/tests/mouse_util.h"
 #include "decoration/pattern_fill.h"
 #include "dialogs/editors/fill/frm_pattern_fill.h"
+#include "dialogs/editors/text/fra_schrift.h"
 #include "dialogs/editors/text/fra_text.h"
 #include "dialogs/objects/fra_obj_shape.h"
 #include "dialogs/objects/fra_shape.h"
@@ -322,6 +323,11 @@ TEST_F(DlgFeldShapeTest, DifferentCornerValuesAreAcceptedAsOneStepAndADiscardRes
         for (int i = 0; i < Dialog.PageControl1->PageCount(); ++i)
             seiten << Dialog.PageControl1->Pages(i)->Caption();
         prompt = Dialog.FraText->MmText->Prompt();
+        // The font frame shows whole below the text.
+        Dialog.PageControl1->setCurrentIndex(1);
+        EXPECT_GE(Dialog.FraSchrift->height(), Dialog.FraSchrift->childrenRect().bottom());
+        EXPECT_GE(Dialog.FraSchrift->y(), Dialog.FraText->geometry().bottom());
+        Dialog.PageControl1->setCurrentIndex(0);
         WaehleForm(Dialog.FraObjShape->BGOuterForm, esfRoundRect);
         Dialog.FraObjShape->FraOFShape->RBVerschieden->click();
         Change(Dialog.FraObjShape->FraOFShape->FIValue1, 20);
