@@ -211,7 +211,8 @@ int32_t TDlgFeldForm::MapPageIndex(int32_t Index) const
 int32_t TDlgFeldForm::ActivePageHelpContext() const
 {
     if (PageControl1->currentWidget() == TSEffekte)
-        return FraSchriftEffekte->HelpTopic();
+        if (const TMyTabSheet* seite = FraSchriftEffekte->PCSchriftEffekte->ActivePage())
+            return WidgetHelpContext(seite);
     return TDlgFeldBasis::ActivePageHelpContext();
 }
 

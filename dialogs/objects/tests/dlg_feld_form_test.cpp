@@ -346,6 +346,7 @@ TEST_F(DlgFeldFormTest, HelpFollowsTheKindOnTheFirstPageAndTheEffectPageOnTheFon
     Oeffne([&](TDlgFeldForm& Dialog) {
         ersteSeite = WidgetHelpContext(&Dialog);
         Dialog.PageControl1->setCurrentIndex(2);
+        EXPECT_EQ(WidgetHelpContext(&Dialog), WidgetHelpContext(Dialog.FraSchriftEffekte->TSEffekte));
         Dialog.FraSchriftEffekte->PCSchriftEffekte->setCurrentIndex(1);
         effekte = WidgetHelpContext(&Dialog);
         effektSeite = WidgetHelpContext(Dialog.FraSchriftEffekte->TSUmriss);
