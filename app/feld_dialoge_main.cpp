@@ -2,13 +2,17 @@
 #include "app/main_hooks.h"
 #include "dialogs/objects/dlg_feld_bild.h"
 #include "dialogs/objects/dlg_feld_flaeche.h"
+#include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
+#include "dialogs/objects/dlg_feld_shape.h"
 #include "document/document_state.h"
 #include "document/feld_flaeche.h"
 #include "objects/feld_bild.h"
+#include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
 #include "objects/feld_objekt.h"
+#include "objects/feld_shape.h"
 
 namespace {
 
@@ -40,4 +44,6 @@ void TFrmMain::FeldDialogeEinrichten()
     DialogEinrichten<TDlgFeldBild, TFeldBild>(ftBild);
     DialogEinrichten<TDlgFeldGrafik, TFeldGrafik>(ftGrafik);
     DialogEinrichten<TDlgFeldObjekt, TFeldObjekt>(ftObjekt);
+    DialogEinrichten<TDlgFeldForm, TFeldForm>(ftForm);
+    DialogEinrichten<TDlgFeldShape, TFeldShape>(ftShape);
 }

@@ -33,7 +33,7 @@ struct TFormTypRow {
 // By kind: the chooser's text and place, and the object's name.
 constexpr std::array<TFormTypRow, FormTypCount> FormTypTable = {{
     {u"Rechteck", 1, u"Rechteck"},
-    {u"Abgerundestes Rechteck", 2, u"Abgr. Rechteck"},
+    {u"Abgerundetes Rechteck", 2, u"Abgr. Rechteck"},
     {u"Abgeflachtes Rechteck (Achteck)", 3, u"Achteck"},
     {u"Oval", 6, u"Oval"},
     {u"Ellipse", 7, u"Ellipse"},
@@ -51,11 +51,11 @@ constexpr std::array<TFormTypRow, FormTypCount> FormTypTable = {{
     {u"Tafel, erhöht", 22, u"Erhöhte Tafel"},
     {u"Tafel, vertieft", 23, u"Vertiefte Tafel"},
     {u"Diagonaler Streifen", 24, u"Diag. Streifen"},
-    {u"Abgerunderter Stern", 14, u"Abger. Stern"},
+    {u"Abgerundeter Stern", 14, u"Abger. Stern"},
     {u"Konkaver Stern", 15, u"Konkaver Stern"},
     {nullptr, 0, u"3D-Stern"},
-    {u"Weihnachststern", 16, u"Weihnachststern"},
-    {u"Kissen (Seiten mit. Aus-/Einbuchtungen)", 4, u"Kissen"},
+    {u"Weihnachtsstern", 16, u"Weihnachststern"},
+    {u"Kissen (Seiten mit Aus-/Einbuchtungen)", 4, u"Kissen"},
     {u"Zylinder (2D)", 5, u"Zylinder (2D)"},
 }};
 

@@ -119,6 +119,7 @@ bool TDlgFeldBasis::Run(TFeldBasis& Feld, TLayoutWindow* Preview, int32_t PageIn
         Feld.UpdateInspektorNode();
         LayoutGeaendert = true;
     } else if (!angenommen) {
+        BeforeDiscard();
         Feld.CopyValues(*FOldFeld);
         AfterDiscard();
     }

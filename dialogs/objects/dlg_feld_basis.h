@@ -79,6 +79,8 @@ protected:
     virtual void FillFrames() = 0;
     // Work once the dialog is filled, just before it shows.
     virtual void BeforeShow() {}
+    // Work before the old values are copied back on a discard.
+    virtual void BeforeDiscard() {}
     // Work after the old values were copied back on a discard.
     virtual void AfterDiscard() {}
     // The page a requested index opens (a kind may replace a hidden page).

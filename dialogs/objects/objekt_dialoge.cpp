@@ -3,16 +3,22 @@
 #include "dialogs/objects/dlg_bild_info.h"
 #include "dialogs/objects/dlg_feld_bild.h"
 #include "dialogs/objects/dlg_feld_flaeche.h"
+#include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
+#include "dialogs/objects/dlg_feld_shape.h"
+#include "dialogs/objects/dlg_shape_info.h"
 #include "dialogs/editors/dlg_image_lists.h"
 
 void DoneObjektDialoge()
 {
     TDlgFeldFlaeche::FreeInstance();
+    TDlgFeldForm::FreeInstance();
     TDlgFeldBild::FreeInstance();
     TDlgBildInfo::FreeInstance();
     TDlgFeldGrafik::FreeInstance();
     TDlgFeldObjekt::FreeInstance();
+    TDlgFeldShape::FreeInstance();
+    TDlgShapeInfo::FreeInstance();
     DoneDlgImageLists();
 }

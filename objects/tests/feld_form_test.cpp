@@ -52,9 +52,9 @@ TEST(FeldFormTest, KindListAndNames)
     TFeldForm::FillFormTypList(items);
     const TFormTypList expected = {
         {QStringLiteral("Rechteck"), ftRechteck},
-        {QStringLiteral("Abgerundestes Rechteck"), ftRoundRect},
+        {QStringLiteral("Abgerundetes Rechteck"), ftRoundRect},
         {QStringLiteral("Abgeflachtes Rechteck (Achteck)"), ftAchteck},
-        {QStringLiteral("Kissen (Seiten mit. Aus-/Einbuchtungen)"), ftKissen},
+        {QStringLiteral("Kissen (Seiten mit Aus-/Einbuchtungen)"), ftKissen},
         {QStringLiteral("Zylinder (2D)"), ftZylinder},
         {QStringLiteral("Oval"), ftOval},
         {QStringLiteral("Ellipse"), ftEllipse},
@@ -64,9 +64,9 @@ TEST(FeldFormTest, KindListAndNames)
         {QStringLiteral("Polygon"), ftPolygon},
         {QStringLiteral("Stern"), ftStern},
         {QStringLiteral("Polygon als Stern"), ftSternPoly},
-        {QStringLiteral("Abgerunderter Stern"), ftSternAbger},
+        {QStringLiteral("Abgerundeter Stern"), ftSternAbger},
         {QStringLiteral("Konkaver Stern"), ftSternKonkav},
-        {QStringLiteral("Weihnachststern"), ftSternWeihn},
+        {QStringLiteral("Weihnachtsstern"), ftSternWeihn},
         {QStringLiteral("Kreuz (eckig)"), ftKreuz1},
         {QStringLiteral("Kreuz (konkav)"), ftKreuz2},
         {QStringLiteral("Kreuz (abgerundet)"), ftKreuz3},

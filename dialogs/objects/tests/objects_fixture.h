@@ -1,8 +1,9 @@
 #pragma once
 
-// An area object on a registered test layout whose first area is 2100 ×
-// 1400 with margins of 100 and 200 (inner rectangle 100, 200, 1800 × 1200),
-// with the undo manager and an object list that clones for it.
+// An object of kind TFeld (an area unless said otherwise) on a registered
+// test layout whose first area is 2100 × 1400 with margins of 100 and 200
+// (inner rectangle 100, 200, 1800 × 1200), with the undo manager and an
+// object list that clones for it.
 
 #include "document/document_state.h"
 #include "document/feld_flaeche.h"
@@ -14,7 +15,8 @@
 
 #include <memory>
 
-struct FlaecheFixture : ::testing::Test {
+template <class TFeld>
+struct FeldFixture : ::testing::Test {
     void SetUp() override
     {
         InitUndoRedo();
@@ -27,7 +29,7 @@ struct FlaecheFixture : ::testing::Test {
         Bereich->SetRandRechts(200);
         Bereich->SetRandOben(200);
         Bereich->SetRandUnten(0);
-        Feld = std::make_unique<TFeldFlaeche>(Bereich, nullptr, 0, 0);
+        Feld = std::make_unique<TFeld>(Bereich, nullptr, 0, 0);
         Feld->SetLayer(nullptr);
         Feld->SetRelXPos(rxpRahmenLinks);
         Feld->SetRelYPos(rypRahmenOben);
@@ -54,5 +56,7 @@ struct FlaecheFixture : ::testing::Test {
     TRegisteredTestLayout Layout;
     TFelder Felder{nullptr};
     TLayoutBereich* Bereich = nullptr;
-    std::unique_ptr<TFeldFlaeche> Feld;
+    std::unique_ptr<TFeld> Feld;
 };
+
+using FlaecheFixture = FeldFixture<TFeldFlaeche>;

@@ -1,0 +1,189 @@
+#include "app/dialogs/tests/dialog_test_util.h"
+#include "app/layout_datei.h"
+#include "app/main_hooks.h"
+#include "app/tests/frm_main_form_fixture.h"
+
+#include "base/cursors.h"
+#include "base/environment.h"
+#include "base/layout_version.h"
+#include "controls/data_combo_box.h"
+#include "controls/image_buttons.h"
+#include "controls/lum_grids.h"
+#include "controls/my_button_controls.h"
+#include "controls/num_input.h"
+#include "controls/prompt_editing.h"
+#include "dialogs/editors/text/fra_text.h"
+#include "dialogs/objects/dlg_feld_form.h"
+#include "dialogs/objects/dlg_feld_shape.h"
+#include "dialogs/objects/fra_obj_form.h"
+#include "dialogs/objects/fra_obj_shape.h"
+#include "dialogs/objects/fra_polygon_infos.h"
+#include "dialogs/objects/fra_shape.h"
+#include "document/document_state.h"
+#include "document/felder.h"
+#include "document/layer.h"
+#include "document/layout_window.h"
+#include "document/undo_redo.h"
+#include "drawing/shape_params.h"
+#include "objects/feld_form.h"
+#include "objects/feld_shape.h"
+#include "shapes/alter_values.h"
+#include "shapes/ext_polygons.h"
+
+#include <QAction>
+#include <QFile>
+
+using dialog_test::Change;
+using dialog_test::WhenModal;
+
+namespace {
+
+// The main window with the form and shape dialogs; the whole A4 landscape
+// sheet in view.
+struct FrmMainFeldFormTest : FrmMainFormTest {
+    void SetUp() override
+    {
+        FrmMainFormTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Form->Preview()->SetUserSize(210, 297, 0, 0);
+        Form->Preview()->SetZoom(20);
+    }
+    void TearDown() override
+    {
+        SetScreenCursorNumber(crDefault);
+        FrmMainFormTest::TearDown();
+    }
+    // An object drawn from (300, 300) to (900, 700) after the command.
+    void Zeichne(QAction* Befehl)
+    {
+        Befehl->trigger();
+        Form->LWPreviewLayoutMouseDown(mbLeft, ssLeft, 300, 300);
+        Form->LWPreviewLayoutMouseMove(ssLeft, 900, 700);
+        Form->LWPreviewLayoutMouseUp(mbLeft, 0, 900, 700);
+    }
+    // A double click on the chosen object.
+    void Doppelklick(const TFeldBasis& Feld)
+    {
+        const TGPRectF& r = Feld.WinRect();
+        const int x = int(r.X + r.Width / 2);
+        const int y = int(r.Y + r.Height / 2);
+        // The double click's first click chooses, the second opens.
+        Form->LWPreviewLayoutMouseMove(0, x, y);
+        Form->LWPreviewLayoutMouseDown(mbLeft, ssLeft, x, y);
+        Form->LWPreviewLayoutMouseUp(mbLeft, 0, x, y);
+        Form->LWPreviewLayoutDblClick();
+        Form->LWPreviewLayoutMouseDown(mbLeft, TShiftState(ssLeft | ssDouble), x, y);
+        Form->LWPreviewLayoutMouseUp(mbLeft, 0, x, y);
+    }
+    // Saved as Name; the file.
+    QString Speichere(const QString& Name)
+    {
+        AktLayoutName = Name;
+        AktLayoutFile = Wurzel() + QStringLiteral("Layouts/") + Name;
+        LayoutDateiVersion = NewestDateiVersion;
+        EXPECT_TRUE(Form->LayoutDatei().LayoutSpeichern(false));
+        return AktLayoutFile + QStringLiteral(".zkl");
+    }
+    // The file opened again (and removed): the last object read.
+    const TFeldBasis* Oeffne(const QString& Datei)
+    {
+        EXPECT_TRUE(Form->LayoutDatei().LayoutOeffnen(Datei));
+        QFile::remove(Datei);
+        return GetFelder()->Count() > 0 ? GetFelder()->Items(GetFelder()->Count() - 1) : nullptr;
+    }
+    QString LetzterSchritt() const
+    {
+        return UndoRedo->UndoCount() > 0 ? UndoRedo->UndoItem(UndoRedo->UndoCount() - 1)->Text() : QString();
+    }
+    static void WaehleArt(TDataComboBox* Box, intptr_t Wert)
+    {
+        Box->SetData(Wert);
+        Box->OnChange(Box);
+    }
+};
+
+TEST_F(FrmMainFeldFormTest, ANewFormIsDrawnAndAcceptedAsAStarWithItsText)
+{
+    EXPECT_TRUE(MainHooks().FeldDialoge[ftForm].Oeffnen);
+    EXPECT_TRUE(MainHooks().FeldDialoge[ftForm].Seiten);
+    const int undo = UndoRedo->UndoCount();
+    WhenModal<TDlgFeldForm>([](TDlgFeldForm& Dialog) {
+        WaehleArt(Dialog.FraObjForm->CBFormType, ftStern);
+        TIntInput* ecken = Dialog.FraObjForm->FraPolygonInfos->IIEcken;
+        ecken->SetValue(7);
+        ecken->OnChangeValue(ecken);
+        Dialog.FraText->MmText->setPlainText(QStringLiteral("Hallo"));
+        Dialog.FraDlgButtons->BtnUebernehmen->Click();
+    });
+    Zeichne(Form->AcFelderForm);
+    auto* feld = dynamic_cast<TFeldForm*>(AktFeld);
+    ASSERT_TRUE(feld);
+    EXPECT_EQ(feld->FormTyp(), ftStern);
+    EXPECT_EQ(feld->RahmenForm().FormInfos().Ecken(), 7);
+    EXPECT_EQ(feld->Text(), QStringLiteral("Hallo"));
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("neu"));
+}
+
+TEST_F(FrmMainFeldFormTest, ADoubleClickedStarBecomesAStripeThatUndoTurnsBackAndTheFileKeeps)
+{
+    auto neu = std::make_unique<TFeldForm>(Form->AktBereich1(), nullptr, 1000, 500);
+    neu->SetWidth(500);
+    neu->SetHeight(300);
+    neu->SetIstNeu(false);
+    neu->EndChanging();
+    neu->RahmenForm().SetForm(ftStern);
+    auto* feld = static_cast<TFeldForm*>(GetAktLayer()->AddFeld(std::move(neu), nullptr));
+    const int undo = UndoRedo->UndoCount();
+    WhenModal<TDlgFeldForm>([](TDlgFeldForm& Dialog) {
+        WaehleArt(Dialog.FraObjForm->CBFormType, ftDiagStreifen);
+        Dialog.FraDlgButtons->BtnUebernehmen->Click();
+    });
+    Doppelklick(*feld);
+    EXPECT_EQ(feld->FormTyp(), ftDiagStreifen);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("geändert"));
+    const uint32_t id = feld->ID();
+
+    const QString datei = Speichere(QStringLiteral("Form"));
+    Form->AcEditUndo->trigger();
+    const auto* zurueck = dynamic_cast<const TFeldForm*>(GetFelder()->Find(id));
+    ASSERT_TRUE(zurueck);
+    EXPECT_EQ(zurueck->FormTyp(), ftStern);
+
+    const TFeldBasis* gelesen = Oeffne(datei);
+    ASSERT_TRUE(gelesen && gelesen->FeldType() == ftForm);
+    EXPECT_EQ(static_cast<const TFeldForm*>(gelesen)->FormTyp(), ftDiagStreifen);
+}
+
+TEST_F(FrmMainFeldFormTest, ANewShapeWithADifferentTopLeftCornerIsOneStepAndTheFileKeepsIt)
+{
+    EXPECT_TRUE(MainHooks().FeldDialoge[ftShape].Oeffnen);
+    const int undo = UndoRedo->UndoCount();
+    WhenModal<TDlgFeldShape>([](TDlgFeldShape& Dialog) {
+        TBitmapGrid* grid = Dialog.FraObjShape->BGOuterForm;
+        grid->SetValue(intptr_t(esfRoundRect));
+        grid->OnSelectCell(grid, 0, 0, intptr_t(esfRoundRect));
+        TFraShape* anpassung = Dialog.FraObjShape->FraOFShape;
+        anpassung->RBVerschieden->click();
+        Change(anpassung->FIValue1, 20);
+        Dialog.FraDlgButtons->BtnUebernehmen->Click();
+    });
+    Zeichne(Form->AcFelderShape);
+    auto* feld = dynamic_cast<TFeldShape*>(AktFeld);
+    ASSERT_TRUE(feld);
+    EXPECT_EQ(feld->OuterForm(), esfRoundRect);
+    EXPECT_FLOAT_EQ(feld->OFPolygons().PolygonInfos().AltValue1(), 20);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("neu"));
+
+    const TFeldBasis* gelesen = Oeffne(Speichere(QStringLiteral("Shape")));
+    ASSERT_TRUE(gelesen && gelesen->FeldType() == ftShape);
+    const auto* shape = static_cast<const TFeldShape*>(gelesen);
+    EXPECT_EQ(shape->OuterForm(), esfRoundRect);
+    EXPECT_FALSE(shape->OFPolygons().PolygonInfos().Symetrisch());
+    EXPECT_FLOAT_EQ(shape->OFPolygons().PolygonInfos().AltValue1(), 20);
+}
+
+}  // namespace
