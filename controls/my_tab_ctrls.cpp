@@ -184,15 +184,27 @@ void TLumTabBar::SetImages(TCustomImageList* Value)
     FTabHeight = Value ? Value->Height() + 8 : 0;
     if (Value)
         setIconSize(QSize(Value->Width(), Value->Height()));
-    for (int i = 0; i < count(); ++i) {
-        const int32_t index = GetImageIndex(i);
-        setTabIcon(i, Value && index >= 0 && index < Value->Count() ? QIcon(QPixmap::fromImage(Value->Image(index)))
-                                                                    : QIcon());
-    }
+    for (int i = 0; i < count(); ++i)
+        SetTabPicture(i);
     // The row lays its tabs out again.
     QEvent event(QEvent::FontChange);
     QApplication::sendEvent(this, &event);
     update();
+}
+
+void TLumTabBar::SetTabPicture(int Index)
+{
+    const int32_t image = GetImageIndex(Index);
+    setTabIcon(Index, FImages && image >= 0 && image < FImages->Count()
+                          ? QIcon(QPixmap::fromImage(FImages->Image(image)))
+                          : QIcon());
+}
+
+void TLumTabBar::tabInserted(int Index)
+{
+    QTabBar::tabInserted(Index);
+    if (FImages)
+        SetTabPicture(Index);
 }
 
 int32_t TLumTabBar::GetImageIndex(int32_t TabIndex) const

@@ -74,10 +74,15 @@ protected:
     QString TabTextOf(int32_t Index) const { return tabText(Index); }
 
     QSize tabSizeHint(int Index) const override;
+    // A tab added after the pictures were set gets its picture as well.
+    void tabInserted(int Index) override;
     void paintEvent(QPaintEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
 
 private:
+    // The tab's picture as Qt's icon, so that Qt gives the tab its room.
+    void SetTabPicture(int Index);
+
     bool FMultiLine = false;
     TCustomImageList* FImages = nullptr;
     int32_t FTabHeight = 0;

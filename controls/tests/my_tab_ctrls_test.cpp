@@ -142,6 +142,28 @@ TEST(TabControls, ImagesSetTheTabHeight)
     EXPECT_EQ(tabs.tabRect(0).height(), automatic);
 }
 
+// A tab added after the pictures were set gets the same room as one that
+// was there before, so that its name is not cut.
+TEST(TabControls, TabsAddedAfterThePicturesHaveTheirRoom)
+{
+    TMyImageList images;
+    QImage bild(22, 22, QImage::Format_ARGB32);
+    bild.fill(Qt::red);
+    images.AddImage(bild);
+    TLumTabControl vorher;
+    vorher.setExpanding(false);
+    vorher.addTab(QStringLiteral("Polygone/Sterne"));
+    vorher.SetImages(&images);
+    TLumTabControl nachher;
+    nachher.setExpanding(false);
+    nachher.SetImages(&images);
+    nachher.addTab(QStringLiteral("Polygone/Sterne"));
+    EXPECT_EQ(nachher.tabRect(0).width(), vorher.tabRect(0).width());
+    EXPECT_FALSE(nachher.tabIcon(0).isNull());
+    vorher.SetImages(nullptr);
+    nachher.SetImages(nullptr);
+}
+
 TEST(TabControls, LeftTabScrollsAnOverflowingRow)
 {
     TLumTabControl tabs;
