@@ -12,6 +12,11 @@
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
 #include "controls/prompt_editing.h"
+#include "controls/dlg_colors.h"
+#include "controls/lum_panel.h"
+#include "dialogs/editors/text/dlg_schriften.h"
+#include "dialogs/editors/text/fra_schrift_effekte.h"
+#include "dialogs/editors/text/fra_tanzende_zeichen.h"
 #include "dialogs/editors/text/fra_text.h"
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_shape.h"
@@ -29,6 +34,8 @@
 #include "objects/feld_shape.h"
 #include "shapes/alter_values.h"
 #include "shapes/ext_polygons.h"
+#include "text/font_info.h"
+#include "text/schrift_info.h"
 
 #include <QAction>
 #include <QFile>
@@ -184,6 +191,68 @@ TEST_F(FrmMainFeldFormTest, ANewShapeWithADifferentTopLeftCornerIsOneStepAndTheF
     EXPECT_EQ(shape->OuterForm(), esfRoundRect);
     EXPECT_FALSE(shape->OFPolygons().PolygonInfos().Symetrisch());
     EXPECT_FLOAT_EQ(shape->OFPolygons().PolygonInfos().AltValue1(), 20);
+}
+
+// A form in a layout opened through the file command takes glow, a fifth
+// outline colour, turned characters and a chosen font from its dialog and
+// keeps them through saving and opening.
+TEST_F(FrmMainFeldFormTest, EffectsAndAChosenFontOfAnOpenedFormSurviveSavingAndOpening)
+{
+    auto neu = std::make_unique<TFeldForm>(Form->AktBereich1(), nullptr, 1000, 500);
+    neu->SetWidth(500);
+    neu->SetHeight(300);
+    neu->SetIstNeu(false);
+    neu->EndChanging();
+    neu->SetText(QStringLiteral("Kalender"));
+    GetAktLayer()->AddFeld(std::move(neu), nullptr);
+    const TFeldBasis* geoeffnet = Oeffne(Speichere(QStringLiteral("FormEffekte")));
+    ASSERT_TRUE(geoeffnet && geoeffnet->FeldType() == ftForm);
+    auto* feld = const_cast<TFeldForm*>(static_cast<const TFeldForm*>(geoeffnet));
+    const size_t farben = feld->SchriftInfo().MehrfarbenUL().size();
+
+    WhenModal<TDlgFeldForm>([](TDlgFeldForm& Dialog) {
+        TFraSchriftEffekte* effekte = Dialog.FraSchriftEffekte;
+        effekte->RBGluehen->click();
+        Change(effekte->FIGluehen, 2.5);
+        effekte->RBMehrfLinie->click();
+        WhenModal<TDlgColors>([](TDlgColors& Farben) {
+            Farben.SetCurrentColor(0xFF204060);
+            Farben.BtnOK->Click();
+        });
+        effekte->BtnMULColorAppend->Click();
+        effekte->FraTanzendeZeichen->CPRotate->CheckBox()->click();
+        WhenModal<TDlgSchriften>([](TDlgSchriften& Wahl) {
+            // The list shows the classes of the current font at first.
+            Wahl.BtnAllFamilies->Click();
+            const int index = Wahl.CBFontname->Items().IndexOf(QStringLiteral("Liberation Serif"));
+            ASSERT_GE(index, 0);
+            Wahl.CBFontname->SetItemIndex(index);
+            emit Wahl.CBFontname->activated(index);
+            Wahl.RBFett->click();
+            Change(Wahl.FIFontSize, 14);
+            Wahl.BtnOK->Click();
+        });
+        Dialog.FraText->BtnFSSchrift->Click();
+        Dialog.FraDlgButtons->BtnUebernehmen->Click();
+    });
+    Doppelklick(*feld);
+
+    const auto pruefe = [farben](const TFeldForm& Form) {
+        const TSchriftInfo& info = Form.SchriftInfo();
+        EXPECT_EQ(info.TextEffekt(), teGluehen);
+        EXPECT_FLOAT_EQ(info.BreiteGluehen(), 25);
+        EXPECT_EQ(info.TextOutline(), toMultiColor);
+        ASSERT_EQ(info.MehrfarbenUL().size(), farben + 1);
+        EXPECT_EQ(info.MehrfarbenUL().back(), 0xFF204060u);
+        EXPECT_TRUE(info.CharRotate());
+        EXPECT_EQ(Form.TextFont().Name(), QStringLiteral("Liberation Serif"));
+        EXPECT_TRUE(Form.TextFont().Bold());
+        EXPECT_FLOAT_EQ(Form.TextFont().Size(), 14);
+    };
+    pruefe(*feld);
+    const TFeldBasis* gelesen = Oeffne(Speichere(QStringLiteral("FormEffekte")));
+    ASSERT_TRUE(gelesen && gelesen->FeldType() == ftForm);
+    pruefe(static_cast<const TFeldForm&>(*gelesen));
 }
 
 }  // namespace
