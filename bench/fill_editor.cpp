@@ -1,7 +1,8 @@
 // The fill editor "Füllung bearbeiten:" itself: opening it (the working
 // copies of every pattern and tile, the pages loaded) against building the
-// fourteen patterns and six tiles bare from the same fill and showing a
-// bare modal window of its size; and one repaint
+// fourteen patterns and six tiles bare from the same fill, drawing the
+// pattern into the preview's rectangle once and showing a bare modal window
+// of the editor's size; and one repaint
 // of the preview per pattern kind against the kind's own drawing into a
 // bitmap of the preview's size.
 
@@ -104,6 +105,11 @@ int main(int argc, char** argv)
             },
             [&] {
                 BuildBare(flower);
+                // The pattern drawn once into the preview's rectangle, as the
+                // shown editor paints it.
+                TPatternFlower bare(static_cast<const TPatternBasic&>(flower));
+                BarePreview(TDlgFuellung::Instance().Preview->size(),
+                            [&](TMyGraphics& G, const TGPRectF& R) { bare.Draw(G, R); });
                 // Any modal window of the editor's size is shown and closed.
                 QDialog window;
                 window.resize(TDlgFuellung::Instance().size());
