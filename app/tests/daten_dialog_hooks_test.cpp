@@ -4,15 +4,20 @@
 #include "app/dialogs/tests/dialog_test_util.h"
 #include "base/zkw_options.h"
 #include "calendar_data/feiertage.h"
+#include "calendar/layout_kalender.h"
+#include "calendar_data/etermine.h"
 #include "calendar_data/ferien_urlaub.h"
 #include "calendar_data/tests/kalender_test_hilfen.h"
 #include "controls/data_combo_box.h"
+#include "controls/date_time_picker.h"
 #include "controls/image_buttons.h"
 #include "controls/num_input.h"
 #include "dialogs/calendar_data/tests/termin_dialog_test_hilfen.h"
 #include "dialogs/calendar_data/dlg_feiertage.h"
 #include "dialogs/calendar_data/dlg_ferien.h"
 #include "dialogs/calendar_data/dlg_namenstage.h"
+#include "dialogs/calendar_data/dlg_termine_einzelne.h"
+#include "dialogs/calendar_data/etermin_felder.h"
 #include "dialogs/calendar_data/dlg_termin_gruppen.h"
 
 #include <QDateTime>
@@ -162,4 +167,48 @@ TEST_F(FrmMainTest, TheSchoolHolidayAndNameDayCommandsOpenTheirDialogs)
     }
     ASSERT_EQ(dialoge.size(), 2u);
     EXPECT_EQ(dialoge[0], dialoge[1]);
+}
+
+// Single appointments open on the calendar's group; a new one is written
+// at close, a discarded one leaves the file alone.
+TEST_F(FrmMainTest, TheSingleAppointmentCommandOpensOnTheCalendarsGroup)
+{
+    using termin_dialog_test::D;
+    std::unique_ptr<TFrmMain> form = Starte();
+    auto* termine = form->findChild<QAction*>(QStringLiteral("MIVerwETermine"));
+    ASSERT_NE(termine, nullptr);
+    ASSERT_EQ(termine->text(), QStringLiteral("&Einzelne Termine ..."));
+    ASSERT_TRUE(termine->isEnabled());
+    const QString pfad = ETermine->DateiPfad();
+    const auto neu = [](TDlgTermineEinzelne& Dialog, bool Annehmen) {
+        Dialog.BtnNeu->click();
+        TETerminFelder& f = *Dialog.Felder;
+        f.EdtETText->setText(QStringLiteral("Arzt"));
+        f.DTPETBeginnDate->SetDateTime(D(12, 6, 2030));
+        f.DTPETBeginnTime->SetDateTime(EncodeTime(10, 0, 0, 0));
+        f.DTPETEndeDate->SetDateTime(D(12, 6, 2030));
+        f.DTPETEndeTime->SetDateTime(EncodeTime(11, 0, 0, 0));
+        (Annehmen ? Dialog.BtnOK : Dialog.BtnCancel)->click();
+        Dialog.BtnSchliessen->click();
+    };
+
+    const TDateiStand vorher = Stand(pfad);
+    TTerminGruppe* gruppe = nullptr;
+    WhenModal<TDlgTermineEinzelne>([&](TDlgTermineEinzelne& Dialog) {
+        gruppe = Dialog.AktGruppe();
+        neu(Dialog, false);
+    });
+    termine->trigger();
+    EXPECT_EQ(gruppe, form->LayoutKalender()->TerminGruppe());
+    EXPECT_EQ(Stand(pfad), vorher);
+
+    WhenModal<TDlgTermineEinzelne>([&](TDlgTermineEinzelne& Dialog) { neu(Dialog, true); });
+    termine->trigger();
+    EXPECT_NE(Stand(pfad), vorher);
+    ASSERT_TRUE(ETermine->Read());
+    bool gefunden = false;
+    for (int i = 0; i < ETermine->Count(); ++i)
+        gefunden |= ETermine->GetInfo(i)->Text() == QStringLiteral("Arzt") &&
+                    ETermine->GetInfo(i)->Beginn() == D(12, 6, 2030) + EncodeTime(10, 0, 0, 0);
+    EXPECT_TRUE(gefunden);
 }
