@@ -116,13 +116,15 @@ void TETerminInfo::Write(TWriter& Writer) const
 void TETerminInfo::SetBeginn(TDateTime Value)
 {
     FBeginn = Value;
-    ++FAenderungen;
+    if (FInListe)
+        ++FAenderungen;
 }
 
 void TETerminInfo::SetEnde(TDateTime Value)
 {
     FEnde = Value;
-    ++FAenderungen;
+    if (FInListe)
+        ++FAenderungen;
 }
 
 QString TETerminInfo::GetTerminText() const
@@ -197,6 +199,7 @@ TETerminInfo* TETermine::AddInfo(std::unique_ptr<TETerminInfo> Info)
     if (FSortiert)
         stelle = std::lower_bound(FTermine.begin(), FTermine.end(), info,
                                   [](const auto& A, const TETerminInfo* B) { return VorInListe(*A, *B); });
+    info->FInListe = true;
     FTermine.insert(stelle, std::move(Info));
     FIndexStand = UINT64_MAX;
     return info;
@@ -211,6 +214,7 @@ std::unique_ptr<TETerminInfo> TETermine::RemoveInfo(TETerminInfo* Info)
     std::unique_ptr<TETerminInfo> info = std::move(*stelle);
     FTermine.erase(stelle);
     FIndexStand = UINT64_MAX;
+    info->FInListe = false;
     return info;
 }
 

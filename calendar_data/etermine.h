@@ -72,8 +72,9 @@ public:
 
     void Write(TWriter& Writer) const;
 
-    // Counts the changes of any appointment's days, so that lists know
-    // when to index them again.
+    // Counts the changes of the days of appointments held by a list, so
+    // that lists know when to index them again. An appointment not yet in
+    // a list (one being made or imported) changes no list's index.
     static uint64_t Aenderungen() { return FAenderungen; }
 
 private:
@@ -89,7 +90,11 @@ private:
     bool FMarkieren = true;
     bool FSelected = true;
     TGPRectF FTxtRect;
+    // Set while a list holds the appointment.
+    bool FInListe = false;
     static inline uint64_t FAenderungen = 0;
+
+    friend class TETermine;
 };
 
 // The version of the single appointments block being read.

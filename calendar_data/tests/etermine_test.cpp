@@ -143,6 +143,33 @@ TEST_F(ETermineTest, ImportAddsOnlyNewAppointments)
     EXPECT_EQ(liste[0], QStringLiteral("X"));
 }
 
+// Only appointments held by a list make lists index their days again: an
+// import of many lines must not re-sort the stored list for every line.
+TEST_F(ETermineTest, OnlyListedAppointmentsOutdateTheDayIndex)
+{
+    TETerminInfo* arzt = Neu(QStringLiteral("Arzt"), D(6, 5, 2024) + Uhr(8), D(6, 5, 2024) + Uhr(9));
+    ASSERT_EQ(ETermine->TermineAmTag(TerminTag(D(6, 5, 2024))).size(), 1u);
+    const uint64_t stand = TETerminInfo::Aenderungen();
+    TETerminInfo frei(FGruppe);
+    frei.SetBeginn(D(7, 5, 2024));
+    frei.SetEnde(D(7, 5, 2024));
+    ETerminImportieren(FGruppe, QStringLiteral("Zahnarzt"), D(8, 5, 2024), D(8, 5, 2024), true, false);
+    EXPECT_EQ(TETerminInfo::Aenderungen(), stand);
+
+    // A listed appointment moved is found on its new day.
+    arzt->SetBeginn(D(9, 5, 2024) + Uhr(8));
+    arzt->SetEnde(D(9, 5, 2024) + Uhr(9));
+    EXPECT_GT(TETerminInfo::Aenderungen(), stand);
+    EXPECT_TRUE(ETermine->TermineAmTag(TerminTag(D(6, 5, 2024))).empty());
+    EXPECT_EQ(ETermine->TermineAmTag(TerminTag(D(9, 5, 2024))).size(), 1u);
+
+    // Taken out of its list, it no longer counts.
+    std::unique_ptr<TETerminInfo> heraus = ETermine->RemoveInfo(arzt);
+    const uint64_t danach = TETerminInfo::Aenderungen();
+    heraus->SetBeginn(D(10, 5, 2024));
+    EXPECT_EQ(TETerminInfo::Aenderungen(), danach);
+}
+
 TEST_F(ETermineTest, RecordsAndTheOlderExchangeFile)
 {
     TETerminInfo* t = Neu(QStringLiteral("Konzert"), D(6, 5, 2024) + Uhr(20), D(6, 5, 2024) + Uhr(23));
