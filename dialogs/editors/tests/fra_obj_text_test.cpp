@@ -5,18 +5,28 @@
 #include "calendar/kal_text.h"
 #include "calendar/tests/kalender_test_hilfen.h"
 #include "calendar_data/layout_feiertage.h"
+#include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
+#include "controls/panels.h"
 #include "controls/prompt_editing.h"
 #include "controls/tests/key_util.h"
 #include "decoration/tests/stream_fixture.h"
+#include "drawing/gp_font_info.h"
+#include "platform/vcl/string_list.h"
+#include "text/font_info.h"
 #include "dialogs/editors/editor_hooks.h"
+#include "dialogs/editors/text/dlg_monats_text.h"
+#include "dialogs/editors/text/fra_schrift.h"
+#include "dialogs/editors/text/fra_schrift_effekte.h"
 #include "dialogs/editors/text/fra_text_infos.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -28,6 +38,7 @@
 #include <vector>
 
 using dialog_test::AnswerMessage;
+using dialog_test::WhenModal;
 
 namespace {
 
@@ -365,6 +376,185 @@ TEST_F(FraObjTextTest, TheMonthTabSetsTheMainWindowsMonthAndOtherTabsRestoreIt)
     EXPECT_EQ(Gesetzt.back(), 2);
     EXPECT_EQ(Feld->TextType(), ttFix);
     EXPECT_EQ(Meldungen, 2);
+}
+
+// ---- Month texts
+
+std::unique_ptr<TMonatsText> MonatsText(const QString& Text)
+{
+    auto text = std::make_unique<TMonatsText>();
+    text->mtText = Text;
+    return text;
+}
+
+QString Text(const TFeldText& Feld, int Monat)
+{
+    const PMonatsText text = Feld.GetMonatsText(Monat);
+    return text ? text->mtText : QStringLiteral("-");
+}
+
+TEST_F(FraObjTextTest, MonthRowsFollowTheOffsetAndSetTheMainWindowsMonth)
+{
+    Feld->SetTextType(ttMon);
+    Feld->SetMonOffset(2);
+    Binden();
+    Frame.PnMonatsTexteClick(0);
+    ASSERT_EQ(Gesetzt.size(), 1u);
+    EXPECT_EQ(Gesetzt.back(), 11);
+    EXPECT_EQ(Frame.ShowIndex(), 0);
+    EXPECT_EQ(Meldungen, 1);
+
+    SetzeDatum(2021, 12, 50);
+    Feld->SetMonOffset(-1);
+    Binden();
+    EXPECT_EQ(Frame.ShowIndex(), 10);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(Frame.LbMonat->Labels(i)->Font.bold(), i == 10) << i;
+    EXPECT_EQ(Frame.LbMonat->Labels(10)->Caption, QStringLiteral("November:"));
+}
+
+TEST_F(FraObjTextTest, MovingAndExchangingMonthTexts)
+{
+    for (int i = 0; i < 12; ++i)
+        Feld->SetMonatsText(i, MonatsText(QString::number(i + 1)));
+    SetzeDatum(2021, 3, 10);
+    Binden();
+    ASSERT_EQ(Frame.ShowIndex(), 2);
+    Frame.Verschieben(9);
+    const std::vector<const char*> verschoben = {"1", "2", "4", "5", "6", "7", "8", "9", "10", "3", "11", "12"};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(Text(*Feld, i), QString::fromLatin1(verschoben[size_t(i)])) << i;
+    EXPECT_EQ(Frame.TxtText->Labels(9)->Caption, QStringLiteral("3"));
+    EXPECT_EQ(Frame.ShowIndex(), 2);
+
+    Frame.Tauschen(11);
+    EXPECT_EQ(Text(*Feld, 2), QStringLiteral("12"));
+    EXPECT_EQ(Text(*Feld, 11), QStringLiteral("4"));
+    EXPECT_EQ(Text(*Feld, 9), QStringLiteral("3"));
+    EXPECT_EQ(Text(*Feld, 0), QStringLiteral("1"));
+    EXPECT_EQ(Meldungen, 2);
+
+    emit Frame.PMMonate->aboutToShow();
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(Frame.FPMMoveSubs[size_t(i)]->isEnabled(), i != 2) << i;
+        EXPECT_EQ(Frame.FPMExchSubs[size_t(i)]->isEnabled(), i != 2) << i;
+    }
+    EXPECT_EQ(Frame.FPMMoveSubs[9]->text(), QStringLiteral("10: Oktober"));
+    EXPECT_EQ(Frame.FPMExchSubs[0]->objectName(), QStringLiteral("PMTauschen01"));
+}
+
+TEST_F(FraObjTextTest, DeletingAMonthTextAsksWithTheMonthsName)
+{
+    Feld->SetMonatsText(2, MonatsText(QStringLiteral("Frühling")));
+    Binden();
+    EXPECT_TRUE(Frame.BtnLoeschen->Buttons(2)->Enabled);
+    EXPECT_FALSE(Frame.BtnLoeschen->Buttons(3)->Enabled);
+
+    auto frage = AnswerMessage(2);
+    Frame.BtnLoeschenClick(2);
+    EXPECT_TRUE(frage->Text.contains(QStringLiteral("März"))) << frage->Text.toStdString();
+    EXPECT_EQ(Text(*Feld, 2), QStringLiteral("Frühling"));
+    EXPECT_EQ(Frame.ShowIndex(), 2);
+
+    AnswerMessage(1);
+    Frame.BtnLoeschenClick(2);
+    EXPECT_EQ(Feld->GetMonatsText(2), nullptr);
+    EXPECT_FALSE(Frame.BtnLoeschen->Buttons(2)->Enabled);
+    EXPECT_EQ(Frame.TxtText->Labels(2)->Caption, QString());
+}
+
+// The month-text dialog opened from a row's change button.
+class DlgMonatsTextTest : public FraObjTextTest {
+protected:
+    ~DlgMonatsTextTest() override { TDlgMonatsText::FreeInstance(); }
+
+    bool Aendern(int Row, std::function<void(TDlgMonatsText&)> Act, bool Uebernehmen)
+    {
+        WhenModal<TDlgMonatsText>([Act, Uebernehmen](TDlgMonatsText& Dialog) {
+            Act(Dialog);
+            (Uebernehmen ? Dialog.BtnUebernehmen : Dialog.BtnVerwerfen)->Click();
+        });
+        const int vorher = Meldungen;
+        Frame.BtnAendernClick(Row);
+        return Meldungen > vorher + 1;
+    }
+};
+
+TEST_F(DlgMonatsTextTest, ANewMonthFollowsTheObjectAndCancelRestoresEveryMonth)
+{
+    Feld->SetMonatsText(0, MonatsText(QStringLiteral("Januar")));
+    Binden();
+    const QByteArray vorher = Record();
+    const bool gemeldet = Aendern(
+        4,
+        [this](TDlgMonatsText& Dialog) {
+            const TMonatsText* text = Dialog.MonatsText();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(Dialog.PCMonatsText->tabText(0), QStringLiteral("Text für Mai"));
+            EXPECT_EQ(text->mtFontInfo->Name(), QStringLiteral("Arial"));
+            EXPECT_FLOAT_EQ(text->mtFontInfo->Size(), 10.0f);
+            EXPECT_EQ(text->mtFontInfo->Color(), ARGB(0xFF000000));
+            EXPECT_TRUE(Dialog.RBTInfoParent->isChecked());
+            EXPECT_TRUE(Dialog.RBSInfoParent->isChecked());
+            EXPECT_TRUE(Dialog.FraSchrift->UseParentFont());
+            EXPECT_FALSE(Dialog.FraTextInfos->isEnabled());
+            EXPECT_FALSE(Dialog.FraSchriftEffekte->isEnabled());
+            Dialog.MmFixText->setPlainText(QStringLiteral("Mai"));
+            Feld->SetMonatsText(0, nullptr);
+            Dialog.RBSInfoDefined->SetChecked(true);
+            EXPECT_TRUE(Dialog.FraSchriftEffekte->isEnabled());
+        },
+        false);
+    EXPECT_FALSE(gemeldet);
+    EXPECT_EQ(Feld->GetMonatsText(4), nullptr);
+    EXPECT_EQ(Text(*Feld, 0), QStringLiteral("Januar"));
+    EXPECT_EQ(Record(), vorher);
+
+    // Taken, the text stays and the row shows it.
+    Aendern(4, [](TDlgMonatsText& Dialog) { Dialog.MmFixText->setPlainText(QStringLiteral("Mai")); }, true);
+    EXPECT_EQ(Text(*Feld, 4), QStringLiteral("Mai"));
+    EXPECT_EQ(Frame.TxtText->Labels(4)->Caption, QStringLiteral("Mai"));
+}
+
+// An installed family of the symbol class; empty when there is none.
+QString SymbolFamilie()
+{
+    const TStringList& names = TrueTypeFontNames();
+    for (int i = 0; i < names.Count(); ++i) {
+        TFontInfo font;
+        font.SetName(names[i]);
+        if (font.FontClass() == ffSymbol)
+            return names[i];
+    }
+    return QString();
+}
+
+TEST_F(DlgMonatsTextTest, BoldGivesTheMonthItsOwnFontAndTheMemoShowsSymbolFonts)
+{
+    // Without an installed symbol font the memo keeps Arial for any font.
+    const QString symbol = SymbolFamilie();
+    const QString objektFont = symbol.isEmpty() ? QStringLiteral("Liberation Serif") : symbol;
+    Feld->SetUseParentFont(false);
+    Feld->DefinedFontInfo().SetName(objektFont);
+    Binden();
+    Aendern(
+        1,
+        [this, symbol](TDlgMonatsText& Dialog) {
+            EXPECT_EQ(Dialog.MemoFontName(), symbol.isEmpty() ? QStringLiteral("Arial") : symbol);
+            Dialog.BtnFSFett->SetDown(true);
+            Dialog.BtnFSFett->Click();
+            const TMonatsText* text = Dialog.MonatsText();
+            EXPECT_FALSE(text->mtUseParentFont);
+            EXPECT_EQ(text->mtFontInfo->Name(), QStringLiteral("Arial"));
+            EXPECT_FLOAT_EQ(text->mtFontInfo->Size(), 10.0f);
+            EXPECT_TRUE(text->mtFontInfo->Bold());
+            EXPECT_EQ(Dialog.MemoFontName(), QStringLiteral("Arial"));
+            EXPECT_FALSE(Dialog.FraSchrift->UseParentFont());
+        },
+        true);
+    EXPECT_EQ(Feld->TextFont().Name(), objektFont);
+    EXPECT_FALSE(Feld->TextFont().Bold());
+    EXPECT_TRUE(Feld->GetMonatsText(1)->mtFontInfo->Bold());
 }
 
 }  // namespace

@@ -662,12 +662,6 @@ void TFraObjText::CreateLandName(QWidget* Page)
     UpdateLNTextItems();
 }
 
-void TFraObjText::CreateMonText()
-{
-    TSMonText = new QWidget(PCText);
-    PCText->addTab(TSMonText, QStringLiteral("Monatstexte"));
-}
-
 // ---- Loading
 
 void TFraObjText::SetInfos(TFeldText& Feld, TFraSchrift* FraSchrift, TFraTextInfos* FraTextInfos,
@@ -709,7 +703,7 @@ void TFraObjText::SetInfos(TFeldText& Feld, TFraSchrift* FraSchrift, TFraTextInf
     MmVarText->SetAlignment(ausrichtung);
     KeepGroups();
 
-    FShowIndex = (::AktMonat + Feld.MonOffset() % Monate + 2 * Monate - 1) % Monate;
+    LadeMonatsTexte();
     LadeLandName();
     PlaceFarbschema();
     UpdateMemoFont();

@@ -10,12 +10,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QStackedWidget;
 class QTabWidget;
@@ -31,8 +34,11 @@ class TLumCheckPanel;
 class TLumColorBox;
 class TLumGroupBox;
 class TLumPanel;
+class TMultiLabel;
+class TMultiSpeedBtn;
 class TMyCheckBox;
 class TMyRadioButton;
+class TPanels;
 class TPreviewBase;
 class TPromptMemo;
 
@@ -76,6 +82,16 @@ public:
     // The month the main window shows so that the object shows row Row's
     // month, set through the editor hook.
     void SetMonatDerZeile(int32_t Row);
+
+    // The month-text rows as their buttons, the list and its menu run them.
+    void PnMonatsTexteClick(int32_t Row);
+    void BtnAendernClick(int32_t Row);
+    void BtnLoeschenClick(int32_t Row);
+    // The selected row's text to month Ziel (0..11), the months between
+    // shifted.
+    void Verschieben(int32_t Ziel);
+    // The selected row's text exchanged with month Ziel's.
+    void Tauschen(int32_t Ziel);
 
     TNotifyEvent OnTextChanged;
 
@@ -174,13 +190,30 @@ public:
     TFloatInput* FILNFuellRDicke;
     QComboBox* CBLNText;
 
+    // Month texts
+    TPanels* PnMonatsTexte;
+    TMultiLabel* LbMonat;
+    TMultiLabel* TxtText;
+    TMultiSpeedBtn* BtnAendern;
+    TMultiSpeedBtn* BtnLoeschen;
+    QMenu* PMMonate;
+    std::array<QAction*, 12> FPMMoveSubs{};
+    std::array<QAction*, 12> FPMExchSubs{};
+    std::unique_ptr<TExtDialog> DlgLoeschen;
+
     QTimer* Timer1;
     std::unique_ptr<TExtDialog> MsgRangeError;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void CreateFixText();
     void CreateVarText();
     void CreateMonText();
+    void LadeMonatsTexte();
+    void ZeileAktualisieren(int32_t Row);
+    void MenuOeffnen();
     void CreateMonatJahr(QWidget* Page);
     void CreateFeiertage(QWidget* Page);
     void CreateFerien(QWidget* Page);
@@ -241,4 +274,6 @@ private:
     int32_t FShowIndex = 0;
     int32_t FOldMonat = 0;
     bool FUpdating = false;
+    // A left press on a row that may start dragging it.
+    bool FClicked = false;
 };
