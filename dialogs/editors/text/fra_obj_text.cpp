@@ -1124,6 +1124,9 @@ void TFraObjText::FontChanged()
     DoTextChanged();
     UpdateStyleButtons();
     UpdateMemoFont();
+    // Rows that follow the object's font show it.
+    for (int32_t i = 0; i < Monate; ++i)
+        ZeileAktualisieren(i);
 }
 
 void TFraObjText::UpdateStyleButtons()
