@@ -499,6 +499,9 @@ TEST_F(DlgMonatsTextTest, ANewMonthFollowsTheObjectAndCancelRestoresEveryMonth)
             EXPECT_TRUE(Dialog.FraSchrift->UseParentFont());
             EXPECT_FALSE(Dialog.FraTextInfos->isEnabled());
             EXPECT_FALSE(Dialog.FraSchriftEffekte->isEnabled());
+            EXPECT_EQ(Dialog.FraSchrift->RBFontParent->text(), QStringLiteral("Wie Textfeld"));
+            EXPECT_EQ(Dialog.FraSchrift->RBFontDefined->text(), QStringLiteral("Übernehme Textfeld-Schrift"));
+            Dialog.PCMonatsText->setCurrentIndex(2);
             Dialog.MmFixText->setPlainText(QStringLiteral("Mai"));
             Feld->SetMonatsText(0, nullptr);
             Dialog.RBSInfoDefined->SetChecked(true);
@@ -510,8 +513,15 @@ TEST_F(DlgMonatsTextTest, ANewMonthFollowsTheObjectAndCancelRestoresEveryMonth)
     EXPECT_EQ(Text(*Feld, 0), QStringLiteral("Januar"));
     EXPECT_EQ(Record(), vorher);
 
-    // Taken, the text stays and the row shows it.
-    Aendern(4, [](TDlgMonatsText& Dialog) { Dialog.MmFixText->setPlainText(QStringLiteral("Mai")); }, true);
+    // Taken, the text stays and the row shows it; the dialog opens on the
+    // tab shown last.
+    Aendern(
+        4,
+        [](TDlgMonatsText& Dialog) {
+            EXPECT_EQ(Dialog.PCMonatsText->currentIndex(), 2);
+            Dialog.MmFixText->setPlainText(QStringLiteral("Mai"));
+        },
+        true);
     EXPECT_EQ(Text(*Feld, 4), QStringLiteral("Mai"));
     EXPECT_EQ(Frame.TxtText->Labels(4)->Caption, QStringLiteral("Mai"));
 }

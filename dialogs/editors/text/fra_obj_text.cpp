@@ -239,7 +239,8 @@ TSchriftKnoepfe TFraObjText::CreateKnoepfe(QWidget* Parent, TPromptMemo* Memo, i
     // Underline and strike-out are set on the font page.
     k.Unterstrichen->hide();
     k.Durchgestrichen->hide();
-    k.Sonderzeichen = AddStyleButton(Parent, QStringLiteral("Ω"), QStringLiteral("Sonderzeichen auswählen ..."), 134, Top);
+    k.Sonderzeichen =
+        AddStyleButton(Parent, QStringLiteral("Ω"), QStringLiteral("Sonderzeichen auswählen ..."), 134, Top);
     k.Sonderzeichen->OnClick = [this, Memo](TObject*) { SonderzeichenClick(Memo, false); };
     k.Symbole = AddStyleButton(Parent, QStringLiteral("♣"), QStringLiteral("Symbol auswählen ..."), 162, Top);
     k.Symbole->OnClick = [this, Memo](TObject*) { SonderzeichenClick(Memo, true); };
