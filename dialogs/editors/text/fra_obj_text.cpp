@@ -706,7 +706,7 @@ void TFraObjText::SetInfos(TFeldText& Feld, TFraSchrift* FraSchrift, TFraTextInf
 
     LadeMonatsTexte();
     LadeLandName();
-    PlaceFarbschema();
+    PlaceTabControls();
     UpdateMemoFont();
     UpdateStyleButtons();
     UpdateDatumGruppe();
@@ -874,7 +874,7 @@ void TFraObjText::PCTextChange()
         SetMonatDerZeile(FShowIndex);
     else if (EditorHooks().AktMonatSetzen)
         EditorHooks().AktMonatSetzen(FOldMonat);
-    PlaceFarbschema();
+    PlaceTabControls();
     DoTextChanged();
     UpdateDatumGruppe();
 }
@@ -889,7 +889,7 @@ void TFraObjText::SetMonatDerZeile(int32_t Row)
     ShowMonOffset();
 }
 
-void TFraObjText::PlaceFarbschema()
+void TFraObjText::PlaceTabControls()
 {
     const double scale = logicalDpiY() / 96.0;
     const bool monatsTexte = PCText->currentIndex() == ttMon;
@@ -925,7 +925,7 @@ void TFraObjText::CBVarInhaltChange()
     else
         FFeld->SetVarText(wert);
     PCVarTextInhalt->setCurrentIndex(SeiteVon(wert));
-    PlaceFarbschema();
+    PlaceTabControls();
     DoTextChanged();
     UpdateDatumGruppe();
 }

@@ -242,7 +242,9 @@ private:
     void PCTextChange();
     void CBVarInhaltChange();
     void CBMonatJahrClick();
-    void PlaceFarbschema();
+    // The month offset and the colour-scheme box move to the tab and page
+    // shown; the frame's help topic follows the tab.
+    void PlaceTabControls();
     void UpdateDatumGruppe();
     void KeepGroups();
     void FeierTrennerEdited(const QString& Text);

@@ -185,8 +185,9 @@ void TFraObjText::BtnAendernClick(int32_t Row)
     PnMonatsTexteClick(Row);
     bool ok = false;
     {
+        const bool sichtbar = isVisible();
         hide();
-        const auto zeigen = qScopeGuard([this] { show(); });
+        const auto zeigen = qScopeGuard([this, sichtbar] { setVisible(sichtbar); });
         ok = TDlgMonatsText::Execute(*FFeld, Row, FPreview);
     }
     if (!ok)
