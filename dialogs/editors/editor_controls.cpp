@@ -15,3 +15,14 @@ TFloatInput* AddFloatInput(QWidget* Parent, const QRect& Geometry, double Min, d
     input->OnRangeError = RangeErrorHandler(Message);
     return input;
 }
+
+TIntInput* AddIntInput(QWidget* Parent, const QRect& Geometry, int32_t Min, int32_t Max, TExtDialog* Message)
+{
+    auto* input = new TIntInput(Parent);
+    input->setGeometry(Geometry);
+    input->SetMin(Min);
+    input->SetMax(Max);
+    input->SetAutoRange(false);
+    input->OnRangeError = RangeErrorHandler(Message);
+    return input;
+}
