@@ -6,6 +6,7 @@
 #include "dialogs/objects/dlg_feld_grafik.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
 #include "dialogs/objects/dlg_feld_shape.h"
+#include "dialogs/objects/dlg_feld_strichcode.h"
 #include "document/document_state.h"
 #include "document/feld_flaeche.h"
 #include "objects/feld_bild.h"
@@ -13,6 +14,7 @@
 #include "objects/feld_grafik.h"
 #include "objects/feld_objekt.h"
 #include "objects/feld_shape.h"
+#include "objects/feld_strichcode.h"
 
 namespace {
 
@@ -46,4 +48,5 @@ void TFrmMain::FeldDialogeEinrichten()
     DialogEinrichten<TDlgFeldObjekt, TFeldObjekt>(ftObjekt);
     DialogEinrichten<TDlgFeldForm, TFeldForm>(ftForm);
     DialogEinrichten<TDlgFeldShape, TFeldShape>(ftShape);
+    DialogEinrichten<TDlgFeldStrichcode, TFeldStrichcode>(ftStrichCode);
 }
