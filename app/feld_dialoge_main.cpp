@@ -4,6 +4,7 @@
 #include "dialogs/objects/dlg_feld_flaeche.h"
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
+#include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "dialogs/objects/dlg_feld_strichcode.h"
@@ -12,6 +13,7 @@
 #include "objects/feld_bild.h"
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
+#include "objects/feld_notizen.h"
 #include "objects/feld_objekt.h"
 #include "objects/feld_shape.h"
 #include "objects/feld_strichcode.h"
@@ -49,4 +51,5 @@ void TFrmMain::FeldDialogeEinrichten()
     DialogEinrichten<TDlgFeldForm, TFeldForm>(ftForm);
     DialogEinrichten<TDlgFeldShape, TFeldShape>(ftShape);
     DialogEinrichten<TDlgFeldStrichcode, TFeldStrichcode>(ftStrichCode);
+    DialogEinrichten<TDlgFeldNotizen, TFeldNotizen>(ftNotizen);
 }

@@ -8,17 +8,23 @@
 #include "base/layout_version.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
+#include "controls/my_button_controls.h"
+#include "controls/num_input.h"
+#include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_strichcode.h"
+#include "dialogs/objects/fra_obj_notiz.h"
 #include "document/document_state.h"
 #include "document/felder.h"
 #include "document/layer.h"
 #include "document/layout_window.h"
 #include "document/undo_redo.h"
+#include "objects/feld_notizen.h"
 #include "objects/feld_strichcode.h"
 
 #include <QAction>
 #include <QFile>
 
+#include <cmath>
 #include <functional>
 
 using dialog_test::AnswerMessage;
@@ -129,6 +135,23 @@ const std::vector<TArtFall>& Faelle()
              });
          },
          [](const TFeldBasis& F) { return static_cast<const TFeldStrichcode&>(F).BarcodeType() == bt128B; }},
+        {"notes", ftNotizen, &TFrmMain::AcFelderNotizen,
+         [](TLayoutBereich* B) { return std::make_unique<TFeldNotizen>(B, nullptr, 1000, 500); },
+         [](int Knopf) {
+             WhenModal<TDlgFeldNotizen>([Knopf](TDlgFeldNotizen& Dialog) {
+                 TFraObjNotiz* notiz = Dialog.FraObjNotiz;
+                 notiz->RBLageLinks->click();
+                 notiz->RBUebRelativ->click();
+                 notiz->IIUebRelativ->SetValue(15);
+                 notiz->IIUebRelativ->OnChangeValue(notiz->IIUebRelativ);
+                 Druecke(Dialog, Knopf, OffenNachFrage);
+             });
+         },
+         [](const TFeldBasis& F) {
+             const auto& notizen = static_cast<const TFeldNotizen&>(F);
+             return notizen.UeberSchriftLage() == ulLinks && !notizen.FesteGroesse() &&
+                    std::abs(notizen.Relativ() - 0.15f) < 1e-6f;
+         }},
     };
     return faelle;
 }
