@@ -4,6 +4,7 @@
 #include "dialogs/objects/dlg_feld_flaeche.h"
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
+#include "dialogs/objects/dlg_feld_mengen_text.h"
 #include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
 #include "dialogs/objects/dlg_feld_shape.h"
@@ -13,6 +14,7 @@
 #include "objects/feld_bild.h"
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
+#include "objects/feld_mengen_text.h"
 #include "objects/feld_notizen.h"
 #include "objects/feld_objekt.h"
 #include "objects/feld_shape.h"
@@ -52,4 +54,5 @@ void TFrmMain::FeldDialogeEinrichten()
     DialogEinrichten<TDlgFeldShape, TFeldShape>(ftShape);
     DialogEinrichten<TDlgFeldStrichcode, TFeldStrichcode>(ftStrichCode);
     DialogEinrichten<TDlgFeldNotizen, TFeldNotizen>(ftNotizen);
+    DialogEinrichten<TDlgFeldMengenText, TFeldMengenText>(ftMengenText);
 }

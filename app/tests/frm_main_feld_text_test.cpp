@@ -10,14 +10,17 @@
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
+#include "dialogs/objects/dlg_feld_mengen_text.h"
 #include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_strichcode.h"
+#include "dialogs/objects/fra_lage_groesse.h"
 #include "dialogs/objects/fra_obj_notiz.h"
 #include "document/document_state.h"
 #include "document/felder.h"
 #include "document/layer.h"
 #include "document/layout_window.h"
 #include "document/undo_redo.h"
+#include "objects/feld_mengen_text.h"
 #include "objects/feld_notizen.h"
 #include "objects/feld_strichcode.h"
 
@@ -28,6 +31,7 @@
 #include <functional>
 
 using dialog_test::AnswerMessage;
+using dialog_test::Change;
 using dialog_test::WhenModal;
 
 namespace {
@@ -152,6 +156,15 @@ const std::vector<TArtFall>& Faelle()
              return notizen.UeberSchriftLage() == ulLinks && !notizen.FesteGroesse() &&
                     std::abs(notizen.Relativ() - 0.15f) < 1e-6f;
          }},
+        {"rich text", ftMengenText, &TFrmMain::AcFelderMengentext,
+         [](TLayoutBereich* B) { return std::make_unique<TFeldMengenText>(B, nullptr, 1000, 500); },
+         [](int Knopf) {
+             WhenModal<TDlgFeldMengenText>([Knopf](TDlgFeldMengenText& Dialog) {
+                 Change(Dialog.FraLageGroesse->FIAbstand, 5);
+                 Druecke(Dialog, Knopf, OffenNachFrage);
+             });
+         },
+         [](const TFeldBasis& F) { return std::abs(F.Abstand() - 50) < 1e-3f; }},
     };
     return faelle;
 }
