@@ -4,6 +4,7 @@
 #include "dialogs/objects/dlg_feld_flaeche.h"
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
+#include "dialogs/objects/dlg_feld_grafik_text.h"
 #include "dialogs/objects/dlg_feld_mengen_text.h"
 #include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
@@ -14,6 +15,7 @@
 #include "objects/feld_bild.h"
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
+#include "objects/feld_grafik_text.h"
 #include "objects/feld_mengen_text.h"
 #include "objects/feld_notizen.h"
 #include "objects/feld_objekt.h"
@@ -55,4 +57,5 @@ void TFrmMain::FeldDialogeEinrichten()
     DialogEinrichten<TDlgFeldStrichcode, TFeldStrichcode>(ftStrichCode);
     DialogEinrichten<TDlgFeldNotizen, TFeldNotizen>(ftNotizen);
     DialogEinrichten<TDlgFeldMengenText, TFeldMengenText>(ftMengenText);
+    DialogEinrichten<TDlgFeldGrafikText, TFeldGrafikText>(ftGrafikText);
 }

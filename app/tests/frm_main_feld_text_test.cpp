@@ -10,6 +10,8 @@
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
+#include "dialogs/editors/text/fra_obj_grafik_text.h"
+#include "dialogs/objects/dlg_feld_grafik_text.h"
 #include "dialogs/objects/dlg_feld_mengen_text.h"
 #include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_strichcode.h"
@@ -20,9 +22,11 @@
 #include "document/layer.h"
 #include "document/layout_window.h"
 #include "document/undo_redo.h"
+#include "objects/feld_grafik_text.h"
 #include "objects/feld_mengen_text.h"
 #include "objects/feld_notizen.h"
 #include "objects/feld_strichcode.h"
+#include "text/text_info.h"
 
 #include <QAction>
 #include <QFile>
@@ -165,6 +169,19 @@ const std::vector<TArtFall>& Faelle()
              });
          },
          [](const TFeldBasis& F) { return std::abs(F.Abstand() - 50) < 1e-3f; }},
+        {"graphic text", ftGrafikText, &TFrmMain::AcFelderGrafikText,
+         [](TLayoutBereich* B) { return std::make_unique<TFeldGrafikText>(B, nullptr, 1000, 500); },
+         [](int Knopf) {
+             WhenModal<TDlgFeldGrafikText>([Knopf](TDlgFeldGrafikText& Dialog) {
+                 TDataComboBox* horz = Dialog.FraTextFormatierung->CBHorzAusrichtung;
+                 horz->SetValue(StringAlignmentFar);
+                 horz->OnChange(horz);
+                 Druecke(Dialog, Knopf, OffenNachFrage);
+             });
+         },
+         [](const TFeldBasis& F) {
+             return static_cast<const TFeldGrafikText&>(F).TextInfo().AlignmentH() == StringAlignmentFar;
+         }},
     };
     return faelle;
 }

@@ -5,6 +5,7 @@
 #include "dialogs/objects/dlg_feld_flaeche.h"
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
+#include "dialogs/objects/dlg_feld_grafik_text.h"
 #include "dialogs/objects/dlg_feld_mengen_text.h"
 #include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
@@ -23,6 +24,7 @@ void DoneObjektDialoge()
     TDlgFeldObjekt::FreeInstance();
     TDlgFeldShape::FreeInstance();
     TDlgShapeInfo::FreeInstance();
+    TDlgFeldGrafikText::FreeInstance();
     TDlgFeldMengenText::FreeInstance();
     TDlgFeldNotizen::FreeInstance();
     TDlgFeldStrichcode::FreeInstance();
