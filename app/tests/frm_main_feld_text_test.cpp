@@ -121,9 +121,9 @@ struct TArtFall {
 void Druecke(TDlgFeldBasis& Dialog, int Knopf, bool& OffenNachFrage)
 {
     if (Knopf == 2) {
-        AnswerMessage(2);
+        const auto frage = AnswerMessage(2);
         Dialog.close();
-        OffenNachFrage = Dialog.isVisible();
+        OffenNachFrage = Dialog.isVisible() && frage->Title == QStringLiteral("Verwerfen?");
     }
     (Knopf == 0 ? Dialog.FraDlgButtons->BtnUebernehmen : Dialog.FraDlgButtons->BtnVerwerfen)->Click();
 }
