@@ -128,20 +128,20 @@ QWidget* TDlgFeldStrichcode::CreateStrichcodeSeite()
     AddLabel(seite, QStringLiteral("Hintergrund:"), 230, 44);
     CBBackColor = AddFarbe(seite, QRect(330, 40, 90, 24));
 
-    GBText = AddGroup(seite, QStringLiteral("Text:"), QRect(4, 72, 440, 52));
-    EdtText = AddEdit(GBText, QRect(10, 22, 420, 22));
+    GBText = AddGroup(seite, QStringLiteral("Text:"), QRect(4, 72, 500, 52));
+    EdtText = AddEdit(GBText, QRect(10, 22, 480, 22));
 
-    GBStrichcode = AddGroup(seite, QStringLiteral("Strichcode:"), QRect(4, 130, 440, 104));
+    GBStrichcode = AddGroup(seite, QStringLiteral("Strichcode:"), QRect(4, 130, 500, 104));
     AddLabel(GBStrichcode, QStringLiteral("Abstand zum Feld-Rand, horiz.:"), 10, 26);
-    FIHorzAbstand = AddFloatInput(GBStrichcode, QRect(190, 22, 60, 22), 0, 100, 0.1, 1, MsgRangeError.get());
-    AddLabel(GBStrichcode, QStringLiteral("mm  vert.:                      mm"), 254, 26);
-    FIVertAbstand = AddFloatInput(GBStrichcode, QRect(310, 22, 60, 22), 0, 100, 0.1, 1, MsgRangeError.get());
+    FIHorzAbstand = AddFloatInput(GBStrichcode, QRect(214, 22, 60, 22), 0, 100, 0.1, 1, MsgRangeError.get());
+    AddLabel(GBStrichcode, QStringLiteral("mm  vert.:                      mm"), 280, 26);
+    FIVertAbstand = AddFloatInput(GBStrichcode, QRect(350, 22, 60, 22), 0, 100, 0.1, 1, MsgRangeError.get());
     CBOhneBlanks = AddCheckBox(GBStrichcode, QStringLiteral("Ohne Leerzeichen"), QRect(10, 50, 200, 20));
     AddLabel(GBStrichcode, QStringLiteral("Ohne die folgenden Zeichen:"), 10, 78);
-    EdtOhneTrenner = AddEdit(GBStrichcode, QRect(190, 74, 120, 22));
+    EdtOhneTrenner = AddEdit(GBStrichcode, QRect(214, 74, 120, 22));
 
     Notebook1 = new QStackedWidget(seite);
-    Notebook1->setGeometry(4, 240, 440, 120);
+    Notebook1->setGeometry(4, 240, 500, 120);
     CreateNormalSeite();
     CreateEANSeite();
     ScaleFrameToDPI(seite);
@@ -154,8 +154,8 @@ void TDlgFeldStrichcode::CreateNormalSeite()
     Notebook1->addWidget(normal);
     auto* linie = new QFrame(normal);
     linie->setFrameShape(QFrame::HLine);
-    linie->setGeometry(0, 0, 440, 2);
-    GBKlartext = AddGroup(normal, QStringLiteral("Klartext-Zeile:"), QRect(0, 6, 440, 110));
+    linie->setGeometry(0, 0, 500, 2);
+    GBKlartext = AddGroup(normal, QStringLiteral("Klartext-Zeile:"), QRect(0, 6, 500, 110));
     CBTextAusgeben = AddCheckBox(GBKlartext, QStringLiteral("ausgeben:"), QRect(10, 22, 100, 20));
     PnKlartext = AddPanel(GBKlartext, QRect(110, 18, 324, 88));
     RBTextOben = AddRadio(PnKlartext, QStringLiteral("oberhalb"), QRect(0, 4, 90, 20));
@@ -173,7 +173,7 @@ void TDlgFeldStrichcode::CreateEANSeite()
 {
     auto* ean = new QWidget;
     Notebook1->addWidget(ean);
-    GBEAN = AddGroup(ean, QString(), QRect(0, 6, 440, 80));
+    GBEAN = AddGroup(ean, QString(), QRect(0, 6, 500, 80));
     CBEANNormHoehe = AddCheckBox(GBEAN, QStringLiteral("Normhöhe"), QRect(10, 16, 200, 20));
     LbEANVertLage = AddLabel(GBEAN, QStringLiteral("Vert. Ausrichtung:"), 28, 48);
     CBEANVertLage = AddList(GBEAN, QRect(150, 44, 120, 22),

@@ -79,11 +79,11 @@ void TFraObjNotiz::CreateUeberschrift()
     CPUeberschrift = AddCheckPanel(this, QStringLiteral("Überschrift anzeigen:"), QRect(4, 4, 462, 196));
     LbText = AddLabel(CPUeberschrift, QStringLiteral("Text:"), 10, 28);
     EdtText = new QLineEdit(CPUeberschrift);
-    EdtText->setGeometry(60, 24, 180, 22);
-    LbLage = AddLabel(CPUeberschrift, QStringLiteral("Lage: "), 260, 28);
-    RBLageOben = AddRadio(CPUeberschrift, QStringLiteral("Oben"), QRect(300, 26, 54, 20));
-    RBLageLinks = AddRadio(CPUeberschrift, QStringLiteral("Links"), QRect(354, 26, 54, 20));
-    RBLageRechts = AddRadio(CPUeberschrift, QStringLiteral("Rechts"), QRect(408, 26, 54, 20));
+    EdtText->setGeometry(60, 24, 150, 22);
+    LbLage = AddLabel(CPUeberschrift, QStringLiteral("Lage: "), 222, 28);
+    RBLageOben = AddRadio(CPUeberschrift, QStringLiteral("Oben"), QRect(262, 26, 64, 20));
+    RBLageLinks = AddRadio(CPUeberschrift, QStringLiteral("Links"), QRect(326, 26, 64, 20));
+    RBLageRechts = AddRadio(CPUeberschrift, QStringLiteral("Rechts"), QRect(390, 26, 68, 20));
 
     GBUebGroesse = AddGroup(CPUeberschrift, QString(), QRect(8, 54, 446, 80));
     TLumPanel* groesse = AddPanel(GBUebGroesse, QRect(4, 18, 438, 58));
