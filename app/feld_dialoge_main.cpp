@@ -4,15 +4,23 @@
 #include "dialogs/objects/dlg_feld_flaeche.h"
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
+#include "dialogs/objects/dlg_feld_grafik_text.h"
+#include "dialogs/objects/dlg_feld_mengen_text.h"
+#include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
 #include "dialogs/objects/dlg_feld_shape.h"
+#include "dialogs/objects/dlg_feld_strichcode.h"
 #include "document/document_state.h"
 #include "document/feld_flaeche.h"
 #include "objects/feld_bild.h"
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
+#include "objects/feld_grafik_text.h"
+#include "objects/feld_mengen_text.h"
+#include "objects/feld_notizen.h"
 #include "objects/feld_objekt.h"
 #include "objects/feld_shape.h"
+#include "objects/feld_strichcode.h"
 
 namespace {
 
@@ -46,4 +54,8 @@ void TFrmMain::FeldDialogeEinrichten()
     DialogEinrichten<TDlgFeldObjekt, TFeldObjekt>(ftObjekt);
     DialogEinrichten<TDlgFeldForm, TFeldForm>(ftForm);
     DialogEinrichten<TDlgFeldShape, TFeldShape>(ftShape);
+    DialogEinrichten<TDlgFeldStrichcode, TFeldStrichcode>(ftStrichCode);
+    DialogEinrichten<TDlgFeldNotizen, TFeldNotizen>(ftNotizen);
+    DialogEinrichten<TDlgFeldMengenText, TFeldMengenText>(ftMengenText);
+    DialogEinrichten<TDlgFeldGrafikText, TFeldGrafikText>(ftGrafikText);
 }

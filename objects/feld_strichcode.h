@@ -77,6 +77,8 @@ public:
     void SetUseParentFont(bool Value) { FUseParentFont = Value; }
     // The own font.
     const TFontInfo& DefinedFont() const { return *FFontInfo; }
+    // The own font for editing in place (the font page of the dialog).
+    TFontInfo& DefinedFont() { return *FFontInfo; }
     // The current font of the object's area; the own font without area.
     const TFontInfo& ParentFont() const;
     // The font in effect; setting it sets the own font.

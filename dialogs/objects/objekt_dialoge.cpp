@@ -5,8 +5,12 @@
 #include "dialogs/objects/dlg_feld_flaeche.h"
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
+#include "dialogs/objects/dlg_feld_grafik_text.h"
+#include "dialogs/objects/dlg_feld_mengen_text.h"
+#include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
 #include "dialogs/objects/dlg_feld_shape.h"
+#include "dialogs/objects/dlg_feld_strichcode.h"
 #include "dialogs/objects/dlg_shape_info.h"
 #include "dialogs/editors/dlg_image_lists.h"
 
@@ -20,5 +24,9 @@ void DoneObjektDialoge()
     TDlgFeldObjekt::FreeInstance();
     TDlgFeldShape::FreeInstance();
     TDlgShapeInfo::FreeInstance();
+    TDlgFeldGrafikText::FreeInstance();
+    TDlgFeldMengenText::FreeInstance();
+    TDlgFeldNotizen::FreeInstance();
+    TDlgFeldStrichcode::FreeInstance();
     DoneDlgImageLists();
 }
