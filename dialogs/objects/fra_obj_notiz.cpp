@@ -35,17 +35,6 @@ TLumCheckPanel* AddCheckPanel(QWidget* Parent, const QString& Caption, const QRe
     return panel;
 }
 
-TIntInput* AddIntInput(QWidget* Parent, const QRect& Geometry, int32_t Min, int32_t Max, TExtDialog* Message)
-{
-    auto* input = new TIntInput(Parent);
-    input->setGeometry(Geometry);
-    input->SetMin(Min);
-    input->SetMax(Max);
-    input->SetIncrement(1);
-    input->OnRangeError = RangeErrorHandler(Message);
-    return input;
-}
-
 // A length in millimetres with one decimal.
 TFloatInput* AddMmInput(QWidget* Parent, const QRect& Geometry, double Min, double Max, double Increment,
                         TExtDialog* Message)
