@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QTemporaryDir>
 
 namespace {
@@ -65,11 +66,22 @@ TEST_F(FrmMainLayoutKalenderTest, DiscardingANewCalendarKeepsTheOpenOne)
     const TKalenderArt art = kalender->KalenderArt();
     const TSeitenZeitraum zeitraum = kalender->SeitenZeitraum();
     const int32_t seiten = kalender->KalenderSeiten();
-    WhenModal<TDlgLayoutKalender>([](TDlgLayoutKalender& Dlg) {
+    bool gezeigt = false;
+    WhenModal<TDlgLayoutKalender>([&gezeigt](TDlgLayoutKalender& Dlg) {
+        gezeigt = true;
         EXPECT_EQ(Dlg.KalenderFormat(), kfUnbekannt);
         Dlg.BtnVerwerfen->click();
     });
+    // Nothing to save: the command goes straight to the dialog. The hook
+    // came after the window, so the command is enabled when the user opens
+    // the file menu.
+    LayoutGeaendert = false;
+    for (QMenu* menu : Form->findChildren<QMenu*>())
+        if (menu->title() == QStringLiteral("&Datei"))
+            emit menu->aboutToShow();
+    ASSERT_TRUE(Form->AcDateiNeu->isEnabled());
     Form->AcDateiNeu->trigger();
+    EXPECT_TRUE(gezeigt);
     EXPECT_EQ(kalender->KalenderFormat(), format);
     EXPECT_EQ(kalender->KalenderArt(), art);
     EXPECT_EQ(kalender->SeitenZeitraum(), zeitraum);
