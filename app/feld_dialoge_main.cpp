@@ -4,6 +4,7 @@
 #include "dialogs/objects/dlg_feld_flaeche.h"
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
+#include "dialogs/objects/dlg_feld_linie.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "document/document_state.h"
@@ -11,6 +12,7 @@
 #include "objects/feld_bild.h"
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
+#include "objects/feld_linie.h"
 #include "objects/feld_objekt.h"
 #include "objects/feld_shape.h"
 
@@ -46,4 +48,5 @@ void TFrmMain::FeldDialogeEinrichten()
     DialogEinrichten<TDlgFeldObjekt, TFeldObjekt>(ftObjekt);
     DialogEinrichten<TDlgFeldForm, TFeldForm>(ftForm);
     DialogEinrichten<TDlgFeldShape, TFeldShape>(ftShape);
+    DialogEinrichten<TDlgFeldLinie, TFeldLinie>(ftLinie);
 }
