@@ -12,10 +12,13 @@
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
 #include "controls/prompt_editing.h"
+#include "controls/tests/key_util.h"
 #include "dialogs/editors/text/fra_text.h"
 #include "dialogs/objects/dlg_feld_form.h"
+#include "dialogs/objects/dlg_feld_linie.h"
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "dialogs/objects/fra_obj_form.h"
+#include "dialogs/objects/fra_obj_linie.h"
 #include "dialogs/objects/fra_obj_shape.h"
 #include "dialogs/objects/fra_polygon_infos.h"
 #include "dialogs/objects/fra_shape.h"
@@ -26,6 +29,7 @@
 #include "document/undo_redo.h"
 #include "drawing/shape_params.h"
 #include "objects/feld_form.h"
+#include "objects/feld_linie.h"
 #include "objects/feld_shape.h"
 #include "shapes/alter_values.h"
 #include "shapes/ext_polygons.h"
@@ -184,6 +188,43 @@ TEST_F(FrmMainFeldFormTest, ANewShapeWithADifferentTopLeftCornerIsOneStepAndTheF
     EXPECT_EQ(shape->OuterForm(), esfRoundRect);
     EXPECT_FALSE(shape->OFPolygons().PolygonInfos().Symetrisch());
     EXPECT_FLOAT_EQ(shape->OFPolygons().PolygonInfos().AltValue1(), 20);
+}
+
+TEST_F(FrmMainFeldFormTest, ADoubleClickedLineTakesATypedThicknessUnroundedAndDiscardingKeepsIt)
+{
+    EXPECT_TRUE(MainHooks().FeldDialoge[ftLinie].Seiten);
+    auto neu = std::make_unique<TFeldLinie>(Form->AktBereich1(), nullptr, 1000, 500);
+    neu->SetWidth(500);
+    neu->SetHeight(300);
+    neu->SetIstNeu(false);
+    neu->EndChanging();
+    auto* feld = static_cast<TFeldLinie*>(GetAktLayer()->AddFeld(std::move(neu), nullptr));
+    const int undo = UndoRedo->UndoCount();
+    WhenModal<TDlgFeldLinie>([](TDlgFeldLinie& Dialog) {
+        TFloatInput* dicke = Dialog.FraObjLinie->FIDicke;
+        dicke->Edit()->setFocus();
+        dicke->Edit()->selectAll();
+        zk::testing::TypeText(dicke->Edit(), QStringLiteral("2,55"));
+        Dialog.FraDlgButtons->BtnUebernehmen->Click();
+    });
+    Doppelklick(*feld);
+    EXPECT_FLOAT_EQ(feld->Dicke(), 25.5f);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("geändert"));
+
+    WhenModal<TDlgFeldLinie>([](TDlgFeldLinie& Dialog) {
+        Change(Dialog.FraObjLinie->FIDicke, 7);
+        Dialog.FraObjLinie->RBRahmen->click();
+        Dialog.FraDlgButtons->BtnVerwerfen->Click();
+    });
+    Doppelklick(*feld);
+    EXPECT_FLOAT_EQ(feld->Dicke(), 25.5f);
+    EXPECT_EQ(feld->LinienType(), ltHLinie);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+
+    const TFeldBasis* gelesen = Oeffne(Speichere(QStringLiteral("Linie")));
+    ASSERT_TRUE(gelesen && gelesen->FeldType() == ftLinie);
+    EXPECT_FLOAT_EQ(static_cast<const TFeldLinie*>(gelesen)->Dicke(), 25.5f);
 }
 
 }  // namespace
