@@ -6,6 +6,7 @@
 #include "dialogs/objects/dlg_feld_grafik.h"
 #include "dialogs/objects/dlg_feld_linie.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
+#include "dialogs/objects/dlg_feld_passepartout.h"
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "document/document_state.h"
 #include "document/feld_flaeche.h"
@@ -14,6 +15,7 @@
 #include "objects/feld_grafik.h"
 #include "objects/feld_linie.h"
 #include "objects/feld_objekt.h"
+#include "objects/feld_passepartout.h"
 #include "objects/feld_shape.h"
 
 namespace {
@@ -49,4 +51,5 @@ void TFrmMain::FeldDialogeEinrichten()
     DialogEinrichten<TDlgFeldForm, TFeldForm>(ftForm);
     DialogEinrichten<TDlgFeldShape, TFeldShape>(ftShape);
     DialogEinrichten<TDlgFeldLinie, TFeldLinie>(ftLinie);
+    DialogEinrichten<TDlgFeldPassepartout, TFeldPassepartout>(ftPassepartout);
 }

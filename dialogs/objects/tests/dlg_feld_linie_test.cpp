@@ -97,7 +97,7 @@ TEST_F(DlgFeldLinieTest, ThePagesAndThePositionPageWithoutDistance)
                 Dialog.PageControl1->setCurrentIndex(i);
                 hilfe << WidgetHelpContext(&Dialog);
             }
-            abstand = Dialog.FraLageGroesse->PnAbstand->isVisible();
+            abstand = Dialog.FraLageGroesse->PnAbstand->isVisibleTo(Dialog.FraLageGroesse);
             Dialog.FraDlgButtons->BtnVerwerfen->Click();
         },
         1);
