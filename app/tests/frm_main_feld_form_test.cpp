@@ -16,9 +16,11 @@
 #include "dialogs/editors/text/fra_text.h"
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_linie.h"
+#include "dialogs/objects/dlg_feld_passepartout.h"
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "dialogs/objects/fra_obj_form.h"
 #include "dialogs/objects/fra_obj_linie.h"
+#include "dialogs/objects/fra_pp_form_info.h"
 #include "dialogs/objects/fra_obj_shape.h"
 #include "dialogs/objects/fra_polygon_infos.h"
 #include "dialogs/objects/fra_shape.h"
@@ -30,6 +32,8 @@
 #include "drawing/shape_params.h"
 #include "objects/feld_form.h"
 #include "objects/feld_linie.h"
+#include "objects/feld_passepartout.h"
+#include "objects/passepartout_formen.h"
 #include "objects/feld_shape.h"
 #include "shapes/alter_values.h"
 #include "shapes/ext_polygons.h"
@@ -225,6 +229,40 @@ TEST_F(FrmMainFeldFormTest, ADoubleClickedLineTakesATypedThicknessUnroundedAndDi
     const TFeldBasis* gelesen = Oeffne(Speichere(QStringLiteral("Linie")));
     ASSERT_TRUE(gelesen && gelesen->FeldType() == ftLinie);
     EXPECT_FLOAT_EQ(static_cast<const TFeldLinie*>(gelesen)->Dicke(), 25.5f);
+}
+
+TEST_F(FrmMainFeldFormTest, ADoubleClickedPassepartoutTakesARelativeCrossThatTheFileKeeps)
+{
+    EXPECT_TRUE(MainHooks().FeldDialoge[ftPassepartout].Seiten);
+    auto neu = std::make_unique<TFeldPassepartout>(Form->AktBereich1(), nullptr, 1000, 500);
+    neu->SetWidth(500);
+    neu->SetHeight(300);
+    neu->SetIstNeu(false);
+    neu->EndChanging();
+    auto* feld = static_cast<TFeldPassepartout*>(GetAktLayer()->AddFeld(std::move(neu), nullptr));
+    const float rundung = feld->OuterForm().Rundungen().RundungA();
+    const int undo = UndoRedo->UndoCount();
+    WhenModal<TDlgFeldPassepartout>([](TDlgFeldPassepartout& Dialog) {
+        TFraPPFormInfo* f = Dialog.FraOuterForm;
+        f->BGForm->SetValue(pptKreuz2);
+        f->BGForm->OnSelectCell(f->BGForm, 0, 0, pptKreuz2);
+        f->RBKrRelativ->click();
+        f->IIKrRelativ->SetValue(20);
+        f->IIKrRelativ->OnChangeValue(f->IIKrRelativ);
+        Dialog.FraDlgButtons->BtnUebernehmen->Click();
+    });
+    Doppelklick(*feld);
+    EXPECT_EQ(feld->OuterForm().PPTyp(), pptKreuz2);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("geändert"));
+
+    const TFeldBasis* gelesen = Oeffne(Speichere(QStringLiteral("Passepartout")));
+    ASSERT_TRUE(gelesen && gelesen->FeldType() == ftPassepartout);
+    const TPassepartoutInfo& form = static_cast<const TFeldPassepartout*>(gelesen)->OuterForm();
+    EXPECT_EQ(form.PPTyp(), pptKreuz2);
+    EXPECT_EQ(form.FormInfos().RelValue(), 20);
+    EXPECT_TRUE(form.FormInfos().Relativ());
+    EXPECT_FLOAT_EQ(form.Rundungen().RundungA(), rundung);
 }
 
 }  // namespace

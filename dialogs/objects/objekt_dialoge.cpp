@@ -5,7 +5,9 @@
 #include "dialogs/objects/dlg_feld_flaeche.h"
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
+#include "dialogs/objects/dlg_feld_linie.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
+#include "dialogs/objects/dlg_feld_passepartout.h"
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "dialogs/objects/dlg_shape_info.h"
 #include "dialogs/editors/dlg_image_lists.h"
@@ -18,6 +20,8 @@ void DoneObjektDialoge()
     TDlgBildInfo::FreeInstance();
     TDlgFeldGrafik::FreeInstance();
     TDlgFeldObjekt::FreeInstance();
+    TDlgFeldLinie::FreeInstance();
+    TDlgFeldPassepartout::FreeInstance();
     TDlgFeldShape::FreeInstance();
     TDlgShapeInfo::FreeInstance();
     DoneDlgImageLists();
