@@ -1,6 +1,8 @@
 #include "dialogs/objects/dlg_feld_passepartout.h"
 
 #include "base/environment.h"
+#include "controls/app_help.h"
+#include "controls/my_tab_ctrls.h"
 #include "dialogs/objects/fra_einrastpunkt.h"
 #include "dialogs/objects/fra_lage_groesse.h"
 #include "dialogs/objects/fra_pp_form_info.h"
@@ -50,6 +52,11 @@ TDlgFeldPassepartout::TDlgFeldPassepartout()
     TSSchatten = AddPage(QStringLiteral("Objektschatten"), OhneBild, 255, FraSchatten);
     TSLageGroesse = AddPage(QStringLiteral("Lage + Größe des Rahmens"), OhneBild, 2, FraLageGroesse);
     TSEinrastpunkt = AddPage(QStringLiteral("Einrastpunkt"), OhneBild, 113, FraEinrastpunkt);
+    const QString formen = QStringLiteral("Eigenschaften_des_Passepartout_Formen");
+    SetWidgetHelpKeyword(TSOuterForm, formen);
+    SetWidgetHelpKeyword(TSInnerForm, formen);
+    SetWidgetHelpKeyword(TSRahmen, QStringLiteral("Eigenschaften_des_Passepartout_Rand"));
+    SetWidgetHelpKeyword(TSFuellung, QStringLiteral("Eigenschaften_des_Passepartout_Fuellung"));
     setFixedSize(560, 600);
     FormCreate();
 

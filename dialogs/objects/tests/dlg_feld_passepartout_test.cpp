@@ -53,6 +53,33 @@ TEST_F(DlgFeldPassepartoutTest, SevenPagesEachWithItsHelpTopic)
     EXPECT_TRUE(abstand);
 }
 
+TEST_F(DlgFeldPassepartoutTest, HelpOnAPageWithAKeywordAsksForTheKeywordAndOtherwiseForTheContext)
+{
+    QStringList schluessel;
+    QList<int32_t> kontexte;
+    SetHelpKeywordViewer([&](const QString& Keyword) {
+        schluessel << Keyword;
+        return true;
+    });
+    SetHelpViewer([&](int32_t Context) {
+        kontexte << Context;
+        return true;
+    });
+    Oeffne(
+        [](TDlgFeldPassepartout& Dialog) {
+            Dialog.FraDlgButtons->BtnHilfe->Click();
+            EXPECT_EQ(WidgetHelpKeyword(&Dialog), QStringLiteral("Eigenschaften_des_Passepartout_Rand"));
+            Dialog.PageControl1->setCurrentIndex(4);
+            Dialog.FraDlgButtons->BtnHilfe->Click();
+            Dialog.FraDlgButtons->BtnVerwerfen->Click();
+        },
+        2);
+    SetHelpKeywordViewer(nullptr);
+    SetHelpViewer(nullptr);
+    EXPECT_EQ(schluessel, QStringList{QStringLiteral("Eigenschaften_des_Passepartout_Rand")});
+    EXPECT_EQ(kontexte, QList<int32_t>{255});
+}
+
 TEST_F(DlgFeldPassepartoutTest, ARelativeCrossAsOuterFormIsOneUndoStep)
 {
     const float rundung = Feld->OuterForm().Rundungen().RundungA();
