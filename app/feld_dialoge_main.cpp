@@ -5,9 +5,11 @@
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_grafik.h"
 #include "dialogs/objects/dlg_feld_grafik_text.h"
+#include "dialogs/objects/dlg_feld_linie.h"
 #include "dialogs/objects/dlg_feld_mengen_text.h"
 #include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
+#include "dialogs/objects/dlg_feld_passepartout.h"
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "dialogs/objects/dlg_feld_strichcode.h"
 #include "document/document_state.h"
@@ -16,9 +18,11 @@
 #include "objects/feld_form.h"
 #include "objects/feld_grafik.h"
 #include "objects/feld_grafik_text.h"
+#include "objects/feld_linie.h"
 #include "objects/feld_mengen_text.h"
 #include "objects/feld_notizen.h"
 #include "objects/feld_objekt.h"
+#include "objects/feld_passepartout.h"
 #include "objects/feld_shape.h"
 #include "objects/feld_strichcode.h"
 
@@ -58,4 +62,6 @@ void TFrmMain::FeldDialogeEinrichten()
     DialogEinrichten<TDlgFeldNotizen, TFeldNotizen>(ftNotizen);
     DialogEinrichten<TDlgFeldMengenText, TFeldMengenText>(ftMengenText);
     DialogEinrichten<TDlgFeldGrafikText, TFeldGrafikText>(ftGrafikText);
+    DialogEinrichten<TDlgFeldLinie, TFeldLinie>(ftLinie);
+    DialogEinrichten<TDlgFeldPassepartout, TFeldPassepartout>(ftPassepartout);
 }

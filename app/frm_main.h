@@ -487,6 +487,7 @@ public:
     void EndEditTextRect();
     void MIStdVerzVerschiebenClick();
     void ApplicationEvents1Help(int32_t Context);
+    void ApplicationEvents1HelpKeyword(const QString& Keyword);
     QLabel* TxtPosX = nullptr;
     QLabel* TxtPosY = nullptr;
     QToolButton* TBDateiDrucken = nullptr;

@@ -103,6 +103,12 @@ void TFrmMain::ExtrasBefehleEinrichten()
         form->ApplicationEvents1Help(Context);
         return true;
     });
+    SetHelpKeywordViewer([form = QPointer<TFrmMain>(this)](const QString& Keyword) {
+        if (!form)
+            return false;
+        form->ApplicationEvents1HelpKeyword(Keyword);
+        return true;
+    });
 
     MsgNoHelpViewer = NeueMeldung(this, QStringLiteral("Hilfe anzeigen ..."), mtWarning,
                                   {QStringLiteral("Die Programm-Hilfe kann nicht angezeigt werden,"),
@@ -131,6 +137,14 @@ void TFrmMain::ApplicationEvents1Help(int32_t Context)
     if (!QDV_Viewer)
         return;
     if (!QDV_Viewer->ShowHelp(HELP_CONTEXT, Context) && QDV_Viewer->NoViewer())
+        MeldungMitWerten(*MsgNoHelpViewer, {QDV_Viewer->ViewerPath()});
+}
+
+void TFrmMain::ApplicationEvents1HelpKeyword(const QString& Keyword)
+{
+    if (!QDV_Viewer)
+        return;
+    if (!QDV_Viewer->ShowKeyword(Keyword) && QDV_Viewer->NoViewer())
         MeldungMitWerten(*MsgNoHelpViewer, {QDV_Viewer->ViewerPath()});
 }
 

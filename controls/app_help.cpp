@@ -6,6 +6,7 @@
 namespace {
 
 constexpr const char* HelpContextProperty = "HelpContext";
+constexpr const char* HelpKeywordProperty = "HelpKeyword";
 
 QString& HelpFileValue()
 {
@@ -16,6 +17,12 @@ QString& HelpFileValue()
 THelpViewer& Viewer()
 {
     static THelpViewer viewer;
+    return viewer;
+}
+
+THelpKeywordViewer& KeywordViewer()
+{
+    static THelpKeywordViewer viewer;
     return viewer;
 }
 
@@ -39,6 +46,26 @@ void SetHelpViewer(THelpViewer Viewer_)
 bool HelpContext(int32_t Context)
 {
     return Viewer() ? Viewer()(Context) : false;
+}
+
+void SetHelpKeywordViewer(THelpKeywordViewer Viewer_)
+{
+    KeywordViewer() = std::move(Viewer_);
+}
+
+bool HelpKeyword(const QString& Keyword)
+{
+    return KeywordViewer() ? KeywordViewer()(Keyword) : false;
+}
+
+QString WidgetHelpKeyword(const QWidget* Widget)
+{
+    return Widget ? Widget->property(HelpKeywordProperty).toString() : QString();
+}
+
+void SetWidgetHelpKeyword(QWidget* Widget, const QString& Keyword)
+{
+    Widget->setProperty(HelpKeywordProperty, Keyword);
 }
 
 int32_t WidgetHelpContext(const QWidget* Widget)

@@ -21,8 +21,18 @@ void SetHelpViewer(THelpViewer Viewer);
 // Opens the topic through the registered viewer; false while none is set.
 bool HelpContext(int32_t Context);
 
+// Shows the topic of a help keyword; false when it cannot.
+using THelpKeywordViewer = std::function<bool(const QString& Keyword)>;
+void SetHelpKeywordViewer(THelpKeywordViewer Viewer);
+// Opens the keyword's topic through the registered viewer; false while
+// none is set.
+bool HelpKeyword(const QString& Keyword);
+
 // A widget's own help context, 0 for none.
 int32_t WidgetHelpContext(const QWidget* Widget);
 void SetWidgetHelpContext(QWidget* Widget, int32_t Context);
+// A widget's own help keyword, empty for none.
+QString WidgetHelpKeyword(const QWidget* Widget);
+void SetWidgetHelpKeyword(QWidget* Widget, const QString& Keyword);
 // The first non-zero help context from the widget up through its parents.
 int32_t FindHelpContext(const QWidget* Widget);

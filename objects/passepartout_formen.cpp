@@ -1,6 +1,7 @@
 #include "objects/passepartout_formen.h"
 
 #include "base/filer.h"
+#include "controls/lum_grids.h"
 #include "decoration/shape_formen.h"
 #include "drawing/gp_colors.h"
 #include "drawing/gp_shared.h"
@@ -14,6 +15,7 @@
 #include "shapes/ext_polygon.h"
 
 #include <array>
+#include <vector>
 
 std::unique_ptr<TPassepartoutFormen> PassepartoutFormen;
 
@@ -177,6 +179,15 @@ TPassepartoutFormen::~TPassepartoutFormen() = default;
 TPassepartoutForm* TPassepartoutFormen::GetForm(int32_t Value) const
 {
     return Value >= 0 && Value < Count() ? FItems.Items(Value) : nullptr;
+}
+
+void TPassepartoutFormen::FillBitmapGrid(TBitmapGrid& Grid) const
+{
+    std::vector<int32_t> formen;
+    formen.reserve(size_t(Count()));
+    for (int i = 0; i < Count(); ++i)
+        formen.push_back(int32_t(GetItem(i)->PPTyp()));
+    Grid.Fill(formen);
 }
 
 void TPassepartoutFormen::CreateBitmaps()

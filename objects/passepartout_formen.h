@@ -88,6 +88,8 @@ private:
     std::unique_ptr<TGPBitmap> FBitmap;
 };
 
+class TBitmapGrid;
+
 class TPassepartoutFormen : public TObject {
 public:
     // One entry for every form, in ordinal order, with their previews.
@@ -102,6 +104,9 @@ public:
     TPassepartoutForm* GetForm(int32_t Value) const;
     // Previews of every entry, in the shared pen and brush set for them.
     void CreateBitmaps();
+    // One cell for every entry, in catalogue order; a cell's value is the
+    // entry's ordinal (GetForm gives it back).
+    void FillBitmapGrid(TBitmapGrid& Grid) const;
 
 private:
     TObjPool<TPassepartoutForm> FItems;

@@ -7,22 +7,27 @@
 #include "base/environment.h"
 #include "base/layout_version.h"
 #include "controls/data_combo_box.h"
+#include "controls/dlg_colors.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_grids.h"
+#include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
 #include "controls/prompt_editing.h"
-#include "controls/dlg_colors.h"
-#include "controls/lum_panel.h"
+#include "controls/tests/key_util.h"
 #include "dialogs/editors/text/dlg_schriften.h"
 #include "dialogs/editors/text/fra_schrift_effekte.h"
 #include "dialogs/editors/text/fra_tanzende_zeichen.h"
 #include "dialogs/editors/text/fra_text.h"
 #include "dialogs/objects/dlg_feld_form.h"
+#include "dialogs/objects/dlg_feld_linie.h"
+#include "dialogs/objects/dlg_feld_passepartout.h"
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "dialogs/objects/fra_obj_form.h"
+#include "dialogs/objects/fra_obj_linie.h"
 #include "dialogs/objects/fra_obj_shape.h"
 #include "dialogs/objects/fra_polygon_infos.h"
+#include "dialogs/objects/fra_pp_form_info.h"
 #include "dialogs/objects/fra_shape.h"
 #include "document/document_state.h"
 #include "document/felder.h"
@@ -31,7 +36,10 @@
 #include "document/undo_redo.h"
 #include "drawing/shape_params.h"
 #include "objects/feld_form.h"
+#include "objects/feld_linie.h"
+#include "objects/feld_passepartout.h"
 #include "objects/feld_shape.h"
+#include "objects/passepartout_formen.h"
 #include "shapes/alter_values.h"
 #include "shapes/ext_polygons.h"
 #include "text/font_info.h"
@@ -191,6 +199,77 @@ TEST_F(FrmMainFeldFormTest, ANewShapeWithADifferentTopLeftCornerIsOneStepAndTheF
     EXPECT_EQ(shape->OuterForm(), esfRoundRect);
     EXPECT_FALSE(shape->OFPolygons().PolygonInfos().Symetrisch());
     EXPECT_FLOAT_EQ(shape->OFPolygons().PolygonInfos().AltValue1(), 20);
+}
+
+TEST_F(FrmMainFeldFormTest, ADoubleClickedLineTakesATypedThicknessUnroundedAndDiscardingKeepsIt)
+{
+    EXPECT_TRUE(MainHooks().FeldDialoge[ftLinie].Seiten);
+    auto neu = std::make_unique<TFeldLinie>(Form->AktBereich1(), nullptr, 1000, 500);
+    neu->SetWidth(500);
+    neu->SetHeight(300);
+    neu->SetIstNeu(false);
+    neu->EndChanging();
+    auto* feld = static_cast<TFeldLinie*>(GetAktLayer()->AddFeld(std::move(neu), nullptr));
+    const int undo = UndoRedo->UndoCount();
+    WhenModal<TDlgFeldLinie>([](TDlgFeldLinie& Dialog) {
+        TFloatInput* dicke = Dialog.FraObjLinie->FIDicke;
+        dicke->Edit()->setFocus();
+        dicke->Edit()->selectAll();
+        zk::testing::TypeText(dicke->Edit(), QStringLiteral("2,55"));
+        Dialog.FraDlgButtons->BtnUebernehmen->Click();
+    });
+    Doppelklick(*feld);
+    EXPECT_FLOAT_EQ(feld->Dicke(), 25.5f);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("geändert"));
+
+    WhenModal<TDlgFeldLinie>([](TDlgFeldLinie& Dialog) {
+        Change(Dialog.FraObjLinie->FIDicke, 7);
+        Dialog.FraObjLinie->RBRahmen->click();
+        Dialog.FraDlgButtons->BtnVerwerfen->Click();
+    });
+    Doppelklick(*feld);
+    EXPECT_FLOAT_EQ(feld->Dicke(), 25.5f);
+    EXPECT_EQ(feld->LinienType(), ltHLinie);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+
+    const TFeldBasis* gelesen = Oeffne(Speichere(QStringLiteral("Linie")));
+    ASSERT_TRUE(gelesen && gelesen->FeldType() == ftLinie);
+    EXPECT_FLOAT_EQ(static_cast<const TFeldLinie*>(gelesen)->Dicke(), 25.5f);
+}
+
+TEST_F(FrmMainFeldFormTest, ADoubleClickedPassepartoutTakesARelativeCrossThatTheFileKeeps)
+{
+    EXPECT_TRUE(MainHooks().FeldDialoge[ftPassepartout].Seiten);
+    auto neu = std::make_unique<TFeldPassepartout>(Form->AktBereich1(), nullptr, 1000, 500);
+    neu->SetWidth(500);
+    neu->SetHeight(300);
+    neu->SetIstNeu(false);
+    neu->EndChanging();
+    auto* feld = static_cast<TFeldPassepartout*>(GetAktLayer()->AddFeld(std::move(neu), nullptr));
+    const float rundung = feld->OuterForm().Rundungen().RundungA();
+    const int undo = UndoRedo->UndoCount();
+    WhenModal<TDlgFeldPassepartout>([](TDlgFeldPassepartout& Dialog) {
+        TFraPPFormInfo* f = Dialog.FraOuterForm;
+        f->BGForm->SetValue(pptKreuz2);
+        f->BGForm->OnSelectCell(f->BGForm, 0, 0, pptKreuz2);
+        f->RBKrRelativ->click();
+        f->IIKrRelativ->SetValue(20);
+        f->IIKrRelativ->OnChangeValue(f->IIKrRelativ);
+        Dialog.FraDlgButtons->BtnUebernehmen->Click();
+    });
+    Doppelklick(*feld);
+    EXPECT_EQ(feld->OuterForm().PPTyp(), pptKreuz2);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("geändert"));
+
+    const TFeldBasis* gelesen = Oeffne(Speichere(QStringLiteral("Passepartout")));
+    ASSERT_TRUE(gelesen && gelesen->FeldType() == ftPassepartout);
+    const TPassepartoutInfo& form = static_cast<const TFeldPassepartout*>(gelesen)->OuterForm();
+    EXPECT_EQ(form.PPTyp(), pptKreuz2);
+    EXPECT_EQ(form.FormInfos().RelValue(), 20);
+    EXPECT_TRUE(form.FormInfos().Relativ());
+    EXPECT_FLOAT_EQ(form.Rundungen().RundungA(), rundung);
 }
 
 // A form in a layout opened through the file command takes glow, a fifth

@@ -160,7 +160,11 @@ void TDlgFeldBasis::ActivatePage(int32_t Index)
 
 int32_t TDlgFeldBasis::ActivePageHelpContext() const { return WidgetHelpContext(PageControl1->currentWidget()); }
 
-void TDlgFeldBasis::PageControl1Change() { SetWidgetHelpContext(this, ActivePageHelpContext()); }
+void TDlgFeldBasis::PageControl1Change()
+{
+    SetWidgetHelpContext(this, ActivePageHelpContext());
+    SetWidgetHelpKeyword(this, WidgetHelpKeyword(PageControl1->currentWidget()));
+}
 
 void TDlgFeldBasis::TabSheetMenuClick(int32_t PageIndex)
 {
@@ -224,7 +228,11 @@ void TDlgFeldBasis::DlgButtonClick(TFraDlgBtnType BtnType)
         InputReenter(aktiv);
         break;
     case fdbHelp:
-        HelpContext(ActivePageHelpContext());
+        // A page with a help keyword is shown by its keyword.
+        if (const QString keyword = WidgetHelpKeyword(PageControl1->currentWidget()); !keyword.isEmpty())
+            HelpKeyword(keyword);
+        else
+            HelpContext(ActivePageHelpContext());
         break;
     case fdbCloseChange:
     case fdbCancel:

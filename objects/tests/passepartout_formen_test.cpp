@@ -1,5 +1,7 @@
 #include "objects/passepartout_formen.h"
 
+#include "controls/lum_grids.h"
+
 #include "decoration/tests/render_probe.h"
 #include "decoration/tests/stream_fixture.h"
 #include "drawing/shape_params.h"
@@ -28,6 +30,20 @@ TEST(PassepartoutFormenTest, CatalogueHoldsEveryFormInOrder)
     EXPECT_EQ(PassepartoutFormen->GetForm(pptKissen2)->Polygon()->ClipForm(), esfKissen);
     EXPECT_EQ(PassepartoutFormen->GetForm(pptRectHKoncav)->Polygon()->ClipForm(), esfRectHKoncav);
     EXPECT_EQ(PassepartoutFormen->GetForm(pptSonne5)->Polygon()->ClipForm(), esfSonne5);
+}
+
+TEST(PassepartoutFormenTest, APictureGridGetsOneCellPerFormInCatalogueOrder)
+{
+    TBitmapGrid grid;
+    grid.SetColCount(6);
+    grid.SetRowCount(40);
+    grid.Add(-5);
+    PassepartoutFormen->FillBitmapGrid(grid);
+    ASSERT_EQ(grid.Count(), 234);
+    EXPECT_EQ(grid.GetData(0, 0), pptRechteck);
+    EXPECT_EQ(grid.GetData(5, 1), PassepartoutFormen->GetItem(11)->PPTyp());
+    EXPECT_EQ(grid.GetData(5, 38), pptSonne5);
+    EXPECT_EQ(grid.GetData(0, 39), -1);
 }
 
 TEST(PassepartoutFormenTest, AlterValueCountsAndPreviews)

@@ -4,6 +4,7 @@
 #include "dialogs/objects/objekt_dialoge.h"
 #include "document/document_services.h"
 #include "objects/feld_kinds.h"
+#include "objects/passepartout_formen.h"
 #include "pictures/bild_effekte.h"
 #include "pictures/ext_clipboard.h"
 #include "pictures/image_cache.h"
@@ -23,6 +24,7 @@ public:
     {
         InitDocumentServices();
         InitObjectKinds();
+        InitPassepartoutFormen();
         InitBildFilter();
         InitBildEffekte();
         InitImageCache();
@@ -34,6 +36,7 @@ public:
     void TearDown() override
     {
         DoneObjektDialoge();
+        DonePassepartoutFormen();
         DoneImageButtons();
         DoneStdImages();
         DoneOpenFiles();
