@@ -157,6 +157,10 @@ std::vector<TStartupUnit> ProgramStartupUnits()
                  if (FrmStatus)
                      FrmStatus->ShowStatus(Msg, MaxValue);
              };
+             OnStepStatusWindow = [] {
+                 if (FrmStatus)
+                     FrmStatus->OneStep();
+             };
              OnHideStatusWindow = [] {
                  if (FrmStatus)
                      FrmStatus->Hide();
@@ -164,6 +168,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
          },
          [] {
              OnHideStatusWindow = nullptr;
+             OnStepStatusWindow = nullptr;
              OnShowStatusWindow = nullptr;
          }},
         {"UndoRedoStuff", InitUndoRedo, DoneUndoRedo},

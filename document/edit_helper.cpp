@@ -30,6 +30,7 @@ std::function<void(TFeldBasis* Feld)> OnShowProps;
 std::function<void(bool Editable, bool Grouped)> OnShowPropsClear;
 std::function<void()> OnCheckItems;
 std::function<void(const QString& Msg, int32_t MaxValue)> OnShowStatusWindow;
+std::function<void()> OnStepStatusWindow;
 std::function<void()> OnHideStatusWindow;
 
 namespace {

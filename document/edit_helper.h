@@ -69,8 +69,10 @@ extern std::function<void(TFeldBasis* Feld)> OnShowProps;
 extern std::function<void(bool Editable, bool Grouped)> OnShowPropsClear;
 // The main window brings the enabled state of its commands up to date.
 extern std::function<void()> OnCheckItems;
-// The status window with a counted progress line, and hiding it.
+// The status window with a counted progress line, one step of its line,
+// and hiding it.
 extern std::function<void(const QString& Msg, int32_t MaxValue)> OnShowStatusWindow;
+extern std::function<void()> OnStepStatusWindow;
 extern std::function<void()> OnHideStatusWindow;
 
 class TEditHelper : public TObject {

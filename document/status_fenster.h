@@ -25,7 +25,17 @@ public:
 
     void Zeige(const QString& Meldung, int32_t Schritte = 0) const
     {
-        if (OnShowStatusWindow && !Meldung.isEmpty())
+        FGezeigt = OnShowStatusWindow && !Meldung.isEmpty();
+        if (FGezeigt)
             OnShowStatusWindow(Meldung, Schritte);
     }
+    // One step of the progress line, while a message shows.
+    void Schritt() const
+    {
+        if (FGezeigt && OnStepStatusWindow)
+            OnStepStatusWindow();
+    }
+
+private:
+    mutable bool FGezeigt = false;
 };

@@ -392,6 +392,7 @@ void TFraObjKalBilder::BtnPasteClick(int32_t Row)
             FFeld->SetBilder(ziele[i], std::move(bild));
             ZeileAktualisieren(ziele[i]);
             eingefuegt = true;
+            status.Schritt();
         }
     }
     if (eingefuegt) {

@@ -1,5 +1,7 @@
 #include "dialogs/pictures/dlg_bild_quelle.h"
 
+#include "base/cursors.h"
+#include "controls/app_help.h"
 #include "controls/color_stuff.h"
 #include "controls/dragable_panel_groups.h"
 #include "controls/ext_dlg.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPushButton>
@@ -35,13 +38,18 @@
 // The preview's paint box: it hands painting and the mouse to the dialog.
 class TPreviewBox : public QWidget {
 public:
-    explicit TPreviewBox(TDlgBildQuelle* Dialog) : FDialog(Dialog) { setMouseTracking(true); }
+    explicit TPreviewBox(TDlgBildQuelle* Dialog) : FDialog(Dialog)
+    {
+        setMouseTracking(true);
+        // The kept picture covers every pixel: nothing below needs painting.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* Event) override
     {
         QPainter canvas(this);
-        FDialog->PBBildPaint(canvas);
+        FDialog->PBBildPaint(canvas, Event->rect());
     }
     void mouseMoveEvent(QMouseEvent* Event) override { FDialog->PBBildMouseMove(Event->pos(), Event->buttons()); }
     void mousePressEvent(QMouseEvent* Event) override { FDialog->PBBildMouseDown(Event->pos(), Event->button()); }
@@ -52,6 +60,8 @@ private:
 };
 
 namespace {
+
+constexpr int32_t BildQuelleHelpContext = 136;
 
 std::unique_ptr<TExtDialog> Question(QWidget* Owner, const QString& Title, std::initializer_list<QString> Lines)
 {
@@ -81,6 +91,7 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent)
       UDZoom(new QSpinBox(this)),
       SBBild(new QScrollArea(this)),
       PBBild(new TPreviewBox(this)),
+      BtnHelp(new QPushButton(QStringLiteral("?"), this)),
       BtnAddEffekt(new QPushButton(QStringLiteral("+"), this)),
       DPGEffekte(new TDragablePanelGroup(this)),
       BtnUebernehmen(new QPushButton(QStringLiteral("Übernehmen"), this)),
@@ -95,6 +106,7 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent)
       FFraBFAusgabe(new TFraBFAusgabe(this))
 {
     setWindowTitle(QStringLiteral("Informationen zum Bild:"));
+    SetWidgetHelpContext(this, BildQuelleHelpContext);
     resize(922, 630);
 
     auto* top = new QHBoxLayout;
@@ -111,6 +123,8 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent)
     UDZoom->setValue(100);
     UDZoom->setToolTip(QStringLiteral("Ändert die Vergrößerung\ndes angezeigten Bildes"));
     top->addWidget(UDZoom);
+    BtnHelp->setToolTip(QStringLiteral("Hilfe"));
+    top->addWidget(BtnHelp);
     RBOriginal->setChecked(true);
 
     SBBild->setFrameShape(QFrame::NoFrame);
@@ -164,18 +178,19 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent)
             FAktEffekt = nullptr;
         FEffektBitmapOf = nullptr;
         FImageInfos->DeleteEffekt(effekt);
-        PBBild->update();
+        InvalidatePreview();
     };
     DPGEffekte->OnPanelDraged = [this](TDragablePanelGroup*, TDragablePanel* Panel) {
         FEffektBitmapOf = nullptr;
         FImageInfos->MoveEffekt(PanelEffekt(Panel), Panel->PanelIndex() - 1);
-        PBBild->update();
+        InvalidatePreview();
     };
 
     connect(RBOriginal, &QRadioButton::clicked, this, [this] { SetShowImage(0); });
     connect(RBEffekt, &QRadioButton::clicked, this, [this] { SetShowImage(1); });
     connect(RBAusgabe, &QRadioButton::clicked, this, [this] { SetShowImage(2); });
     connect(UDZoom, &QSpinBox::valueChanged, this, [this] { UpdateZoom(); });
+    connect(BtnHelp, &QPushButton::clicked, this, [] { HelpContext(BildQuelleHelpContext); });
     connect(BtnAddEffekt, &QPushButton::clicked, this, [this] {
         PMAddEffekt->popup(BtnAddEffekt->mapToGlobal(QPoint(0, BtnAddEffekt->height() + 2)));
     });
@@ -210,6 +225,15 @@ bool TDlgBildQuelle::Bearbeiten(TImageInfos& ImageInfos, bool InCache, bool Seri
     TBF_OriginalBild& original = FImageInfos->OriginalBild();
     original.SetEditBitmap(original.GetOrgBitmap());
     UpdateOrgBitmap();
+    // The frame starts on the stored section: a mere click in the source
+    // view stores the frame, which must not widen the section to the whole
+    // picture.
+    if (FOrgBitmap && !original.Komplett()) {
+        const TRect stored = NormalizeRect(original.Ausschnitt());
+        if (stored.Right > stored.Left && stored.Bottom > stored.Top)
+            FBmpRect = stored;
+    }
+    FHitArea = haNoHit;
     UpdateZoom();
     DPGEffekte->FirstPanel()->SetData(&original);
     DPGEffekte->LastPanel()->SetData(&FImageInfos->AusgabeBild());
@@ -222,6 +246,7 @@ bool TDlgBildQuelle::Bearbeiten(TImageInfos& ImageInfos, bool InCache, bool Seri
     FEffektBitmapOf = nullptr;
     RBEffekt->setEnabled(FImageInfos->Count() > 0);
     FShowImage = -1;
+    FPreviewStale = true;
     SetShowImage(FImageInfos->Empty() ? 0 : 2);
     FChanged = false;
 
@@ -268,7 +293,7 @@ void TDlgBildQuelle::AddEffekt(int Typ)
         return;
     FEffektBitmapOf = nullptr;
     DPGEffekte->SetCurrentPanel(CreateEffektPanel(effekt));
-    PBBild->update();
+    InvalidatePreview();
     FChanged = true;
 }
 
@@ -290,7 +315,7 @@ void TDlgBildQuelle::PanelSelected(TDragablePanel* Panel)
     } else {
         RBEffekt->setEnabled(true);
         SetShowImage(1);
-        PBBild->update();
+        InvalidatePreview();
     }
 }
 
@@ -320,7 +345,7 @@ void TDlgBildQuelle::SetShowImage(int Mode)
         return;
     FShowImage = Mode;
     (Mode == 0 ? RBOriginal : Mode == 1 ? RBEffekt : RBAusgabe)->setChecked(true);
-    PBBild->update();
+    InvalidatePreview();
 }
 
 void TDlgBildQuelle::UpdateZoom()
@@ -337,14 +362,14 @@ void TDlgBildQuelle::UpdateOrgBitmap()
 {
     FOrgBitmap = FImageInfos->OriginalBild().EditBitmap();
     if (FOrgBitmap)
-        FBmpRect = QRect(0, 0, int(FOrgBitmap->GetWidth()), int(FOrgBitmap->GetHeight()));
+        FBmpRect = TRect{0, 0, int32_t(FOrgBitmap->GetWidth()), int32_t(FOrgBitmap->GetHeight())};
 }
 
 void TDlgBildQuelle::FrameChanged()
 {
     FImageInfos->Invalidate();
     FEffektBitmapOf = nullptr;
-    PBBild->update();
+    InvalidatePreview();
     FChanged = true;
 }
 
@@ -354,7 +379,7 @@ void TDlgBildQuelle::OrgImageChanged()
     FEffektBitmapOf = nullptr;
     UpdateOrgBitmap();
     FFraBFAusgabe->CPFuellung->setEnabled(FImageInfos->BildQuelle() == bqSerDru);
-    PBBild->update();
+    InvalidatePreview();
     FChanged = true;
 }
 
@@ -384,16 +409,25 @@ void TDlgBildQuelle::SetColPickEffekt(TBildFilterBasis* Effekt)
         FColorBox = nullptr;
         button->SetDown(false);
     }
-    if (FColPickEffekt != Effekt)
+    if (FColPickEffekt != Effekt) {
         FEffektBitmapOf = nullptr;
+        FPreviewStale = true;
+        PBBild->update();
+    }
     FColPickEffekt = Effekt;
     RBAusgabe->setEnabled(!Effekt);
+}
+
+void TDlgBildQuelle::InvalidatePreview()
+{
+    FPreviewStale = true;
+    PBBild->update();
 }
 
 void TDlgBildQuelle::EndPicking()
 {
     SetColPickEffekt(nullptr);
-    PBBild->update();
+    InvalidatePreview();
 }
 
 TGPBitmap* TDlgBildQuelle::ModeBitmap()
@@ -419,12 +453,15 @@ TGPBitmap* TDlgBildQuelle::ModeBitmap()
     return FEffektBitmap;
 }
 
-void TDlgBildQuelle::PBBildPaint(QPainter& Canvas)
+void TDlgBildQuelle::PBBildPaint(QPainter& Canvas, const QRect& Exposed)
 {
     if (!FImageInfos)
         return;
-    FPreview = QImage(PBBild->size(), QImage::Format_ARGB32_Premultiplied);
-    {
+    // The picture is drawn at the paint box's size only when it changed:
+    // scrolling a zoomed view copies the visible part of the kept one.
+    if (FPreviewStale || FPreview.size() != PBBild->size()) {
+        FPreviewStale = false;
+        FPreview = QImage(PBBild->size(), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&FPreview);
         struct WaitCursor {
             WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -438,18 +475,18 @@ void TDlgBildQuelle::PBBildPaint(QPainter& Canvas)
             FFaktorY = double(FOrgBitmap->GetHeight()) / std::max(dest.height(), 1);
         }
     }
-    Canvas.drawImage(0, 0, FPreview);
+    const QRect exposed = Exposed.intersected(FPreview.rect());
+    Canvas.drawImage(exposed.topLeft(), FPreview, exposed);
     // The section frame is an overlay over the kept picture.
     if (FShowImage == 0 && FOrgBitmap && !FImageInfos->OriginalBild().Komplett()) {
         const double w = FOrgBitmap->GetWidth();
         const double h = FOrgBitmap->GetHeight();
-        const QRect frame(QPoint(FPicRect.left() + int(std::lround(FBmpRect.left() / w * FPicRect.width())),
-                                 FPicRect.top() + int(std::lround(FBmpRect.top() / h * FPicRect.height()))),
-                          QPoint(FPicRect.left() + int(std::lround(FBmpRect.right() / w * FPicRect.width())),
-                                 FPicRect.top() + int(std::lround(FBmpRect.bottom() / h * FPicRect.height()))));
+        const auto x = [&](int32_t Edge) { return FPicRect.left() + int32_t(std::nearbyint(Edge / w * FPicRect.width())); };
+        const auto y = [&](int32_t Edge) { return FPicRect.top() + int32_t(std::nearbyint(Edge / h * FPicRect.height())); };
+        FPicFrame = TRect{x(FBmpRect.Left), y(FBmpRect.Top), x(FBmpRect.Right), y(FBmpRect.Bottom)};
         Canvas.setPen(QPen(Qt::red, 3));
         Canvas.setBrush(Qt::NoBrush);
-        Canvas.drawRect(frame);
+        Canvas.drawRect(QRect(QPoint(FPicFrame.Left, FPicFrame.Top), QPoint(FPicFrame.Right, FPicFrame.Bottom)));
     }
 }
 
@@ -459,38 +496,117 @@ QPoint TDlgBildQuelle::BildPunkt(QPoint Pos) const
                   int(std::nearbyint((Pos.y() - FPicRect.top()) * FFaktorY)));
 }
 
+bool TDlgBildQuelle::EditsSection() const
+{
+    return FShowImage == 0 && FOrgBitmap && !FImageInfos->OriginalBild().Komplett();
+}
+
 void TDlgBildQuelle::PBBildMouseDown(QPoint Pos, Qt::MouseButton Button)
 {
     if (FColorPicker || FShowImage != 0 || !FOrgBitmap)
         return;
-    if (Button == Qt::RightButton && !FImageInfos->OriginalBild().Komplett()) {
-        const QPoint punkt = BildPunkt(Pos);
-        FBmpRect = QRect(punkt, punkt).adjusted(0, 0, -1, -1);
+    FMouse = BildPunkt(Pos);
+    if (Button == Qt::RightButton && EditsSection()) {
+        FBmpRect = TRect{FMouse.x(), FMouse.y(), FMouse.x(), FMouse.y()};
+        PBBild->setCursor(ScreenCursor(crDrag));
         PBBild->update();
     }
 }
 
-void TDlgBildQuelle::PBBildMouseMove(QPoint Pos, Qt::MouseButtons Buttons)
+void TDlgBildQuelle::MoveFrame(QPoint Punkt)
 {
-    if (!FColorBox) {
-        if (FShowImage == 0 && FOrgBitmap && (Buttons & Qt::RightButton) &&
-            !FImageInfos->OriginalBild().Komplett()) {
-            const QPoint punkt = BildPunkt(Pos);
-            FBmpRect.setRight(punkt.x() - 1);
-            FBmpRect.setBottom(punkt.y() - 1);
-            PBBild->update();
-        }
+    const int32_t dx = Punkt.x() - FMouse.x();
+    const int32_t dy = Punkt.y() - FMouse.y();
+    if (dx == 0 && dy == 0)
         return;
+    const int32_t maxRight = int32_t(FOrgBitmap->GetWidth()) + 5;
+    const int32_t maxBottom = int32_t(FOrgBitmap->GetHeight()) + 5;
+    const auto left = [&] { FBmpRect.Left = std::max(FBmpRect.Left + dx, 1); };
+    const auto top = [&] { FBmpRect.Top = std::max(FBmpRect.Top + dy, 1); };
+    const auto right = [&] { FBmpRect.Right = std::min(FBmpRect.Right + dx, maxRight); };
+    const auto bottom = [&] { FBmpRect.Bottom = std::min(FBmpRect.Bottom + dy, maxBottom); };
+    switch (FHitArea) {
+    case haTLeft: top(); left(); break;
+    case haTop: top(); break;
+    case haTRight: top(); right(); break;
+    case haLeft: left(); break;
+    case haRight: right(); break;
+    case haBLeft: bottom(); left(); break;
+    case haBottom: bottom(); break;
+    case haBRight: bottom(); right(); break;
+    case haCenter:
+        // The whole frame moves along an axis only while it stays inside
+        // the bounds on that axis.
+        if (FBmpRect.Left + dx >= 1 && FBmpRect.Right + dx <= maxRight) {
+            FBmpRect.Left += dx;
+            FBmpRect.Right += dx;
+        }
+        if (FBmpRect.Top + dy >= 1 && FBmpRect.Bottom + dy <= maxBottom) {
+            FBmpRect.Top += dy;
+            FBmpRect.Bottom += dy;
+        }
+        break;
+    default: break;
     }
+    FMouse = Punkt;
+    PBBild->update();
+}
+
+void TDlgBildQuelle::SetHitCursor(QPoint Pos)
+{
+    FHitArea = GetHitArea(FPicFrame, Pos.x(), Pos.y(), 3, 5);
+    switch (FHitArea) {
+    case haTLeft:
+    case haBRight: PBBild->setCursor(Qt::SizeFDiagCursor); break;
+    case haTop:
+    case haBottom: PBBild->setCursor(Qt::SizeVerCursor); break;
+    case haTRight:
+    case haBLeft: PBBild->setCursor(Qt::SizeBDiagCursor); break;
+    case haLeft:
+    case haRight: PBBild->setCursor(Qt::SizeHorCursor); break;
+    case haCenter: PBBild->setCursor(Qt::SizeAllCursor); break;
+    default:
+        if (PBBild->cursor().shape() != ScreenCursor(crDrag).shape())
+            PBBild->unsetCursor();
+        break;
+    }
+}
+
+void TDlgBildQuelle::PickColour(QPoint Pos)
+{
+    if (Pos == FMouse)
+        return;
     const QPoint inViewport = PBBild->mapTo(SBBild->viewport(), Pos);
     if (!SBBild->viewport()->rect().contains(inViewport) || !FPreview.rect().contains(Pos)) {
         FColorBox->SetGPColor(0);
         PBBild->unsetCursor();
+        FMouse = QPoint(-1, -1);
         return;
     }
+    FMouse = Pos;
     const uint8_t alpha = FColorBox->InnerAlpha() ? FColorBox->InnerAlpha() : 255;
     FColorBox->SetGPColor((ARGB(alpha) << 24) | (FPreview.pixel(Pos) & 0xFFFFFF));
-    PBBild->setCursor(Qt::CrossCursor);
+    PBBild->setCursor(ScreenCursor(crPipette));
+}
+
+void TDlgBildQuelle::PBBildMouseMove(QPoint Pos, Qt::MouseButtons Buttons)
+{
+    if (FColorBox) {
+        PickColour(Pos);
+        return;
+    }
+    if (!EditsSection())
+        return;
+    if (Buttons & Qt::RightButton) {
+        const QPoint punkt = BildPunkt(Pos);
+        FBmpRect.Right = punkt.x();
+        FBmpRect.Bottom = punkt.y();
+        PBBild->update();
+    } else if ((Buttons & Qt::LeftButton) && FHitArea != haNoHit) {
+        MoveFrame(BildPunkt(Pos));
+    } else {
+        SetHitCursor(Pos);
+    }
 }
 
 void TDlgBildQuelle::PBBildMouseUp(Qt::MouseButton Button)
@@ -498,8 +614,8 @@ void TDlgBildQuelle::PBBildMouseUp(Qt::MouseButton Button)
     if (!FColorPicker) {
         // The section is stored in picture pixels; it marks nothing changed.
         if (FShowImage == 0 && FOrgBitmap) {
-            const QRect r = FBmpRect.normalized();
-            FImageInfos->OriginalBild().SetAusschnitt(TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+            FBmpRect = NormalizeRect(FBmpRect);
+            FImageInfos->OriginalBild().SetAusschnitt(FBmpRect);
             FImageInfos->Invalidate();
             FEffektBitmapOf = nullptr;
         }

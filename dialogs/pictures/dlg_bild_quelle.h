@@ -6,6 +6,7 @@
 // effects in the order they are applied, and the output. It edits a clone
 // of the caller's chain and copies it back only on "Übernehmen".
 
+#include "base/basics_rects.h"
 #include "controls/forms.h"
 
 #include <QImage>
@@ -55,6 +56,7 @@ public:
     QSpinBox* UDZoom;
     QScrollArea* SBBild;
     TPreviewBox* PBBild;
+    QPushButton* BtnHelp;
     QPushButton* BtnAddEffekt;
     TDragablePanelGroup* DPGEffekte;
     QPushButton* BtnUebernehmen;
@@ -72,6 +74,8 @@ public:
     TBildFilterBasis* AktEffekt() const { return FAktEffekt; }
     // Where the source picture was last drawn in the paint box.
     const QRect& PicRect() const { return FPicRect; }
+    // The section frame being edited, in picture pixels.
+    const TRect& BmpRect() const { return FBmpRect; }
     // The picture the preview shows now, as drawn into the paint box.
     const QImage& PreviewImage() const { return FPreview; }
 
@@ -85,7 +89,8 @@ public:
     void FrameColorPicker(TImgSpeedBtn* Button, TLumColorBox* Box, TBildFilterBasis* Effekt);
 
     // The preview's paint box.
-    void PBBildPaint(QPainter& Canvas);
+    // Paints the part Exposed of the paint box.
+    void PBBildPaint(QPainter& Canvas, const QRect& Exposed);
     void PBBildMouseMove(QPoint Pos, Qt::MouseButtons Buttons);
     void PBBildMouseDown(QPoint Pos, Qt::MouseButton Button);
     void PBBildMouseUp(Qt::MouseButton Button);
@@ -98,6 +103,8 @@ private:
     void PanelSelected(TDragablePanel* Panel);
     void SetColPickEffekt(TBildFilterBasis* Effekt);
     void UpdateOrgBitmap();
+    // The shown picture changed: it is drawn anew at the next paint.
+    void InvalidatePreview();
     // Ends a colour picking, the frame taking the colour its box shows.
     void EndPicking();
     // The picture of the current mode; null without one.
@@ -120,13 +127,26 @@ private:
     // of which clear FEffektBitmapOf.
     TGPBitmap* FEffektBitmap = nullptr;
     const TBildFilterBasis* FEffektBitmapOf = nullptr;
-    // The section being edited, in picture pixels, and where the source
-    // picture was last drawn in the paint box.
-    QRect FBmpRect;
+    // The section being edited, in picture pixels, where the source picture
+    // and the section frame were last drawn in the paint box, the frame's
+    // part under the mouse and the last mouse position (picture pixels while
+    // editing the frame, paint-box pixels while picking; -1 after the
+    // pointer left the preview while picking).
+    TRect FBmpRect{0, 0, 0, 0};
     QRect FPicRect;
+    TRect FPicFrame{0, 0, 0, 0};
+    THitArea FHitArea = haNoHit;
+    QPoint FMouse{-1, -1};
     double FFaktorX = 1.0;
     double FFaktorY = 1.0;
     QPoint BildPunkt(QPoint Pos) const;
+    // The section frame is edited in the source view while the source is a
+    // section.
+    bool EditsSection() const;
+    void MoveFrame(QPoint Punkt);
+    void SetHitCursor(QPoint Pos);
+    void PickColour(QPoint Pos);
     // The preview as last drawn; colours are picked from it.
     QImage FPreview;
+    bool FPreviewStale = true;
 };

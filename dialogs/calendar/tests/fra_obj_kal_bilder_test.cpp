@@ -10,6 +10,7 @@
 #include "dialogs/editors/editor_hooks.h"
 #include "dialogs/objects/dlg_feld_bild.h"
 #include "dialogs/objects/fra_dlg_buttons.h"
+#include "document/edit_helper.h"
 #include "objects/feld_bild.h"
 #include "objects/feld_grafik.h"
 #include "objects/feld_kinds.h"
@@ -231,8 +232,19 @@ TEST_F(FraObjKalBilderTest, PastedFilesFillTheFreeMonthsAfterTheShownRow)
     const QStringList pfade = Dateien({{"c.png", true}, {"a.png", true}, {"b.png", true}});
     Frame->UpdateBtnPaste();
     EXPECT_TRUE(Frame->BtnPaste->Buttons(3)->Enabled);
+    QStringList status;
+    OnShowStatusWindow = [&status](const QString& Text, int32_t Schritte) {
+        status << QStringLiteral("%1 (%2)").arg(Text).arg(Schritte);
+    };
+    OnStepStatusWindow = [&status] { status << QStringLiteral("Schritt"); };
+    OnHideStatusWindow = [&status] { status << QStringLiteral("Ende"); };
     auto frage = AnswerMessage(1);
     Frame->BtnPasteClick(3);
+    OnShowStatusWindow = nullptr;
+    OnStepStatusWindow = nullptr;
+    OnHideStatusWindow = nullptr;
+    EXPECT_EQ(status, QStringList({QStringLiteral("2 Bilder aus Zwischenablage einfügen ... (2)"),
+                                   QStringLiteral("Schritt"), QStringLiteral("Schritt"), QStringLiteral("Ende")}));
     EXPECT_TRUE(frage->Text.contains(QStringLiteral("zu 3 Bilddateien"))) << frage->Text.toStdString();
     EXPECT_TRUE(frage->Text.contains(QStringLiteral("übrigen 1 freien Monate")));
     ASSERT_NE(Bild(3), nullptr);

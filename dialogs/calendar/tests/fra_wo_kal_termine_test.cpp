@@ -92,7 +92,9 @@ TEST_F(FraWoKalTermineTest, ANewFamilyKeepsTheStoredStyleAndListsItsOwnStyles)
     TFontInfo& font = Feld->ETerminFont();
     font.SetUseName(true);
     font.SetUseStyle(true);
-    font.SetName(namen[0]);
+    // A name outside the list, so that choosing the first entry is a change
+    // of family too.
+    font.SetName(QStringLiteral("Keine installierte Schrift"));
     font.SetStyle(TFontStyles::FromBits(3));
     Binden();
     TWoKalSchrift* e = Frame.GBETermFont;

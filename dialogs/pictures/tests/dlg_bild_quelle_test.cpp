@@ -51,6 +51,48 @@ bool Open(TImageInfos& Chain, std::function<void(TDlgBildQuelle&)> Act)
     return TDlgBildQuelle::Instance().Bearbeiten(Chain, true, false);
 }
 
+// The paint-box point of the 4 × 3 picture's point (X, Y) as last drawn.
+QPoint At(const TDlgBildQuelle& Dialog, double X, double Y)
+{
+    const QRect pic = Dialog.PicRect();
+    return QPoint(pic.left() + int(std::lround(X / 4.0 * pic.width())),
+                  pic.top() + int(std::lround(Y / 3.0 * pic.height())));
+}
+
+// Shows the source view with a section frame drawn by a right-drag.
+void DrawSection(TDlgBildQuelle& Dialog, QPoint From, QPoint To)
+{
+    Dialog.FraBFOriginal()->RBBildAusschnitt->click();
+    Dialog.SetShowImage(0);
+    Dialog.repaint();
+    QApplication::processEvents();
+    Dialog.PBBildMouseDown(At(Dialog, From.x(), From.y()), Qt::RightButton);
+    Dialog.PBBildMouseMove(At(Dialog, To.x(), To.y()), Qt::RightButton);
+    Dialog.PBBildMouseUp(Qt::RightButton);
+    Dialog.repaint();
+    QApplication::processEvents();
+}
+
+// A left-drag from the paint-box point From by Delta, hovering first so
+// that the frame's part under the mouse is known.
+void LeftDrag(TDlgBildQuelle& Dialog, QPoint From, QPoint Delta)
+{
+    Dialog.PBBildMouseMove(From, Qt::NoButton);
+    Dialog.PBBildMouseDown(From, Qt::LeftButton);
+    Dialog.PBBildMouseMove(From + Delta, Qt::LeftButton);
+    Dialog.PBBildMouseUp(Qt::LeftButton);
+    Dialog.repaint();
+    QApplication::processEvents();
+}
+
+void ExpectRect(const TRect& R, int Left, int Top, int Right, int Bottom)
+{
+    EXPECT_EQ(R.Left, Left);
+    EXPECT_EQ(R.Top, Top);
+    EXPECT_EQ(R.Right, Right);
+    EXPECT_EQ(R.Bottom, Bottom);
+}
+
 struct Opening {
     const char* Name;
     std::vector<TBildFilterTyp> Effekte;
@@ -171,6 +213,77 @@ TEST(DlgBildQuelle, ARightDragStoresTheSameSectionAtAnyZoom)
         auto yes = AnswerMessage(1);
         Dialog.BtnVerwerfen->click();
     });
+}
+
+TEST(DlgBildQuelle, DraggedFrameEdgesStopFiveBeyondThePictureAndAtOne)
+{
+    auto chain = Chain({});
+    Open(*chain, [](TDlgBildQuelle& Dialog) {
+        DrawSection(Dialog, QPoint(2, 1), QPoint(3, 2));
+        const TRect& section = Dialog.ImageInfos()->OriginalBild().Ausschnitt();
+        ExpectRect(section, 2, 1, 3, 2);
+        LeftDrag(Dialog, At(Dialog, 3, 2), QPoint(5000, 5000));
+        ExpectRect(section, 2, 1, 4 + 5, 3 + 5);
+        LeftDrag(Dialog, At(Dialog, 2, 1), QPoint(-5000, -5000));
+        ExpectRect(section, 1, 1, 9, 8);
+        // The whole frame cannot leave the bounds on either axis.
+        LeftDrag(Dialog, At(Dialog, 2, 2), QPoint(-300, 300));
+        ExpectRect(section, 1, 1, 9, 8);
+        auto yes = AnswerMessage(1);
+        Dialog.BtnVerwerfen->click();
+    });
+}
+
+TEST(DlgBildQuelle, TheInnerPartMovesTheWholeFrame)
+{
+    auto chain = Chain({});
+    Open(*chain, [](TDlgBildQuelle& Dialog) {
+        DrawSection(Dialog, QPoint(1, 1), QPoint(2, 2));
+        const int step = Dialog.PicRect().width() / 4;
+        LeftDrag(Dialog, (At(Dialog, 1, 1) + At(Dialog, 2, 2)) / 2, QPoint(step, 0));
+        ExpectRect(Dialog.ImageInfos()->OriginalBild().Ausschnitt(), 2, 1, 3, 2);
+        auto yes = AnswerMessage(1);
+        Dialog.BtnVerwerfen->click();
+    });
+}
+
+TEST(DlgBildQuelle, AStoredSectionIsTheFrameAndAClickKeepsIt)
+{
+    auto chain = Chain({});
+    chain->OriginalBild().SetKomplett(false);
+    chain->OriginalBild().SetAusschnitt(TRect{1, 1, 3, 2});
+    Open(*chain, [](TDlgBildQuelle& Dialog) {
+        Dialog.SetShowImage(0);
+        Dialog.repaint();
+        QApplication::processEvents();
+        ExpectRect(Dialog.BmpRect(), 1, 1, 3, 2);
+        Dialog.PBBildMouseDown(At(Dialog, 0.5, 2.5), Qt::LeftButton);
+        Dialog.PBBildMouseUp(Qt::LeftButton);
+        ExpectRect(Dialog.ImageInfos()->OriginalBild().Ausschnitt(), 1, 1, 3, 2);
+        Dialog.BtnVerwerfen->click();
+    });
+}
+
+TEST(DlgBildQuelle, DraggingTheSecondEffectAboveTheFirstSwapsThemUnasked)
+{
+    auto chain = Chain({bft_Helligkeit, bft_Mosaik, bft_Inverse});
+    TBildFilterBasis* second = chain->GetEffekt(1);
+    const bool confirmed = Open(*chain, [](TDlgBildQuelle& Dialog) {
+        TDragablePanelGroup& group = *Dialog.DPGEffekte;
+        TDragablePanel* dragged = group.Panels(2);
+        group.PanelDragDrop(group.Panels(1), dragged);
+        group.PanelEndDrag(dragged);
+        const TImageInfos& clone = *Dialog.ImageInfos();
+        EXPECT_EQ(clone.GetEffekt(0)->FilterTyp(), bft_Mosaik);
+        EXPECT_EQ(clone.GetEffekt(1)->FilterTyp(), bft_Helligkeit);
+        EXPECT_EQ(clone.GetEffekt(2)->FilterTyp(), bft_Inverse);
+        // Reordering marks nothing changed, so discarding does not ask.
+        EXPECT_FALSE(Dialog.Changed());
+        const auto asked = Dialog.Changed() ? AnswerMessage(1) : nullptr;
+        Dialog.BtnVerwerfen->click();
+    });
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(chain->GetEffekt(1), second);
 }
 
 }  // namespace
