@@ -339,6 +339,15 @@ void TDlgBildQuelle::keyPressEvent(QKeyEvent* Event)
         BtnVerwerfenClick();
 }
 
+void TDlgBildQuelle::showEvent(QShowEvent* Event)
+{
+    TForm::showEvent(Event);
+    // The scroll box has its size only now that the form is laid out: the
+    // first opening would otherwise size the paint box from the unshown
+    // form's default.
+    UpdateZoom();
+}
+
 void TDlgBildQuelle::SetShowImage(int Mode)
 {
     if (Mode == FShowImage)

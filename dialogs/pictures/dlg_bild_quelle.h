@@ -97,6 +97,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
 private:
     TDragablePanel* CreateEffektPanel(TBildFilterBasis* Effekt);

@@ -2,8 +2,10 @@
 
 #include "app/dialogs/tests/dialog_test_util.h"
 #include "controls/dragable_panel_groups.h"
+#include "controls/image_buttons.h"
 #include "controls/num_input.h"
 #include "dialogs/pictures/fra_bf_frames.h"
+#include "dialogs/pictures/fra_bf_frames_farbwahl.h"
 #include "dialogs/pictures/fra_bf_original.h"
 #include "pictures/bild_stages.h"
 #include "pictures/bild_effekte.h"
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -113,6 +116,9 @@ TEST_P(OpeningTest, ShowsThePanelsAndTheModeOfTheChain)
         EXPECT_EQ(Dialog.ShowImage(), o.Mode);
         EXPECT_EQ(Dialog.DPGEffekte->Count(), o.Panels);
         EXPECT_FALSE(Dialog.Changed());
+        // At 100 % the paint box fills the scroll box but for its margins,
+        // also at the run's first opening.
+        EXPECT_EQ(Dialog.SBBild->widget()->size(), Dialog.SBBild->viewport()->size() - QSize(8, 8));
         if (o.Panels == 5) {
             EXPECT_FALSE(Dialog.DPGEffekte->Panels(3)->Collapsed()) << "the last effect is expanded";
             Dialog.RBEffekt->click();
@@ -239,8 +245,8 @@ TEST(DlgBildQuelle, TheInnerPartMovesTheWholeFrame)
     auto chain = Chain({});
     Open(*chain, [](TDlgBildQuelle& Dialog) {
         DrawSection(Dialog, QPoint(1, 1), QPoint(2, 2));
-        const int step = Dialog.PicRect().width() / 4;
-        LeftDrag(Dialog, (At(Dialog, 1, 1) + At(Dialog, 2, 2)) / 2, QPoint(step, 0));
+        // From a quarter inside the frame one picture pixel to the right.
+        LeftDrag(Dialog, At(Dialog, 1.25, 1.5), At(Dialog, 2.25, 1.5) - At(Dialog, 1.25, 1.5));
         ExpectRect(Dialog.ImageInfos()->OriginalBild().Ausschnitt(), 2, 1, 3, 2);
         auto yes = AnswerMessage(1);
         Dialog.BtnVerwerfen->click();
@@ -284,6 +290,49 @@ TEST(DlgBildQuelle, DraggingTheSecondEffectAboveTheFirstSwapsThemUnasked)
     });
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(chain->GetEffekt(1), second);
+}
+
+// The user presses or releases a picker button.
+void Toggle(TImgSpeedBtn* Button)
+{
+    Button->SetDown(!Button->Down());
+    Button->Click();
+}
+
+TEST(DlgBildQuelle, APickedColourIsTakenOnReleaseAndLeavingThePreviewKeepsTheOld)
+{
+    auto chain = Chain({bft_Bitonal});
+    Open(*chain, [](TDlgBildQuelle& Dialog) {
+        TDragablePanel* panel = Dialog.DPGEffekte->Panels(1);
+        Dialog.DPGEffekte->SetCurrentPanel(panel);
+        auto* frame = dynamic_cast<TFraBFBitonal*>(panel->Client());
+        ASSERT_NE(frame, nullptr);
+        auto* bitonal = dynamic_cast<TBF_Bitonal*>(Dialog.AktEffekt());
+        ASSERT_NE(bitonal, nullptr);
+        const ARGB before = bitonal->DarkColor();
+
+        Toggle(frame->BtnDarkColor);
+        EXPECT_FALSE(Dialog.RBAusgabe->isEnabled());
+        Dialog.repaint();
+        QApplication::processEvents();
+        const QPoint inside = Dialog.PreviewImage().rect().center();
+        Dialog.PBBildMouseMove(inside, Qt::NoButton);
+        Dialog.PBBildMouseUp(Qt::LeftButton);
+        EXPECT_EQ(bitonal->DarkColor(), 0xFF808080u);
+        EXPECT_FALSE(frame->BtnDarkColor->Down());
+        EXPECT_TRUE(Dialog.RBAusgabe->isEnabled());
+
+        bitonal->SetDarkColor(before);
+        frame->SetValues(*bitonal);
+        Toggle(frame->BtnDarkColor);
+        Dialog.PBBildMouseMove(inside, Qt::NoButton);
+        Dialog.PBBildMouseMove(QPoint(-40, -40), Qt::NoButton);
+        Toggle(frame->BtnDarkColor);
+        EXPECT_EQ(bitonal->DarkColor(), before);
+
+        auto yes = AnswerMessage(1);
+        Dialog.BtnVerwerfen->click();
+    });
 }
 
 }  // namespace
