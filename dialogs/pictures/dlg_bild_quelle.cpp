@@ -124,6 +124,7 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent)
     UDZoom->setToolTip(QStringLiteral("Ändert die Vergrößerung\ndes angezeigten Bildes"));
     top->addWidget(UDZoom);
     BtnHelp->setToolTip(QStringLiteral("Hilfe"));
+    BtnHelp->setFixedWidth(28);
     top->addWidget(BtnHelp);
     RBOriginal->setChecked(true);
 
@@ -140,8 +141,13 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent)
     bold.setBold(true);
     filterLabel->setFont(bold);
     titel->addWidget(filterLabel);
-    titel->addWidget(new QLabel(QStringLiteral("(Verwendung: von oben nach unten)"), this));
+    auto* verwendung = new QLabel(QStringLiteral("(Verwendung: von oben nach unten)"), this);
+    QFont klein = verwendung->font();
+    klein.setPixelSize(11);
+    verwendung->setFont(klein);
+    titel->addWidget(verwendung, 1);
     BtnAddEffekt->setToolTip(QStringLiteral("Filter / Effekt hinzufügen ..."));
+    BtnAddEffekt->setFixedWidth(28);
     titel->addWidget(BtnAddEffekt);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -471,6 +477,7 @@ void TDlgBildQuelle::PBBildPaint(QPainter& Canvas, const QRect& Exposed)
     if (FPreviewStale || FPreview.size() != PBBild->size()) {
         FPreviewStale = false;
         FPreview = QImage(PBBild->size(), QImage::Format_ARGB32_Premultiplied);
+        FPreview.fill(palette().color(QPalette::Window));
         QPainter painter(&FPreview);
         struct WaitCursor {
             WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
