@@ -56,6 +56,12 @@ TETerminInfo::TETerminInfo(TTerminGruppe* Gruppe)
 {
 }
 
+TETerminInfo::TETerminInfo(TTerminGruppe* Gruppe, TDateTime Beginn, TDateTime Ende)
+    : FGruppe(Gruppe), FFarbe(ColorToARGB(RandomNamedColor(128))), FMuster(HatchStyleTotal), FBeginn(Beginn),
+      FEnde(Ende)
+{
+}
+
 TETerminInfo::TETerminInfo(TTerminGruppe* Gruppe, const TETerminInfo& Source)
     : FGruppe(Gruppe), FText(Source.FText), FFarbe(Source.FFarbe), FMuster(Source.FMuster), FBeginn(Source.FBeginn),
       FEnde(Source.FEnde), FEndeOffen(Source.FEndeOffen), FGanztaegig(Source.FGanztaegig),
@@ -430,10 +436,8 @@ QString ETermineTagesText(const TTerminGruppe* Gruppe, uint16_t Tag, uint16_t Mo
 void ETerminImportieren(TTerminGruppe* Gruppe, const QString& Text, TDateTime Beginn, TDateTime Ende,
                         bool Ganztaegig, bool EndeOffen)
 {
-    auto info = std::make_unique<TETerminInfo>(Gruppe);
+    auto info = std::make_unique<TETerminInfo>(Gruppe, Beginn, Ende);
     info->SetText(Text);
-    info->SetBeginn(Beginn);
-    info->SetEnde(Ende);
     info->SetGanztaegig(Ganztaegig);
     info->SetEndeOffen(EndeOffen);
     info->SetSelected(true);

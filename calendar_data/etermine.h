@@ -23,6 +23,10 @@ public:
     // A new appointment of the group: now for an hour, shown, marked,
     // selected.
     explicit TETerminInfo(TTerminGruppe* Gruppe);
+    // A new appointment of the group from Beginn to Ende; the importers
+    // make many, and asking the clock for a begin they replace costs more
+    // than reading their lines.
+    TETerminInfo(TTerminGruppe* Gruppe, TDateTime Beginn, TDateTime Ende);
     // A copy of Source's values in Gruppe.
     TETerminInfo(TTerminGruppe* Gruppe, const TETerminInfo& Source);
     // The data-file record.
@@ -148,10 +152,13 @@ public:
     // writing the list's file.
     bool Import(const QString& Filename, TTerminGruppe* TerminGruppe);
 
-protected:
-    void Leeren() override { Clear(); }
+    // Many appointments added at once are sorted once at the end: sorting
+    // each into place moves the list's tail for every one.
     void SortierungAus() override { FSortiert = false; }
     void SortierungEin() override;
+
+protected:
+    void Leeren() override { Clear(); }
     void ReadItem(TReader& Reader) override;
     int32_t ItemCount() const override { return Count(); }
     void WriteItems(TWriter& Writer) override;

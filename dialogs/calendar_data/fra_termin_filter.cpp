@@ -225,11 +225,12 @@ void TFraZKWTerminFilter::FillListBox(TETermine* Termine, TTerminGruppe* Gruppe)
     FFuellen = true;
     LBTermine->setUpdatesEnabled(false);
     LBTermine->clear();
+    TFilterTexte texte;
     for (int i = 0; FTermine && i < FTermine->Count(); ++i) {
         TETerminInfo* info = FTermine->GetInfo(i);
         if (info->Gruppe() != FGruppe || !FilterPasst(filter, *info))
             continue;
-        auto* item = new QListWidgetItem(FilterText(*info));
+        auto* item = new QListWidgetItem(texte.Text(*info));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(info->Selected() ? Qt::Checked : Qt::Unchecked);
         item->setData(ObjektRole, QVariant::fromValue<void*>(info));

@@ -19,14 +19,39 @@ bool FilterPasst(const TTerminFilter& Filter, const TETerminInfo& Info)
 
 QString FilterText(const TETerminInfo& Info)
 {
-    const bool andererTag = std::floor(Info.Ende()) != std::floor(Info.Beginn());
+    return TFilterTexte().Text(Info);
+}
+
+QString TFilterTexte::Text(const TETerminInfo& Info)
+{
     if (Info.Ganztaegig()) {
-        QString text = FormatDateTime(QStringLiteral("ddddd"), Info.Beginn());
+        QString text = Datum(Info.Beginn());
         if (std::floor(Info.Ende()) > std::floor(Info.Beginn()))
-            text += QStringLiteral(" - ") + FormatDateTime(QStringLiteral("ddddd"), Info.Ende());
+            text += QStringLiteral(" - ") + Datum(Info.Ende());
         return text + QStringLiteral(": [ganztägig] ") + Info.Text();
     }
-    return FormatDateTime(QStringLiteral("ddddd t"), Info.Beginn()) + QStringLiteral(" - ")
-           + FormatDateTime(andererTag ? QStringLiteral("ddddd t") : QStringLiteral("t"), Info.Ende())
-           + QStringLiteral(": ") + Info.Text();
+    QString text = Datum(Info.Beginn()) + u' ' + Zeit(Info.Beginn()) + QStringLiteral(" - ");
+    if (std::floor(Info.Ende()) != std::floor(Info.Beginn()))
+        text += Datum(Info.Ende()) + u' ';
+    return text + Zeit(Info.Ende()) + QStringLiteral(": ") + Info.Text();
+}
+
+const QString& TFilterTexte::Datum(TDateTime Wert)
+{
+    const int tag = int(std::trunc(Wert));
+    auto stelle = FDaten.find(tag);
+    if (stelle == FDaten.end())
+        stelle = FDaten.insert(tag, FormatDateTime(QStringLiteral("ddddd"), Wert));
+    return *stelle;
+}
+
+const QString& TFilterTexte::Zeit(TDateTime Wert)
+{
+    uint16_t stunde = 0, minute = 0, sekunde = 0, msek = 0;
+    DecodeTime(Wert, stunde, minute, sekunde, msek);
+    const int schluessel = stunde * 3600 + minute * 60 + sekunde;
+    auto stelle = FZeiten.find(schluessel);
+    if (stelle == FZeiten.end())
+        stelle = FZeiten.insert(schluessel, FormatDateTime(QStringLiteral("t"), Wert));
+    return *stelle;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/vcl/date_time.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -29,3 +30,17 @@ bool FilterPasst(const TTerminFilter& Filter, const TETerminInfo& Info);
 // "ddddd[ - ddddd]: [ganztägig] Text" for all-day appointments, else
 // "ddddd t - t: Text" on one day and "ddddd t - ddddd t: Text" over days.
 QString FilterText(const TETerminInfo& Info);
+
+// FilterText for many appointments in a row: their days and times repeat,
+// and formatting a date or time costs more than looking its text up.
+class TFilterTexte {
+public:
+    QString Text(const TETerminInfo& Info);
+
+private:
+    const QString& Datum(TDateTime Wert);
+    const QString& Zeit(TDateTime Wert);
+
+    QHash<int, QString> FDaten;
+    QHash<int, QString> FZeiten;
+};

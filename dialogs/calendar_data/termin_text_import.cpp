@@ -262,6 +262,18 @@ int ImportiereSaetze(const QStringList& Zeilen, const TImportAufteilung& Aufteil
 {
     int abgelehnt = 0;
     TImportSatz satz;
+    struct TSortierungAus {
+        TSortierungAus()
+        {
+            if (ETermineImport)
+                ETermineImport->SortierungAus();
+        }
+        ~TSortierungAus()
+        {
+            if (ETermineImport)
+                ETermineImport->SortierungEin();
+        }
+    } sortierung;
     for (qsizetype i = Aufteilung.NamenZuerst ? 1 : 0; i < Zeilen.size(); ++i) {
         if (Zeilen[i].trimmed().isEmpty())
             continue;

@@ -143,7 +143,9 @@ bool TryStrToDate(const QString& text, TDateTime& date)
     if (parts.size() < 2 || parts.size() > 3)
         return false;
     const QString order = DateOrder();
-    int day = 0, month = 0, year = CurrentYear();
+    // A date without its year is in the current one; asking the clock costs
+    // a look at the time zone file, so only such a date asks.
+    int day = 0, month = 0, year = parts.size() == 2 ? CurrentYear() : 0;
     int field = 0;
     for (const QChar key : order) {
         if (key == u'y' && parts.size() == 2)

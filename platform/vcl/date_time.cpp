@@ -142,8 +142,13 @@ TDateTime Now()
 {
     if (const TDateTime fixed = FixedNow.load(); fixed != 0)
         return fixed;
-    const QTime now = QTime::currentTime();
-    return Date() + EncodeTime(now.hour(), now.minute(), now.second(), now.msec());
+    // Date and time from one reading of the clock: read apart, a call at
+    // midnight could join the new day's date to the old day's time.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate day = now.date();
+    const QTime time = now.time();
+    return EncodeDate(day.year(), day.month(), day.day()) +
+           EncodeTime(time.hour(), time.minute(), time.second(), time.msec());
 }
 
 void FixNow(TDateTime Value)
