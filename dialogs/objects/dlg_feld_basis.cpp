@@ -1,12 +1,16 @@
 #include "dialogs/objects/dlg_feld_basis.h"
 
 #include "app/dialogs/image_lists.h"
+#include "base/environment.h"
 #include "controls/app_help.h"
 #include "controls/my_tab_ctrls.h"
 #include "controls/num_input.h"
+#include "dialogs/objects/fra_einrastpunkt.h"
+#include "dialogs/objects/fra_lage_groesse.h"
 #include "dialogs/editors/dlg_image_lists.h"
 #include "document/document_state.h"
 #include "document/feld_basis.h"
+#include "document/layout_basis.h"
 #include "document/layout_window.h"
 #include "document/undo_redo.h"
 
@@ -192,6 +196,32 @@ void TDlgFeldBasis::DoChange(bool Repaint)
 }
 
 void TDlgFeldBasis::ChangeInput() { FraDlgButtons->SetEnabled(true); }
+
+void TDlgFeldBasis::ConnectLagePages(TFraLageGroesse* Lage, TFraEinrastpunkt* Einrastpunkt)
+{
+    Lage->OnBereichChanged = [this](TObject* Sender) {
+        if (auto* bereich = dynamic_cast<TLayoutBereich*>(Sender); bereich && OrgFeld())
+            OrgFeld()->SetBereich(bereich);
+        DoChange(DlgAutoUpdate);
+    };
+    Lage->OnDrehungChanged = [this](QWidget*, float Value) {
+        if (OrgFeld())
+            OrgFeld()->SetFldAngle(Value);
+        DoChange(DlgAutoUpdate);
+    };
+    Lage->OnGroesseChanged = [this, Lage](TObject*) {
+        if (OrgFeld())
+            Lage->GetInfos(*OrgFeld());
+        DoChange(DlgAutoUpdate);
+    };
+    Lage->OnLageChanged = [this, Lage](TObject*) {
+        if (OrgFeld())
+            Lage->GetLage(*OrgFeld());
+        DoChange(DlgAutoUpdate);
+    };
+    Lage->OnChangeInput = [this](TObject*) { ChangeInput(); };
+    Einrastpunkt->OnChanged = [this](TObject*) { ChangeInput(); };
+}
 
 void TDlgFeldBasis::DlgButtonClick(TFraDlgBtnType BtnType)
 {

@@ -20,6 +20,8 @@
 
 class QMenu;
 class TFeldBasis;
+class TFraEinrastpunkt;
+class TFraLageGroesse;
 class TLayoutWindow;
 class TMyPageControl;
 class TMyTabSheet;
@@ -95,6 +97,10 @@ protected:
     void DoChange(bool Repaint);
     // Text typed but not yet taken: the changes may be accepted.
     void ChangeInput();
+    // The position and snap point pages as most kinds take them: area,
+    // rotation, size and place go to the object at once and repaint; the
+    // snap point does not show on the page.
+    void ConnectLagePages(TFraLageGroesse* Lage, TFraEinrastpunkt* Einrastpunkt);
 
     void keyPressEvent(QKeyEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
