@@ -13,6 +13,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 namespace {
 
 TDataComboBox* AddList(QWidget* Parent, const QRect& Geometry, std::initializer_list<const char*> Texts)
@@ -124,10 +126,12 @@ void TFraInnereFuellung::SetCBFuellInnen()
 {
     if (!FFeld)
         return;
-    TLadeSperre sperre(FUpdating);
+    // Also called while the frame loads: the flag goes back as it was.
+    const bool laden = std::exchange(FUpdating, true);
     const bool bild = FFeld->RahmenType() == rtBild;
     CBFuellInnen->SetChecked(bild || FFeld->FuellungInnen());
     CBFuellInnen->setEnabled(!bild);
+    FUpdating = laden;
 }
 
 void TFraInnereFuellung::PnBildChange()

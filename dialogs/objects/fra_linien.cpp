@@ -230,7 +230,7 @@ void TFraLinien::ChangeFormTyp()
 
 void TFraLinien::NeueLinie(bool Anhaengen)
 {
-    if (!FInfos || !IGLinien->CloseEditor())
+    if (!FInfos || !IGLinien->CanLeaveGrid(false))
         return;
     const int32_t row = IGLinien->Row();
     const TRLinienInfo* vorlage = row >= 0 && row < FInfos->Count() ? FInfos->Linie(row) : nullptr;
@@ -247,7 +247,7 @@ void TFraLinien::NeueLinie(bool Anhaengen)
 
 void TFraLinien::Entfernen()
 {
-    if (!FInfos || FInfos->Count() <= 1 || !IGLinien->CloseEditor())
+    if (!FInfos || FInfos->Count() <= 1 || !IGLinien->CanLeaveGrid(false))
         return;
     int32_t row = IGLinien->Row();
     if (row < 0 || row >= FInfos->Count())
@@ -260,7 +260,7 @@ void TFraLinien::Entfernen()
 void TFraLinien::Verschieben(int32_t Nach)
 {
     const int32_t row = IGLinien->Row();
-    if (!FInfos || Nach < 0 || Nach >= FInfos->Count() || Nach == row || !IGLinien->CloseEditor())
+    if (!FInfos || Nach < 0 || Nach >= FInfos->Count() || Nach == row || !IGLinien->CanLeaveGrid(false))
         return;
     FInfos->MoveLinie(row, Nach);
     ZeigeZeile(Nach);

@@ -185,7 +185,7 @@ void TFraObjRahmen::DrawMusterFarbe(QPainter& Canvas, const QRect& Rect, const T
 
 void TFraObjRahmen::MusterNeu(bool Anhaengen)
 {
-    if (!FFeld || !IGMuster->CloseEditor())
+    if (!FFeld || !IGMuster->CanLeaveGrid(false))
         return;
     TRMusterInfos& infos = FFeld->MusterInfos();
     const int32_t row = IGMuster->Row();
@@ -202,7 +202,7 @@ void TFraObjRahmen::MusterNeu(bool Anhaengen)
 
 void TFraObjRahmen::MusterEntfernen()
 {
-    if (!FFeld || FFeld->MusterInfos().Count() <= 1 || !IGMuster->CloseEditor())
+    if (!FFeld || FFeld->MusterInfos().Count() <= 1 || !IGMuster->CanLeaveGrid(false))
         return;
     const int32_t row = IGMuster->Row();
     if (row < 0 || row >= FFeld->MusterInfos().Count())
@@ -215,7 +215,7 @@ void TFraObjRahmen::MusterEntfernen()
 void TFraObjRahmen::MusterVerschieben(int32_t Nach)
 {
     const int32_t row = IGMuster->Row();
-    if (!FFeld || Nach < 0 || Nach >= FFeld->MusterInfos().Count() || Nach == row || !IGMuster->CloseEditor())
+    if (!FFeld || Nach < 0 || Nach >= FFeld->MusterInfos().Count() || Nach == row || !IGMuster->CanLeaveGrid(false))
         return;
     FFeld->MusterInfos().Move(row, Nach);
     ZeigeMuster(Nach);

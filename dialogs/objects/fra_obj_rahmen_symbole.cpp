@@ -192,7 +192,6 @@ void TFraObjRahmen::SymbolPageChange()
 void TFraObjRahmen::ShowGrafikGroesse(bool Vertikal)
 {
     const TRSMetaInfo* meta = Vertikal ? FFeld->SMetaInfoV() : FFeld->SMetaInfoH();
-    TLadeSperre sperre(FUpdating);
     FIGrafikBreite[Vertikal]->SetValue(meta ? meta->Width() / 10.0 : 10.0);
     FIGrafikHoehe[Vertikal]->SetValue(meta ? meta->Height() / 10.0 : 10.0);
     FIGrafikBreite[Vertikal]->setEnabled(meta != nullptr);

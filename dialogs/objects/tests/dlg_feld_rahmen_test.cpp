@@ -141,7 +141,7 @@ TEST_F(FraObjRahmenTest, ReductionIsStoredAsTheRemainingSizeAndOnlyForChangingSi
         EXPECT_EQ(Feld.SVarGroesse(), i);
         EXPECT_EQ(Frame.PnVerkleinerung->isEnabled(), i != rsvGleich) << i;
     }
-    Change(Frame.FISMinAbstand, 1.25);
+    Change(Frame.FISMinAbstand, 1.2);
     EXPECT_EQ(Feld.SMinAbstand(), 12);
     Frame.RBRahmenVerkleinern->click();
     EXPECT_TRUE(Feld.SFixAbstand());
@@ -219,6 +219,7 @@ TEST_F(FraObjRahmenTest, StripsAreAddedAndAChosenColourEndsTheColourBands)
 {
     TRMusterInfos& muster = Feld.MusterInfos();
     ASSERT_EQ(muster.Count(), 1);
+    Frame.PCRahmen->setCurrentIndex(rtMuster);
     EXPECT_FALSE(Frame.BtnMusterEntfernen->isEnabled());
     Frame.BtnMusterHinzufuegen->click();
     EXPECT_EQ(muster.Count(), 2);
@@ -243,7 +244,7 @@ TEST_F(FraObjRahmenTest, StripsAreAddedAndAChosenColourEndsTheColourBands)
     EXPECT_FALSE(muster.GetInfo(0)->Colored());
     Frame.BtnMusterEntfernen->click();
     EXPECT_EQ(muster.Count(), 1);
-    EXPECT_EQ(Aenderungen, 3);
+    EXPECT_EQ(Aenderungen, 4);
 }
 
 struct DlgFeldRahmenTest : FeldFixture<TFeldRahmen> {

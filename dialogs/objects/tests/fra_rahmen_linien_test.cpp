@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -138,17 +139,30 @@ TEST_F(FraLinienTest, ThicknessOutsideItsRangeIsReportedWithTheBoundsAndTheLineK
         gemeldet << Min << Max;
     };
     EXPECT_EQ(Frame.IGLinien->GetCellText(0, 0), QStringLiteral("0,3 mm"));
+    Frame.activateWindow();
+    Frame.IGLinien->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
     Frame.IGLinien->GoToCell(0, 0);
     Frame.IGLinien->SetEditorVisible(true);
     auto* eingabe = Frame.IGLinien->findChild<TGridFloatInput*>();
     ASSERT_NE(eingabe, nullptr);
-    eingabe->Edit()->setText(QStringLiteral("9,5"));
-    EXPECT_FALSE(InputCanExit(eingabe->Edit()));
+    // Typed as the user does, then Enter.
+    const auto tippe = [eingabe](const QString& Text) {
+        eingabe->Edit()->setFocus();
+        eingabe->Edit()->selectAll();
+        for (const QChar c : Text) {
+            QKeyEvent e(QEvent::KeyPress, c == ',' ? int(Qt::Key_Comma) : int(Qt::Key_0) + c.digitValue(),
+                        Qt::NoModifier, QString(c));
+            QApplication::sendEvent(eingabe->Edit(), &e);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(eingabe->Edit(), &enter);
+    };
+    tippe(QStringLiteral("9,5"));
     EXPECT_EQ(gemeldet, (QStringList{QStringLiteral("0,1"), QStringLiteral("9,0")}));
     EXPECT_FLOAT_EQ(Infos.Linie(0)->Dicke(), 3);
-    eingabe->Edit()->setText(QStringLiteral("2,5"));
-    EXPECT_TRUE(InputCanExit(eingabe->Edit()));
-    Frame.IGLinien->SetEditorVisible(false);
+    tippe(QStringLiteral("2,5"));
+    EXPECT_TRUE(Frame.IGLinien->EditorCanLeave());
     EXPECT_FLOAT_EQ(Infos.Linie(0)->Dicke(), 25);
     EXPECT_EQ(Aenderungen, 1);
 }

@@ -127,7 +127,10 @@ TEST(DlgRahmenMusterTest, TheDiagramDrawsTheCourseOnItsLevels)
             QPainter painter(&bild);
             dialog.PaintDiagramm(painter);
         }
-        const auto schwarz = [&](int X, int Y) { return qGray(bild.pixel(X, Y)) < 40; };
+        const auto schwarz = [&](int X, int Y) {
+            const QRgb p = bild.pixel(X, Y);
+            return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40;
+        };
         EXPECT_TRUE(schwarz(36, 60)) << fall.Typ;
         EXPECT_TRUE(schwarz(132, fall.YC)) << fall.Typ;
         EXPECT_TRUE(schwarz(228, 60)) << fall.Typ;
