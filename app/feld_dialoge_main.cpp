@@ -10,6 +10,7 @@
 #include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
 #include "dialogs/objects/dlg_feld_passepartout.h"
+#include "dialogs/objects/dlg_feld_rahmen.h"
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "dialogs/objects/dlg_feld_strichcode.h"
 #include "document/document_state.h"
@@ -23,6 +24,7 @@
 #include "objects/feld_notizen.h"
 #include "objects/feld_objekt.h"
 #include "objects/feld_passepartout.h"
+#include "objects/feld_rahmen.h"
 #include "objects/feld_shape.h"
 #include "objects/feld_strichcode.h"
 
@@ -64,4 +66,5 @@ void TFrmMain::FeldDialogeEinrichten()
     DialogEinrichten<TDlgFeldGrafikText, TFeldGrafikText>(ftGrafikText);
     DialogEinrichten<TDlgFeldLinie, TFeldLinie>(ftLinie);
     DialogEinrichten<TDlgFeldPassepartout, TFeldPassepartout>(ftPassepartout);
+    DialogEinrichten<TDlgFeldRahmen, TFeldRahmen>(ftDynRahmen);
 }

@@ -377,6 +377,12 @@ TRMusterInfo* TRMusterInfos::GetInfo(int Index) const { return FInfos.Items(Inde
 
 void TRMusterInfos::Add(std::unique_ptr<TRMusterInfo> Info) { FInfos.Add(std::move(Info)); }
 
+void TRMusterInfos::Insert(int Index, std::unique_ptr<TRMusterInfo> Info) { FInfos.Insert(Index, std::move(Info)); }
+
+void TRMusterInfos::Delete(int Index) { FInfos.Delete(Index); }
+
+void TRMusterInfos::Move(int FromIndex, int ToIndex) { FInfos.Move(FromIndex, ToIndex); }
+
 void TRMusterInfos::Clear() { FInfos.Clear(); }
 
 void TRMusterInfos::Copy(const TRMusterInfos& Source)

@@ -136,6 +136,11 @@ public:
     // The object list's index error beyond the bounds.
     TRMusterInfo* GetInfo(int Index) const;
     void Add(std::unique_ptr<TRMusterInfo> Info);
+    // Index 0..Count; the strips from Index on move one place inwards.
+    void Insert(int Index, std::unique_ptr<TRMusterInfo> Info);
+    void Delete(int Index);
+    // Strip FromIndex moves to ToIndex; the others keep their order.
+    void Move(int FromIndex, int ToIndex);
     void Clear();
     void Copy(const TRMusterInfos& Source);
     // Count, then each strip; a negative count is a read error.
@@ -151,6 +156,8 @@ public:
     TGPRectF Paint(TMyGraphics& Graphics, const TGPRectF& Rect) const;
 
     const TObjPool<TRMusterInfo>& Infos() const { return FInfos; }
+    // The list itself, for the editor's grid.
+    TObjPool<TRMusterInfo>& Infos() { return FInfos; }
 
 private:
     TObjPool<TRMusterInfo> FInfos{true, false};

@@ -12,6 +12,7 @@
 #include "controls/lum_grids.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
+#include "controls/my_tab_ctrls.h"
 #include "controls/num_input.h"
 #include "controls/prompt_editing.h"
 #include "controls/tests/key_util.h"
@@ -22,9 +23,11 @@
 #include "dialogs/objects/dlg_feld_form.h"
 #include "dialogs/objects/dlg_feld_linie.h"
 #include "dialogs/objects/dlg_feld_passepartout.h"
+#include "dialogs/objects/dlg_feld_rahmen.h"
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "dialogs/objects/fra_obj_form.h"
 #include "dialogs/objects/fra_obj_linie.h"
+#include "dialogs/objects/fra_obj_rahmen.h"
 #include "dialogs/objects/fra_obj_shape.h"
 #include "dialogs/objects/fra_polygon_infos.h"
 #include "dialogs/objects/fra_pp_form_info.h"
@@ -38,6 +41,7 @@
 #include "objects/feld_form.h"
 #include "objects/feld_linie.h"
 #include "objects/feld_passepartout.h"
+#include "objects/feld_rahmen.h"
 #include "objects/feld_shape.h"
 #include "objects/passepartout_formen.h"
 #include "shapes/alter_values.h"
@@ -270,6 +274,56 @@ TEST_F(FrmMainFeldFormTest, ADoubleClickedPassepartoutTakesARelativeCrossThatThe
     EXPECT_EQ(form.FormInfos().RelValue(), 20);
     EXPECT_TRUE(form.FormInfos().Relativ());
     EXPECT_FLOAT_EQ(form.Rundungen().RundungA(), rundung);
+}
+
+TEST_F(FrmMainFeldFormTest, ADoubleClickedFrameBecomesAPictureFrameThatUndoTurnsBackAndTheFileKeeps)
+{
+    EXPECT_TRUE(MainHooks().FeldDialoge[ftDynRahmen].Seiten);
+    auto neu = std::make_unique<TFeldRahmen>(Form->AktBereich1(), nullptr, 1000, 500);
+    neu->SetWidth(500);
+    neu->SetHeight(300);
+    neu->SetIstNeu(false);
+    neu->EndChanging();
+    auto* feld = static_cast<TFeldRahmen*>(GetAktLayer()->AddFeld(std::move(neu), nullptr));
+    ASSERT_EQ(feld->RahmenType(), rtLinien);
+    const int32_t breite = feld->BilderRahmenBreite();
+    const int undo = UndoRedo->UndoCount();
+    const auto bilderRahmen = [](TDlgFeldRahmen& Dialog) {
+        TFraObjRahmen* f = Dialog.FraObjRahmen;
+        EXPECT_EQ(f->PCRahmen->Pages(1)->Caption(), QStringLiteral("Bilder-Rahmen"));
+        f->PCRahmen->setCurrentIndex(1);
+        Change(f->FIBRaBreite, 12.5);
+    };
+    WhenModal<TDlgFeldRahmen>([&](TDlgFeldRahmen& Dialog) {
+        bilderRahmen(Dialog);
+        Dialog.FraDlgButtons->BtnVerwerfen->Click();
+    });
+    Doppelklick(*feld);
+    EXPECT_EQ(feld->RahmenType(), rtLinien);
+    EXPECT_EQ(feld->BilderRahmenBreite(), breite);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo);
+
+    WhenModal<TDlgFeldRahmen>([&](TDlgFeldRahmen& Dialog) {
+        bilderRahmen(Dialog);
+        Dialog.FraDlgButtons->BtnUebernehmen->Click();
+    });
+    Doppelklick(*feld);
+    EXPECT_EQ(feld->RahmenType(), rtBild);
+    EXPECT_EQ(feld->BilderRahmenBreite(), 125);
+    EXPECT_EQ(UndoRedo->UndoCount(), undo + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("geändert"));
+    const uint32_t id = feld->ID();
+
+    const QString datei = Speichere(QStringLiteral("Rahmen"));
+    Form->AcEditUndo->trigger();
+    const auto* zurueck = dynamic_cast<const TFeldRahmen*>(GetFelder()->Find(id));
+    ASSERT_TRUE(zurueck);
+    EXPECT_EQ(zurueck->RahmenType(), rtLinien);
+
+    const TFeldBasis* gelesen = Oeffne(datei);
+    ASSERT_TRUE(gelesen && gelesen->FeldType() == ftDynRahmen);
+    EXPECT_EQ(static_cast<const TFeldRahmen*>(gelesen)->RahmenType(), rtBild);
+    EXPECT_EQ(static_cast<const TFeldRahmen*>(gelesen)->BilderRahmenBreite(), 125);
 }
 
 // A form in a layout opened through the file command takes glow, a fifth

@@ -12,6 +12,7 @@
 #include "dialogs/objects/dlg_feld_notizen.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
 #include "dialogs/objects/dlg_feld_passepartout.h"
+#include "dialogs/objects/dlg_feld_rahmen.h"
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "dialogs/objects/dlg_feld_strichcode.h"
 #include "dialogs/objects/dlg_shape_info.h"
@@ -26,6 +27,7 @@ void DoneObjektDialoge()
     TDlgFeldObjekt::FreeInstance();
     TDlgFeldLinie::FreeInstance();
     TDlgFeldPassepartout::FreeInstance();
+    TDlgFeldRahmen::FreeInstance();
     TDlgFeldShape::FreeInstance();
     TDlgShapeInfo::FreeInstance();
     TDlgFeldGrafikText::FreeInstance();

@@ -316,3 +316,34 @@ TEST(RahmenMusterTest, DamagedRecordsAreReadErrors)
 }
 
 }  // namespace
+
+namespace {
+
+// The strip list's editing: inserting, moving and deleting keep the order
+// the editor's grid shows.
+TEST(RahmenMusterTest, StripsAreInsertedMovedAndDeletedInPlace)
+{
+    TRMusterInfos infos;
+    const auto breiten = [&infos] {
+        std::vector<float> b;
+        for (int i = 0; i < infos.Count(); ++i)
+            b.push_back(infos.GetInfo(i)->Dicke());
+        return b;
+    };
+    for (float dicke : {3.0f, 4.0f}) {
+        auto strip = std::make_unique<TRMusterInfo>();
+        strip->SetDicke(dicke);
+        infos.Add(std::move(strip));
+    }
+    auto erste = std::make_unique<TRMusterInfo>();
+    erste->SetDicke(1);
+    infos.Insert(0, std::move(erste));
+    EXPECT_EQ(breiten(), (std::vector<float>{1, 2, 3, 4}));
+    infos.Move(0, 3);
+    EXPECT_EQ(breiten(), (std::vector<float>{2, 3, 4, 1}));
+    infos.Delete(1);
+    EXPECT_EQ(breiten(), (std::vector<float>{2, 4, 1}));
+    EXPECT_EQ(&infos.Infos(), &static_cast<const TRMusterInfos&>(infos).Infos());
+}
+
+}  // namespace
