@@ -7,7 +7,6 @@
 #include "dialogs/objects/fra_innere_fuellung.h"
 #include "dialogs/objects/fra_lage_groesse.h"
 #include "dialogs/objects/fra_obj_rahmen.h"
-#include "document/layout_basis.h"
 #include "objects/feld_rahmen.h"
 
 namespace {
@@ -57,29 +56,7 @@ TDlgFeldRahmen::TDlgFeldRahmen()
             OrgFeld()->SetAbstand(Value);
         DoChange(DlgAutoUpdate);
     };
-    FraLageGroesse->OnBereichChanged = [this](TObject* Sender) {
-        if (auto* bereich = dynamic_cast<TLayoutBereich*>(Sender); bereich && OrgFeld())
-            OrgFeld()->SetBereich(bereich);
-        DoChange(DlgAutoUpdate);
-    };
-    FraLageGroesse->OnDrehungChanged = [this](QWidget*, float Value) {
-        if (OrgFeld())
-            OrgFeld()->SetFldAngle(Value);
-        DoChange(DlgAutoUpdate);
-    };
-    FraLageGroesse->OnGroesseChanged = [this](TObject*) {
-        if (OrgFeld())
-            FraLageGroesse->GetInfos(*OrgFeld());
-        DoChange(DlgAutoUpdate);
-    };
-    FraLageGroesse->OnLageChanged = [this](TObject*) {
-        if (OrgFeld())
-            FraLageGroesse->GetLage(*OrgFeld());
-        DoChange(DlgAutoUpdate);
-    };
-    FraLageGroesse->OnChangeInput = [this](TObject*) { ChangeInput(); };
-    // The snap point does not show on the page.
-    FraEinrastpunkt->OnChanged = [this](TObject*) { ChangeInput(); };
+    ConnectLagePages(FraLageGroesse, FraEinrastpunkt);
 }
 
 TDlgFeldRahmen::~TDlgFeldRahmen() = default;
