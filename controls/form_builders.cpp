@@ -60,6 +60,14 @@ TLumPanel* AddPanel(QWidget* Parent, const QRect& Geometry)
     return panel;
 }
 
+TLumGroupBox* AddGroup(QWidget* Parent, const QString& Caption, const QRect& Geometry)
+{
+    auto* box = new TLumGroupBox(Parent);
+    box->SetCaption(Caption);
+    box->setGeometry(Geometry);
+    return box;
+}
+
 TLumColorBox* AddColorBox(QWidget* Parent, const QRect& Geometry)
 {
     auto* box = new TLumColorBox(Parent);

@@ -15,6 +15,7 @@ class QWidget;
 class TImgButton;
 class TImgSpeedBtn;
 class TLumColorBox;
+class TLumGroupBox;
 class TLumPanel;
 class TMyCheckBox;
 class TMyRadioButton;
@@ -31,6 +32,8 @@ TMyRadioButton* AddRadio(QWidget* Parent, const QString& Caption, const QRect& G
 TMyCheckBox* AddCheckBox(QWidget* Parent, const QString& Caption, const QRect& Geometry);
 // A panel without bevels.
 TLumPanel* AddPanel(QWidget* Parent, const QRect& Geometry);
+// A framed group with its caption at the top left.
+TLumGroupBox* AddGroup(QWidget* Parent, const QString& Caption, const QRect& Geometry);
 // A colour box whose button runs the colour dialog with opacity.
 TLumColorBox* AddColorBox(QWidget* Parent, const QRect& Geometry);
 // A speed button showing the default picture of Kind.

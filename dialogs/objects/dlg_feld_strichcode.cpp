@@ -2,6 +2,7 @@
 
 #include "app/dialogs/range_message.h"
 #include "base/environment.h"
+#include "controls/form_builders.h"
 #include "controls/data_combo_box.h"
 #include "controls/dlg_colors.h"
 #include "controls/ext_dlg.h"
@@ -47,14 +48,6 @@ std::unique_ptr<TFeldBasis> LeererStrichcode()
     auto feld = std::make_unique<TFeldStrichcode>(nullptr, nullptr, 0, 0);
     feld->SetLayer(nullptr);
     return feld;
-}
-
-TLumGroupBox* AddGroup(QWidget* Parent, const QString& Caption, const QRect& Geometry)
-{
-    auto* box = new TLumGroupBox(Parent);
-    box->SetCaption(Caption);
-    box->setGeometry(Geometry);
-    return box;
 }
 
 TMyComboBox* AddList(QWidget* Parent, const QRect& Geometry, const QStringList& Items)

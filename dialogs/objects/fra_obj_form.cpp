@@ -1,6 +1,7 @@
 #include "dialogs/objects/fra_obj_form.h"
 
 #include "app/dialogs/range_message.h"
+#include "controls/form_builders.h"
 #include "controls/app_help.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
@@ -34,14 +35,6 @@ constexpr int32_t EinfachHelpContext = 18;
 constexpr int DashStyleCount = 5;
 // Circle, curved path and filling the form.
 constexpr uint16_t StreifenVerbot = 0x20 | 0x40 | 0x80;
-
-TLumGroupBox* AddGroup(QWidget* Parent, const QString& Caption, const QRect& Geometry)
-{
-    auto* box = new TLumGroupBox(Parent);
-    box->SetCaption(Caption);
-    box->setGeometry(Geometry);
-    return box;
-}
 
 QWidget* AddPage(QStackedWidget* Stack)
 {

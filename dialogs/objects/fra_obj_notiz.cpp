@@ -18,14 +18,6 @@
 
 namespace {
 
-TLumGroupBox* AddGroup(QWidget* Parent, const QString& Caption, const QRect& Geometry)
-{
-    auto* box = new TLumGroupBox(Parent);
-    box->SetCaption(Caption);
-    box->setGeometry(Geometry);
-    return box;
-}
-
 TLumCheckPanel* AddCheckPanel(QWidget* Parent, const QString& Caption, const QRect& Geometry)
 {
     auto* panel = new TLumCheckPanel(Parent);

@@ -93,8 +93,7 @@ void TFraObjRahmen::BuildLinienPage()
 
 void TFraObjRahmen::BuildBildPage()
 {
-    TLumPanel* darstellung = AddPanel(TSRaBild, QRect(8, 8, 440, 120));
-    darstellung->SetCaption(QStringLiteral("Darstellung:"));
+    TLumGroupBox* darstellung = AddGroup(TSRaBild, QStringLiteral("Darstellung:"), QRect(8, 8, 440, 120));
     RBFlach = AddRadio(darstellung, QStringLiteral("flach"), QRect(16, 24, 120, 20));
     RBErhoben = AddRadio(darstellung, QStringLiteral("erhoben"), QRect(16, 48, 120, 20));
     RBVertieft = AddRadio(darstellung, QStringLiteral("vertieft"), QRect(16, 72, 120, 20));
@@ -112,8 +111,8 @@ void TFraObjRahmen::BuildBildPage()
         Write([&] { FFeld->SetBilderRahmenBreite(Round(FIBRaBreite->Value() * 10)); });
     };
 
-    TLumPanel* fuellung = AddPanel(TSRaBild, QRect(8, 136, 440, 120));
-    fuellung->SetCaption(QStringLiteral("Füllung des Rahmens:"));
+    TLumGroupBox* fuellung =
+        AddGroup(TSRaBild, QStringLiteral("Füllung des Rahmens:"), QRect(8, 136, 440, 120));
     RBKeine = AddRadio(fuellung, QStringLiteral("Keine"), QRect(16, 24, 120, 20));
     RBFarbe = AddRadio(fuellung, QStringLiteral("Farbe:"), QRect(16, 54, 100, 20));
     CBBRaFarbe = AddColorBox(fuellung, QRect(120, 52, 120, 24));

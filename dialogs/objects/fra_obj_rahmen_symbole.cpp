@@ -46,8 +46,7 @@ void TFraObjRahmen::BuildSymbolPage()
     const auto seite = [](TMyTabSheet* Sheet, std::array<QWidget*, 2>& Vorschauen,
                               std::array<TImgButton*, 2>& Knoepfe, TLumCheckPanel*& CPVertikal,
                               const std::function<void(QPainter&, const QRect&, bool)>& Paint) {
-        TLumPanel* horizontal = AddPanel(Sheet, QRect(4, 4, 216, 164));
-        horizontal->SetCaption(QStringLiteral("horizontal:"));
+        TLumGroupBox* horizontal = AddGroup(Sheet, QStringLiteral("horizontal:"), QRect(4, 4, 216, 164));
         CPVertikal = new TLumCheckPanel(Sheet);
         CPVertikal->SetCaption(QStringLiteral("vertikal anders:"));
         CPVertikal->setGeometry(228, 4, 216, 164);
@@ -116,8 +115,8 @@ void TFraObjRahmen::BuildSymbolPage()
     FISMinAbstand->OnChangeValue = [this](TObject*) {
         Write([&] { FFeld->SetSMinAbstand(Round(FISMinAbstand->Value() * 10)); });
     };
-    TLumPanel* ganze = AddPanel(TSSymbol, QRect(8, 270, 440, 70));
-    ganze->SetCaption(QStringLiteral("Damit nur ganze Symbole ausgegeben werden ..."));
+    TLumGroupBox* ganze =
+        AddGroup(TSSymbol, QStringLiteral("Damit nur ganze Symbole ausgegeben werden ..."), QRect(8, 270, 440, 70));
     RBAbstaendeVergroessern =
         AddRadio(ganze, QStringLiteral("... die Abstände der Symbole ggf. vergrößern."), QRect(12, 22, 420, 20));
     RBRahmenVerkleinern = AddRadio(ganze, QStringLiteral("... die Breite bzw. die Höhe des Rahmens verkleinern."),

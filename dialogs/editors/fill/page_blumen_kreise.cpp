@@ -11,14 +11,6 @@
 
 namespace {
 
-TLumGroupBox* AddGroup(QWidget* Parent, const QString& Caption, const QRect& Geometry)
-{
-    auto* group = new TLumGroupBox(Parent);
-    group->setGeometry(Geometry);
-    group->SetCaption(Caption);
-    return group;
-}
-
 // A fill box and a line box below it, labelled "Füllung:" and "Umrahmung:".
 void AddFillAndLine(QWidget* Group, int Y)
 {

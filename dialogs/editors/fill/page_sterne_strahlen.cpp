@@ -16,14 +16,6 @@
 
 namespace {
 
-TLumGroupBox* AddGroup(QWidget* Parent, const QString& Caption, const QRect& Geometry)
-{
-    auto* group = new TLumGroupBox(Parent);
-    group->setGeometry(Geometry);
-    group->SetCaption(Caption);
-    return group;
-}
-
 template <class TPage>
 void CreatePage(TDlgFuellung& Dialog, TPatternType Kind)
 {
