@@ -8,8 +8,7 @@
 #include "controls/panels.h"
 #include "dialogs/calendar/fra_obj_kal_bilder.h"
 #include "dialogs/editors/editor_hooks.h"
-#include "dialogs/objects/tests/objects_fixture.h"
-#include "objects/feld_kinds.h"
+#include "dialogs/calendar/tests/kalender_feld_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,11 +24,10 @@ namespace {
 
 // A calendar-pictures object with the main window at March; the month
 // hook records each call.
-struct DlgFeldKalBilderTest : FeldFixture<TFeldKalBilder> {
+struct DlgFeldKalBilderTest : KalenderFeldFixture<TFeldKalBilder> {
     void SetUp() override
     {
-        InitObjectKinds();
-        FeldFixture<TFeldKalBilder>::SetUp();
+        KalenderFeldFixture<TFeldKalBilder>::SetUp();
         AktMonat = 3;
         EditorHooks().AktMonatSetzen = [this](int32_t Monat) {
             AktMonat = uint16_t(Monat);
@@ -42,8 +40,7 @@ struct DlgFeldKalBilderTest : FeldFixture<TFeldKalBilder> {
         TDlgFeldKalBilder::FreeInstance();
         EditorHooks().AktMonatSetzen = nullptr;
         QGuiApplication::clipboard()->clear();
-        FeldFixture<TFeldKalBilder>::TearDown();
-        DoneObjectKinds();
+        KalenderFeldFixture<TFeldKalBilder>::TearDown();
     }
     bool Oeffne(std::function<void(TDlgFeldKalBilder&)> Act, int32_t PageIndex = 0)
     {

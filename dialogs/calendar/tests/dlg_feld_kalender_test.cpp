@@ -14,8 +14,9 @@
 #include "dialogs/calendar/fra_kal_gitter.h"
 #include "dialogs/calendar/fra_kal_leere_zellen.h"
 #include "dialogs/calendar/fra_obj_kalender.h"
-#include "dialogs/objects/tests/objects_fixture.h"
+#include "dialogs/calendar/tests/kalender_feld_fixture.h"
 
+#include <QLayout>
 #include <QStandardItemModel>
 
 #include <functional>
@@ -37,11 +38,11 @@ QByteArray Bytes(const TFeldBasis& Feld)
     return stream.Bytes();
 }
 
-struct DlgFeldKalenderTest : FeldFixture<TFeldKalender> {
+struct DlgFeldKalenderTest : KalenderFeldFixture<TFeldKalender> {
     void TearDown() override
     {
         TDlgFeldKalender::FreeInstance();
-        FeldFixture<TFeldKalender>::TearDown();
+        KalenderFeldFixture<TFeldKalender>::TearDown();
     }
     bool Oeffne(std::function<void(TDlgFeldKalender&)> Act, int32_t PageIndex = 0)
     {
@@ -120,8 +121,9 @@ TEST_F(DlgFeldKalenderTest, TheTabsFollowTheArrangementOverAllTwenty)
                 if (an)
                     erwartet.insert(seiten.begin(), seiten.end());
             EXPECT_EQ(Sichtbar(Dialog), erwartet);
-            if (!zeilen.isEmpty())
+            if (!zeilen.isEmpty()) {
                 EXPECT_EQ(Dialog.Pages[S::sKalPlaZeile]->Caption(), zeilen);
+            }
             EXPECT_EQ(TDlgFeldKalender::Seiten(*Feld), std::vector<int32_t>(erwartet.begin(), erwartet.end()));
 
             // The further switches of the same step.

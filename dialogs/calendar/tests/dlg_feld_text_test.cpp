@@ -12,7 +12,7 @@
 #include "dialogs/editors/text/dlg_monats_text.h"
 #include "dialogs/editors/text/fra_obj_text.h"
 #include "dialogs/editors/text/fra_schrift_effekte.h"
-#include "dialogs/objects/tests/objects_fixture.h"
+#include "dialogs/calendar/tests/kalender_feld_fixture.h"
 
 #include <QTabWidget>
 
@@ -24,10 +24,10 @@ namespace {
 
 // A calendar text with the main window at July; the month hook moves the
 // main window and records each call.
-struct DlgFeldTextTest : FeldFixture<TFeldText> {
+struct DlgFeldTextTest : KalenderFeldFixture<TFeldText> {
     void SetUp() override
     {
-        FeldFixture<TFeldText>::SetUp();
+        KalenderFeldFixture<TFeldText>::SetUp();
         AktMonat = 7;
         EditorHooks().AktMonatSetzen = [this](int32_t Monat) {
             AktMonat = uint16_t(Monat);
@@ -39,7 +39,7 @@ struct DlgFeldTextTest : FeldFixture<TFeldText> {
         TDlgFeldText::FreeInstance();
         TDlgMonatsText::FreeInstance();
         EditorHooks().AktMonatSetzen = nullptr;
-        FeldFixture<TFeldText>::TearDown();
+        KalenderFeldFixture<TFeldText>::TearDown();
     }
     bool Oeffne(std::function<void(TDlgFeldText&)> Act, int32_t PageIndex = 0)
     {

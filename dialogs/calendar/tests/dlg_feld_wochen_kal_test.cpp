@@ -9,7 +9,7 @@
 #include "dialogs/calendar/fra_obj_wochen_kal.h"
 #include "dialogs/calendar/fra_wo_kal_gitter.h"
 #include "dialogs/calendar/fra_wo_kal_linien_tag.h"
-#include "dialogs/objects/tests/objects_fixture.h"
+#include "dialogs/calendar/tests/kalender_feld_fixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,11 +20,11 @@ using dialog_test::WhenModal;
 
 namespace {
 
-struct DlgFeldWochenKalTest : FeldFixture<TFeldWochenKal> {
+struct DlgFeldWochenKalTest : KalenderFeldFixture<TFeldWochenKal> {
     void TearDown() override
     {
         TDlgFeldWochenKal::FreeInstance();
-        FeldFixture<TFeldWochenKal>::TearDown();
+        KalenderFeldFixture<TFeldWochenKal>::TearDown();
     }
     bool Oeffne(std::function<void(TDlgFeldWochenKal&)> Act, int32_t PageIndex = 0)
     {
