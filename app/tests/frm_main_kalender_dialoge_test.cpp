@@ -16,6 +16,7 @@
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"
 #include "controls/my_tab_ctrls.h"
+#include "controls/prompt_editing.h"
 #include "dialogs/calendar/dlg_feld_kal_bilder.h"
 #include "dialogs/calendar/dlg_feld_kalender.h"
 #include "dialogs/calendar/dlg_feld_text.h"
@@ -71,14 +72,23 @@ protected:
     }
 };
 
+// Events are handled; the paints counted so far are forgotten.
+void Ruhe(TMalZaehler& Zaehler)
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+    Zaehler.Anzahl = 0;
+}
+
 // Events are handled, and the page view painted if it was invalidated;
-// whether it was.
+// whether it was painted since the last look.
 bool Gemalt(TMalZaehler& Zaehler)
 {
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const bool gemalt = Zaehler.Anzahl > 0;
     Zaehler.Anzahl = 0;
-    QApplication::processEvents();
-    QApplication::processEvents();
-    return Zaehler.Anzahl > 0;
+    return gemalt;
 }
 
 // The main window at March with the four calendar dialogs; the whole A4
@@ -182,7 +192,7 @@ void Oeffne(std::function<void(TDlg&)> Aenderung, TMalZaehler& Maler, TOffen& Of
 {
     WhenModal<TDlg>([Aenderung, &Maler, &Offen, Annehmen](TDlg& Dialog) {
         Offen.Seite = Dialog.PageControl1->currentIndex();
-        Gemalt(Maler);
+        Ruhe(Maler);
         Aenderung(Dialog);
         Offen.Gemalt = Gemalt(Maler);
         (Annehmen ? Dialog.FraDlgButtons->BtnUebernehmen : Dialog.FraDlgButtons->BtnVerwerfen)->Click();
@@ -233,7 +243,8 @@ const std::vector<TArtFall>& Faelle()
          }},
         {"WochenKal",
          [](TLayoutBereich* B) { return std::make_unique<TFeldWochenKal>(B, nullptr, 300, 300); },
-         2, 2,
+         // The hours; the lower date row's pages are hidden by default.
+         TDlgFeldWochenKal::sUhrzeiten, TDlgFeldWochenKal::sUhrzeiten,
          [](TMalZaehler& Maler, TOffen& Offen, bool Annehmen) {
              Oeffne<TDlgFeldWochenKal>(
                  [](TDlgFeldWochenKal& Dialog) {
@@ -275,6 +286,8 @@ TEST_F(FrmMainKalenderDialogeTest, EachCalendarKindOpensOnItsRememberedPageAndIs
 {
     for (const TArtFall& fall : Faelle()) {
         SCOPED_TRACE(fall.Name);
+        // Opening the saved file of the kind before took the month back.
+        Form->SetAktMonat(3);
         TFeldBasis* feld = LegeFeld(fall.Neu(Form->AktBereich1()));
         const uint32_t id = feld->ID();
         const QByteArray vorher = Bytes(*feld);
@@ -428,9 +441,10 @@ TEST_F(FrmMainKalenderDialogeTest, WithoutAutoUpdateOnlyPreviewResetAndClosingRe
     bool nachVorschau = false;
     bool nachReset = false;
     bool vorschauFrei = false;
+    Ruhe(Maler);
     WhenModal<TDlgFeldKalender>([&](TDlgFeldKalender& Dialog) {
         Dialog.PageControl1->setCurrentIndex(TDlgFeldKalender::sSpaltenKoepfe);
-        Gemalt(Maler);
+        Ruhe(Maler);
         Dialog.FraKalSpaltenKoepfe->CBKopf->click();
         nachAenderung = Gemalt(Maler);
         vorschauFrei = Dialog.FraDlgButtons->BtnVorschau->isEnabled();
