@@ -107,6 +107,8 @@ struct FrmMainKalenderDialogeTest : FrmMainFormTest {
     }
     void TearDown() override
     {
+        // The month text dialog is kept by whoever used it last.
+        TDlgMonatsText::FreeInstance();
         DlgAutoUpdate = true;
         SetScreenCursorNumber(crDefault);
         FrmMainFormTest::TearDown();
