@@ -1,5 +1,13 @@
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
+#include "calendar/feld_kalender.h"
+#include "calendar/feld_wo_kal.h"
+#include "calendar/kal_bilder.h"
+#include "calendar/kal_text.h"
+#include "dialogs/calendar/dlg_feld_kal_bilder.h"
+#include "dialogs/calendar/dlg_feld_kalender.h"
+#include "dialogs/calendar/dlg_feld_text.h"
+#include "dialogs/calendar/dlg_feld_wochen_kal.h"
 #include "dialogs/objects/dlg_feld_bild.h"
 #include "dialogs/objects/dlg_feld_flaeche.h"
 #include "dialogs/objects/dlg_feld_form.h"
@@ -50,6 +58,30 @@ void DialogEinrichten(TFeldType Typ)
         };
 }
 
+// The calendar object offers the pages of its arrangement; an entry's
+// position in that list names the page it opens.
+void KalenderDialogEinrichten()
+{
+    TFeldDialogHooks& dialog = MainHooks().FeldDialoge[ftKalender];
+    if (!dialog.Oeffnen)
+        dialog.Oeffnen = [](TFrmMain& Form, int32_t Position) {
+            auto* feld = dynamic_cast<TFeldKalender*>(AktFeld);
+            if (!feld)
+                return false;
+            int32_t seite = -1;
+            if (Position >= 0) {
+                const std::vector<int32_t> seiten = TDlgFeldKalender::Seiten(*feld);
+                seite = Position < int32_t(seiten.size()) ? seiten[size_t(Position)] : 0;
+            }
+            return TDlgFeldKalender::Execute(*feld, Form.Preview(), seite);
+        };
+    if (!dialog.Seiten)
+        dialog.Seiten = [](const TFeldBasis& Feld) {
+            const auto* feld = dynamic_cast<const TFeldKalender*>(&Feld);
+            return feld ? TDlgFeldKalender::SeitenCaptions(*feld) : QStringList();
+        };
+}
+
 }  // namespace
 
 void TFrmMain::FeldDialogeEinrichten()
@@ -67,4 +99,8 @@ void TFrmMain::FeldDialogeEinrichten()
     DialogEinrichten<TDlgFeldLinie, TFeldLinie>(ftLinie);
     DialogEinrichten<TDlgFeldPassepartout, TFeldPassepartout>(ftPassepartout);
     DialogEinrichten<TDlgFeldRahmen, TFeldRahmen>(ftDynRahmen);
+    KalenderDialogEinrichten();
+    DialogEinrichten<TDlgFeldKalBilder, TFeldKalBilder>(ftKalBilder);
+    DialogEinrichten<TDlgFeldWochenKal, TFeldWochenKal>(ftWochenKal);
+    DialogEinrichten<TDlgFeldText, TFeldText>(ftText);
 }

@@ -15,6 +15,7 @@
 #include "app/picture_dialog_hooks.h"
 #include "app/progress_reports.h"
 #include "app/tag_notiz_hooks.h"
+#include "dialogs/calendar/kalender_objekt_dialoge.h"
 #include "dialogs/objects/objekt_dialoge.h"
 
 #include "base/basics_folders.h"
@@ -229,5 +230,6 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
         {"GraphicFontDialogs", InitGraphicFontHooks, DoneGraphicFontHooks},
         {"ObjektDialoge", nullptr, DoneObjektDialoge},
+        {"KalenderObjektDialoge", nullptr, DoneKalenderObjektDialoge},
     };
 }

@@ -377,6 +377,9 @@ TEST_F(FrmMainCheckTest, TheObjectPopupShowsTheEntriesOfTheKind)
     MainHooks().NotizBearbeiten = noop;
     TDateTime datum = 0;
     MainHooks().ZellDatum = [&](const TFeldBasis&, int32_t, int32_t) { return datum; };
+    // An area posing as one: without the calendar's dialog, no
+    // "Eigenschaften" entry.
+    MainHooks().FeldDialoge[ftKalender] = TFeldDialogHooks();
     TFeldBasis* kalender = Lege(100, 500);
     kalender->SetFeldType(ftKalender);
     Waehle(kalender);

@@ -33,10 +33,11 @@ TFraKalGitter::TFraKalGitter(QWidget* Parent) : TKalenderFrame(Parent)
     PnRaHandLinie = AddPanel(PnRahmen, QRect(16, 84, 370, 60));
     ErzeugeHandLinie(PnRaHandLinie, 0, IIRaHLSegmente, FIRaHLAbweichnung);
 
-    AddLabel(this, QStringLiteral("Abstand zwischen\nden Zeilen (mm):"), 8, 462);
-    FIZeAbstand = AddFloatInput(this, QRect(130, 466, 64, 22), 0, 10.0, 0.1, 1, MsgRangeError.get());
-    AddLabel(this, QStringLiteral("Abstand zwischen\nden Spalten (mm):"), 212, 462);
-    FISpAbstand = AddFloatInput(this, QRect(334, 466, 64, 22), 0, 10.0, 0.1, 1, MsgRangeError.get());
+    PnAbstaende = AddPanel(this, QRect(8, 458, 400, 36));
+    AddLabel(PnAbstaende, QStringLiteral("Abstand zwischen\nden Zeilen (mm):"), 0, 4);
+    FIZeAbstand = AddFloatInput(PnAbstaende, QRect(122, 8, 64, 22), 0, 10.0, 0.1, 1, MsgRangeError.get());
+    AddLabel(PnAbstaende, QStringLiteral("Abstand zwischen\nden Spalten (mm):"), 204, 4);
+    FISpAbstand = AddFloatInput(PnAbstaende, QRect(326, 8, 64, 22), 0, 10.0, 0.1, 1, MsgRangeError.get());
 
     VerbindeGitter(
         horz, [this]() -> TLinienInfo& { return FFeld->HGitter(); },

@@ -47,6 +47,8 @@ public:
     TIntInput* IIRaHLSegmente;
     TFloatInput* FIRaHLAbweichnung;
 
+    // The gaps between rows and columns; planners have none.
+    TLumPanel* PnAbstaende;
     TFloatInput* FIZeAbstand;
     TFloatInput* FISpAbstand;
 

@@ -111,6 +111,7 @@ bool TDlgFeldBasis::Run(TFeldBasis& Feld, TLayoutWindow* Preview, int32_t PageIn
     BeforeShow();
     Feld.FreeShowBitmap();
     const bool angenommen = ShowModal() == mrYes;
+    AfterShow();
     Zustand.PageIndex = PageControl1->currentIndex();
     if (angenommen && Undo) {
         if (Feld.IstNeu()) {
@@ -168,6 +169,7 @@ void TDlgFeldBasis::PageControl1Change()
 {
     SetWidgetHelpContext(this, ActivePageHelpContext());
     SetWidgetHelpKeyword(this, WidgetHelpKeyword(PageControl1->currentWidget()));
+    PageChanged();
 }
 
 void TDlgFeldBasis::TabSheetMenuClick(int32_t PageIndex)

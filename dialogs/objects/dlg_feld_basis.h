@@ -81,6 +81,10 @@ protected:
     virtual void FillFrames() = 0;
     // Work once the dialog is filled, just before it shows.
     virtual void BeforeShow() {}
+    // Work once the dialog closed, before its result is recorded.
+    virtual void AfterShow() {}
+    // Work after another page became the active one.
+    virtual void PageChanged() {}
     // Work before the old values are copied back on a discard.
     virtual void BeforeDiscard() {}
     // Work after the old values were copied back on a discard.

@@ -862,6 +862,15 @@ void TFraObjText::ShowWoOffset()
     TxtWoEntspricht->setText(QStringLiteral("%1. KW %2").arg(woche).arg(jahr));
 }
 
+void TFraObjText::AusrichtungLaden()
+{
+    if (!FFeld)
+        return;
+    const TAlignment ausrichtung = MemoAlignment(FFeld->TextInfo().AlignmentH());
+    MmFixText->SetAlignment(ausrichtung);
+    MmVarText->SetAlignment(ausrichtung);
+}
+
 // ---- Tabs and content
 
 void TFraObjText::PCTextChange()

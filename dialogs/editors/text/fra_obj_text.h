@@ -68,6 +68,9 @@ public:
     void SetInfos(TFeldText& Feld, TFraSchrift* FraSchrift, TFraTextInfos* FraTextInfos, TPreviewBase* Preview);
 
     TFeldText* Feld() const { return FFeld; }
+    // Both memos take the object's horizontal alignment again (after the
+    // text format changed elsewhere).
+    void AusrichtungLaden();
     const QString& FontName() const { return FFontName; }
     int32_t AktJahr() const { return FAktJahr; }
     int32_t AktMonat() const { return FAktMonat; }
