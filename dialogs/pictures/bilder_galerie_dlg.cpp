@@ -16,13 +16,11 @@
 #include "platform/vcl/streams.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTimer>

@@ -10,7 +10,6 @@
 #include "platform/vcl/format.h"
 
 #include <QCollator>
-#include <QGuiApplication>
 #include <QUrl>
 
 #include <vector>
@@ -31,15 +30,6 @@ const QString KeyPasswort = QStringLiteral("GaleriePasswort");
 // The index and the container version this program reads.
 constexpr int32_t IndexVersion = 1;
 constexpr int32_t ContainerVersion = 1;
-
-// Shows the hourglass while it lives.
-class TWarteCursor {
-public:
-    TWarteCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWarteCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TWarteCursor(const TWarteCursor&) = delete;
-    TWarteCursor& operator=(const TWarteCursor&) = delete;
-};
 
 int CompareBildNr(TBildInfo* Item1, TBildInfo* Item2)
 {
