@@ -33,10 +33,6 @@ TDMZentral::TDMZentral()
         return d;
     };
     DlgVorlagenInternet = dialog(QStringLiteral("Vorlage auswählen ..."), mtConfirmation);
-    MsgNoConnect = dialog(QStringLiteral("Keine Verbindung!"), mtWarning);
-    DlgGalerieInternet = dialog(QStringLiteral("Bild auswählen ..."), mtConfirmation);
-    MsgRFXReadError = dialog(QStringLiteral("Fehler!"), mtError);
-    MsgRFXWrongVers = dialog(QStringLiteral("Fehler!"), mtError);
     MsgRangeError = dialog(QStringLiteral("Fehlerhafter Wert!"), mtError);
     DMZentral = this;
     qApp->installEventFilter(this);

@@ -28,10 +28,6 @@ public:
     ~TDMZentral() override;
 
     std::unique_ptr<TExtDialog> DlgVorlagenInternet;
-    std::unique_ptr<TExtDialog> MsgNoConnect;
-    std::unique_ptr<TExtDialog> DlgGalerieInternet;
-    std::unique_ptr<TExtDialog> MsgRFXReadError;
-    std::unique_ptr<TExtDialog> MsgRFXWrongVers;
     std::unique_ptr<TExtDialog> MsgRangeError;
 
     // Keyboard handling while the main window is active; true when the key

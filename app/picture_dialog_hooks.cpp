@@ -2,7 +2,9 @@
 
 #include "app/main_hooks.h"
 #include "dialogs/editors/editor_hooks.h"
+#include "dialogs/pictures/bilder_galerie_dlg.h"
 #include "dialogs/pictures/dlg_bild_quelle.h"
+#include "dialogs/pictures/picture_hooks.h"
 #include "document/document_state.h"
 #include "document/undo_redo.h"
 #include "objects/feld_bild.h"
@@ -37,10 +39,13 @@ void InitPictureDialogHooks()
     EditorHooks().BildQuelle = [](TImageInfos& ImageInfos, bool InCache, bool Seriendruck) {
         return TDlgBildQuelle::Execute(ImageInfos, InCache, Seriendruck);
     };
+    PictureHooks().GalerieBildWaehlen = WaehleGalerieBild;
 }
 
 void DonePictureDialogHooks()
 {
+    PictureHooks().GalerieBildWaehlen = nullptr;
+    DoneBilderGalerie();
     EditorHooks().BildQuelle = nullptr;
     MainHooks().BildQuelleBearbeiten = nullptr;
 }

@@ -407,6 +407,7 @@ void TPictureView::Clear()
 {
     FInfos.clear();
     FSelected.clear();
+    FSelectedItem = nullptr;
     FLastSelItemIdx = -1;
     Changed();
 }
@@ -415,6 +416,7 @@ void TPictureView::FillItems(const std::vector<void*>& Items)
 {
     FLastSelItemIdx = -1;
     FSelected.clear();
+    FSelectedItem = nullptr;
     FInfos = Items;
     CalcLayout();
     Repaint();

@@ -148,6 +148,15 @@ TEST_F(PictureViewTest, SelectionOperations)
 
     View->SetMultiSelect(false);
     EXPECT_EQ(View->SelCount(), 0);
+
+    // Filling and clearing leave nothing selected, the selected item too.
+    View->SetSelectedItem(&Data[3]);
+    View->FillItems({&Data[3], &Data[4]});
+    EXPECT_EQ(View->SelectedItem(), nullptr);
+    EXPECT_FALSE(View->Selected(0));
+    View->SetSelectedItem(&Data[4]);
+    View->Clear();
+    EXPECT_EQ(View->SelectedItem(), nullptr);
 }
 
 TEST_F(PictureViewTest, SortKeepsTheQuicksortOrder)

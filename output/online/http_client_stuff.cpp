@@ -37,7 +37,9 @@ int Digits(const QString& Text, int From, int Count, int Fallback)
     return ok ? part.toInt() : Fallback;
 }
 
-bool Inflate(const QByteArray& Data, QByteArray& Out)
+}  // namespace
+
+bool InflateZlib(const QByteArray& Data, QByteArray& Out)
 {
     z_stream z{};
     if (inflateInit(&z) != Z_OK)
@@ -62,8 +64,6 @@ bool Inflate(const QByteArray& Data, QByteArray& Out)
     inflateEnd(&z);
     return result == Z_STREAM_END;
 }
-
-}  // namespace
 
 QString EscapeServerPath(const QString& Path)
 {
@@ -229,7 +229,7 @@ bool THTTPClient::ReadCompressed(const QString& ServerFile, TStream& Stream)
     if (!DownloadFile(ServerFile, packed))
         return false;
     QByteArray data;
-    if (!Inflate(packed.Bytes(), data))
+    if (!InflateZlib(packed.Bytes(), data))
         return false;
     Stream.WriteBytes(data);
     Stream.SetPosition(0);

@@ -66,6 +66,10 @@ private:
 
 }  // namespace online
 
+// Inflates one zlib stream (RFC 1950) into Out; false when Data is none or
+// would inflate beyond online::InflateLimit.
+bool InflateZlib(const QByteArray& Data, QByteArray& Out);
+
 // A download address with blanks as "%20" and the umlauts as "A:", "O:",
 // "U:", "a:", "o:", "u:"; nothing else changes.
 QString EscapeServerPath(const QString& Path);
