@@ -64,6 +64,7 @@ TDlgLayoutSeite::TDlgLayoutSeite(QWidget* Parent) : TForm(Parent)
     TxtHoehe2->setGeometry(236, 60, 90, 22);
     BtnSeitenMitte = new TImgButton(CPBereiche);
     BtnSeitenMitte->SetCaption(QStringLiteral("Bereichsgrenze\nauf Seitenmitte"));
+    BtnSeitenMitte->SetWordWrap(true);
     BtnSeitenMitte->setGeometry(340, 28, 150, 54);
 
     // The two shares always add up to 100; the page is written on "Übernehmen" only.

@@ -87,6 +87,7 @@ void TFraObjKalender::ErzeugeKopf()
 
     BtnStandard = new TImgButton(this);
     BtnStandard->SetCaption(QStringLiteral("Standard-\nEinstellungen"));
+    BtnStandard->SetWordWrap(true);
     BtnStandard->setGeometry(400, 40, 110, 40);
     BtnStandard->OnClick = [this](TObject*) {
         if (OnStandard)

@@ -78,6 +78,7 @@ TFraObjWochenKal::TFraObjWochenKal(QWidget* Parent) : TKalenderFrame(Parent)
     TxtEntspricht = new QLabel(this);
     TxtEntspricht->setGeometry(320, 58, 180, 18);
     BtnStandard = AddButton(this, QStringLiteral("Standard-\nEinstellungen"), QRect(520, 8, 112, 44));
+    BtnStandard->SetWordWrap(true);
 
     PCKalType = new QStackedWidget(this);
     PCKalType->setGeometry(0, 88, 640, 472);
