@@ -24,16 +24,28 @@ QString FilterText(const TETerminInfo& Info)
 
 QString TFilterTexte::Text(const TETerminInfo& Info)
 {
+    // One allocation a line: the list holds many.
+    QString text;
+    text.reserve(48 + Info.Text().size());
+    text += Datum(Info.Beginn());
+    const bool andererTag = std::floor(Info.Ende()) != std::floor(Info.Beginn());
     if (Info.Ganztaegig()) {
-        QString text = Datum(Info.Beginn());
         if (std::floor(Info.Ende()) > std::floor(Info.Beginn()))
             text += QStringLiteral(" - ") + Datum(Info.Ende());
-        return text + QStringLiteral(": [ganztägig] ") + Info.Text();
+        text += QStringLiteral(": [ganztägig] ");
+    } else {
+        text += u' ';
+        text += Zeit(Info.Beginn());
+        text += QStringLiteral(" - ");
+        if (andererTag) {
+            text += Datum(Info.Ende());
+            text += u' ';
+        }
+        text += Zeit(Info.Ende());
+        text += QStringLiteral(": ");
     }
-    QString text = Datum(Info.Beginn()) + u' ' + Zeit(Info.Beginn()) + QStringLiteral(" - ");
-    if (std::floor(Info.Ende()) != std::floor(Info.Beginn()))
-        text += Datum(Info.Ende()) + u' ';
-    return text + Zeit(Info.Ende()) + QStringLiteral(": ") + Info.Text();
+    text += Info.Text();
+    return text;
 }
 
 const QString& TFilterTexte::Datum(TDateTime Wert)
