@@ -16,7 +16,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 namespace {
@@ -150,8 +149,8 @@ QStringList TFrmTextExport::Zeilen() const
     QStringList zeilen;
     if (optionen.Feldnamen)
         zeilen << ExportKopf(optionen);
-    for (int i = 0; i < FraTerminFilter->LBTermine->count(); ++i)
-        if (FraTerminFilter->LBTermine->item(i)->checkState() == Qt::Checked)
+    for (int i = 0; i < FraTerminFilter->Anzahl(); ++i)
+        if (FraTerminFilter->Angehakt(i))
             zeilen << ExportZeile(*FraTerminFilter->Termin(i), optionen);
     return zeilen;
 }

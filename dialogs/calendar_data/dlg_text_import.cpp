@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -340,13 +339,12 @@ void TFrmTextImport::Init(TTerminGruppe* Gruppe, const QString& TextFileName)
 
 void TFrmTextImport::Uebernehmen()
 {
-    for (int i = 0; i < FraTerminFilter->LBTermine->count(); ++i) {
-        if (FraTerminFilter->LBTermine->item(i)->checkState() != Qt::Checked)
-            continue;
-        if (TETerminInfo* info = FraTerminFilter->Termin(i))
-            ETermine->AddInfo(ETermineImport->RemoveInfo(info));
-    }
+    for (int i = 0; i < FraTerminFilter->Anzahl(); ++i)
+        if (FraTerminFilter->Angehakt(i))
+            ETermine->AddInfo(ETermineImport->RemoveInfo(FraTerminFilter->Termin(i)));
     ETermineImport->Clear();
+    // The list's rows pointed into the import store just emptied.
+    FraTerminFilter->FillListBox(nullptr, nullptr);
 }
 
 int TFrmTextImport::Seite() const

@@ -5,17 +5,16 @@
 #include "controls/image_buttons.h"
 #include "controls/num_input.h"
 #include "dialogs/calendar_data/dlg_datum_monat.h"
+#include "dialogs/calendar_data/termin_liste_model.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 
 #include <cmath>
 
 namespace {
-
-constexpr int ObjektRole = Qt::UserRole + 21;
 
 QCheckBox* Box(QWidget* Parent, const QString& Caption, const QRect& Rect)
 {
@@ -59,8 +58,11 @@ TFraZKWTerminFilter::TFraZKWTerminFilter(QWidget* Parent) : QWidget(Parent)
     setFixedSize(740, 330);
     LbAusgewTermine = new QLabel(QStringLiteral("Nur die ausgewählten Termine %s:"), this);
     LbAusgewTermine->setGeometry(0, 0, 350, 18);
-    LBTermine = new QListWidget(this);
+    LBTermine = new QListView(this);
     LBTermine->setObjectName(QStringLiteral("LBTermine"));
+    LBTermine->setUniformItemSizes(true);
+    FListe = new TTerminListModel(LBTermine);
+    LBTermine->setModel(FListe);
     LBTermine->setGeometry(0, 20, 350, 310);
 
     RBAlleTermine = new QRadioButton(QStringLiteral("Alle Termine"), this);
@@ -145,14 +147,10 @@ TFraZKWTerminFilter::TFraZKWTerminFilter(QWidget* Parent) : QWidget(Parent)
     Zaehlwerk(IIDauerAbT, IIDauerAbS, IIDauerAbM);
     Zaehlwerk(IIDauerBisT, IIDauerBisS, IIDauerBisM);
 
-    connect(LBTermine, &QListWidget::itemChanged, this, [this](QListWidgetItem* Item) {
-        if (FFuellen)
-            return;
-        if (auto* info = static_cast<TETerminInfo*>(Item->data(ObjektRole).value<void*>()))
-            info->SetSelected(Item->checkState() == Qt::Checked);
+    FListe->OnAngehakt = [this] {
         if (FOnChange)
             FOnChange(nullptr);
-    });
+    };
     Schalten();
 }
 
@@ -222,22 +220,13 @@ void TFraZKWTerminFilter::FillListBox(TETermine* Termine, TTerminGruppe* Gruppe)
     if (Gruppe)
         FGruppe = Gruppe;
     const TTerminFilter filter = Filter();
-    FFuellen = true;
-    LBTermine->setUpdatesEnabled(false);
-    LBTermine->clear();
-    TFilterTexte texte;
+    std::vector<TETerminInfo*> zeilen;
     for (int i = 0; FTermine && i < FTermine->Count(); ++i) {
         TETerminInfo* info = FTermine->GetInfo(i);
-        if (info->Gruppe() != FGruppe || !FilterPasst(filter, *info))
-            continue;
-        auto* item = new QListWidgetItem(texte.Text(*info));
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(info->Selected() ? Qt::Checked : Qt::Unchecked);
-        item->setData(ObjektRole, QVariant::fromValue<void*>(info));
-        LBTermine->addItem(item);
+        if (info->Gruppe() == FGruppe && FilterPasst(filter, *info))
+            zeilen.push_back(info);
     }
-    LBTermine->setUpdatesEnabled(true);
-    FFuellen = false;
+    FListe->Setzen(std::move(zeilen));
     LBTermine->setToolTip(QString());
     if (FOnChange)
         FOnChange(nullptr);
@@ -245,14 +234,24 @@ void TFraZKWTerminFilter::FillListBox(TETermine* Termine, TTerminGruppe* Gruppe)
 
 bool TFraZKWTerminFilter::EinerGewaehlt() const
 {
-    for (int i = 0; i < LBTermine->count(); ++i)
-        if (LBTermine->item(i)->checkState() == Qt::Checked)
+    for (int i = 0; i < Anzahl(); ++i)
+        if (Angehakt(i))
             return true;
     return false;
 }
 
+int TFraZKWTerminFilter::Anzahl() const
+{
+    return FListe->rowCount();
+}
+
 TETerminInfo* TFraZKWTerminFilter::Termin(int Zeile) const
 {
-    QListWidgetItem* item = LBTermine->item(Zeile);
-    return item ? static_cast<TETerminInfo*>(item->data(ObjektRole).value<void*>()) : nullptr;
+    return FListe->Termin(Zeile);
+}
+
+bool TFraZKWTerminFilter::Angehakt(int Zeile) const
+{
+    const TETerminInfo* info = Termin(Zeile);
+    return info && info->Selected();
 }

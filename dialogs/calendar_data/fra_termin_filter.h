@@ -13,11 +13,12 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QRadioButton;
 class TDateTimePicker;
 class TETermine;
 class TImgButton;
+class TTerminListModel;
 class TIntInput;
 class TTerminGruppe;
 
@@ -35,12 +36,14 @@ public:
     void SetAktion(const QString& Aktion);
     // Whether a listed appointment is ticked.
     bool EinerGewaehlt() const;
+    int Anzahl() const;
     TETerminInfo* Termin(int Zeile) const;
+    bool Angehakt(int Zeile) const;
 
     TNotifyEvent FOnChange;
 
     QLabel* LbAusgewTermine;
-    QListWidget* LBTermine;
+    QListView* LBTermine;
     QRadioButton* RBAlleTermine;
     QRadioButton* RBNurTermine;
     QWidget* PnNurTermine;
@@ -72,7 +75,7 @@ private:
     // Days, hours and minutes of one duration group as an odometer.
     void Zaehlwerk(TIntInput* Tage, TIntInput* Stunden, TIntInput* Minuten);
 
+    TTerminListModel* FListe;
     TETermine* FTermine = nullptr;
     TTerminGruppe* FGruppe = nullptr;
-    bool FFuellen = false;
 };

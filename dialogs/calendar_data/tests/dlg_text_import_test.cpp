@@ -11,7 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 
 using namespace kalender_test;
@@ -31,9 +31,16 @@ protected:
     static QStringList Liste(const TFraZKWTerminFilter& Filter)
     {
         QStringList texte;
-        for (int i = 0; i < Filter.LBTermine->count(); ++i)
-            texte << Filter.LBTermine->item(i)->text();
+        for (int i = 0; i < Filter.Anzahl(); ++i)
+            texte << Filter.LBTermine->model()->index(i, 0).data().toString();
         return texte;
+    }
+
+    // A tick set or cleared as the list's check box does.
+    static void Haken(const TFraZKWTerminFilter& Filter, int Zeile, Qt::CheckState Wert)
+    {
+        QAbstractItemModel* liste = Filter.LBTermine->model();
+        ASSERT_TRUE(liste->setData(liste->index(Zeile, 0), Wert, Qt::CheckStateRole));
     }
 };
 
@@ -92,15 +99,16 @@ TEST_F(TextImportTest, DelimitedFileThroughEveryStep)
     wizard.BtnWeiter->click();
     EXPECT_EQ(ETermineImport->Count(), 1);
     EXPECT_TRUE(wizard.BtnWeiter->isEnabled());
-    wizard.FraTerminFilter->LBTermine->item(0)->setCheckState(Qt::Unchecked);
+    Haken(*wizard.FraTerminFilter, 0, Qt::Unchecked);
     EXPECT_FALSE(wizard.BtnWeiter->isEnabled());
-    wizard.FraTerminFilter->LBTermine->item(0)->setCheckState(Qt::Checked);
+    Haken(*wizard.FraTerminFilter, 0, Qt::Checked);
     wizard.BtnWeiter->click();
     EXPECT_EQ(wizard.ModalResult(), mrOk);
     wizard.Uebernehmen();
     ASSERT_EQ(ETermine->Count(), 1);
     EXPECT_EQ(ETermine->GetInfo(0)->Gruppe(), FGruppe);
     EXPECT_EQ(ETermineImport->Count(), 0);
+    EXPECT_EQ(wizard.FraTerminFilter->Anzahl(), 0) << "no row points into the emptied import store";
 }
 
 TEST_F(TextImportTest, FixedWidthAndNamesOnly)
@@ -143,7 +151,7 @@ TEST_F(TextImportTest, FixedWidthAndNamesOnly)
     namen.BtnWeiter->click();
     namen.BtnWeiter->click();
     ASSERT_EQ(namen.Seite(), TFrmTextImport::sFilter);
-    EXPECT_EQ(namen.FraTerminFilter->LBTermine->count(), 0);
+    EXPECT_EQ(namen.FraTerminFilter->Anzahl(), 0);
     EXPECT_FALSE(namen.BtnWeiter->isEnabled());
 }
 
@@ -158,20 +166,20 @@ TEST_F(TextImportTest, FilterConditionsOfTheFrame)
     int meldungen = 0;
     frame.FOnChange = [&meldungen](TObject*) { ++meldungen; };
     frame.FillListBox(ETermine.get(), FGruppe);
-    EXPECT_EQ(frame.LBTermine->count(), 4);
+    EXPECT_EQ(frame.Anzahl(), 4);
     EXPECT_EQ(meldungen, 1);
 
     frame.RBNurTermine->click();
     EXPECT_TRUE(frame.CBKeineAlten->isChecked());
-    EXPECT_EQ(frame.LBTermine->count(), 3) << "one begun this morning is listed";
+    EXPECT_EQ(frame.Anzahl(), 3) << "one begun this morning is listed";
     frame.CBKeineAlten->click();
-    EXPECT_EQ(frame.LBTermine->count(), 4) << "conditions chosen, none ticked: all";
+    EXPECT_EQ(frame.Anzahl(), 4) << "conditions chosen, none ticked: all";
     frame.CBNurBisZumDatum->click();
     EXPECT_TRUE(frame.DTPBisZumDatum->isEnabled());
     frame.DTPBisZumDatum->SetDateTime(D(12, 6, 2030));
     frame.DTPBisZumDatum->OnChange(frame.DTPBisZumDatum);
     EXPECT_TRUE(Liste(frame).contains(QStringLiteral("12.06.2030 10:00 - 11:00: Arzt")));
-    EXPECT_EQ(frame.LBTermine->count(), 3) << "the night into the 13th is not";
+    EXPECT_EQ(frame.Anzahl(), 3) << "the night into the 13th is not";
     frame.CBNurBisZumDatum->click();
 
     frame.CBNurDauerBis->click();
@@ -189,10 +197,10 @@ TEST_F(TextImportTest, FilterConditionsOfTheFrame)
 
     // A tick taken off stays off after a refill.
     frame.RBAlleTermine->click();
-    frame.LBTermine->item(0)->setCheckState(Qt::Unchecked);
+    Haken(frame, 0, Qt::Unchecked);
     EXPECT_FALSE(frame.Termin(0)->Selected());
     frame.FillListBox(nullptr, nullptr);
-    EXPECT_EQ(frame.LBTermine->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(frame.LBTermine->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
 }
 
 TEST_F(TextImportTest, ExportWritesTheTickedAppointments)
@@ -211,6 +219,6 @@ TEST_F(TextImportTest, ExportWritesTheTickedAppointments)
     ASSERT_TRUE(dialog.Speichern(pfad));
     EXPECT_EQ(LeseDatei(pfad), QByteArray("Text\tBeginnt am\tBeginnt um\tEndet am\tEndet um\tGanzt\xE4gig\tEnde offen\r\n"
                                           "Arzt\t12.06.2030\t10:00:00\t12.06.2030\t11:00:00\tAus\tNein\r\n"));
-    dialog.FraTerminFilter->LBTermine->item(0)->setCheckState(Qt::Unchecked);
+    Haken(*dialog.FraTerminFilter, 0, Qt::Unchecked);
     EXPECT_FALSE(dialog.BtnExport->isEnabled());
 }
