@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QThread>
 
 #include <memory>
 
@@ -234,9 +235,15 @@ TEST_F(GraphicFontCharsTest, VisiblePreviewsComeFirst)
     ASSERT_TRUE(tiles.back()->InVisibleRect());
     ASSERT_TRUE(Dialog->LoadNextImage());
     int loaded = 0;
-    for (const TFraGraphicFontFile* tile : tiles)
-        loaded += tile->ImageLoaded();
-    EXPECT_EQ(loaded, 1);
+    int visible = 0;
+    for (const TFraGraphicFontFile* tile : tiles) {
+        visible += tile->InVisibleRect();
+        if (tile->ImageLoaded()) {
+            ++loaded;
+            EXPECT_TRUE(tile->InVisibleRect()) << "tile " << tile->Index() << " is out of sight";
+        }
+    }
+    EXPECT_EQ(loaded, std::min(visible, std::max(1, QThread::idealThreadCount())));
     EXPECT_FALSE(tiles.front()->ImageLoaded());
     while (Dialog->LoadNextImage()) {
     }

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QThread>
 
 QString GraphicsFontCharsPath;
 
@@ -194,12 +195,9 @@ bool TFraGraphicFontFile::InVisibleRect() const
     return inViewport.intersects(viewport->rect());
 }
 
-bool TFraGraphicFontFile::LoadImage()
+void TFraGraphicFontFile::ShowImage()
 {
-    if (!FCharInfo || !FCharInfo->LoadImage())
-        return false;
     PaintBox1->update();
-    return true;
 }
 
 void TFraGraphicFontFile::paintEvent(QPaintEvent*)
@@ -701,20 +699,29 @@ void TDlgGraphicsFontChars::StopLoading()
 
 bool TDlgGraphicsFontChars::LoadNextImage()
 {
+    // A turn decodes as many files side by side as there are processors,
+    // so it stalls the window no longer than one file does.
+    const size_t batch = size_t(std::max(1, QThread::idealThreadCount()));
+    std::vector<TGraphicsFontCharsInfo*> infos;
+    std::vector<TFraGraphicFontFile*> tiles;
+    const auto take = [&](TFraGraphicFontFile* Tile) {
+        infos.push_back(Tile->CharInfo());
+        tiles.push_back(Tile);
+    };
+    const auto missing = [](const TFraGraphicFontFile* Tile) { return Tile->CharInfo() && !Tile->ImageLoaded(); };
     for (TFraGraphicFontFile* tile : FFileFrames)
-        if (tile->CharInfo() && !tile->ImageLoaded() && tile->InVisibleRect()) {
-            tile->LoadImage();
-            return true;
-        }
-    for (; FLoadIndex < int(FFileFrames.size()); ++FLoadIndex) {
-        TFraGraphicFontFile* tile = FFileFrames[size_t(FLoadIndex)];
-        if (tile->CharInfo() && !tile->ImageLoaded()) {
-            tile->LoadImage();
-            ++FLoadIndex;
-            return true;
-        }
-    }
-    return false;
+        if (infos.size() < batch && missing(tile) && tile->InVisibleRect())
+            take(tile);
+    if (infos.empty())
+        for (; FLoadIndex < int(FFileFrames.size()) && infos.size() < batch; ++FLoadIndex)
+            if (missing(FFileFrames[size_t(FLoadIndex)]))
+                take(FFileFrames[size_t(FLoadIndex)]);
+    if (infos.empty())
+        return false;
+    TGraphicsFontCharsInfo::LoadImages(infos);
+    for (TFraGraphicFontFile* tile : tiles)
+        tile->ShowImage();
+    return true;
 }
 
 void TDlgGraphicsFontChars::SelectFile(int Index)

@@ -49,8 +49,8 @@ public:
     bool ImageLoaded() const;
     // Some part of the tile lies in the visible part of its scroll box.
     bool InVisibleRect() const;
-    // Makes the file's preview when missing; true when it was made now.
-    bool LoadImage();
+    // Repaints the preview once the file's picture was loaded.
+    void ShowImage();
     TGraphicsFontCharsInfo* CharInfo() const { return FCharInfo; }
     int Index() const { return FIndex; }
     QColor FrameColor() const { return FFrameColor; }
@@ -172,8 +172,8 @@ public:
     void TypeChar(QChar Ch);
     // Background loading of the previews runs.
     bool Loading() const { return Timer1->isActive(); }
-    // Makes the next missing preview (visible tiles first); false when
-    // none is missing.
+    // Makes the next missing previews, the visible tiles' first, as many
+    // side by side as there are processors; false when none is missing.
     bool LoadNextImage();
     void StopLoading();
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <future>
 
 std::unique_ptr<TGraphicsFontCharsInfos> GraphicsFontCharsInfos;
 
@@ -40,12 +41,13 @@ QImage FittedRead(QIODevice& Device, QSize Bounds)
 }
 
 // The preview of a raster picture; null when the reader cannot decode it.
-std::unique_ptr<TGPImage> ScaledRead(QIODevice& Device)
+// Safe on any thread.
+QImage ScaledThumb(QIODevice& Device)
 {
     const QSize Bounds(GraphicFontThumbSize, GraphicFontThumbSize);
     QImage Picture = FittedRead(Device, Bounds);
     if (Picture.isNull())
-        return nullptr;
+        return Picture;
     if (Picture.size() != Picture.size().scaled(Bounds, Qt::KeepAspectRatio))
         Picture = Picture.scaled(Bounds, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage Thumb(GraphicFontThumbSize, GraphicFontThumbSize, QImage::Format_ARGB32_Premultiplied);
@@ -56,7 +58,19 @@ std::unique_ptr<TGPImage> ScaledRead(QIODevice& Device)
                                  (GraphicFontThumbSize - Picture.height()) / 2),
                           Picture);
     }
-    return std::make_unique<TGPBitmap>(Thumb);
+    return Thumb;
+}
+
+QImage ScaledThumb(const QString& Filename)
+{
+    QFile File(Filename);
+    return File.open(QIODevice::ReadOnly) ? ScaledThumb(File) : QImage();
+}
+
+std::unique_ptr<TGPImage> ScaledRead(QIODevice& Device)
+{
+    QImage Thumb = ScaledThumb(Device);
+    return Thumb.isNull() ? nullptr : std::make_unique<TGPBitmap>(std::move(Thumb));
 }
 
 std::unique_ptr<TGPImage> PlayedThumbnail(const QByteArray& Bytes)
@@ -122,6 +136,23 @@ bool TGraphicsFontCharsInfo::LoadImage()
         return false;
     FImage = GraphicFontThumbnail(FFilename);
     return true;
+}
+
+void TGraphicsFontCharsInfo::LoadImages(const std::vector<TGraphicsFontCharsInfo*>& Infos)
+{
+    std::vector<std::future<QImage>> thumbs;
+    thumbs.reserve(Infos.size());
+    for (const TGraphicsFontCharsInfo* info : Infos)
+        thumbs.push_back(std::async(std::launch::async, [Filename = info->Filename()] { return ScaledThumb(Filename); }));
+    for (size_t i = 0; i < Infos.size(); ++i) {
+        QImage thumb = thumbs[i].get();
+        if (Infos[i]->FImage)
+            continue;
+        if (thumb.isNull())
+            Infos[i]->LoadImage();
+        else
+            Infos[i]->FImage = std::make_unique<TGPBitmap>(std::move(thumb));
+    }
 }
 
 // --- TGraphicsFontCharsInfos

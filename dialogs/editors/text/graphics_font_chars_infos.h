@@ -40,6 +40,9 @@ public:
     // Makes the preview when there is none yet (true); false when it
     // existed already.
     bool LoadImage();
+    // Makes the previews of Infos side by side, one thread each (raster
+    // files; metafiles are played afterwards on the calling thread).
+    static void LoadImages(const std::vector<TGraphicsFontCharsInfo*>& Infos);
     TGPImage* GetImage() const { return FImage.get(); }
     // The file tile that shows this file (not owned).
     TFraGraphicFontFile* Frame() const { return FFrame; }
