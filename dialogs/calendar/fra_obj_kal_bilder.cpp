@@ -431,16 +431,20 @@ void TFraObjKalBilder::Tauschen(int32_t Ziel)
     DoChanged();
 }
 
+int32_t TFraObjKalBilder::DropZiel(const QObject* Quelle, const QMimeData* Daten, QPoint At) const
+{
+    if (Quelle != PnMonate || !Daten || !Daten->hasFormat(ZeilenMime))
+        return -1;
+    const int32_t ziel = PnMonate->IndexAt(At.x(), At.y());
+    return ziel == FShowIndex ? -1 : ziel;
+}
+
 bool TFraObjKalBilder::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == PnMonate) {
         if (Event->type() == QEvent::DragEnter || Event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDropEvent*>(Event);
-            const QPoint at = drag->position().toPoint();
-            const bool passt = drag->source() == PnMonate && drag->mimeData()->hasFormat(ZeilenMime) &&
-                               PnMonate->IndexAt(at.x(), at.y()) >= 0 &&
-                               PnMonate->IndexAt(at.x(), at.y()) != FShowIndex;
-            if (passt)
+            if (DropZiel(drag->source(), drag->mimeData(), drag->position().toPoint()) >= 0)
                 drag->acceptProposedAction();
             else
                 drag->ignore();
@@ -448,10 +452,10 @@ bool TFraObjKalBilder::eventFilter(QObject* Watched, QEvent* Event)
         }
         if (Event->type() == QEvent::Drop) {
             auto* drop = static_cast<QDropEvent*>(Event);
-            const QPoint at = drop->position().toPoint();
-            if (drop->source() == PnMonate && drop->mimeData()->hasFormat(ZeilenMime)) {
+            const int32_t ziel = DropZiel(drop->source(), drop->mimeData(), drop->position().toPoint());
+            if (ziel >= 0) {
                 drop->acceptProposedAction();
-                Verschieben(PnMonate->IndexAt(at.x(), at.y()));
+                Verschieben(ziel);
             }
             return true;
         }

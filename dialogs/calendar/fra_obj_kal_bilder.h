@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMimeData;
 class TFeldKalBilder;
 class TIntInput;
 class TLayoutWindow;
@@ -47,6 +48,10 @@ public:
     void Verschieben(int32_t Ziel);
     // The shown slot's object exchanged with slot Ziel's.
     void Tauschen(int32_t Ziel);
+    // The row a drag from Quelle carrying Daten would move the shown slot
+    // to when let go at At (in the list): -1 for another list's drag,
+    // outside the rows and on the shown row itself.
+    int32_t DropZiel(const QObject* Quelle, const QMimeData* Daten, QPoint At) const;
 
     TPanels* PnMonate;
     TMultiLabel* LbMonat;

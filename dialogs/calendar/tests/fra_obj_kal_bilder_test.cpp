@@ -22,11 +22,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -171,6 +175,54 @@ TEST_F(FraObjKalBilderTest, MovingAndSwappingShiftTheSlotsAndTheMenuSparesTheSho
     EXPECT_EQ(Name(5), QStringLiteral("g3.emf"));
     EXPECT_EQ(Name(0), QStringLiteral("g1.emf"));
     EXPECT_EQ(Meldungen, 2);
+}
+
+TEST_F(FraObjKalBilderTest, DraggingTheShownRowCarriesItAndOnlyOtherRowsOfThisListTakeIt)
+{
+    for (int i = 0; i < 6; ++i)
+        Grafik(i, QStringLiteral("g%1.emf").arg(i + 1));
+    Binden();
+    Frame->show();
+    TPanels* liste = Frame->PnMonate;
+    const auto punkt = [liste](int Zeile) {
+        for (int y = 0; y < liste->height(); ++y)
+            if (liste->IndexAt(20, y) == Zeile)
+                return QPoint(20, y + 2);
+        ADD_FAILURE() << "row " << Zeile << " is out of view";
+        return QPoint();
+    };
+    const auto maus = [&](QEvent::Type Art, int Zeile) {
+        QMouseEvent ereignis(Art, punkt(Zeile), liste->mapToGlobal(punkt(Zeile)), Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(liste, &ereignis);
+    };
+    ASSERT_EQ(Frame->ShowIndex(), 2);
+    maus(QEvent::MouseButtonPress, 2);
+    maus(QEvent::MouseMove, 5);
+    const QDrag* zug = liste->findChild<QDrag*>();
+    ASSERT_NE(zug, nullptr) << "moving off the pressed row starts a drag";
+    const QMimeData* daten = zug->mimeData();
+    ASSERT_EQ(daten->formats(), QStringList{QStringLiteral("application/x-zeitkorb-kalbild-zeile")});
+    EXPECT_EQ(daten->data(daten->formats().front()), QByteArray("2"));
+
+    QMimeData fremd;
+    fremd.setText(QStringLiteral("2"));
+    const struct {
+        const char* Fall;
+        const QObject* Quelle;
+        const QMimeData* Daten;
+        QPoint At;
+        int32_t Ziel;
+    } faelle[] = {
+        {"another row", liste, daten, punkt(5), 5},
+        {"the shown row", liste, daten, punkt(2), -1},
+        {"beside the rows", liste, daten, QPoint(-5, -5), -1},
+        {"another widget's drag", Frame.get(), daten, punkt(5), -1},
+        {"foreign data", liste, &fremd, punkt(5), -1},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(Frame->DropZiel(fall.Quelle, fall.Daten, fall.At), fall.Ziel) << fall.Fall;
+    EXPECT_EQ(Meldungen, 0) << "a drag let go nowhere changes nothing";
 }
 
 TEST_F(FraObjKalBilderTest, DeletingAGraphicAsksWithItsKindAndMonth)
