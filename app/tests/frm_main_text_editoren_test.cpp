@@ -232,4 +232,27 @@ TEST_F(TextEditorFormsTest, TheStartMakesBothHiddenEditorsAfterTheFillChooser)
     EXPECT_TRUE(MainHooks().TextPfadPunktGeaendert);
 }
 
+TEST(TextEditorFormsEndTest, TheEndFreesBothEditorsAndDisablesTheCommands)
+{
+    int frueher = 0;
+    MainHooks().FormulareErzeugen = [&frueher] { ++frueher; };
+    {
+        TStartupSequence sequence(ProgramStartupUnits());
+        MainHooks().FormulareErzeugen();
+        EXPECT_NE(FrmEditTextPath, nullptr);
+        EXPECT_NE(FrmEditTextRect, nullptr);
+    }
+    EXPECT_EQ(FrmEditTextPath, nullptr);
+    EXPECT_EQ(FrmEditTextRect, nullptr);
+    EXPECT_FALSE(MainHooks().TextPfadBearbeiten);
+    EXPECT_FALSE(MainHooks().TextRechteckBearbeiten);
+    EXPECT_FALSE(MainHooks().TextPfadKnoepfe);
+    EXPECT_FALSE(MainHooks().TextPfadPunktGeaendert);
+    ASSERT_TRUE(MainHooks().FormulareErzeugen);
+    MainHooks().FormulareErzeugen();
+    EXPECT_EQ(frueher, 2);
+    EXPECT_EQ(FrmEditTextPath, nullptr);
+    MainHooks().FormulareErzeugen = nullptr;
+}
+
 }  // namespace
