@@ -90,17 +90,17 @@ TFrmEditTextPath::TFrmEditTextPath()
 {
     setWindowTitle(QStringLiteral("Verlauf des geschwungenen Textes bearbeiten:"));
     SetWidgetHelpContext(this, EditTextPathHelpContext);
-    setFixedSize(336, 164);
+    setFixedSize(396, 164);
 
     LbMaus = new QLabel(QStringLiteral("Mit der Maus können die Anker- und Kontrollpunkte verschoben werden."), this);
     LbMaus->setWordWrap(true);
-    LbMaus->setGeometry(8, 6, 320, 34);
+    LbMaus->setGeometry(8, 6, 380, 34);
     LbVerlauf = AddLabel(this, QStringLiteral("Der Verlauf des Textes wird bestimmt durch:"), 8, 44);
 
     CBTextPfadTyp = new TDataComboBox(this);
     CBTextPfadTyp->SetStyle(csOwnerDrawFixed);
     CBTextPfadTyp->SetItemHeight(18);
-    CBTextPfadTyp->setGeometry(8, 62, 320, 24);
+    CBTextPfadTyp->setGeometry(8, 62, 380, 24);
     if (TextPfadTypTexte)
         for (int i = 0; i < TextPfadTypTexte->Count(); ++i) {
             const auto typ = reinterpret_cast<intptr_t>(TextPfadTypTexte->Objects(i));
@@ -118,7 +118,7 @@ TFrmEditTextPath::TFrmEditTextPath()
     CBTextPfadTyp->OnChange = [this](TObject*) { TextPfadTypChange(); };
 
     CBRotateChars = AddCheckBox(this, QStringLiteral("Zeichen werden entsprechend dem Pfadverlauf gedreht"),
-                                QRect(8, 92, 320, 22));
+                                QRect(8, 92, 380, 22));
     CBRotateChars->OnClick = [this](TObject*) { RotateCharsClick(); };
 
     PnAnkerpunkte = AddPanel(this, QRect(8, 122, 66, 34));
@@ -138,9 +138,9 @@ TFrmEditTextPath::TFrmEditTextPath()
         knopf->OnBtnUp = modus;
     }
 
-    BtnUebernehmen = BildKnopf(this, 9, QStringLiteral("Übernehmen und\nFenster schließen"), 224, 124);
-    BtnVerwerfen = BildKnopf(this, 4, QStringLiteral("Verwerfen und\nFenster schließen"), 258, 124);
-    BtnHilfe = BildKnopf(this, 2, QStringLiteral("Hilfe"), 298, 124);
+    BtnUebernehmen = BildKnopf(this, 9, QStringLiteral("Übernehmen und\nFenster schließen"), 284, 124);
+    BtnVerwerfen = BildKnopf(this, 4, QStringLiteral("Verwerfen und\nFenster schließen"), 318, 124);
+    BtnHilfe = BildKnopf(this, 2, QStringLiteral("Hilfe"), 358, 124);
     BtnUebernehmen->OnClick = [this](TObject*) { BtnUebernehmenClick(); };
     BtnVerwerfen->OnClick = [this](TObject*) { BtnVerwerfenClick(); };
     BtnHilfe->OnClick = [](TObject*) { HelpContext(EditTextPathHelpContext); };
