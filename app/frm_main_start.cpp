@@ -225,6 +225,7 @@ void TFrmMain::Kommandozeile()
     const QString versatz = BuildHiddenText(QStringLiteral("StartSchalterVersatz"));
     // An empty switch text would match every argument.
     if (!diagnose.isEmpty() && ParamSwitchExists(diagnose)) {
+        DesignerMode = true;
         GBSpeicher->show();
         FLayoutKalender->SetFormat(kfDIN_A4_Querformat, -1);
         ZTBZoom->SetPosition(100);

@@ -15,6 +15,7 @@
 #include "app/picture_dialog_hooks.h"
 #include "app/progress_reports.h"
 #include "app/tag_notiz_hooks.h"
+#include "app/text_editor_forms.h"
 #include "dialogs/calendar/kalender_objekt_dialoge.h"
 #include "dialogs/objects/objekt_dialoge.h"
 
@@ -228,6 +229,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TagNotizen", InitTagNotizHooks, DoneTagNotizHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
+        {"EditTextForms", InitTextEditorForms, DoneTextEditorForms},
         {"GraphicFontDialogs", InitGraphicFontHooks, DoneGraphicFontHooks},
         {"ObjektDialoge", nullptr, DoneObjektDialoge},
         {"KalenderObjektDialoge", nullptr, DoneKalenderObjektDialoge},

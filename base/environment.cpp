@@ -35,6 +35,7 @@ QString StructurePath;
 QString SymbolPath;
 int32_t ProgStart = 0;
 bool DlgAutoUpdate = false;
+bool DesignerMode = false;
 QWidget* StatusPanel = nullptr;
 QString StatusText;
 uint32_t ClipFormatField = 0;

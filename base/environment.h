@@ -48,6 +48,7 @@ extern QString SymbolPath;          // SharedDataPath + "R-Symbole/"
 
 extern int32_t ProgStart;    // start mode of the main window
 extern bool DlgAutoUpdate;   // property dialogs apply every change at once
+extern bool DesignerMode;    // the start switch shows the designers' aids
 
 // The status panel of the main window (set by it) and the text it shows.
 extern QWidget* StatusPanel;

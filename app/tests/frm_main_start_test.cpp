@@ -163,6 +163,7 @@ TEST_F(FrmMainTest, TheCommandLineOpensTheFirstArgumentThatIsNoSwitch)
         EXPECT_EQ(Startzustand, fall.Zustand) << fall.Argumente.join(u' ').toStdString();
         EXPECT_FALSE(form->AutoNew());
         EXPECT_TRUE(form->GBSpeicher->isHidden());
+        EXPECT_FALSE(DesignerMode);
     }
     QDir::setCurrent(vorher);
 }
@@ -174,6 +175,9 @@ TEST_F(FrmMainTest, TheDiagnosticStartShowsTheMemoryAndOpensNothing)
     EXPECT_TRUE(AktLayoutName.isEmpty());
     EXPECT_EQ(Startzustand, 2);
     EXPECT_FALSE(form->GBSpeicher->isHidden());
+    // The same switch shows the designers' aids.
+    EXPECT_TRUE(DesignerMode);
+    DesignerMode = false;
     form->ShowSpeicher();
     EXPECT_TRUE(form->TxtMemPhys->text().endsWith(u'%'));
 }
