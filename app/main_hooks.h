@@ -127,6 +127,8 @@ struct TMainHooks {
     // The properties panel reloads position and size, or all its values.
     std::function<void()> LageGroesseAktualisieren;
     std::function<void()> EigenschaftenAktualisieren;
+    // the properties panel reloads its text-formatting group
+    std::function<void()> TextFormatierungAktualisieren;
     // The object overview's window in screen coordinates while it floats
     // beside the main window; empty while it is docked.
     std::function<QRect()> FeldInspektorFenster;
