@@ -4,6 +4,7 @@
 #include "app/dialogs/main_dialogs.h"
 #include "app/dm_zentral.h"
 #include "app/editor_forms.h"
+#include "app/eigenschaften_hooks.h"
 #include "app/export_hooks.h"
 #include "app/graphic_font_hooks.h"
 #include "app/texture_hooks.h"
@@ -228,6 +229,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"TagNotizen", InitTagNotizHooks, DoneTagNotizHooks},
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
+        {"FieldProps", InitEigenschaftenHooks, DoneEigenschaftenHooks},
         {"GraphicFontDialogs", InitGraphicFontHooks, DoneGraphicFontHooks},
         {"ObjektDialoge", nullptr, DoneObjektDialoge},
         {"KalenderObjektDialoge", nullptr, DoneKalenderObjektDialoge},

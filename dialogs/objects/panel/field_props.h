@@ -46,8 +46,6 @@ class TReader;
 class TTextInfo;
 class TWriter;
 
-// The rich-text frame's message: fit the editor to the object's width.
-inline constexpr int WM_MENGENTEXT_BREITE = 0x87D6;
 // The main window's messages after a formatting change: check the
 // text-rectangle and text-path commands.
 inline constexpr int WM_TEXTRECT_PRUEFEN = 0x87D7;
@@ -99,6 +97,8 @@ public:
     // the layout changed.
     void FeldChanged(const QString& Text);
 
+    // CreateGroups has run.
+    bool GroupsCreated() const { return FPropGrp_Gruppe != nullptr; }
     TFeldBasis* AktFeld() const { return FAktFeld; }
     TFieldPropGroups* PropGrp_Aktuell() const { return FPropGrp_Aktuell; }
     // The list of the record's position Index (0 .. ListCount() - 1).
@@ -195,9 +195,16 @@ private:
     void BuildLists();
     // Shows kind by kind; false for a kind this model does not know.
     bool BindKind(TFeldBasis* Feld);
-    void BindText(TFeldBasis* Feld, const QString& Prompt, uint32_t Erlaubt);
-    void ConnectLageGroesse(TFraLageGroesse& Frame);
-    void ConnectTextFrames();
+    void BindText(TFeldBasis* Feld, const QString& PromptText, uint16_t Erlaubt);
+    // Whether a frame event is the user's change of the shown object (not
+    // one fired while the frames are loaded).
+    bool Aendern() const;
+    void PostToOwner(int Msg) const;
+    // The status line shows the object's status text.
+    void StatusZeigen() const;
+
+    // True while the frames are loaded: their events record nothing.
+    bool FBinding = false;
 };
 
 // The program-wide model; null outside InitFieldProps/DoneFieldProps.

@@ -18,7 +18,7 @@
 class QLabel;
 class TFeldBasis;
 class TFieldPropGroup;
-class TImgSpeedBtn;
+class QToolButton;
 class TInfoLabel;
 class TLumPanel;
 class TLumScrollBox;
@@ -55,7 +55,7 @@ public:
     QWidget* PBFeldTyp;
     QLabel* Label1;
     TInfoLabel* TxtFeldtyp;
-    TImgSpeedBtn* BtnClose;
+    QToolButton* BtnClose;
     TLumScrollBox* SBEigenschaften;
 
 protected:
@@ -103,10 +103,11 @@ public:
     TLumPanel* PnCaption;
     QWidget* PBImage;
     QLabel* TxtCaption;
-    TImgSpeedBtn* BtnOpenClose;
+    QToolButton* BtnOpenClose;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     void BtnOpenCloseClick();
@@ -119,6 +120,7 @@ private:
     TFieldPropGroup* FFieldProp = nullptr;
     int32_t FFrameHeight = 0;
     bool FWasOpen = false;
+    bool FAktiv = false;
 };
 
 // Stacks the visible groups of a scroll box from the top in their order,

@@ -1,0 +1,276 @@
+#include "dialogs/objects/panel/property_groups.h"
+
+#include "base/filer.h"
+#include "controls/lum_panel.h"
+#include "controls/lum_scroll_box.h"
+#include "dialogs/objects/panel/fra_eigenschaften.h"
+#include "platform/vcl/exceptions.h"
+
+TPropertyGroups* PropertyGroups = nullptr;
+
+namespace {
+
+int CompareNames(TPropertyGroup* Item1, TPropertyGroup* Item2)
+{
+    return QString::compare(Item1->Name(), Item2->Name(), Qt::CaseSensitive);
+}
+
+QString NameOf(TPropertyGroup* Item)
+{
+    return Item->Name();
+}
+
+// The panel's scroll box, or null while there is no panel.
+TLumScrollBox* Kasten()
+{
+    TFraEigenschaften* panel = TFraEigenschaften::Instance();
+    return panel ? panel->SBEigenschaften : nullptr;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ TPropertyGroup
+
+TPropertyGroup::TPropertyGroup() = default;
+
+TPropertyGroup::TPropertyGroup(const QString& PropClass, TCreateFrame FrameCreate)
+    : FName(PropClass), FFrameCreate(std::move(FrameCreate))
+{
+}
+
+TPropertyGroup::~TPropertyGroup()
+{
+    // The group frame takes the property frame inside it along.
+    delete FGrpFrame.data();
+}
+
+void TPropertyGroup::CreateFrame()
+{
+    if (FPropFrame || !FFrameCreate)
+        return;
+    FPropFrame = FFrameCreate();
+    if (!FGrpFrame)
+        FGrpFrame = new TFraEigenschaft;
+    FGrpFrame->SetFrameHeight(FPropFrame->height());
+    FPropFrame->setParent(FGrpFrame->PnClient);
+    FPropFrame->move(4, 4);
+    FPropFrame->hide();
+}
+
+void TPropertyGroup::Show(int32_t& XPos)
+{
+    TLumScrollBox* kasten = Kasten();
+    if (!FGrpFrame || !kasten)
+        return;
+    FGrpFrame->setParent(kasten->Content());
+    Reorder(XPos);
+    FGrpFrame->show();
+}
+
+void TPropertyGroup::Reorder(int32_t& XPos)
+{
+    if (!FGrpFrame)
+        return;
+    FGrpFrame->move(0, XPos);
+    if (!FGrpFrame->isHidden())
+        XPos += FGrpFrame->height();
+}
+
+void TPropertyGroup::Hide()
+{
+    if (FGrpFrame) {
+        FGrpFrame->hide();
+        FGrpFrame->setParent(nullptr);
+    }
+    if (FPropFrame)
+        FPropFrame->hide();
+}
+
+// ----------------------------------------------------------- TPropertyGroups
+
+TPropertyGroups::TPropertyGroups()
+    : FGroups(CompareNames, NameOf, true, false), FKey(std::make_unique<TPropertyGroup>())
+{
+}
+
+TPropertyGroups::~TPropertyGroups() = default;
+
+void TPropertyGroups::Add(std::unique_ptr<TPropertyGroup> Group)
+{
+    FGroups.Add(std::move(Group));
+}
+
+TPropertyGroup* TPropertyGroups::Add(const QString& PropClass, TCreateFrame FrameCreate)
+{
+    auto group = std::make_unique<TPropertyGroup>(PropClass, std::move(FrameCreate));
+    TPropertyGroup* result = group.get();
+    Add(std::move(group));
+    return result;
+}
+
+TPropertyGroup* TPropertyGroups::Find(const QString& Name)
+{
+    FKey->FName = Name;
+    return FGroups.FindItem(FKey.get());
+}
+
+// ----------------------------------------------------------- TFieldPropGroup
+
+TFieldPropGroup::TFieldPropGroup(const QString& Caption, int32_t ImgIndex, const QString& PropClass, bool Open)
+    : FCaption(Caption), FImgIndex(ImgIndex), FGroup(PropertyGroups ? PropertyGroups->Find(PropClass) : nullptr),
+      FOpen(Open)
+{
+    if (!FGroup)
+        throw Exception(QStringLiteral("Eigenschaftsgruppe %1 nicht registriert").arg(PropClass));
+}
+
+void TFieldPropGroup::SetCaption(const QString& Value)
+{
+    if (Value == FCaption)
+        return;
+    FCaption = Value;
+    if (TFraEigenschaft* frame = FGroup->GrpFrame(); frame && frame->FieldProp() == this)
+        frame->ChangeCaption(Value);
+}
+
+void TFieldPropGroup::SetOpen(bool Value)
+{
+    if (Value == FOpen)
+        return;
+    FOpen = Value;
+    if (QWidget* frame = FGroup->PropFrame())
+        frame->setVisible(Value);
+}
+
+bool TFieldPropGroup::Enabled() const
+{
+    TFraEigenschaft* frame = FGroup->GrpFrame();
+    return frame && frame->isEnabled();
+}
+
+void TFieldPropGroup::SetEnabled(bool Value)
+{
+    if (TFraEigenschaft* frame = FGroup->GrpFrame())
+        frame->SetGroupEnabled(Value);
+}
+
+bool TFieldPropGroup::Visible() const
+{
+    TFraEigenschaft* frame = FGroup->GrpFrame();
+    return frame && !frame->isHidden();
+}
+
+void TFieldPropGroup::SetVisible(bool Value)
+{
+    if (TFraEigenschaft* frame = FGroup->GrpFrame()) {
+        frame->setVisible(Value);
+        if (TLumScrollBox* kasten = Kasten(); kasten && frame->parentWidget() == kasten->Content())
+            StackGroups(*kasten);
+    }
+}
+
+void TFieldPropGroup::CreateFrame()
+{
+    FGroup->CreateFrame();
+}
+
+void TFieldPropGroup::Show(int32_t& XPos)
+{
+    TFraEigenschaft* frame = FGroup->GrpFrame();
+    if (!frame)
+        return;
+    frame->SetFieldProp(this);
+    FGroup->Show(XPos);
+    if (QWidget* prop = FGroup->PropFrame())
+        prop->setVisible(FOpen);
+}
+
+void TFieldPropGroup::Hide()
+{
+    FGroup->Hide();
+}
+
+void TFieldPropGroup::Write(TWriter& Writer) const
+{
+    Writer.WriteBoolean(true);
+    Writer.WriteString(FGroup->Name());
+    Writer.WriteBoolean(FOpen);
+}
+
+// ---------------------------------------------------------- TFieldPropGroups
+
+TFieldPropGroups::TFieldPropGroups() : FGroups(true, false) {}
+
+TFieldPropGroups::~TFieldPropGroups() = default;
+
+TFieldPropGroup* TFieldPropGroups::AddGroup(const QString& Caption, const QString& PropClass, bool Open)
+{
+    return AddGroup(Caption, -1, PropClass, Open);
+}
+
+TFieldPropGroup* TFieldPropGroups::AddGroup(const QString& Caption, int32_t ImgIndex, const QString& PropClass,
+                                            bool Open)
+{
+    auto group = std::make_unique<TFieldPropGroup>(Caption, ImgIndex, PropClass, Open);
+    TFieldPropGroup* result = group.get();
+    FGroups.Add(std::move(group));
+    return result;
+}
+
+void TFieldPropGroups::CreateFrames()
+{
+    if (FCreated)
+        return;
+    for (int32_t i = 0; i < Count(); ++i)
+        Items(i)->CreateFrame();
+    FCreated = true;
+}
+
+void TFieldPropGroups::Show()
+{
+    int32_t pos = 0;
+    for (int32_t i = 0; i < Count(); ++i)
+        Items(i)->Show(pos);
+    if (TLumScrollBox* kasten = Kasten())
+        StackGroups(*kasten);
+}
+
+void TFieldPropGroups::Hide()
+{
+    for (int32_t i = Count() - 1; i >= 0; --i)
+        Items(i)->Hide();
+}
+
+void TFieldPropGroups::Reorder()
+{
+    int32_t pos = 0;
+    for (int32_t i = 0; i < Count(); ++i)
+        Items(i)->FGroup->Reorder(pos);
+    if (TLumScrollBox* kasten = Kasten())
+        StackGroups(*kasten);
+}
+
+void TFieldPropGroups::Read(TReader& Reader)
+{
+    while (Reader.ReadBoolean()) {
+        const QString name = Reader.ReadString();
+        const bool offen = Reader.ReadBoolean();
+        if (const int32_t index = IndexOf(name); index >= 0)
+            Items(index)->FOpen = offen;
+    }
+}
+
+void TFieldPropGroups::Write(TWriter& Writer) const
+{
+    for (int32_t i = 0; i < Count(); ++i)
+        Items(i)->Write(Writer);
+    Writer.WriteBoolean(false);
+}
+
+int32_t TFieldPropGroups::IndexOf(const QString& Name) const
+{
+    for (int32_t i = 0; i < Count(); ++i)
+        if (Items(i)->Group()->Name() == Name)
+            return i;
+    return -1;
+}
