@@ -3,6 +3,7 @@
 #include "app/frm_main.h"
 #include "app/frm_main_einfuegen.h"
 #include "app/main_hooks.h"
+#include "dialogs/calendar/zkw_field_props.h"
 #include "dialogs/objects/panel/field_props.h"
 #include "dialogs/objects/panel/fra_eigenschaften.h"
 #include "document/document_state.h"
@@ -21,7 +22,7 @@ TFraEigenschaften* Panel()
 
 void InitEigenschaftenHooks()
 {
-    InitFieldProps(std::make_unique<TFieldProps>());
+    InitFieldProps(std::make_unique<TZKWFieldProps>());
 
     TMainHooks& hooks = MainHooks();
     hooks.EigenschaftenAndocken = [](QWidget* DockPanel) { TFraEigenschaften::DockTo(DockPanel); };

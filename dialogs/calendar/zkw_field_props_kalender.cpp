@@ -8,6 +8,7 @@
 #include "calendar/kal_planer_infos.h"
 #include "calendar/tag_inhalte.h"
 #include "controls/lum_panel.h"
+#include "controls/my_button_controls.h"
 #include "dialogs/calendar/fra_kal_bilder.h"
 #include "dialogs/calendar/fra_kal_datum_texte.h"
 #include "dialogs/calendar/fra_kal_feld_ferien.h"

@@ -154,18 +154,16 @@ void TFieldPropGroup::SetEnabled(bool Value)
         frame->SetGroupEnabled(Value);
 }
 
-bool TFieldPropGroup::Visible() const
-{
-    TFraEigenschaft* frame = FGroup->GrpFrame();
-    return frame && !frame->isHidden();
-}
-
 void TFieldPropGroup::SetVisible(bool Value)
 {
-    if (TFraEigenschaft* frame = FGroup->GrpFrame()) {
+    FVisible = Value;
+    // Only a group on show changes the panel; a frame outside the panel
+    // must not become a window of its own.
+    TFraEigenschaft* frame = FGroup->GrpFrame();
+    TLumScrollBox* kasten = Kasten();
+    if (frame && frame->FieldProp() == this && kasten && frame->parentWidget() == kasten->Content()) {
         frame->setVisible(Value);
-        if (TLumScrollBox* kasten = Kasten(); kasten && frame->parentWidget() == kasten->Content())
-            StackGroups(*kasten);
+        StackGroups(*kasten);
     }
 }
 
@@ -181,6 +179,7 @@ void TFieldPropGroup::Show(int32_t& XPos)
         return;
     frame->SetFieldProp(this);
     FGroup->Show(XPos);
+    frame->setVisible(FVisible);
     if (QWidget* prop = FGroup->PropFrame())
         prop->setVisible(FOpen);
 }

@@ -100,7 +100,9 @@ public:
     void SetOpen(bool Value);
     bool Enabled() const;
     void SetEnabled(bool Value);
-    bool Visible() const;
+    // Whether the group shows when its list is shown; kept while the list
+    // is hidden, so that a list can hide groups before it is shown.
+    bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
 
     void CreateFrame();
@@ -116,6 +118,7 @@ private:
     int32_t FImgIndex;
     TPropertyGroup* FGroup;
     bool FOpen;
+    bool FVisible = true;
 };
 
 // The groups of one object kind, top to bottom.

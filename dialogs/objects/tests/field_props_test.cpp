@@ -314,6 +314,29 @@ TEST_F(FieldPropsTest, ClosingAGroupClosesItForItsKindOnly)
     Props->ShowPropsClear(true, false);
 }
 
+// A derived model hides the groups its object does not use while it binds,
+// before its list is shown; showing the list must keep them hidden, and a
+// group of a list not on show never becomes a window of its own.
+TEST_F(FieldPropsTest, AGroupHiddenBeforeItsListIsShownStaysHidden)
+{
+    TFieldPropGroup* schatten = Props->FPropGrp_Flaeche->Items(1);
+    Props->ShowProps(Feld.get());
+    schatten->SetVisible(false);
+    EXPECT_EQ(Gezeigt(), (QStringList{"Rahmen + Füllung +", "Lage + Größe", "Einrastpunkt"}));
+
+    // Showing the object again hides and shows its list.
+    Props->ShowProps(Feld.get());
+    EXPECT_FALSE(schatten->Visible());
+    EXPECT_EQ(Gezeigt(), (QStringList{"Rahmen + Füllung +", "Lage + Größe", "Einrastpunkt"}));
+
+    Props->ShowPropsClear(true, false);
+    schatten->SetVisible(true);
+    EXPECT_TRUE(schatten->Group()->GrpFrame()->isHidden());
+    EXPECT_EQ(schatten->Group()->GrpFrame()->parentWidget(), nullptr);
+    Props->ShowProps(Feld.get());
+    EXPECT_EQ(Gezeigt(), (QStringList{"Rahmen + Füllung +", "Objektschatten", "Lage + Größe", "Einrastpunkt"}));
+}
+
 TEST_F(FieldPropsTest, TheExpandedPanelIs412WideAndCollapsesTo20)
 {
     Props->ShowProps(Feld.get());
