@@ -12,7 +12,7 @@
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/lum_scroll_box.h"
-#include "controls/multi_controls.h"
+#include "controls/panels.h"
 #include "controls/num_input.h"
 #include "controls/prompt_editing.h"
 #include "decoration/tests/stream_fixture.h"
@@ -39,6 +39,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QToolButton>
 
 namespace {
 
@@ -212,8 +213,9 @@ TEST_F(FrmMainKalenderPanelTest, TheArrangementDecidesTheGroupsAndWhatTheirFrame
             EXPECT_EQ(gezeigt.contains(caption), fall.Sichtbar.contains(caption)) << caption.toStdString();
         TFieldPropGroup* zeilen = Gruppe(plKalender, "TFraKalPlaZeile");
         EXPECT_EQ(zeilen->Visible(), fall.PlanerZeilen != nullptr);
-        if (fall.PlanerZeilen)
+        if (fall.PlanerZeilen) {
             EXPECT_EQ(zeilen->Caption(), QString::fromUtf8(fall.PlanerZeilen));
+        }
         EXPECT_EQ(Gruppe(plKalender, "TFraKalLeereZellen")->Visible(), kalender->HatLeereZellen());
         EXPECT_EQ(Gruppe(plKalender, "TFraKalZeilenKoepfe")->Visible(), kalender->HatZeKopf());
         EXPECT_EQ(Gruppe(plKalender, "TFraKalSpaltenKoepfe")->Visible(), kalender->HatSpKopf());
