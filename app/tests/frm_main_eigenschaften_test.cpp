@@ -159,8 +159,8 @@ TEST_F(FrmMainEigenschaftenTest, UndoingADeletionWhileThePanelShowsAnObjectThenA
     Waehle(feld);
     Form->AcEditDelete->trigger();
     Form->AcEditUndo->trigger();
-    ASSERT_GE(EditHelper->SelCount(), 0);
-    TFeldBasis* zurueck = GetAktLayer()->Count() > 0 ? GetAktLayer()->Items(GetAktLayer()->Count() - 1) : nullptr;
+    // The object came back as a clone with the same ID.
+    TFeldBasis* zurueck = GetAktLayer()->Last();
     ASSERT_NE(zurueck, nullptr);
     Waehle(zurueck);
     const int32_t schritte = UndoRedo->UndoCount();

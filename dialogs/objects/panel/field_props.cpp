@@ -1,6 +1,7 @@
 #include "dialogs/objects/panel/field_props.h"
 
 #include "base/environment.h"
+#include "controls/prompt_editing.h"
 #include "base/filer.h"
 #include "base/layout_version.h"
 #include "decoration/rahmen_form.h"

@@ -4,6 +4,7 @@
 #include "dialogs/objects/panel/field_props.h"
 
 #include "base/environment.h"
+#include "controls/prompt_editing.h"
 #include "dialogs/editors/text/fra_obj_grafik_text.h"
 #include "dialogs/editors/text/fra_obj_mengentext.h"
 #include "dialogs/editors/text/fra_schrift.h"

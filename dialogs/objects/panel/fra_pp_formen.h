@@ -6,13 +6,11 @@
 #include "dialogs/objects/fra_pp_form_info.h"
 
 class TFraPPAussen : public TFraPPFormInfo {
-    Q_OBJECT
 public:
     using TFraPPFormInfo::TFraPPFormInfo;
 };
 
 class TFraPPInnen : public TFraPPFormInfo {
-    Q_OBJECT
 public:
     using TFraPPFormInfo::TFraPPFormInfo;
 };

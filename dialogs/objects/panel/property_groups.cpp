@@ -44,6 +44,11 @@ TPropertyGroup::~TPropertyGroup()
     delete FGrpFrame.data();
 }
 
+TFraEigenschaft* TPropertyGroup::GrpFrame() const
+{
+    return FGrpFrame;
+}
+
 void TPropertyGroup::CreateFrame()
 {
     if (FPropFrame || !FFrameCreate)

@@ -37,7 +37,7 @@ public:
     TPropertyGroup& operator=(const TPropertyGroup&) = delete;
 
     const QString& Name() const { return FName; }
-    TFraEigenschaft* GrpFrame() const { return FGrpFrame; }
+    TFraEigenschaft* GrpFrame() const;
     QWidget* PropFrame() const { return FPropFrame; }
 
     // Makes the property frame through the creator and the group frame

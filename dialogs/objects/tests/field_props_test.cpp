@@ -2,6 +2,8 @@
 
 #include "controls/data_combo_box.h"
 #include "controls/info_label.h"
+#include "controls/lum_panel.h"
+#include "controls/lum_scroll_box.h"
 #include "decoration/feld_schatten.h"
 #include "decoration/rahmen_form.h"
 #include "decoration/tests/stream_fixture.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -193,8 +196,9 @@ TEST_F(FieldPropsTest, TheEmptyStatesAndAnObjectThatCannotBeEdited)
         EXPECT_TRUE(Gezeigt().isEmpty());
         EXPECT_EQ(Props->AktFeld(), nullptr);
     }
-    Feld->SetCanEdit(false);
-    Props->ShowProps(Feld.get());
+    // A legacy embedded object cannot be edited.
+    TFeldObjekt ole(Bereich, nullptr, 0, 0);
+    Props->ShowProps(&ole);
     EXPECT_EQ(Panel()->FeldText(), QStringLiteral("(Objekt nicht bearbeitbar)"));
     EXPECT_TRUE(Gezeigt().isEmpty());
 }
