@@ -237,6 +237,7 @@ TEST_F(FrmMainKalenderPanelTest, TheWeekCalendarNamesItsDateColumnsAfterItsArran
 {
     auto* woche = LegeArt<TFeldWochenKal>();
     woche->SetKalenderType(wktWocheVert);
+    woche->SetNurDatumsfeld(false);
     woche->SetZweiSpalten(true);
     woche->SetDatLinksRechts(false);
     woche->SetDatRSpalte1(true);
