@@ -33,6 +33,7 @@
 #include "document/document_state.h"
 #include "document/undo_redo.h"
 #include "objects/feld_bild.h"
+#include "objects/feld_notizen.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -299,6 +300,31 @@ TEST_F(FrmMainKalenderPanelTest, TheDayCellFramesShareTheirUnitsAndThePlannerCol
     EXPECT_EQ(infos->IIFPSpalten->Value(), 5);
     Eingabe(infos->IIFPSpalten, 3);
     EXPECT_EQ(planer->IIFPSpalte->Max(), 3);
+}
+
+TEST_F(FrmMainKalenderPanelTest, TheTwoFramesOfADateRowShareItsUnits)
+{
+    auto* woche = LegeArt<TFeldWochenKal>();
+    woche->SetKalenderType(wktWocheHorz);
+    woche->SetZeigeDatOZeile(true);
+    Waehle(woche);
+    const int32_t schritte = UndoRedo->UndoCount();
+    auto* ferien = Frame<TFraKalFeldFerien>(plWochenKal, "TFraFerienOben");
+    auto* datum = Frame<TFraKalFeldInhalt>(plWochenKal, "TFraDatumsZeileO");
+    const int32_t spalten = ferien->FraKalFeldLage->IISpalten->Value() + 1;
+    Eingabe(ferien->FraKalFeldLage->IISpalten, spalten);
+    EXPECT_EQ(datum->FraKalFeldLage->IISpalten->Value(), spalten);
+    EXPECT_EQ(UndoRedo->UndoCount(), schritte + 1);
+    EXPECT_EQ(LetzterSchritt(), QStringLiteral("(Datums-/Tagesfeld-Einheiten geändert)"));
+}
+
+TEST_F(FrmMainKalenderPanelTest, ANotesObjectShowsItsOwnGroups)
+{
+    Waehle(LegeArt<TFeldNotizen>());
+    EXPECT_EQ(Gezeigt(), (QStringList{"Eigenschaften", "Textformatierung", "Schrifteffekte", "Schrift",
+                                      "Rahmen + Füllung", "Objektschatten", "Lage + Größe", "Einrastpunkt"}));
+    EXPECT_EQ(FieldProps()->PropGrp_Aktuell(), &Liste(TZKWFieldProps::plNotizen));
+    EXPECT_EQ(UndoRedo->UndoCount(), 0);
 }
 
 TEST_F(FrmMainKalenderPanelTest, ThePasteButtonsFollowTheClipboardOnlyWhileCalendarPicturesAreShown)
