@@ -202,10 +202,12 @@ TEST_F(FrmMainEigenschaftenTest, AGroupClosedForShapesIsClosedForShapesOnlyInAFr
     EXPECT_EQ(ReadFrom(datensatz, [](TReader& r) { EigenschaftenLesen(r); }), datensatz.size());
     for (int32_t i = 0; i < FieldProps()->ListCount(); ++i) {
         TFieldPropGroups* liste = FieldProps()->PropGrp(i);
-        if (liste->IndexOf(QStringLiteral("TFraObjForm")) >= 0)
+        if (liste->IndexOf(QStringLiteral("TFraObjForm")) >= 0) {
             EXPECT_TRUE(Gruppe(*liste, "TFraSchrift")->Open());
-        if (liste->IndexOf(QStringLiteral("TFraObjShape")) >= 0)
+        }
+        if (liste->IndexOf(QStringLiteral("TFraObjShape")) >= 0) {
             EXPECT_FALSE(Gruppe(*liste, "TFraSchrift")->Open());
+        }
     }
     // The whole record, the five calendar lists kept as read, comes back.
     EXPECT_EQ(Written([](TWriter& w) { EigenschaftenSchreiben(w); }), datensatz);

@@ -115,6 +115,9 @@ protected:
     // The characters of the shown object's own text above code 32, at
     // least 4.
     int32_t CharCount() const;
+    // Whether a frame event is the user's change of the shown object (not
+    // one fired while the frames are loaded).
+    bool Aendern() const;
     // Posts the rich-text message when the rich-text list is shown.
     void MengentextBreite();
     // Made with the owner's screen density in mind, named when Name is
@@ -196,9 +199,6 @@ private:
     // Shows kind by kind; false for a kind this model does not know.
     bool BindKind(TFeldBasis* Feld);
     void BindText(TFeldBasis* Feld, const QString& PromptText, uint16_t Erlaubt);
-    // Whether a frame event is the user's change of the shown object (not
-    // one fired while the frames are loaded).
-    bool Aendern() const;
     void PostToOwner(int Msg) const;
     // The status line shows the object's status text.
     void StatusZeigen() const;

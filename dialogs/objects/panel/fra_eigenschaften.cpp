@@ -6,6 +6,7 @@
 #include "controls/info_label.h"
 #include "controls/lum_panel.h"
 #include "controls/lum_scroll_box.h"
+#include "dialogs/objects/frame_loading.h"
 #include "dialogs/objects/panel/field_props.h"
 #include "document/feld_basis.h"
 #include "document/feld_types.h"
@@ -48,18 +49,6 @@ QFont TahomaFont()
     font.setPixelSize(13);
     return font;
 }
-
-// The frame's flag is set for the guard's lifetime, also on failure.
-class TSchalter {
-public:
-    explicit TSchalter(bool& Flag) : FFlag(Flag) { FFlag = true; }
-    ~TSchalter() { FFlag = false; }
-    TSchalter(const TSchalter&) = delete;
-    TSchalter& operator=(const TSchalter&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 } // namespace
 
@@ -150,7 +139,7 @@ TFraEigenschaften* TFraEigenschaften::Instance()
 
 void TFraEigenschaften::Expand()
 {
-    TSchalter changing(FChanging);
+    TLadeSperre changing(FChanging);
     setVisible(true);
     if (TFieldProps* props = FieldProps())
         props->UpdateProps();
@@ -161,7 +150,7 @@ void TFraEigenschaften::Expand()
 
 void TFraEigenschaften::Collapse()
 {
-    TSchalter changing(FChanging);
+    TLadeSperre changing(FChanging);
     setVisible(false);
     if (FDockPanel)
         FDockPanel->setFixedWidth(ScaleToDPI(20));
@@ -331,7 +320,6 @@ bool TFraEigenschaft::IsOpen() const
 void TFraEigenschaft::ShowArrow()
 {
     BtnOpenClose->setArrowType(IsOpen() ? Qt::UpArrow : Qt::DownArrow);
-    BtnOpenClose->setText(IsOpen() ? QStringLiteral("t") : QStringLiteral("u"));
 }
 
 void TFraEigenschaft::SetFrameHeight(int32_t Value)

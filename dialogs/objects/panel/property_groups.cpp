@@ -67,9 +67,12 @@ void TPropertyGroup::Show(int32_t& XPos)
     TLumScrollBox* kasten = Kasten();
     if (!FGrpFrame || !kasten)
         return;
-    FGrpFrame->setParent(kasten->Content());
-    Reorder(XPos);
+    // A frame stays in the box once placed there; hiding takes it out of
+    // the stack, which is cheaper than moving it between parents.
+    if (FGrpFrame->parentWidget() != kasten->Content())
+        FGrpFrame->setParent(kasten->Content());
     FGrpFrame->show();
+    Reorder(XPos);
 }
 
 void TPropertyGroup::Reorder(int32_t& XPos)
@@ -83,10 +86,8 @@ void TPropertyGroup::Reorder(int32_t& XPos)
 
 void TPropertyGroup::Hide()
 {
-    if (FGrpFrame) {
+    if (FGrpFrame)
         FGrpFrame->hide();
-        FGrpFrame->setParent(nullptr);
-    }
     if (FPropFrame)
         FPropFrame->hide();
 }

@@ -48,8 +48,8 @@ public:
     void Show(int32_t& XPos);
     // Places the group frame at XPos again.
     void Reorder(int32_t& XPos);
-    // Takes the group frame out of the scroll box and hides the property
-    // frame.
+    // Hides the group frame, which leaves the stack of the scroll box, and
+    // the property frame.
     void Hide();
 
 private:
