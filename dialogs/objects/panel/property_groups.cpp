@@ -163,14 +163,22 @@ void TFieldPropGroup::SetEnabled(bool Value)
 void TFieldPropGroup::SetVisible(bool Value)
 {
     FVisible = Value;
-    // Only a group on show changes the panel; a frame outside the panel
-    // must not become a window of its own.
+    // Only a group on show changes the panel at once; the others take the
+    // state when their list is shown next.
     TFraEigenschaft* frame = FGroup->GrpFrame();
-    TLumScrollBox* kasten = Kasten();
-    if (frame && frame->FieldProp() == this && kasten && frame->parentWidget() == kasten->Content()) {
-        frame->setVisible(Value);
-        StackGroups(*kasten);
+    if (!FShown || !frame || frame->FieldProp() != this)
+        return;
+    if (Value) {
+        // Into the box at its place, never a window of its own.
+        int32_t pos = frame->y();
+        FGroup->Show(pos);
+        if (QWidget* prop = FGroup->PropFrame())
+            prop->setVisible(FOpen);
+    } else {
+        FGroup->Hide();
     }
+    if (TLumScrollBox* kasten = Kasten())
+        StackGroups(*kasten);
 }
 
 void TFieldPropGroup::CreateFrame()
@@ -184,14 +192,19 @@ void TFieldPropGroup::Show(int32_t& XPos)
     if (!frame)
         return;
     frame->SetFieldProp(this);
+    FShown = true;
+    if (!FVisible) {
+        FGroup->Hide();
+        return;
+    }
     FGroup->Show(XPos);
-    frame->setVisible(FVisible);
     if (QWidget* prop = FGroup->PropFrame())
         prop->setVisible(FOpen);
 }
 
 void TFieldPropGroup::Hide()
 {
+    FShown = false;
     FGroup->Hide();
 }
 

@@ -119,6 +119,8 @@ private:
     TPropertyGroup* FGroup;
     bool FOpen;
     bool FVisible = true;
+    // Between Show and Hide of its list.
+    bool FShown = false;
 };
 
 // The groups of one object kind, top to bottom.

@@ -320,7 +320,7 @@ TEST_F(FieldPropsTest, ClosingAGroupClosesItForItsKindOnly)
 
 // A derived model hides the groups its object does not use while it binds,
 // before its list is shown; showing the list must keep them hidden, and a
-// group of a list not on show never becomes a window of its own.
+// group of a list not on show does not appear.
 TEST_F(FieldPropsTest, AGroupHiddenBeforeItsListIsShownStaysHidden)
 {
     TFieldPropGroup* schatten = Props->FPropGrp_Flaeche->Items(1);
@@ -336,8 +336,16 @@ TEST_F(FieldPropsTest, AGroupHiddenBeforeItsListIsShownStaysHidden)
     Props->ShowPropsClear(true, false);
     schatten->SetVisible(true);
     EXPECT_TRUE(schatten->Group()->GrpFrame()->isHidden());
-    EXPECT_EQ(schatten->Group()->GrpFrame()->parentWidget(), nullptr);
+    EXPECT_TRUE(Gezeigt().isEmpty());
     Props->ShowProps(Feld.get());
+    EXPECT_EQ(Gezeigt(), (QStringList{"Rahmen + Füllung +", "Objektschatten", "Lage + Größe", "Einrastpunkt"}));
+
+    // Hidden when its list was shown, then shown again: back in its place.
+    Props->ShowPropsClear(true, false);
+    schatten->SetVisible(false);
+    Props->ShowProps(Feld.get());
+    schatten->SetVisible(true);
+    EXPECT_FALSE(schatten->Group()->GrpFrame()->isWindow());
     EXPECT_EQ(Gezeigt(), (QStringList{"Rahmen + Füllung +", "Objektschatten", "Lage + Größe", "Einrastpunkt"}));
 }
 
