@@ -69,6 +69,9 @@ void StackGroups(TLumScrollBox& Box)
         top += gruppe->height();
     }
     Box.UpdateScrollBars();
+    // The panel widens while its vertical bar shows.
+    if (auto* panel = qobject_cast<TFraEigenschaften*>(Box.parentWidget()))
+        panel->KeepWidth();
 }
 
 // --------------------------------------------------------- TFraEigenschaften
@@ -95,6 +98,7 @@ TFraEigenschaften::TFraEigenschaften(QWidget* Parent) : QWidget(Parent)
     Label1 = new QLabel(QStringLiteral("Eigenschaften:"), PnCaption);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(36, 6);
+    Label1->adjustSize();
     TxtFeldtyp = new TInfoLabel(PnCaption);
     TxtFeldtyp->setObjectName(QStringLiteral("TxtFeldtyp"));
     TxtFeldtyp->setGeometry(126, 6, 301, 16);
@@ -143,6 +147,7 @@ void TFraEigenschaften::Expand()
     setVisible(true);
     if (TFieldProps* props = FieldProps())
         props->UpdateProps();
+    StackGroups(*SBEigenschaften);
     SetDockWidth();
     if (FFeld)
         FFeld->FreeShowBitmap();
@@ -156,11 +161,16 @@ void TFraEigenschaften::Collapse()
         FDockPanel->setFixedWidth(ScaleToDPI(20));
 }
 
+void TFraEigenschaften::KeepWidth()
+{
+    if (isVisible() && !FChanging)
+        SetDockWidth();
+}
+
 void TFraEigenschaften::SetDockWidth()
 {
     if (!FDockPanel)
         return;
-    StackGroups(*SBEigenschaften);
     int breite = ScaleToDPI(412);
     if (SBEigenschaften->Content() &&
         SBEigenschaften->Content()->height() > SBEigenschaften->maximumViewportSize().height())
@@ -170,8 +180,6 @@ void TFraEigenschaften::SetDockWidth()
 
 void TFraEigenschaften::SBEigenschaftenResize()
 {
-    if (isVisible() && !FChanging && SBEigenschaften->viewport()->width() != ScaleToDPI(412))
-        SetDockWidth();
     StackGroups(*SBEigenschaften);
 }
 
@@ -251,7 +259,8 @@ bool TFraEigenschaften::eventFilter(QObject* Watched, QEvent* Event)
         SBEigenschaftenResize();
     if (Watched == PnCaption && Event->type() == QEvent::Resize) {
         BtnClose->move(PnCaption->width() - 18, 4);
-        TxtFeldtyp->resize(std::max(0, PnCaption->width() - 150), TxtFeldtyp->height());
+        const int links = std::max(126, Label1->geometry().right() + 6);
+        TxtFeldtyp->setGeometry(links, 6, std::max(0, PnCaption->width() - links - 24), TxtFeldtyp->height());
     }
     return QWidget::eventFilter(Watched, Event);
 }

@@ -37,6 +37,9 @@ public:
     void Expand();
     void Collapse();
     bool Changing() const { return FChanging; }
+    // While open: the dock panel as wide as the groups need (412 px, more
+    // while the vertical bar shows).
+    void KeepWidth();
 
     // The caption of the shown object, or of the empty state.
     void SetFeld(TFeldBasis* Feld);

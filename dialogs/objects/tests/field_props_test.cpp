@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -356,6 +357,21 @@ TEST_F(FieldPropsTest, TheExpandedPanelIs412WideAndCollapsesTo20)
     Panel()->BtnClose->click();
     EXPECT_EQ(Dock->width(), 20);
     EXPECT_FALSE(Panel()->isVisible());
+}
+
+TEST_F(FieldPropsTest, AStackTallerThanThePanelWidensItByTheScrollBar)
+{
+    TFeldForm form(Bereich, nullptr, 0, 0);
+    Props->ShowProps(&form);
+    const int balken = Panel()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(Dock->width(), 412 + balken);
+    // The groups fill the box's visible width.
+    for (auto* g : Panel()->SBEigenschaften->Content()->findChildren<TFraEigenschaft*>(Qt::FindDirectChildrenOnly))
+        if (!g->isHidden()) {
+            EXPECT_EQ(g->width(), Panel()->SBEigenschaften->viewport()->width());
+        }
+    Props->ShowProps(Feld.get());
+    EXPECT_EQ(Dock->width(), 412);
 }
 
 // --------------------------------------------------------------- the record
