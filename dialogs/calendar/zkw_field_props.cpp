@@ -2,6 +2,7 @@
 
 #include "calendar/kal_bilder.h"
 #include "calendar/kal_text.h"
+#include "controls/prompt_editing.h"
 #include "dialogs/calendar/fra_obj_kal_bilder.h"
 #include "dialogs/editors/text/fra_obj_text.h"
 #include "dialogs/editors/text/fra_schrift.h"
@@ -14,7 +15,6 @@
 #include "document/layout_window.h"
 #include "document/preview.h"
 #include "objects/feld_notizen.h"
-#include "controls/prompt_editing.h"
 
 namespace {
 
