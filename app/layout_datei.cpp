@@ -244,7 +244,7 @@ bool TLayoutDatei::Lesen(const QString& FileName, TStream& Stream)
                         if (layoutVersion >= 29)
                             ReadUsedColors(reader);
                         if (layoutVersion >= 28)
-                            EigenschaftenZustand.Read(reader);
+                            EigenschaftenLesen(reader);
                         GPTextures->Read(reader);
                         if (layoutVersion >= 25)
                             GPStrukturen->Read(reader);

@@ -33,7 +33,9 @@ extern int32_t LayoutDateiVersion;
 // The open states of the properties panel's groups as a layout file keeps
 // them: per object kind a list of (frame-class name, open) pairs; the
 // twelve lists of the plain kinds, then the five of the calendar kinds.
-// Kept while a layout is open and written back unchanged.
+// The lists that the panel's model does not take over (all of them before
+// its groups exist) are kept here while a layout is open and written back
+// unchanged; Ab is the first list kept here.
 class TEigenschaftenZustand {
 public:
     static constexpr int32_t ListenAnzahl = 17;
@@ -44,14 +46,19 @@ public:
 
     // Seventeen empty lists.
     void Clear();
-    void Read(TReader& Reader);
-    void Write(TWriter& Writer) const;
+    void Read(TReader& Reader, int32_t Ab = 0);
+    void Write(TWriter& Writer, int32_t Ab = 0) const;
     const std::vector<TGruppe>& Liste(int32_t Index) const { return FListen[size_t(Index)]; }
 
 private:
     std::vector<TGruppe> FListen[ListenAnzahl];
 };
 extern TEigenschaftenZustand EigenschaftenZustand;
+
+// The whole record of the panel: the model's lists once its groups exist,
+// the rest from and to EigenschaftenZustand.
+void EigenschaftenLesen(TReader& Reader);
+void EigenschaftenSchreiben(TWriter& Writer);
 
 // What the layout file asks of the main window. The defaults show the
 // program's own dialogs and messages and leave the window's parts alone.

@@ -17,6 +17,7 @@
 #include "drawing/gp_pictures.h"
 #include "drawing/my_graphics.h"
 #include "drawing/structure_patterns.h"
+#include "dialogs/objects/panel/field_props.h"
 #include "drawing/texture_library.h"
 #include "pictures/image_cache.h"
 #include "platform/gdiplus/gp_bitmap.h"
@@ -35,10 +36,11 @@ void TEigenschaftenZustand::Clear()
         liste.clear();
 }
 
-void TEigenschaftenZustand::Read(TReader& Reader)
+void TEigenschaftenZustand::Read(TReader& Reader, int32_t Ab)
 {
-    Clear();
-    for (int32_t i = 0; i < ListenAnzahl; ++i) {
+    for (int32_t i = Ab; i < ListenAnzahl; ++i)
+        FListen[i].clear();
+    for (int32_t i = Ab; i < ListenAnzahl; ++i) {
         // Files up to layout version 36 have no passepartout list.
         if (i == PassepartoutListe && LayoutVersion <= 36)
             continue;
@@ -50,16 +52,43 @@ void TEigenschaftenZustand::Read(TReader& Reader)
     }
 }
 
-void TEigenschaftenZustand::Write(TWriter& Writer) const
+void TEigenschaftenZustand::Write(TWriter& Writer, int32_t Ab) const
 {
-    for (const auto& liste : FListen) {
-        for (const TGruppe& gruppe : liste) {
+    for (int32_t i = Ab; i < ListenAnzahl; ++i) {
+        for (const TGruppe& gruppe : FListen[i]) {
             Writer.WriteBoolean(true);
             Writer.WriteString(gruppe.first);
             Writer.WriteBoolean(gruppe.second);
         }
         Writer.WriteBoolean(false);
     }
+}
+
+namespace {
+
+// The panel's model once its groups exist.
+TFieldProps* PanelModell()
+{
+    TFieldProps* props = FieldProps();
+    return props && props->GroupsCreated() ? props : nullptr;
+}
+
+} // namespace
+
+void EigenschaftenLesen(TReader& Reader)
+{
+    TFieldProps* props = PanelModell();
+    if (props)
+        props->Read(Reader);
+    EigenschaftenZustand.Read(Reader, props ? props->ListCount() : 0);
+}
+
+void EigenschaftenSchreiben(TWriter& Writer)
+{
+    TFieldProps* props = PanelModell();
+    if (props)
+        props->Write(Writer);
+    EigenschaftenZustand.Write(Writer, props ? props->ListCount() : 0);
 }
 
 // ---------------------------------------------------------------- writing
@@ -124,7 +153,7 @@ void SchreibeLayoutDatei(TWriter& Writer)
     StatusSchritt();
     WriteUsedColors(Writer);
     StatusSchritt();
-    EigenschaftenZustand.Write(Writer);
+    EigenschaftenSchreiben(Writer);
     StatusSchritt();
     GPTextures->Write(Writer);
     StatusSchritt();

@@ -4,6 +4,7 @@
 #include "app/dialogs/main_dialogs.h"
 #include "app/dm_zentral.h"
 #include "app/editor_forms.h"
+#include "app/eigenschaften_hooks.h"
 #include "app/export_hooks.h"
 #include "app/graphic_font_hooks.h"
 #include "app/texture_hooks.h"
@@ -230,6 +231,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
         {"EditTextForms", InitTextEditorForms, DoneTextEditorForms},
+        {"FieldProps", InitEigenschaftenHooks, DoneEigenschaftenHooks},
         {"GraphicFontDialogs", InitGraphicFontHooks, DoneGraphicFontHooks},
         {"ObjektDialoge", nullptr, DoneObjektDialoge},
         {"KalenderObjektDialoge", nullptr, DoneKalenderObjektDialoge},

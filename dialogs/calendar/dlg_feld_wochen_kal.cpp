@@ -66,8 +66,8 @@ void TDlgFeldWochenKal::ErzeugeSeiten()
     FraObjWochenKal = new TFraObjWochenKal;
     FraDatumsZeileO = new TFraDatumsZeileO;
     FraDatumsZeileU = new TFraDatumsZeileU;
-    FraFerienOben = new TFraKalFeldFerien;
-    FraFerienUnten = new TFraKalFeldFerien;
+    FraFerienOben = new TFraFerienOben;
+    FraFerienUnten = new TFraFerienUnten;
     FraWoKalUhrzeiten = new TFraWoKalUhrzeiten;
     FraWoKalLinienTag = new TFraWoKalLinienTag;
     FraWoKalLinienDatum = new TFraWoKalLinienDatum;

@@ -68,3 +68,17 @@ private:
     TTagFerienInfo* FFerienInfo = nullptr;
     int32_t FAktFerIndex = 0;
 };
+
+// The holiday pages of the week calendar's upper and lower date rows in the
+// properties panel; they add nothing and exist to be told apart.
+class TFraFerienOben : public TFraKalFeldFerien {
+    Q_OBJECT
+public:
+    using TFraKalFeldFerien::TFraKalFeldFerien;
+};
+
+class TFraFerienUnten : public TFraKalFeldFerien {
+    Q_OBJECT
+public:
+    using TFraKalFeldFerien::TFraKalFeldFerien;
+};

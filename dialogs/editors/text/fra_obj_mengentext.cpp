@@ -13,11 +13,13 @@
 #include "drawing/gp_font_info.h"
 #include "objects/feld_mengen_text.h"
 #include "platform/vcl/math_utils.h"
+#include "platform/vcl/messages.h"
 #include "text/my_rich_edit.h"
 #include "text/rich_para_format.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,7 +214,16 @@ void TFraObjMengentext::UpdateWidth()
 
 void TFraObjMengentext::PostUpdateWidth()
 {
-    QMetaObject::invokeMethod(this, [this] { UpdateWidth(); }, Qt::QueuedConnection);
+    QCoreApplication::postEvent(this, new TMessageEvent(WM_UPDATEWIDTH));
+}
+
+bool TFraObjMengentext::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::Type(WM_UPDATEWIDTH)) {
+        UpdateWidth();
+        return true;
+    }
+    return QWidget::event(Event);
 }
 
 void TFraObjMengentext::FitToText()

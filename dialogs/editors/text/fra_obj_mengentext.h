@@ -40,6 +40,8 @@ public:
     // work is done.
     void UpdateWidth();
     void PostUpdateWidth();
+    // The posted message of that update.
+    static constexpr int WM_UPDATEWIDTH = 0x87D6;
 
     // The host repaints and records the change.
     TNotifyEvent OnTextChanged;
@@ -69,6 +71,7 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    bool event(QEvent* Event) override;
 
 private:
     void CreateToolbar();
