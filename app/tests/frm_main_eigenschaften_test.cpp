@@ -18,6 +18,7 @@
 #include "objects/feld_shape.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QToolButton>
 
@@ -151,6 +152,15 @@ TEST_F(FrmMainEigenschaftenTest, CollapsedSelectionsChangeNothingAndExpandingSho
     Form->BtnOpenEigenschaften->click();
     EXPECT_EQ(FieldProps()->AktFeld(), feld);
     EXPECT_TRUE(Panel()->FeldText().startsWith(QStringLiteral("Fläche (")));
+    // The groups span the widened panel once its layout has settled.
+    QApplication::processEvents();
+    const int breite = Panel()->SBEigenschaften->viewport()->width();
+    EXPECT_GE(breite, 400);
+    for (auto* g : Panel()->SBEigenschaften->Content()->findChildren<TFraEigenschaft*>(Qt::FindDirectChildrenOnly)) {
+        if (!g->isHidden()) {
+            EXPECT_EQ(g->width(), breite) << g->TxtCaption->text().toStdString();
+        }
+    }
 }
 
 TEST_F(FrmMainEigenschaftenTest, UndoingADeletionWhileThePanelShowsAnObjectThenAChange)

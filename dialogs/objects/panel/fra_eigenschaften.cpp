@@ -117,7 +117,9 @@ TFraEigenschaften::TFraEigenschaften(QWidget* Parent) : QWidget(Parent)
     SBEigenschaften->setFrameShape(QFrame::NoFrame);
     SBEigenschaften->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SBEigenschaften->SetCanPan(false);
-    SBEigenschaften->installEventFilter(this);
+    // The groups follow the viewport's width, which the box sets only after
+    // its own resize was reported.
+    SBEigenschaften->viewport()->installEventFilter(this);
     layout->addWidget(SBEigenschaften, 1);
     setVisible(false);
 }
@@ -255,7 +257,7 @@ bool TFraEigenschaften::eventFilter(QObject* Watched, QEvent* Event)
         PBFeldTypPaint();
         return true;
     }
-    if (Watched == SBEigenschaften && Event->type() == QEvent::Resize)
+    if (Watched == SBEigenschaften->viewport() && Event->type() == QEvent::Resize)
         SBEigenschaftenResize();
     if (Watched == PnCaption && Event->type() == QEvent::Resize) {
         BtnClose->move(PnCaption->width() - 18, 4);
