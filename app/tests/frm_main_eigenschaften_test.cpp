@@ -203,12 +203,7 @@ TEST_F(FrmMainEigenschaftenTest, AGroupClosedForShapesIsClosedForShapesOnlyInAFr
     const QByteArray datensatz = Written([](TWriter& w) { EigenschaftenSchreiben(w); });
 
     // A fresh run reads the file's record.
-    EditHelper->ClearSelBuffer();
-    Form->LayoutKalender()->Clear();
-    Form.reset();
-    Start.reset();
-    Start = std::make_unique<TStartupSequence>(ProgramStartupUnits());
-    Form = Starte();
+    NeuerLauf();
     EXPECT_EQ(ReadFrom(datensatz, [](TReader& r) { EigenschaftenLesen(r); }), datensatz.size());
     for (int32_t i = 0; i < FieldProps()->ListCount(); ++i) {
         TFieldPropGroups* liste = FieldProps()->PropGrp(i);

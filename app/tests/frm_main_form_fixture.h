@@ -48,4 +48,15 @@ struct FrmMainFormTest : FrmMainTest {
         return (Layer ? Layer : GetAktLayer())->AddFeld(std::move(feld), nullptr);
     }
     void Waehle(TFeldBasis* Feld, bool Allein = true) { Form->ChangeFeld(Feld, Allein, false, false); }
+    // Ends the window and its start-up and starts both again, as the next
+    // run of the program does.
+    void NeuerLauf()
+    {
+        EditHelper->ClearSelBuffer();
+        Form->LayoutKalender()->Clear();
+        Form.reset();
+        Start.reset();
+        Start = std::make_unique<TStartupSequence>(ProgramStartupUnits());
+        Form = Starte();
+    }
 };

@@ -414,12 +414,7 @@ TEST_F(FrmMainKalenderPanelTest, AGridGroupClosedForCalendarsStaysClosedForCalen
     EXPECT_TRUE(woGitter->Open());
     const QByteArray datensatz = Written([](TWriter& w) { EigenschaftenSchreiben(w); });
 
-    EditHelper->ClearSelBuffer();
-    Form->LayoutKalender()->Clear();
-    Form.reset();
-    Start.reset();
-    Start = std::make_unique<TStartupSequence>(ProgramStartupUnits());
-    Form = Starte();
+    NeuerLauf();
     // Opened in this run before the file is read.
     Gruppe(plKalender, "TFraKalGitter")->SetOpen(true);
     EXPECT_EQ(ReadFrom(datensatz, [](TReader& r) { EigenschaftenLesen(r); }), datensatz.size());
