@@ -5,6 +5,7 @@
 #include "decoration/region.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
+#include "document/feld_ende.h"
 #include "document/felder.h"
 #include "document/gitter.h"
 #include "document/layer.h"
@@ -99,6 +100,7 @@ TFeldBasis::~TFeldBasis()
     // The zoom queue holds objects by reference until its wait ends.
     if (ZoomThread)
         ZoomThread->Forget(this);
+    MeldeFeldEnde(this);
 }
 
 void TFeldBasis::SetSinCos()

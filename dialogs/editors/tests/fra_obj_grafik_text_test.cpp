@@ -162,6 +162,18 @@ TEST_F(FraObjGrafikTextTest, PendingNoticeGoesToTheObjectThatWasTyped)
     EXPECT_TRUE(other.Text().isEmpty());
 }
 
+TEST_F(FraObjGrafikTextTest, ANoticePendingForAnObjectThatEndsIsDroppedWithIt)
+{
+    TFeldGrafikText other(nullptr, nullptr, 0.0f, 0.0f);
+    Load();
+    Type(Qt::Key_X, QStringLiteral("x"));
+    // An undo step frees the object while the notice waits.
+    Feld.reset();
+    EXPECT_FALSE(Page->Timer1->isActive());
+    Page->SetInfos(other, Format.get());
+    EXPECT_EQ(Changes, 0) << "nothing was told of the freed object";
+}
+
 TEST_F(FraObjGrafikTextTest, ACancelledNewFontChangesNeitherPoolNorObject)
 {
     Load();

@@ -294,6 +294,21 @@ TEST_F(FraObjTextTest, TypingStoresEachKeyAndNotifiesOnceAfterAPause)
     EXPECT_FALSE(Frame.Timer1->isActive());
 }
 
+TEST_F(FraObjTextTest, ANoticePendingForAnObjectThatEndsIsDroppedWithIt)
+{
+    TFeldText anderes(nullptr, nullptr, 0.0f, 0.0f);
+    Binden();
+    Frame.PCText->setCurrentIndex(ttFix);
+    Frame.MmFixText->setFocus();
+    zk::testing::TypeText(Frame.MmFixText, QStringLiteral("x"));
+    ASSERT_TRUE(Frame.Timer1->isActive());
+    // An undo step frees the object while the notice waits.
+    Feld.reset();
+    EXPECT_FALSE(Frame.Timer1->isActive());
+    Binden(anderes);
+    EXPECT_EQ(Meldungen, 0) << "nothing was told of the freed object";
+}
+
 TEST_F(FraObjTextTest, TheSeparatorShowsBlanksAsMarksAndStoresBlanks)
 {
     const QChar marke(0x02FD);

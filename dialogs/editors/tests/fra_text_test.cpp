@@ -138,6 +138,27 @@ TEST_F(FraTextTest, PendingNoticeGoesToTheObjectThatWasTyped)
     EXPECT_EQ(other.Text(), QStringLiteral("anderes"));
 }
 
+TEST_F(FraTextTest, ANoticePendingForAnObjectThatEndsIsDroppedWithIt)
+{
+    auto typed = std::make_unique<TFeldForm>(nullptr, nullptr, 0.0f, 0.0f);
+    auto fremd = std::make_unique<TFeldForm>(nullptr, nullptr, 0.0f, 0.0f);
+    TFeldForm other(nullptr, nullptr, 0.0f, 0.0f);
+    Load(*typed);
+    Type(Qt::Key_X, QStringLiteral("x"));
+    ASSERT_TRUE(Frame.Timer1->isActive());
+    fremd.reset();
+    EXPECT_TRUE(Frame.Timer1->isActive()) << "another object's end leaves the notice";
+    // An undo step frees the object while the notice waits.
+    typed.reset();
+    EXPECT_FALSE(Frame.Timer1->isActive());
+    Load(other);
+    EXPECT_EQ(Changes, 0) << "nothing was told of the freed object";
+    Type(Qt::Key_Y, QStringLiteral("y"));
+    FireTimer();
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(other.Text(), QStringLiteral("y"));
+}
+
 TEST_F(FraTextTest, CtrlMinusAndTheButtonInsertTheSoftHyphen)
 {
     Load(Feld);

@@ -437,6 +437,14 @@ void TFraObjGrafikText::MmTextChange()
     Timer1->start();
 }
 
+void TFraObjGrafikText::FeldEnde(const TFeldBasis* Feld)
+{
+    if (Feld != FFeld)
+        return;
+    Timer1->stop();
+    FFeld = nullptr;
+}
+
 void TFraObjGrafikText::Timer1Timer()
 {
     Timer1->stop();

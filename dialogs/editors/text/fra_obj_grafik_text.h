@@ -6,6 +6,7 @@
 // direction and the path of curved text). Both edit the object in place;
 // the host keeps a copy for cancelling.
 
+#include "document/feld_ende.h"
 #include "platform/vcl/vcl_object.h"
 
 #include <QString>
@@ -127,8 +128,11 @@ private:
     void BtnSchriftNewClick();
     void CBSchriftDrawItem(TMyComboBox* Control, int Index, const QRect& Rect, uint16_t State);
     void UpdateSchriftEdit();
+    void FeldEnde(const TFeldBasis* Feld);
 
     TFeldGrafikText* FFeld = nullptr;
     TFraTextFormatierung* FFraTextFormatierung = nullptr;
     bool FUpdating = false;
+    // A notice pending for an object that ends is dropped with it.
+    TFeldEndeWaechter FFeldEnde{[this](const TFeldBasis* Feld) { FeldEnde(Feld); }};
 };

@@ -833,6 +833,14 @@ void TFraObjText::DoTextChanged()
         OnTextChanged(this);
 }
 
+void TFraObjText::FeldEnde(const TFeldBasis* Feld)
+{
+    if (Feld != FFeld)
+        return;
+    Timer1->stop();
+    FFeld = nullptr;
+}
+
 void TFraObjText::Timer1Timer()
 {
     Timer1->stop();

@@ -5,6 +5,7 @@
 // one text per month. Every change goes straight into the object and is
 // reported through OnTextChanged; typing reports once it pauses.
 
+#include "document/feld_ende.h"
 #include "platform/vcl/vcl_object.h"
 
 #include <QString>
@@ -240,6 +241,7 @@ private:
     void LadeLandName();
     void DoTextChanged();
     void Timer1Timer();
+    void FeldEnde(const TFeldBasis* Feld);
     void ShowMonOffset();
     void ShowWoOffset();
     void PCTextChange();
@@ -281,4 +283,6 @@ private:
     bool FUpdating = false;
     // A left press on a row that may start dragging it.
     bool FClicked = false;
+    // A notice pending for an object that ends is dropped with it.
+    TFeldEndeWaechter FFeldEnde{[this](const TFeldBasis* Feld) { FeldEnde(Feld); }};
 };

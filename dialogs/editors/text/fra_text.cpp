@@ -157,6 +157,14 @@ void TFraText::Timer1Timer()
         FFraTextInfos->TextChanged(FOrgFeld->Text());
 }
 
+void TFraText::FeldEnde(const TFeldBasis* Feld)
+{
+    if (Feld != FOrgFeld)
+        return;
+    Timer1->stop();
+    FOrgFeld = nullptr;
+}
+
 void TFraText::Notify()
 {
     FOrgFeld->ResetTextChars();

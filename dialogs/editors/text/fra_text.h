@@ -5,6 +5,7 @@
 // soft hyphen. It writes into the object directly and keeps the host's
 // font page and text-formatting page up to date.
 
+#include "document/feld_ende.h"
 #include "platform/vcl/vcl_object.h"
 
 #include <QString>
@@ -70,10 +71,13 @@ private:
     void ReloadFraSchrift();
     void UpdateStyleButtons();
     void UpdateMemoFont();
+    void FeldEnde(const TFeldBasis* Feld);
 
     TFeldTextBasis* FOrgFeld = nullptr;
     TFraSchrift* FFraSchrift = nullptr;
     TFraTextInfos* FFraTextInfos = nullptr;
     bool FUpdating = false;
     QString FFontName;
+    // A notice pending for an object that ends is dropped with it.
+    TFeldEndeWaechter FFeldEnde{[this](const TFeldBasis* Feld) { FeldEnde(Feld); }};
 };
