@@ -34,7 +34,6 @@ constexpr std::array<TTextPfadTyp, 5> EditierbareTypen = {tptKurve, tptBezier3, 
                                                           tptBezier7};
 
 // Where the window shows in the main window's client area.
-constexpr QPoint FensterPosition(412, 0);
 
 constexpr int KnopfGroesse = 30;
 
@@ -85,8 +84,6 @@ void FreeFrmEditTextPath()
 }
 
 TFrmEditTextPath::TFrmEditTextPath()
-    : QWidget(nullptr,
-              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Verlauf des geschwungenen Textes bearbeiten:"));
     SetWidgetHelpContext(this, EditTextPathHelpContext);
@@ -165,7 +162,6 @@ QString TFrmEditTextPath::TextPfadItemText(int Index) const
 void TFrmEditTextPath::ShowForm(TTextInfo& TextInfo, TLayoutWindow* Preview, QWidget* MainWindow)
 {
     FPreview = Preview;
-    FMainWindow = MainWindow;
     FOrgTextInfo = &TextInfo;
     FOldTextInfo = std::make_unique<TTextInfo>(TextInfo);
     FUpdating = true;
@@ -180,33 +176,7 @@ void TFrmEditTextPath::ShowForm(TTextInfo& TextInfo, TLayoutWindow* Preview, QWi
         throw;
     }
     FUpdating = false;
-    show();
-    raise();
-    activateWindow();
-}
-
-void TFrmEditTextPath::showEvent(QShowEvent* Event)
-{
-    if (FMainWindow)
-        move(FMainWindow->mapToGlobal(FensterPosition));
-    QWidget::showEvent(Event);
-}
-
-void TFrmEditTextPath::hideEvent(QHideEvent* Event)
-{
-    QWidget::hideEvent(Event);
-    // A window minimised with the desktop's help keeps the editing going.
-    if (!Event->spontaneous() && OnHide)
-        OnHide(this);
-}
-
-void TFrmEditTextPath::closeEvent(QCloseEvent* Event)
-{
-    // Closed by the desktop: the changes are dropped as by "Verwerfen",
-    // never kept without the layout knowing it was changed.
-    if (FOldTextInfo)
-        BtnVerwerfenClick();
-    QWidget::closeEvent(Event);
+    ZeigeUeber(MainWindow);
 }
 
 bool TFrmEditTextPath::eventFilter(QObject* Watched, QEvent* Event)

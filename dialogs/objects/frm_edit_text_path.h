@@ -8,7 +8,7 @@
 // It is not modal and ends by hiding itself. One instance serves the whole
 // program.
 
-#include "platform/vcl/vcl_object.h"
+#include "dialogs/objects/text_werkzeug_fenster.h"
 
 #include <QPointer>
 #include <QString>
@@ -26,7 +26,7 @@ class TTextInfo;
 
 constexpr int32_t EditTextPathHelpContext = 121;
 
-class TFrmEditTextPath : public QWidget, public TObject {
+class TFrmEditTextPath : public TTextWerkzeugFenster {
     Q_OBJECT
 public:
     TFrmEditTextPath();
@@ -54,17 +54,14 @@ public:
 
     // The main window's: a point button went down or up (it recomputes the
     // mouse cursor for the new mode); the changes were kept (the properties
-    // panel reloads its text formatting); the window hid (the editing mode
-    // ends).
+    // panel reloads its text formatting).
     TNotifyEvent OnPunktModus;
     TNotifyEvent OnUebernommen;
-    TNotifyEvent OnHide;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
-    void showEvent(QShowEvent* Event) override;
-    void hideEvent(QHideEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
+    bool Bearbeitet() const override { return bool(FOldTextInfo); }
+    void Verwerfen() override { BtnVerwerfenClick(); }
 
 private:
     void FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
@@ -79,7 +76,6 @@ private:
     TTextInfo* FOrgTextInfo = nullptr;
     std::unique_ptr<TTextInfo> FOldTextInfo;
     TLayoutWindow* FPreview = nullptr;
-    QPointer<QWidget> FMainWindow;
     bool FUpdating = false;
 };
 

@@ -26,7 +26,6 @@ std::unique_ptr<TFrmEditTextRect>& OwnedForm()
 }
 
 // Where the window shows in the main window's client area.
-constexpr QPoint FensterPosition(412, 0);
 
 constexpr int KnopfGroesse = 30;
 const QString AufStandard = QStringLiteral("auf den Rand des Standard-Rechtecks.");
@@ -59,8 +58,7 @@ void FreeFrmEditTextRect()
 }
 
 TFrmEditTextRect::TFrmEditTextRect()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ImageList1(CreateTextRectBilder())
+    : ImageList1(CreateTextRectBilder())
 {
     setWindowTitle(QStringLiteral("Ausgaberechteck für die Textausgabe bearbeiten:"));
     SetWidgetHelpContext(this, EditTextRectHelpContext);
@@ -143,7 +141,6 @@ QString TFrmEditTextRect::InnerRectLine(const TGPRectF& Rect)
 void TFrmEditTextRect::ShowForm(TGPExtPolygons& Polygons, TLayoutWindow* Preview, QWidget* MainWindow)
 {
     FPreview = Preview;
-    FMainWindow = MainWindow;
     FPolygons = &Polygons;
     FOldTextRect = Polygons.TextRect();
     FOldStandard = Polygons.StandardTR();
@@ -151,33 +148,7 @@ void TFrmEditTextRect::ShowForm(TGPExtPolygons& Polygons, TLayoutWindow* Preview
     LbShapeName->setText(QString::number(int(Polygons.ClipForm())));
     LbShapeName->setVisible(DesignerMode);
     BtnCopy->setVisible(DesignerMode);
-    show();
-    raise();
-    activateWindow();
-}
-
-void TFrmEditTextRect::showEvent(QShowEvent* Event)
-{
-    if (FMainWindow)
-        move(FMainWindow->mapToGlobal(FensterPosition));
-    QWidget::showEvent(Event);
-}
-
-void TFrmEditTextRect::hideEvent(QHideEvent* Event)
-{
-    QWidget::hideEvent(Event);
-    // A window minimised with the desktop's help keeps the editing going.
-    if (!Event->spontaneous() && OnHide)
-        OnHide(this);
-}
-
-void TFrmEditTextRect::closeEvent(QCloseEvent* Event)
-{
-    // Closed by the desktop: the changes are dropped as by "Verwerfen",
-    // never kept without the layout knowing it was changed.
-    if (FPolygons)
-        BtnVerwerfenClick();
-    QWidget::closeEvent(Event);
+    ZeigeUeber(MainWindow);
 }
 
 void TFrmEditTextRect::Ausfuehren(void (TGPExtPolygons::*Operation)())

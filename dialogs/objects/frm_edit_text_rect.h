@@ -10,7 +10,7 @@
 // modal and ends by hiding itself. One instance serves the whole program.
 
 #include "platform/gdiplus/gp_types.h"
-#include "platform/vcl/vcl_object.h"
+#include "dialogs/objects/text_werkzeug_fenster.h"
 
 #include <QPointer>
 #include <QString>
@@ -27,7 +27,7 @@ class TLayoutWindow;
 
 constexpr int32_t EditTextRectHelpContext = 116;
 
-class TFrmEditTextRect : public QWidget, public TObject {
+class TFrmEditTextRect : public TTextWerkzeugFenster {
     Q_OBJECT
 public:
     TFrmEditTextRect();
@@ -58,13 +58,9 @@ public:
     QLabel* LbShapeName;
     TImgSpeedBtn* BtnCopy;
 
-    // The main window's: the window hid (the editing mode ends).
-    TNotifyEvent OnHide;
-
 protected:
-    void showEvent(QShowEvent* Event) override;
-    void hideEvent(QHideEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
+    bool Bearbeitet() const override { return bool(FPolygons); }
+    void Verwerfen() override { BtnVerwerfenClick(); }
 
 private:
     // Runs one operation of the outline on its text rectangle.
@@ -78,7 +74,6 @@ private:
     TGPRectF FOldTextRect{0, 0, 0, 0};
     bool FOldStandard = true;
     TLayoutWindow* FPreview = nullptr;
-    QPointer<QWidget> FMainWindow;
 };
 
 // The program's one text-rectangle editor, made by CreateFrmEditTextRect
