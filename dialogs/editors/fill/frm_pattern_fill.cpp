@@ -81,7 +81,12 @@ void TFrmPatternFill::ShowAt(TExpandBox* Control, TPatternFill* PatternFill, TNo
     ReleaseControl();
     FControl = Control;
     Control->installEventFilter(this);
-    connect(Control, &QObject::destroyed, this, &QWidget::hide);
+    // The box is no longer a TExpandBox when it reports its end: forget it
+    // before hiding, which would otherwise release it through its type.
+    connect(Control, &QObject::destroyed, this, [this] {
+        FControl.clear();
+        hide();
+    });
 
     TFraPatternFill& frame = *FraPatternFill1;
     frame.OnChange = std::move(OnChangeProc);

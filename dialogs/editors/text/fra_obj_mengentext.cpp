@@ -108,6 +108,14 @@ TFraObjMengentext::TFraObjMengentext(QWidget* Parent) : QWidget(Parent)
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
+TFraObjMengentext::~TFraObjMengentext()
+{
+    // Leaving the size box applies its text; a window that closes around the
+    // frame while it is being destroyed takes the focus from the box and must
+    // not reach the frame's handlers any more.
+    disconnect(CBSize, nullptr, this, nullptr);
+}
+
 void TFraObjMengentext::CreateToolbar()
 {
     const std::array<std::tuple<TImgSpeedBtn**, const char*, const char*, int>, 3> styles = {{

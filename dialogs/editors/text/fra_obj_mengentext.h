@@ -24,6 +24,7 @@ class TFraObjMengentext : public QWidget, public TObject {
     Q_OBJECT
 public:
     explicit TFraObjMengentext(QWidget* Parent = nullptr);
+    ~TFraObjMengentext() override;
 
     // Loads the page for Feld, which it then edits. A notice still pending
     // for the previous object is delivered first.
