@@ -384,7 +384,11 @@ void TFrmMain::CreateControls()
         infoZeile->addWidget(w);
     GBAktAuswahl = new QGroupBox(NBAuswahl);
     auto* auswahl = new QVBoxLayout(GBAktAuswahl);
+    auswahl->setContentsMargins(4, 0, 4, 2);
     LBAktAuswahl = new QListWidget(GBAktAuswahl);
+    // The notebook is as tall as its taller page: the list shows two rows
+    // and scrolls, so the status area stays a strip below the page.
+    LBAktAuswahl->setFixedHeight(2 * LBAktAuswahl->fontMetrics().lineSpacing() + 2 * LBAktAuswahl->frameWidth() + 4);
     auswahl->addWidget(LBAktAuswahl);
     NBAuswahl->addWidget(info);
     NBAuswahl->addWidget(GBAktAuswahl);

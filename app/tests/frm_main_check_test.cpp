@@ -225,6 +225,11 @@ TEST_F(FrmMainCheckTest, TheStatusAreaDescribesTheSelection)
     EXPECT_EQ(Form->NBAuswahl->currentIndex(), 1);
     EXPECT_EQ(Form->GBAktAuswahl->title(), QStringLiteral("2 Felder ausgewählt:"));
     EXPECT_GT(Form->LBAktAuswahl->count(), 0);
+
+    // The selection page does not make the status area take the page's room.
+    const auto* leiste = Form->findChild<QToolBar*>(QStringLiteral("TBStatus"));
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_LE(leiste->sizeHint().height(), 5 * Form->fontMetrics().lineSpacing());
 }
 
 TEST_F(FrmMainCheckTest, TheCaptionsFollowTheCalendarKind)
