@@ -8,6 +8,7 @@
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "dialogs/editors/dlg_image_lists.h"
+#include "dialogs/editors/text/text_pfad_typen.h"
 #include "document/document_state.h"
 #include "document/layout_window.h"
 #include "text/text_info.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 
 #include <array>
 
@@ -33,20 +33,7 @@ std::unique_ptr<TFrmEditTextPath>& OwnedForm()
 constexpr std::array<TTextPfadTyp, 5> EditierbareTypen = {tptKurve, tptBezier3, tptBezier4, tptBezier5,
                                                           tptBezier7};
 
-// Where the window shows in the main window's client area.
-
 constexpr int KnopfGroesse = 30;
-
-TImgSpeedBtn* BildKnopf(QWidget* Parent, int Bild, const QString& Hinweis, int X, int Y)
-{
-    auto* knopf = new TImgSpeedBtn(Parent);
-    knopf->SetDefaultImages(true);
-    knopf->SetDefaultSize(dsImages18);
-    knopf->SetEnabledIndex(Bild);
-    knopf->setToolTip(Hinweis);
-    knopf->setGeometry(X, Y, KnopfGroesse, KnopfGroesse);
-    return knopf;
-}
 
 TImgSpeedBtn* PunktKnopf(QWidget* Parent, int32_t Gruppe, int Bild, const QString& Hinweis, int X)
 {
@@ -95,7 +82,7 @@ TFrmEditTextPath::TFrmEditTextPath()
     LbVerlauf = AddLabel(this, QStringLiteral("Der Verlauf des Textes wird bestimmt durch:"), 8, 44);
 
     CBTextPfadTyp = new TDataComboBox(this);
-    CBTextPfadTyp->SetStyle(csOwnerDrawFixed);
+    ZeichneTextPfadTypen(*CBTextPfadTyp, [this] { return FOrgTextInfo; });
     CBTextPfadTyp->SetItemHeight(18);
     CBTextPfadTyp->setGeometry(8, 62, 380, 24);
     if (TextPfadTypTexte)
@@ -104,14 +91,6 @@ TFrmEditTextPath::TFrmEditTextPath()
             if (IstEditierbar(typ))
                 CBTextPfadTyp->Items().AddObject((*TextPfadTypTexte)[i], typ);
         }
-    CBTextPfadTyp->OnDrawItem = [this](TMyComboBox* Control, int Index, const QRect& Rect, TOwnerDrawState) {
-        QPainter* canvas = Control->Canvas();
-        if (!canvas)
-            return;
-        canvas->fillRect(Rect, canvas->brush());
-        canvas->drawText(Rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         TextPfadItemText(Index));
-    };
     CBTextPfadTyp->OnChange = [this](TObject*) { TextPfadTypChange(); };
 
     CBRotateChars = AddCheckBox(this, QStringLiteral("Zeichen werden entsprechend dem Pfadverlauf gedreht"),
@@ -135,12 +114,7 @@ TFrmEditTextPath::TFrmEditTextPath()
         knopf->OnBtnUp = modus;
     }
 
-    BtnUebernehmen = BildKnopf(this, 9, QStringLiteral("Übernehmen und\nFenster schließen"), 284, 124);
-    BtnVerwerfen = BildKnopf(this, 4, QStringLiteral("Verwerfen und\nFenster schließen"), 318, 124);
-    BtnHilfe = BildKnopf(this, 2, QStringLiteral("Hilfe"), 358, 124);
-    BtnUebernehmen->OnClick = [this](TObject*) { BtnUebernehmenClick(); };
-    BtnVerwerfen->OnClick = [this](TObject*) { BtnVerwerfenClick(); };
-    BtnHilfe->OnClick = [](TObject*) { HelpContext(EditTextPathHelpContext); };
+    ErzeugeSchlussKnoepfe(284, 124, EditTextPathHelpContext);
 
     // The form sees the keys before its controls.
     installEventFilter(this);
@@ -152,11 +126,7 @@ TFrmEditTextPath::~TFrmEditTextPath() = default;
 
 QString TFrmEditTextPath::TextPfadItemText(int Index) const
 {
-    if (Index < 0 || Index >= CBTextPfadTyp->Items().Count())
-        return QString();
-    const int punkte = FOrgTextInfo ? int(FOrgTextInfo->CurvePts().size()) : 0;
-    QString text = CBTextPfadTyp->Items().Get(Index);
-    return text.replace(QStringLiteral("%d"), QString::number(punkte));
+    return TextPfadTypText(*CBTextPfadTyp, Index, FOrgTextInfo);
 }
 
 void TFrmEditTextPath::ShowForm(TTextInfo& TextInfo, TLayoutWindow* Preview, QWidget* MainWindow)
@@ -249,7 +219,7 @@ void TFrmEditTextPath::Repaint()
         FPreview->LayoutUpdate();
 }
 
-void TFrmEditTextPath::BtnUebernehmenClick()
+void TFrmEditTextPath::Uebernehmen()
 {
     LayoutGeaendert = true;
     if (OnUebernommen)
@@ -258,7 +228,7 @@ void TFrmEditTextPath::BtnUebernehmenClick()
     hide();
 }
 
-void TFrmEditTextPath::BtnVerwerfenClick()
+void TFrmEditTextPath::Verwerfen()
 {
     if (FOrgTextInfo && FOldTextInfo)
         FOrgTextInfo->Assign(*FOldTextInfo);

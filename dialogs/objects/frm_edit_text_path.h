@@ -48,9 +48,6 @@ public:
     TLumPanel* PnAnkerpunkte;
     TImgSpeedBtn* BtnPointAdd;
     TImgSpeedBtn* BtnPointDel;
-    TImgSpeedBtn* BtnUebernehmen;
-    TImgSpeedBtn* BtnVerwerfen;
-    TImgSpeedBtn* BtnHilfe;
 
     // The main window's: a point button went down or up (it recomputes the
     // mouse cursor for the new mode); the changes were kept (the properties
@@ -61,15 +58,14 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     bool Bearbeitet() const override { return bool(FOldTextInfo); }
-    void Verwerfen() override { BtnVerwerfenClick(); }
+    void Uebernehmen() override;
+    void Verwerfen() override;
 
 private:
     void FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
     void FormKeyUp(int Key);
     void TextPfadTypChange();
     void RotateCharsClick();
-    void BtnUebernehmenClick();
-    void BtnVerwerfenClick();
     void UpdateAnkerpunkte();
     void Repaint();
 

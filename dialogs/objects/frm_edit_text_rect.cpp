@@ -31,17 +31,6 @@ constexpr int KnopfGroesse = 30;
 const QString AufStandard = QStringLiteral("auf den Rand des Standard-Rechtecks.");
 const QString ImStandard = QStringLiteral("innerhalb des Standard-Rechtecks.");
 
-TImgSpeedBtn* BildKnopf(QWidget* Parent, int Bild, const QString& Hinweis, int X, int Y)
-{
-    auto* knopf = new TImgSpeedBtn(Parent);
-    knopf->SetDefaultImages(true);
-    knopf->SetDefaultSize(dsImages18);
-    knopf->SetEnabledIndex(Bild);
-    knopf->setToolTip(Hinweis);
-    knopf->setGeometry(X, Y, KnopfGroesse, KnopfGroesse);
-    return knopf;
-}
-
 }  // namespace
 
 void CreateFrmEditTextRect()
@@ -119,12 +108,7 @@ TFrmEditTextRect::TFrmEditTextRect()
     BtnCopy->hide();
     BtnCopy->OnClick = [this](TObject*) { BtnCopyClick(); };
 
-    BtnUebernehmen = BildKnopf(this, 9, QStringLiteral("Übernehmen und\nFenster schließen"), 188, 140);
-    BtnVerwerfen = BildKnopf(this, 4, QStringLiteral("Verwerfen und\nFenster schließen"), 222, 140);
-    BtnHilfe = BildKnopf(this, 2, QStringLiteral("Hilfe"), 262, 140);
-    BtnUebernehmen->OnClick = [this](TObject*) { BtnUebernehmenClick(); };
-    BtnVerwerfen->OnClick = [this](TObject*) { BtnVerwerfenClick(); };
-    BtnHilfe->OnClick = [](TObject*) { HelpContext(EditTextRectHelpContext); };
+    ErzeugeSchlussKnoepfe(188, 140, EditTextRectHelpContext);
 }
 
 TFrmEditTextRect::~TFrmEditTextRect() = default;
@@ -160,14 +144,14 @@ void TFrmEditTextRect::Ausfuehren(void (TGPExtPolygons::*Operation)())
         FPreview->LayoutUpdate();
 }
 
-void TFrmEditTextRect::BtnUebernehmenClick()
+void TFrmEditTextRect::Uebernehmen()
 {
     LayoutGeaendert = true;
     FPolygons = nullptr;
     hide();
 }
 
-void TFrmEditTextRect::BtnVerwerfenClick()
+void TFrmEditTextRect::Verwerfen()
 {
     if (FPolygons) {
         FPolygons->SetTextRect(FOldTextRect);

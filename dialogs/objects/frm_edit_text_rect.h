@@ -51,22 +51,18 @@ public:
     TImgSpeedBtn* BtnVCenter;
     TImgButton* BtnStandard;
     TImgButton* BtnFeldRand;
-    TImgSpeedBtn* BtnUebernehmen;
-    TImgSpeedBtn* BtnVerwerfen;
-    TImgSpeedBtn* BtnHilfe;
     // Designer aids.
     QLabel* LbShapeName;
     TImgSpeedBtn* BtnCopy;
 
 protected:
     bool Bearbeitet() const override { return bool(FPolygons); }
-    void Verwerfen() override { BtnVerwerfenClick(); }
+    void Uebernehmen() override;
+    void Verwerfen() override;
 
 private:
     // Runs one operation of the outline on its text rectangle.
     void Ausfuehren(void (TGPExtPolygons::*Operation)());
-    void BtnUebernehmenClick();
-    void BtnVerwerfenClick();
     void BtnCopyClick();
 
     std::unique_ptr<TCustomImageList> ImageList1;

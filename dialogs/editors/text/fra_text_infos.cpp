@@ -9,13 +9,13 @@
 #include "controls/num_input.h"
 #include "dialogs/editors/editor_controls.h"
 #include "dialogs/editors/text/dlg_sonderzeichen.h"
+#include "dialogs/editors/text/text_pfad_typen.h"
 #include "platform/vcl/string_list.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -164,20 +164,12 @@ void TFraTextInfos::CreateRichtungPages()
     GBGeschwungen->setGeometry(0, 0, 340, 150);
     AddLabel(GBGeschwungen, QStringLiteral("Der Verlauf des Textes wird bestimmt durch:"), 10, 24);
     CBTextPfadTyp = new TDataComboBox(GBGeschwungen);
-    CBTextPfadTyp->SetStyle(csOwnerDrawFixed);
+    ZeichneTextPfadTypen(*CBTextPfadTyp, [this] { return FInfo; });
     CBTextPfadTyp->setGeometry(10, 44, 320, 24);
     if (TextPfadTypTexte)
         for (int i = 0; i < TextPfadTypTexte->Count(); ++i)
             CBTextPfadTyp->Items().AddObject((*TextPfadTypTexte)[i],
                                              reinterpret_cast<intptr_t>(TextPfadTypTexte->Objects(i)));
-    CBTextPfadTyp->OnDrawItem = [this](TMyComboBox* Control, int Index, const QRect& Rect, TOwnerDrawState) {
-        QPainter* canvas = Control->Canvas();
-        if (!canvas)
-            return;
-        canvas->fillRect(Rect, canvas->brush());
-        canvas->drawText(Rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         TextPfadItemText(Index));
-    };
     CBTextPfadTyp->OnChange = [this](TObject*) {
         Edit([this](TTextInfo& Info) {
             Info.SetTextPfadTyp(TTextPfadTyp(CBTextPfadTyp->Value()));
@@ -340,11 +332,7 @@ TMyRadioButton* TFraTextInfos::RadioOf(TTextRichtung Richtung) const
 
 QString TFraTextInfos::TextPfadItemText(int Index) const
 {
-    if (Index < 0 || Index >= CBTextPfadTyp->Items().Count())
-        return QString();
-    const int points = FInfo ? int(FInfo->CurvePts().size()) : 0;
-    QString text = CBTextPfadTyp->Items().Get(Index);
-    return text.replace(QStringLiteral("%d"), QString::number(points));
+    return TextPfadTypText(*CBTextPfadTyp, Index, FInfo);
 }
 
 // ---- Loading
