@@ -4,17 +4,9 @@
 #include <QThread>
 
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 namespace {
-
-// Watchers come and go with their windows while objects end.
-std::mutex& WaechterSperre()
-{
-    static std::mutex sperre;
-    return sperre;
-}
 
 std::vector<TFeldEndeWaechter*>& Waechter()
 {
@@ -26,23 +18,20 @@ std::vector<TFeldEndeWaechter*>& Waechter()
 
 TFeldEndeWaechter::TFeldEndeWaechter(std::function<void(const TFeldBasis* Feld)> Ende) : FEnde(std::move(Ende))
 {
-    const std::lock_guard lock(WaechterSperre());
     Waechter().push_back(this);
 }
 
 TFeldEndeWaechter::~TFeldEndeWaechter()
 {
-    const std::lock_guard lock(WaechterSperre());
     std::erase(Waechter(), this);
 }
 
 void MeldeFeldEnde(const TFeldBasis* Feld)
 {
     // What the zoom thread frees are its own copies, never an object a
-    // window holds.
+    // window holds; the watchers belong to the main thread's windows.
     if (const QCoreApplication* app = QCoreApplication::instance(); app && QThread::currentThread() != app->thread())
         return;
-    const std::lock_guard lock(WaechterSperre());
     for (TFeldEndeWaechter* waechter : Waechter())
         waechter->FEnde(Feld);
 }

@@ -3,6 +3,7 @@
 // Holders of a plain pointer to a layout object that may outlive it (an
 // editing frame's delayed notice of typing) hear here of the object's end:
 // an undo step or a deletion can free the object while the notice waits.
+// Watchers are made and ended on the main thread.
 
 #include <functional>
 
