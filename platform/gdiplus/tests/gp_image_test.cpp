@@ -291,3 +291,74 @@ TEST(ImageTest, BlankBitmapsTakeSizeResolutionAndRawFormatOfTheirSource)
     EXPECT_EQ(none->GetWidth(), 0u);
     EXPECT_EQ(none->GetLastStatus(), InvalidParameter);
 }
+
+namespace {
+
+// A BMP file of a BITMAPINFOHEADER and 24-bit rows, cut to `size` bytes
+// (0 keeps it whole).
+QByteArray Bmp24(int32_t width, int32_t height, uint32_t compression = 0, qsizetype size = 0)
+{
+    const int32_t stride = (width * 3 + 3) / 4 * 4;
+    TMemoryStream s;
+    s.WriteBytes("BM");
+    s.WriteNumber<uint32_t>(uint32_t(54 + stride * height));
+    s.WriteNumber<uint32_t>(0);
+    s.WriteNumber<uint32_t>(54);
+    for (uint32_t v : {40u, uint32_t(width), uint32_t(height)})
+        s.WriteNumber<uint32_t>(v);
+    s.WriteNumber<uint16_t>(1);
+    s.WriteNumber<uint16_t>(24);
+    for (uint32_t v : {compression, 0u, 0u, 0u, 0u, 0u})
+        s.WriteNumber<uint32_t>(v);
+    s.WriteBytes(QByteArray(stride * height, '\x7F'));
+    return size ? s.Bytes().left(size) : s.Bytes();
+}
+
+}  // namespace
+
+TEST(ImageCodecTest, BmpRowsBeyondItsDataAreRefusedBeforeAllocating)
+{
+    for (const QByteArray& bytes : zk::testing::ReproducerContents("bmp-claims-47-megapixels.bmp")) {
+        ASSERT_EQ(bytes.size(), 87);
+        auto claimed = LoadBytes(bytes);
+        EXPECT_EQ(claimed->GetLastStatus(), UnknownImageFormat);
+        EXPECT_EQ(claimed->GetWidth(), 0u);
+    }
+    // 3 x 2 pixels: rows of 9 bytes padded to 12; the last row may lack its
+    // padding, but not a pixel.
+    const struct {
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {Bmp24(3, 2), true},
+        {Bmp24(3, 2, 0, 54 + 12 + 9), true},
+        {Bmp24(3, 2, 0, 54 + 12 + 8), false},
+        {Bmp24(3, 200000, 0, 54 + 24), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        auto bmp = LoadBytes(c.bytes);
+        EXPECT_EQ(bmp->GetLastStatus() == Ok, c.loads);
+        EXPECT_EQ(bmp->GetWidth(), c.loads ? 3u : 0u);
+    }
+}
+
+TEST(ImageCodecTest, ATwelveMegapixelPhotoLoadsAndSavesAtItsOwnSize)
+{
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = qRgb(x * 255 / 3999, y * 255 / 2999, 90);
+    }
+    TGPBitmap source(photo);
+    const QByteArray jpeg = SaveToBytes(source, "image/jpeg");
+    auto loaded = LoadBytes(jpeg);
+    ASSERT_EQ(loaded->GetLastStatus(), Ok);
+    auto again = LoadBytes(SaveToBytes(*loaded, "image/bmp"));
+    ASSERT_EQ(again->GetLastStatus(), Ok);
+    EXPECT_EQ(again->GetWidth(), 4000u);
+    EXPECT_EQ(again->GetHeight(), 3000u);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{3999, 0}, std::pair{2000, 1500}, std::pair{3999, 2999}})
+        EXPECT_EQ(PixelAt(*again, x, y), PixelAt(*loaded, x, y)) << x << "," << y;
+}
