@@ -2,8 +2,10 @@
 #include "app/tests/frm_main_anordnen_fixture.h"
 
 #include "controls/zoom_track_bar.h"
+#include "document/document_state.h"
 #include "document/fuehrungslinien.h"
 #include "document/layout_seiten.h"
+#include "document/painter.h"
 #include "platform/vcl/math_utils.h"
 #include "base/cursors.h"
 #include "base/environment.h"
@@ -192,6 +194,33 @@ TEST_F(FrmMainAnsichtTest, ReleasingCtrlGivesBackTheMoveCursorsPlace)
     EXPECT_EQ(ScreenCursorNumber(), crHandPoint);
     Taste(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(ScreenCursorNumber(), crSizeAll);
+    Form->SetFeldCursor(crDefault);
+}
+
+TEST_F(FrmMainAnsichtTest, CtrlAndShiftWithASelectionPutThePainterIntoItsModesBeforeAnyArrowKey)
+{
+    ASSERT_NE(LayoutPainter, nullptr);
+    // Nothing chosen: the keys leave the painter as it is.
+    Taste(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_FALSE(LayoutPainter->Moving());
+    Taste(QEvent::KeyRelease, Qt::Key_Control);
+
+    Waehle(Lege(100, 100));
+    Form->SetFeldCursor(crSizeAll);
+    Form->SetHitArea(haCenter);
+    Taste(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(LayoutPainter->Moving());
+    EXPECT_FALSE(LayoutPainter->Sizing());
+    EXPECT_EQ(ScreenCursorNumber(), crHandPoint);
+    Taste(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_FALSE(LayoutPainter->Moving());
+    EXPECT_EQ(ScreenCursorNumber(), crSizeAll);
+
+    Taste(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(LayoutPainter->Sizing());
+    EXPECT_FALSE(LayoutPainter->Moving());
+    Taste(QEvent::KeyRelease, Qt::Key_Shift);
+    EXPECT_FALSE(LayoutPainter->Sizing());
     Form->SetFeldCursor(crDefault);
 }
 
