@@ -382,7 +382,7 @@ void TFrmMain::UpdateLayout()
     AcAnzeigeAnschnitte->setVisible(kalender->Anschnitte());
     AcAnzeigeAnschnitte->setChecked(MarkAnschnitte);
     AcAnzeigeHeftung->setVisible(art == kaKlappKalender);
-    MIDateiKomplSeite->setEnabled(art == kaHeftKalender);
+    DruckBefehleAktualisieren();
     kalender->UpdateBereichGroessen();
     AktTerminGruppe = kalender->TerminGruppe();
     AktBundesland = kalender->Bundesland();
