@@ -175,7 +175,7 @@ TEST_F(FrmMainTest, ThePrintOrderIsOpenForFlipCalendarsInA3AndA4Only)
         // even its trigger.
         const int vorher = auftraege;
         form->AcDateiKalDruck->trigger();
-        EXPECT_EQ(auftraege - vorher, fall.Offen ? 1 : 0) << fall.Art << ' ' << fall.Format;
+        EXPECT_EQ(auftraege - vorher, fall.Offen ? 1 : 0) << int(fall.Art) << ' ' << int(fall.Format);
     }
     AusgabeHooks().DruckAuftrag = nullptr;
 }
