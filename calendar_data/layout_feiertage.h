@@ -122,3 +122,11 @@ struct TLayoutKalenderWahl {
     TOrgEinheit Bundesland = DE_NW;
 };
 extern std::function<TLayoutKalenderWahl()> OnLayoutKalenderWahl;
+
+// The holiday country and region of the open layout: place 1 of its
+// holiday selection, the region only when the place is limited to one
+// (OE_XY otherwise). Week calendars and the holiday pictures go by them.
+extern TStaat AktStaat;
+extern TOrgEinheit AktOrgEinheit;
+// Takes both from place 1 of the selection.
+void SetAktStaat(const TLayoutFeiertage& Auswahl);
