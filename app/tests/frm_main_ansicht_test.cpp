@@ -197,6 +197,30 @@ TEST_F(FrmMainAnsichtTest, ReleasingCtrlGivesBackTheMoveCursorsPlace)
     Form->SetFeldCursor(crDefault);
 }
 
+TEST_F(FrmMainAnsichtTest, TheWheelOverThePageTabsScrollsTheRowAndKeepsThePage)
+{
+    // Narrow enough that the month tabs do not all fit.
+    Form->resize(500, 700);
+    QCoreApplication::processEvents();
+    TLumTabControl& reiter = *Form->TCPreview;
+    ASSERT_TRUE(reiter.RowOverflows());
+    const int seite = reiter.currentIndex();
+    const int32_t links = std::max(0, reiter.LeftTab());
+    const auto rad = [&](int Delta) {
+        const QPointF punkt(reiter.tabRect(reiter.LeftTab()).center());
+        QWheelEvent e(punkt, reiter.mapToGlobal(punkt), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&reiter, &e);
+    };
+    rad(-120);
+    EXPECT_EQ(reiter.LeftTab(), links + 1);
+    EXPECT_EQ(reiter.currentIndex(), seite);
+    rad(120);
+    EXPECT_EQ(reiter.LeftTab(), links);
+    EXPECT_EQ(reiter.currentIndex(), seite);
+    EXPECT_EQ(Zoom(), 100);
+}
+
 TEST_F(FrmMainAnsichtTest, CtrlAndShiftWithASelectionPutThePainterIntoItsModesBeforeAnyArrowKey)
 {
     ASSERT_NE(LayoutPainter, nullptr);
