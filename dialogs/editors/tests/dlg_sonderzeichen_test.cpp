@@ -1,4 +1,6 @@
 #include "dialogs/editors/text/dlg_sonderzeichen.h"
+#include "dialogs/editors/text/font_list_item.h"
+#include "drawing/gp_font_info.h"
 
 #include "app/dialogs/tests/dialog_test_util.h"
 #include "controls/char_list_box.h"
@@ -9,6 +11,8 @@
 #include "text/my_rich_edit.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QTimer>
@@ -159,6 +163,37 @@ TEST_F(DlgSonderzeichenTest, RichEditGetsTheCharacterInTheDialogsFont)
     cursor.setPosition(2, QTextCursor::KeepAnchor);
     edit.setTextCursor(cursor);
     EXPECT_EQ(edit.SelAttributes().Name(), QStringLiteral("Liberation Sans Narrow"));
+}
+
+// The dark pixels of one font-list entry drawn into a rectangle of the
+// given height, 60 pixels down a white list.
+int Tinte(TNamenZusatz Zusatz, int Hoehe)
+{
+    QImage bild(300, 120, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter canvas(&bild);
+        canvas.setBrush(Qt::white);
+        canvas.setPen(Qt::black);
+        DrawFontListItem(canvas, QStringLiteral("DejaVu Sans"), ffSwiss, QRect(0, 60, 300, Hoehe), nullptr, Zusatz);
+    }
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            n += qGray(bild.pixel(x, y)) < 128;
+    return n;
+}
+
+TEST(FontListEntry, TheSpecialCharacterListNamesASampleThatRisesAboveItsEntry)
+{
+    // A 24-pixel entry holds its sample: both lists draw it alone.
+    EXPECT_EQ(Tinte(TNamenZusatz::UeberEintrag, 24), Tinte(TNamenZusatz::UeberListe, 24));
+    // An entry too low for it: the sample starts above the entry, far
+    // less than 50 pixels above the list. Only the special-character
+    // dialog names it once more.
+    const int chooser = Tinte(TNamenZusatz::UeberListe, 2);
+    EXPECT_GT(chooser, 0);
+    EXPECT_GT(Tinte(TNamenZusatz::UeberEintrag, 2), chooser);
 }
 
 }  // namespace

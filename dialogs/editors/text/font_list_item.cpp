@@ -10,7 +10,7 @@
 #include <algorithm>
 
 void DrawFontListItem(QPainter& Canvas, const QString& Name, int Family, const QRect& Rect,
-                      const TGPStringFormat* Format)
+                      const TGPStringFormat* Format, TNamenZusatz Zusatz)
 {
     Canvas.fillRect(Rect, Canvas.brush());
     const QColor textColor = Canvas.pen().color();
@@ -44,7 +44,8 @@ void DrawFontListItem(QPainter& Canvas, const QString& Name, int Family, const Q
         return;
     }
     const TGPRectF measured = graphics.DrawString(Name, &fontFamily, int32_t(5), style, color, text, format);
-    if (measured.Y < -50 || Family == ffScript || Family == ffDecorative) {
+    const bool zuHoch = Zusatz == TNamenZusatz::UeberListe ? measured.Y < -50 : measured.Y < text.Y - 2;
+    if (zuHoch || Family == ffScript || Family == ffDecorative) {
         if (measured.Y > 0) {
             text.X += measured.Width + 4;
             text.Width -= measured.Width + 4;

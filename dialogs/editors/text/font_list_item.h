@@ -11,6 +11,16 @@
 class QPainter;
 class TGPStringFormat;
 
+// When a sample rises too high to be read, so that the name follows once
+// more in the default face.
+enum class TNamenZusatz {
+    // Its top more than 50 pixels above the list (the font chooser).
+    UeberListe,
+    // Its top more than 2 pixels above its entry's text (the
+    // special-character dialog).
+    UeberEintrag,
+};
+
 // Format may be null: a single line, vertically centred, ellipsis.
 void DrawFontListItem(QPainter& Canvas, const QString& Name, int Family, const QRect& Rect,
-                      const TGPStringFormat* Format);
+                      const TGPStringFormat* Format, TNamenZusatz Zusatz);
