@@ -14,7 +14,7 @@ TOrgEinheit AktOrgEinheit = OE_XY;
 void SetAktStaat(const TLayoutFeiertage& Auswahl)
 {
     AktStaat = Auswahl.AnzStaat(0);
-    AktOrgEinheit = Auswahl.NurOrgEinh(0) ? Auswahl.AnzOrgEinh(0) : OE_XY;
+    AktOrgEinheit = Auswahl.GiltOrgEinh(0);
 }
 
 namespace {

@@ -76,6 +76,9 @@ public:
     void SetNatName(int Index, bool Value) { GetInfo(Index).SetNatName(Value); }
     TFillInfo& FuelStaat(int Index) const { return GetInfo(Index).FuelStaat(); }
     bool NurOrgEinh(int Index) const { return GetInfo(Index).NurOrgEinh(); }
+    // The region the place's holidays hold in: its region when the place
+    // is limited to one, else OE_XY.
+    TOrgEinheit GiltOrgEinh(int Index) const { return NurOrgEinh(Index) ? AnzOrgEinh(Index) : OE_XY; }
     void SetNurOrgEinh(int Index, bool Value) { GetInfo(Index).SetNurOrgEinh(Value); }
     bool AndereOE(int Index) const { return GetInfo(Index).AndereOE(); }
     void SetAndereOE(int Index, bool Value) { GetInfo(Index).SetAndereOE(Value); }
