@@ -11,8 +11,6 @@
 #include "text/my_rich_edit.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QTimer>
@@ -21,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -165,35 +164,29 @@ TEST_F(DlgSonderzeichenTest, RichEditGetsTheCharacterInTheDialogsFont)
     EXPECT_EQ(edit.SelAttributes().Name(), QStringLiteral("Liberation Sans Narrow"));
 }
 
-// The dark pixels of one font-list entry drawn into a rectangle of the
-// given height, 60 pixels down a white list.
-int Tinte(TNamenZusatz Zusatz, int Hoehe)
-{
-    QImage bild(300, 120, QImage::Format_ARGB32);
-    bild.fill(Qt::white);
-    {
-        QPainter canvas(&bild);
-        canvas.setBrush(Qt::white);
-        canvas.setPen(Qt::black);
-        DrawFontListItem(canvas, QStringLiteral("DejaVu Sans"), ffSwiss, QRect(0, 60, 300, Hoehe), nullptr, Zusatz);
-    }
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            n += qGray(bild.pixel(x, y)) < 128;
-    return n;
-}
-
 TEST(FontListEntry, TheSpecialCharacterListNamesASampleThatRisesAboveItsEntry)
 {
-    // A 24-pixel entry holds its sample: both lists draw it alone.
-    EXPECT_EQ(Tinte(TNamenZusatz::UeberEintrag, 24), Tinte(TNamenZusatz::UeberListe, 24));
-    // An entry too low for it: the sample starts above the entry, far
-    // less than 50 pixels above the list. Only the special-character
-    // dialog names it once more.
-    const int chooser = Tinte(TNamenZusatz::UeberListe, 2);
-    EXPECT_GT(chooser, 0);
-    EXPECT_GT(Tinte(TNamenZusatz::UeberEintrag, 2), chooser);
+    // An entry's text rectangle 60 pixels down the list.
+    const TGPRectF text{22, 60, 276, 26};
+    struct TFall {
+        float Oben;
+        int Family;
+        bool Eintrag;
+        bool Liste;
+    };
+    const std::vector<TFall> faelle = {
+        {61, ffSwiss, false, false},       // inside its entry
+        {58, ffSwiss, false, false},       // 2 pixels above: still read
+        {57.5f, ffSwiss, true, false},     // more than 2 above the entry, far below the list's top
+        {-51, ffSwiss, true, true},        // more than 50 above the list
+        {61, ffScript, true, true},        // hard to read whatever its place
+        {61, ffDecorative, true, true},
+    };
+    for (const TFall& f : faelle) {
+        const TGPRectF gemessen{22, f.Oben, 100, 12};
+        EXPECT_EQ(NameWiederholen(TNamenZusatz::UeberEintrag, gemessen, text, f.Family), f.Eintrag) << f.Oben;
+        EXPECT_EQ(NameWiederholen(TNamenZusatz::UeberListe, gemessen, text, f.Family), f.Liste) << f.Oben;
+    }
 }
 
 }  // namespace
