@@ -151,7 +151,7 @@ TEST_F(FrmMainLayoutDialogeTest, TheHolidayPicturesOfferTheHolidaysOfTheLayoutsF
     WhenModal<TDlgFeiertagBilder>([&angebot](TDlgFeiertagBilder& Dialog) {
         Dialog.BtnNeu->click();
         for (int i = 0; i < Dialog.CBFeiertag->Items().Count(); ++i)
-            angebot << Dialog.CBFeiertag->Items()[i];
+            angebot << Dialog.CBFeiertag->Items().Get(i);
         Dialog.BtnCancel->click();
         Dialog.BtnSchliessen->click();
     });
