@@ -347,7 +347,7 @@ void TFrmMain::CreateControls()
     PnFeldInspektor->setObjectName(QStringLiteral("PnFeldInspektor"));
     PnFeldInspektor->setLayout(new QVBoxLayout);
     auto* seite = new QVBoxLayout;
-    TCPreview = new QTabBar(central);
+    TCPreview = new TLumTabControl(central);
     TCPreview->setObjectName(QStringLiteral("TCPreview"));
     LWPreview = new TLayoutWindow(central);
     LWPreview->setObjectName(QStringLiteral("LWPreview"));

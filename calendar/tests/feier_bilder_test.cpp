@@ -170,4 +170,59 @@ TEST_F(FeierBilderTest, ASymbolIsFittedByItsAspectAndAligned)
     EXPECT_EQ(bild->Image(), nullptr);
 }
 
+TFeiertagInfo* ArtFinden(TFeiertag Art)
+{
+    for (int i = 0; i < Feiertage->Count(); ++i)
+        if (Feiertage->Namen(i)->Feiertag() == Art)
+            return Feiertage->Namen(i);
+    return nullptr;
+}
+
+TEST_F(FeierBilderTest, TheDialogOffersTheLayoutsCountryAndTheDaysOfNoCountry)
+{
+    const TFeiertagInfo* einheit = ArtFinden(ftDeutscheEinheit);
+    const TFeiertagInfo* national = ArtFinden(ftAT_Nationalfeiertag);
+    const TFeiertagInfo* valentin = ArtFinden(ftValentinstag);
+    ASSERT_TRUE(einheit && national && valentin);
+    struct TFall {
+        TStaat Staat;
+        bool Einheit;
+        bool National;
+    };
+    for (const TFall fall : {TFall{st_DE, true, false}, TFall{st_AT, false, true}}) {
+        AktStaat = fall.Staat;
+        TStringList feiertage, sondertage;
+        FeierBilder->FillFeiertage(feiertage, nullptr, false);
+        FeierBilder->FillFeiertage(sondertage, nullptr, true);
+        EXPECT_EQ(feiertage.IndexOfObject(einheit) >= 0, fall.Einheit) << int(fall.Staat);
+        EXPECT_EQ(feiertage.IndexOfObject(national) >= 0, fall.National) << int(fall.Staat);
+        EXPECT_GE(sondertage.IndexOfObject(valentin), 0) << int(fall.Staat);
+    }
+    AktStaat = st_DE;
+}
+
+TEST_F(FeierBilderTest, APictureOfADayOfNoCountryShowsInItsCell)
+{
+    TFeiertagInfo* valentin = Feiertage->GetSondertag(st_XY, 14, 2);
+    ASSERT_NE(valentin, nullptr);
+    ASSERT_EQ(valentin->Feiertag(), ftValentinstag);
+    TFeierBild* bild = BildFuer(valentin);
+    EXPECT_EQ(FeierBilder->GetFeierBild(14, 2, 0, true), bild);
+    EXPECT_EQ(FeierBilder->GetFeierBild(13, 2, 14, true), bild);
+    EXPECT_EQ(FeierBilder->GetFeierBild(14, 2, 0, false), nullptr);
+
+    // A day of the country with a picture of its own keeps its picture.
+    auto neu = std::make_unique<TFeiertagInfo>(st_DE, true);
+    neu->SetText(QStringLiteral("Rosentag"));
+    neu->SetArt(ftaFestesDatum);
+    neu->SetTag(14);
+    neu->SetMonat(2);
+    TFeiertagInfo* rosentag = Feiertage->AddInfo(std::move(neu));
+    AktFeiertageBerechnen(2027, true);
+    ASSERT_EQ(Feiertage->GetSondertag(st_DE, 14, 2), rosentag);
+    EXPECT_EQ(FeierBilder->GetFeierBild(14, 2, 0, true), bild);
+    TFeierBild* eigenes = BildFuer(rosentag);
+    EXPECT_EQ(FeierBilder->GetFeierBild(14, 2, 0, true), eigenes);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "dialogs/editors/text/graphics_font_chars_infos.h"
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
+#include "pictures/picture_formats.h"
 #include "platform/gdiplus/gp_image.h"
 #include "platform/vcl/math_utils.h"
 #include "platform/vcl/streams.h"
@@ -191,10 +192,12 @@ void TFraGraphicsFonts::UpdateImgRect()
 
 void TFraGraphicsFonts::LoadImage(const QString& Filename)
 {
-    QFile file(Filename);
-    if (!file.open(QIODevice::ReadOnly))
+    // TZG pictures come through the picture registry, as a PNG the
+    // toolkit and the graphic text read.
+    QByteArray bytes = PictureFileBytes(Filename);
+    if (bytes.isEmpty())
         return;
-    FBytes = file.readAll();
+    FBytes = std::move(bytes);
     DecodeImage();
     FBaseLine = FLOffset = FROffset = 0;
     UpdateImgRect();

@@ -1,6 +1,8 @@
 #include "output/online/tests/preisliste.h"
 #include <QList>
 
+#include <QList>
+
 QByteArray Preisliste(const QByteArray& A4_13, const QByteArray& A4_ZS, const QByteArray& A3_13,
                       const QByteArray& A3_ZS, const QByteArray& Ohne)
 {
