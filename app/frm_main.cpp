@@ -87,6 +87,8 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     setObjectName(QStringLiteral("FrmMain"));
     resize(1024, 700);
     FrmMain = this;
+    // Dialogs are owned by and centred on the program's main form.
+    SetMainForm(this);
     CreateActions();
     CreateMenus();
     CreateControls();
