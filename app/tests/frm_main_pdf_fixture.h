@@ -12,6 +12,7 @@
 #include "calendar/layout_kalender.h"
 #include "document/document_state.h"
 #include "document/layer.h"
+#include "document/layers.h"
 #include "document/layout_window.h"
 #include "output/print/dlg_drucken.h"
 #include "output/printer/lum_printers.h"

@@ -4,7 +4,6 @@
 #include "app/layout_datei.h"
 #include "app/tests/frm_main_pdf_fixture.h"
 #include "controls/image_buttons.h"
-#include "document/layers.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "base/options.h"
 #include "base/program_identity.h"
 #include "calendar_data/datum_texte.h"
+#include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/num_input.h"
 #include "dialogs/calendar/dlg_layout_kalender.h"
@@ -65,7 +66,7 @@ TEST_F(FrmMainVorlagenTest, TheWallCalendarTemplateIsChosenWithItsPreviewAndPrin
     QString titel;
     int runden = 0;
     Weitere = [&](QWidget* Modal) {
-        if (auto* dlg = qobject_cast<TDlgOpenFile*>(Modal)) {
+        if (auto* dlg = dynamic_cast<TDlgOpenFile*>(Modal)) {
             // The thumbnails come from the dialog's worker thread.
             for (TFraOpenFile* kachel : dlg->Frames())
                 if (kachel->FileInfo()->ImageState() == bfisUnknown && ++runden < 100000)
@@ -206,7 +207,7 @@ TEST_F(FrmMainVorlagenTest, TheStartDialogOffersTheTemplates)
     bool knopf = false;
     size_t kacheln = 0;
     Weitere = [&](QWidget* Modal) {
-        auto* dlg = qobject_cast<TDlgOpenFile*>(Modal);
+        auto* dlg = dynamic_cast<TDlgOpenFile*>(Modal);
         if (!dlg)
             return false;
         knopf = dlg->PnVorlagen->isVisible() && dlg->BtnVorlagen->isVisible();
