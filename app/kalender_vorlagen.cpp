@@ -4,6 +4,7 @@
 #include "base/environment.h"
 #include "base/layout_version.h"
 #include "calendar/fam_planer_infos.h"
+#include "calendar/feier_bilder.h"
 #include "calendar/feld_kalender.h"
 #include "calendar/feld_wo_kal.h"
 #include "calendar/kal_planer_infos.h"
@@ -13,6 +14,7 @@
 #include "calendar/tag_inhalte.h"
 #include "calendar/wo_kal_inhalte.h"
 #include "calendar/zkw_felder.h"
+#include "calendar_data/feiertage.h"
 #include "calendar_data/ferien_urlaub.h"
 #include "decoration/fill_info.h"
 #include "document/document_state.h"
@@ -22,7 +24,10 @@
 #include "pictures/image_cache.h"
 #include "text/font_info.h"
 
+#include <QFile>
+
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -259,11 +264,21 @@ QStringList SchreibeKalenderVorlagen(const QString& Ordner)
             ImageCache->Clear();
         SetAktLayers(nullptr);
         AktSeite = nullptr;
+        // A new layout uses every holiday and has no holiday pictures.
+        if (Feiertage)
+            Feiertage->AlleVerwenden();
+        if (FeierBilder)
+            FeierBilder->Clear();
         auto kalender = std::make_unique<TLayoutKalender>(nullptr, kfDIN_A4_Querformat);
         vorlage.Bauen(*kalender);
+        // The preview shows the holidays of the template's year, as it
+        // does after the program painted the page.
+        kalender->BerechneTermine();
         AktLayoutName = vorlage.Name;
         AktLayoutFile = Ordner + vorlage.Name;
         LayoutDateiVersion = NewestDateiVersion;
+        // A template of an earlier build is replaced, not kept as a backup.
+        QFile::remove(AktLayoutFile + QStringLiteral(".zkl"));
         if (!datei.LayoutSpeichern(false))
             fehler << vorlage.Name;
         if (TZKWFelder* felder = GetZKWFelder())

@@ -6,6 +6,7 @@
 #include "app/kalender_vorlagen.h"
 #include "app/startup.h"
 #include "calendar/zkw_felder.h"
+#include "calendar_data/kalender_dateien.h"
 #include "document/document_state.h"
 #include "output/printer/lum_printers.h"
 #include "output/printer/printer_drivers.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
             return std::make_unique<TListedPrinterSystem>(std::vector<TListedPrinterSystem::TEntry>{}, QString());
         });
         SetPdfDateiDrucker(true);
+        // The calendar data lists of a new user, as the program reads them.
+        ReadKalenderDaten();
         TZKWFelder felder(nullptr);
         SetFelder(&felder);
         const QStringList fehler = SchreibeKalenderVorlagen(ziel.endsWith(u'/') ? ziel : ziel + u'/');
