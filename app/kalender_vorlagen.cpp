@@ -85,6 +85,13 @@ TFeldKalender& KalObjekt(TKalenderSeite& Seite, float X, float Y, float W, float
     return kalender;
 }
 
+// The calendar object's own text font: Arial of Groesse points.
+void Schrift(TFeldKalender& Kalender, float Groesse)
+{
+    Kalender.SetUseParentFont(false);
+    Kalender.SetTextFontInfo(TFontInfo(QStringLiteral("Arial"), Groesse, 0xFF000000));
+}
+
 // Kind, format and period of the document; the title and special page
 // where the kind has them.
 void Dokument(TLayoutKalender& Kalender, TKalenderArt Art, TKalenderFormat Format, TSeitenZeitraum Zeitraum)
@@ -206,7 +213,13 @@ void Kuechenkalender(TLayoutKalender& Kalender)
     KalText(monat, Rand, 2 * Rand + bild, b, 220, vtMonat, 24, Nachtblau, StringAlignmentCenter);
     const float y = 2 * Rand + bild + 300;
     TFeldKalender& planer = KalObjekt(monat, Rand, y, b, h - y - Rand, ktMonPlaner);
+    // The strip is narrow: small figures without weekdays, a narrow
+    // header column.
+    Schrift(planer, 6);
+    planer.SetInhalt(tiWoTag, false, {0, 1, 6, 3});
+    planer.SetInhalt(tiDatum, true, {0, 0, 6, 6});
     TKalPlanerInfos& zeilen = planer.KalPlaInfos();
+    zeilen.SetZeKFest(150);
     const QString namen[] = {QStringLiteral("Termine"), QStringLiteral("Einkauf"), QStringLiteral("Müll"),
                              QStringLiteral("Notizen")};
     zeilen.SetCount(int32_t(std::size(namen)));
@@ -218,16 +231,22 @@ void Kuechenkalender(TLayoutKalender& Kalender)
 
 void SchulferienUebersicht(TLayoutKalender& Kalender)
 {
-    Dokument(Kalender, kaUebersicht, kfDIN_A3_Querformat, sz1Jahr);
+    // Sixteen states under each of twelve months: the sheet stands upright
+    // and the rows name their state by its abbreviation.
+    Dokument(Kalender, kaUebersicht, kfDIN_A3_Hochformat, sz1Jahr);
     TKalenderSeite& seite = *Kalender.GetKalenderSeite(0);
     const float b = seite.Bereich1()->Breite() - 2 * Rand;
     const float h = seite.Bereich1()->Hoehe();
     Bildflaeche(seite, Rand, Rand, b, 250, bfHorz, 0xFF2E7D32, 0xFFC5E1A5);
     KalText(seite, Rand, Rand, b, 250, vtJahr, 40, Weiss, StringAlignmentCenter);
     TFeldKalender& planer = KalObjekt(seite, Rand, 2 * Rand + 250, b, h - 3 * Rand - 250, ktSchulferien);
-    planer.KalPlaInfos().SetKalPlanerInh(kpiSchulfereien);
-    planer.KalPlaInfos().SetMonate(12);
-    planer.KalPlaInfos().SetMonateVert(true);
+    Schrift(planer, 6);
+    TKalPlanerInfos& laender = planer.KalPlaInfos();
+    laender.SetKalPlanerInh(kpiSchulfereien);
+    laender.SetMonate(12);
+    laender.SetMonateVert(true);
+    laender.SetZeigeKuerzel(true);
+    laender.SetZeKFest(250);
 }
 
 // The writer's questions answered for a program without a window: a
