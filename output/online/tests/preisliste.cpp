@@ -1,5 +1,4 @@
 #include "output/online/tests/preisliste.h"
-#include <QList>
 
 #include <QList>
 
