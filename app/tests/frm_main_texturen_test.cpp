@@ -33,6 +33,9 @@ struct FrmMainTexturenTest : FrmMainTest {
                     listing += FilerString("T") + FilerString(name);
                 return THttpResponse{200, ScrambleStream(listing + FilerString("X"), 200)};
             }
+            // The information text of the package the list shows first.
+            if (Request.Target.startsWith("/texturen/") && Request.Target.endsWith(".txt"))
+                return THttpResponse{200, "Ein Paket mit Mustern"};
             return THttpResponse{404, {}};
         });
         QDir().mkpath(GetUserDataFolder());

@@ -154,9 +154,14 @@ TEST(KalTagesInhalt, APictureOfValentinstagShowsInTheCellOf14February)
 TEST(KalTagesInhalt, WeekAndMonthCalendarsLeaveOutTheSameHolidaysOfTheLayoutsCountry)
 {
     TMalUmgebung umgebung(10, 2025);
-    InitTerminGruppen();
-    InitWTermine();
-    InitTagesTermine();
+    // The lists that the calendar's environment has not made already.
+    const bool gruppen = !TerminGruppen, wtermine = !WTermine, tagesTermine = !TagesTermine;
+    if (gruppen)
+        InitTerminGruppen();
+    if (wtermine)
+        InitWTermine();
+    if (tagesTermine)
+        InitTagesTermine();
     // The options on Germany, the layout's first place on Austria.
     const TStaat optionen = FeierStaat;
     FeierStaat = st_DE;
@@ -170,7 +175,7 @@ TEST(KalTagesInhalt, WeekAndMonthCalendarsLeaveOutTheSameHolidaysOfTheLayoutsCou
     training->SetStartDatum(EncodeDate(2025, 1, 1));
     training->SetGanztaegig(true);
     training->SetAusgAnFT(true);
-    WTermine->AddInfo(std::move(training));
+    TWTerminInfo* eintrag = WTermine->AddInfo(std::move(training));
 
     auto monat = Anordnung(ktMonatBlock1);
     const TFeldWochenKal woche(nullptr, nullptr, 0, 0);
@@ -195,9 +200,14 @@ TEST(KalTagesInhalt, WeekAndMonthCalendarsLeaveOutTheSameHolidaysOfTheLayoutsCou
     FeierStaat = optionen;
     AktStaat = st_DE;
     AktOrgEinheit = OE_XY;
-    DoneTagesTermine();
-    DoneWTermine();
-    DoneTerminGruppen();
+    if (tagesTermine)
+        DoneTagesTermine();
+    if (wtermine)
+        DoneWTermine();
+    else
+        WTermine->DeleteInfo(eintrag);
+    if (gruppen)
+        DoneTerminGruppen();
 }
 
 TEST(KalTagesInhalt, NeighbourDatesInTheirColour)
