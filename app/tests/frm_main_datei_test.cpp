@@ -348,11 +348,10 @@ TEST_F(FrmMainDateiTest, NewAsksAboutChangesAndStartsTheWholeCalendarDialog)
 TEST_F(FrmMainDateiTest, NewSetsUpTheNavigationWhenTheShownMonthLiesOutsideTheNewCalendar)
 {
     // The dialog keeps the kind of period and only changes the year.
-    uint16_t neuesJahr = 2027;
-    MainHooks().LayoutKalenderDialog = [&](TLayoutKalender& Kalender, bool, bool& Zeitraum) {
+    MainHooks().LayoutKalenderDialog = [](TLayoutKalender& Kalender, bool, bool& Zeitraum) {
         Zeitraum = false;
         Kalender.SetJahresanfang(true);
-        Kalender.SetAnfangJahr(neuesJahr);
+        Kalender.SetAnfangJahr(2027);
         Kalender.UpdateKalenderEnde();
         return true;
     };
