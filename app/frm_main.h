@@ -398,6 +398,8 @@ public:
     void SetAktWoche(int32_t Woche);
     void GeheZuMonat(int32_t Monat, int32_t Jahr);
     void InitAktDatum();
+    // Whether the month or week shown lies within the calendar's period.
+    bool AktDatumImKalender() const;
     void CheckMonatButtons();
     void ShowMonatSeite();
     void ShowWochenZeitraum();

@@ -306,7 +306,9 @@ void TFrmMain::AcDateiNeuExecute()
     UpdateDrucker(false);
     UpdateLayout();
     LayoutGeaendert = false;
-    if (zeitraum && hooks.InitAktDatum)
+    // A new calendar of the same kind of period may lie elsewhere in time:
+    // its objects would paint months outside it.
+    if ((zeitraum || !AktDatumImKalender()) && hooks.InitAktDatum)
         hooks.InitAktDatum(*this);
 }
 

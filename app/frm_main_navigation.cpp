@@ -183,6 +183,19 @@ void TFrmMain::GeheZuMonat(int32_t Monat, int32_t Jahr)
         MainHooks().InspektorInfosAktualisieren(*this);
 }
 
+bool TFrmMain::AktDatumImKalender() const
+{
+    if (!FLayoutKalender)
+        return true;
+    const TLayoutKalender& k = *FLayoutKalender;
+    TDateTime beginn = 0;
+    if (!k.BasisIstMonat())
+        beginn = MontagDerKW(AktWoche, AktJahr);
+    else if (!TryEncodeDate(AktJahr, AktMonat, 1, beginn))
+        return false;
+    return beginn >= k.StartDate() && beginn <= k.EndeDate();
+}
+
 void TFrmMain::CheckMonatButtons()
 {
     if (!FLayoutKalender)

@@ -266,11 +266,12 @@ public:
                            TTextInfo& TextInfo, ARGB Color) const;
     TGPRectF PaintKopfText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& R,
                            TTextInfo& TextInfo, int32_t Monat) const;
-    // The text aligned in R, turned by Angle around R's centre; the result
-    // is the text's width (at most R's) and the height of its lines.
+    // The text aligned in R, turned by Angle around R's centre, and cut at
+    // Clip (R when none); the result is the text's width (at most R's) and
+    // the height of its lines.
     TGPSizeF PaintZellTextAusr(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text,
                                const TGPRectF& R, StringAlignment HorzAlignment, StringAlignment VertAlignment,
-                               float Angle) const;
+                               float Angle, const TGPRectF* Clip = nullptr) const;
     void PaintWoTagName(TMyGraphics& Graphics, const TGPRectF& R, int32_t Monat, int32_t Spalte) const;
 
     // --- arrangement and period
@@ -541,9 +542,11 @@ private:
     void PaintMB1LeereHinten(TMyGraphics& Graphics, TMB1Cursor& Cursor);
     // Frame lines of a painted content along R's edges.
     void PaintInhaltLinien(TMyGraphics& Graphics, const TTagInhaltInfo& Info, const TGPRectF& R) const;
-    // The text of a text content with its font and colour rules.
+    // The text of a text content with its font and colour rules, laid out
+    // in R and cut only at the day cell: a content's units may be smaller
+    // than a line of its font.
     void PaintInhaltText(TMyGraphics& Graphics, TTagInhalt Inhalt, const TTagInhaltInfo& Info, const TGPRectF& R,
-                         const QString& Text, int32_t NormWoTag, uint16_t Tag, uint16_t Monat, uint16_t Jahr,
+                         const TGPRectF& CellRect, const QString& Text, int32_t NormWoTag, uint16_t Tag, uint16_t Monat, uint16_t Jahr,
                          ARGB Farbe) const;
     bool PaintSternzeichen(TMyGraphics& Graphics, const TTagInhaltInfo& Info, const TGPRectF& Rect, uint16_t Tag,
                            uint16_t Monat) const;

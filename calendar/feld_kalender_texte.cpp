@@ -61,9 +61,9 @@ TGPRectF TFeldKalender::PaintKopfText(TMyGraphics& Graphics, const TFontInfo& Fo
 
 TGPSizeF TFeldKalender::PaintZellTextAusr(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text,
                                           const TGPRectF& R, StringAlignment HorzAlignment,
-                                          StringAlignment VertAlignment, float Angle) const
+                                          StringAlignment VertAlignment, float Angle, const TGPRectF* Clip) const
 {
-    return ZeichneZellTextAusr(Graphics, FontInfo, Text, R, HorzAlignment, VertAlignment, Angle);
+    return ZeichneZellTextAusr(Graphics, FontInfo, Text, R, HorzAlignment, VertAlignment, Angle, Clip);
 }
 
 void TFeldKalender::PaintWoTagName(TMyGraphics& Graphics, const TGPRectF& R, int32_t Monat, int32_t Spalte) const

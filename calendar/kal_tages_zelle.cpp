@@ -133,7 +133,7 @@ bool TFeldKalender::PaintTagInhalt(TMyGraphics& Graphics, TTagInhalt Inhalt, con
         return false;
     FillInhaltRect(Graphics, r, wotag, Datum, Tag, Monat, Jahr, Inhalt, false);
     if (!text.isEmpty())
-        PaintInhaltText(Graphics, Inhalt, info, r, text, wotag, Tag, Monat, Jahr, Farbe);
+        PaintInhaltText(Graphics, Inhalt, info, r, CellRect, text, wotag, Tag, Monat, Jahr, Farbe);
     PaintInhaltLinien(Graphics, info, r);
     return true;
 }
@@ -157,8 +157,8 @@ void TFeldKalender::PaintInhaltLinien(TMyGraphics& Graphics, const TTagInhaltInf
 }
 
 void TFeldKalender::PaintInhaltText(TMyGraphics& Graphics, TTagInhalt Inhalt, const TTagInhaltInfo& Info,
-                                    const TGPRectF& R, const QString& Text, int32_t NormWoTag, uint16_t Tag,
-                                    uint16_t Monat, uint16_t Jahr, ARGB Farbe) const
+                                    const TGPRectF& R, const TGPRectF& CellRect, const QString& Text,
+                                    int32_t NormWoTag, uint16_t Tag, uint16_t Monat, uint16_t Jahr, ARGB Farbe) const
 {
     TFontInfo font(TextFontInfo());
     const bool hervorgehoben = Info.SchriftFuerTag(font, NormWoTag, Tag, Monat, Jahr, Farbe);
@@ -198,11 +198,11 @@ void TFeldKalender::PaintInhaltText(TMyGraphics& Graphics, TTagInhalt Inhalt, co
             if (c != QLatin1Char('/'))
                 font.SetName(symbol.Font);
         }
-        PaintZellTextAusr(Graphics, font, text, R, Info.AlignmentH(), Info.AlignmentV(), Info.Angle());
+        PaintZellTextAusr(Graphics, font, text, R, Info.AlignmentH(), Info.AlignmentV(), Info.Angle(), &CellRect);
         return;
     }
     default:
-        PaintZellTextAusr(Graphics, font, Text, R, Info.AlignmentH(), Info.AlignmentV(), Info.Angle());
+        PaintZellTextAusr(Graphics, font, Text, R, Info.AlignmentH(), Info.AlignmentV(), Info.Angle(), &CellRect);
     }
 }
 

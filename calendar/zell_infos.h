@@ -34,6 +34,8 @@ public:
     // The date of the first cell that holds the point, 0 when none does.
     TDateTime FindZelle(const TPoint& MousePos) const;
     int32_t Count() const { return int32_t(FItems.size()); }
+    TDateTime Datum(int32_t Index) const { return FItems[size_t(Index)].Datum; }
+    const TRect& Rect(int32_t Index) const { return FItems[size_t(Index)].Rect; }
 
 private:
     struct TZelle {

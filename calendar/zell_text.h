@@ -12,6 +12,8 @@ class TFontInfo;
 class TMyGraphics;
 
 // Laid out as one block in R (or in the bounds of R turned by Angle
-// degrees), wrapped and trimmed at words; the size of the text drawn.
+// degrees), wrapped and trimmed at words, and cut at Clip (R when none);
+// the size of the text drawn.
 TGPSizeF ZeichneZellTextAusr(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& R,
-                             StringAlignment HorzAlignment, StringAlignment VertAlignment, float Angle);
+                             StringAlignment HorzAlignment, StringAlignment VertAlignment, float Angle,
+                             const TGPRectF* Clip = nullptr);

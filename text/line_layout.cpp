@@ -490,10 +490,18 @@ TGPRectF TDTLineInfos::DrawOneLine(TMyGraphics& Graphics, const TGPFont* Font, c
                                    const TGPBrush* Brush, TDrawTextAlignment HorzAlignment,
                                    TDrawTextAlignment VertAlignment, bool NoWrap, StringTrimming Trimming)
 {
+    return DrawOneLine(Graphics, Font, OutRect, OutRect, Brush, HorzAlignment, VertAlignment, NoWrap, Trimming);
+}
+
+TGPRectF TDTLineInfos::DrawOneLine(TMyGraphics& Graphics, const TGPFont* Font, const TGPRectF& OutRect,
+                                   const TGPRectF& ClipRect, const TGPBrush* Brush,
+                                   TDrawTextAlignment HorzAlignment, TDrawTextAlignment VertAlignment, bool NoWrap,
+                                   StringTrimming Trimming)
+{
     PrepareDraw(Graphics, Font, OutRect, Brush, HorzAlignment, VertAlignment, NoWrap, Trimming);
     if (NoWrap || FLines->Count() != 1) {
         FormatAllLines();
-        DrawAllLines(OutRect);
+        DrawAllLines(ClipRect);
         return FResult;
     }
     // One paragraph is laid out on a copy, so the object's own line stays
@@ -506,7 +514,7 @@ TGPRectF TDTLineInfos::DrawOneLine(TMyGraphics& Graphics, const TGPFont* Font, c
         for (int i = 0; i < FLines->Count(); ++i)
             FLines->Items(i)->FormatLine2(*this, i);
         PlaceBlock(FLines->Count());
-        DrawAllLines(OutRect);
+        DrawAllLines(ClipRect);
     } catch (...) {
         std::swap(FLines, copy);
         throw;
@@ -532,7 +540,14 @@ TGPRectF TDTLineInfos::DrawOneLine(TMyGraphics& Graphics, const TGPFont* Font, c
                                    const TGPBrush* Brush, StringAlignment HorzAlignment,
                                    StringAlignment VertAlignment, bool NoWrap, StringTrimming Trimming)
 {
-    return DrawOneLine(Graphics, Font, OutRect, Brush, ToDrawTextAlignment(HorzAlignment),
+    return DrawOneLine(Graphics, Font, OutRect, OutRect, Brush, HorzAlignment, VertAlignment, NoWrap, Trimming);
+}
+
+TGPRectF TDTLineInfos::DrawOneLine(TMyGraphics& Graphics, const TGPFont* Font, const TGPRectF& OutRect,
+                                   const TGPRectF& ClipRect, const TGPBrush* Brush, StringAlignment HorzAlignment,
+                                   StringAlignment VertAlignment, bool NoWrap, StringTrimming Trimming)
+{
+    return DrawOneLine(Graphics, Font, OutRect, ClipRect, Brush, ToDrawTextAlignment(HorzAlignment),
                        ToDrawTextAlignment(VertAlignment), NoWrap, Trimming);
 }
 

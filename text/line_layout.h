@@ -122,8 +122,16 @@ public:
                          const TGPBrush* Brush, TDrawTextAlignment HorzAlignment,
                          TDrawTextAlignment VertAlignment, bool NoWrap, StringTrimming Trimming);
     TGPRectF DrawOneLine(TMyGraphics& Graphics, const TGPFont* Font, const TGPRectF& OutRect,
+                         const TGPRectF& ClipRect, const TGPBrush* Brush, TDrawTextAlignment HorzAlignment,
+                         TDrawTextAlignment VertAlignment, bool NoWrap, StringTrimming Trimming);
+    TGPRectF DrawOneLine(TMyGraphics& Graphics, const TGPFont* Font, const TGPRectF& OutRect,
                          const TGPBrush* Brush, StringAlignment HorzAlignment, StringAlignment VertAlignment,
                          bool NoWrap, StringTrimming Trimming);
+    // Laid out in OutRect as above, but drawn clipped to ClipRect: a text
+    // whose rectangle is only part of the area it may cover.
+    TGPRectF DrawOneLine(TMyGraphics& Graphics, const TGPFont* Font, const TGPRectF& OutRect,
+                         const TGPRectF& ClipRect, const TGPBrush* Brush, StringAlignment HorzAlignment,
+                         StringAlignment VertAlignment, bool NoWrap, StringTrimming Trimming);
     // As DrawOneLine, without the single-paragraph layout.
     TGPRectF DrawText(TMyGraphics& Graphics, const TGPFont* Font, const TGPRectF& OutRect, const TGPBrush* Brush,
                       TDrawTextAlignment HorzAlignment, TDrawTextAlignment VertAlignment, bool NoWrap,

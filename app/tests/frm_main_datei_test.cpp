@@ -7,6 +7,7 @@
 #include "app/layout_datei.h"
 #include "base/environment.h"
 #include "base/layout_version.h"
+#include "base/program_identity.h"
 #include "base/zkw_options.h"
 #include "calendar/kalender_seite.h"
 #include "calendar/layout_kalender.h"
@@ -22,11 +23,13 @@
 #include "output/printer/lum_printers.h"
 #include "platform/vcl/modal_result.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -340,6 +343,37 @@ TEST_F(FrmMainDateiTest, NewAsksAboutChangesAndStartsTheWholeCalendarDialog)
     Form->AcDateiNeuExecute();
     EXPECT_EQ(geoeffnet, 2);
     EXPECT_EQ(Form->LayoutKalender()->KalenderFormat(), kfDIN_A3_Hochformat);
+}
+
+TEST_F(FrmMainDateiTest, NewSetsUpTheNavigationWhenTheShownMonthLiesOutsideTheNewCalendar)
+{
+    // The dialog keeps the kind of period and only changes the year.
+    MainHooks().LayoutKalenderDialog = [](TLayoutKalender& Kalender, bool, bool& Zeitraum) {
+        Zeitraum = false;
+        Kalender.SetJahresanfang(true);
+        Kalender.SetAnfangJahr(2027);
+        Kalender.UpdateKalenderEnde();
+        return true;
+    };
+    struct TFall {
+        const char* Name;
+        uint16_t Monat, Jahr;
+        uint16_t ErwartetMonat, ErwartetJahr;
+    };
+    const TFall faelle[] = {
+        {"December before the calendar", 12, 2026, 1, 2027},
+        {"a month after it", 1, 2028, 1, 2027},
+        {"a month within it stays", 5, 2027, 5, 2027},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Form->GeheZuMonat(f.Monat, f.Jahr);
+        Form->AcDateiNeuExecute();
+        EXPECT_EQ(AktMonat, f.ErwartetMonat);
+        EXPECT_EQ(AktJahr, f.ErwartetJahr);
+        EXPECT_EQ(Form->CBAktMonat->currentIndex(), f.ErwartetMonat - 1);
+        EXPECT_EQ(Form->IIAktJahr->value(), f.ErwartetJahr);
+    }
 }
 
 TEST_F(FrmMainDateiTest, ClosingIsRefusedWhenTheChangesAreKeptOrATextPathIsEdited)
