@@ -56,11 +56,10 @@ bool SidesWithinLimit(double widthMm, double heightMm)
     return widthMm <= MaxSideMillimetres && heightMm <= MaxSideMillimetres;
 }
 
-// The resolutions real devices and metafile units have: from coarse
-// screens to image setters (2540 dpi, also the hundredths of a millimetre
-// placeable files count in). A header beyond them is damage: its pixel
-// size sizes the bitmap a picture of it becomes, and a small frame must not
-// become a huge one.
+// The resolutions real devices have: from coarse screens to image setters
+// (2540 dpi, also the hundredths of a millimetre placeable files count
+// in). A header beyond them is damage: its pixel size sizes the bitmap a
+// picture of it becomes, and a small frame must not become a huge one.
 constexpr double MinDpi = 24;
 constexpr double MaxDpi = 2540;
 
@@ -135,8 +134,10 @@ bool ParsePlaceableWmf(const TReaderLE& r, qsizetype total, MetafileHeader& h)
     if (!r.Has(0, 22) || r.U32(0) != WmfPlaceableKey || !IsWmfHeader(r, 22))
         return false;
     const int left = r.I16(6), top = r.I16(8), right = r.I16(10), bottom = r.I16(12);
+    // The units of a placeable file are its pixels: coarse units only make
+    // a small bitmap, fine ones stop where device resolutions do.
     const uint16_t inch = r.U16(14);
-    if (!DpiPlausible(inch))
+    if (inch == 0 || inch > MaxDpi)
         return false;
     h.Type = MetafileTypeWmfPlaceable;
     h.Version = r.U16(26);

@@ -45,6 +45,6 @@ struct MetafileHeader {
 // records). Every offset is checked against the bytes present; false when
 // the bytes are no metafile, are too short for what their header claims,
 // frame a picture more than 10 m a side, or give it a resolution no device
-// has (outside 24 to 2540 dpi), which would make a small frame a huge
-// bitmap.
+// has (an EMF's outside 24 to 2540 dpi, a placeable WMF's units finer than
+// 2540 an inch), which would make a small frame a huge bitmap.
 bool ParseMetafileHeader(const QByteArray& bytes, MetafileHeader& header);

@@ -328,8 +328,6 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
     // Qt's dash stroker never ends on an infinite width.
     if (!pen || !std::isfinite(pen->GetWidth()))
         return SetStatus(InvalidParameter);
-    if (!(flatness > 0))
-        return SetStatus(InvalidParameter);
     const double width = pen->GetWidth();
     // A pen thinner than the flatness draws nothing the flattening could
     // show, and the stroke of a vanishing width is made of offsets below

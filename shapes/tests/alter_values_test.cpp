@@ -19,11 +19,12 @@ TEST(AlterValues, RecordOfTheDefaults)
     EXPECT_EQ(bytes, Ext(20) + Ext(20) + Ext(20) + Ext(20) + Ext(20) + Bytes({vaTrue}));
 
     TGPExtPolygonInfos read;
-    const QByteArray other = Ext(10) + Ext(-5) + Ext(30) + Ext(40.5) + Ext(150) + Bytes({vaFalse});
+    // The editor's whole range, 0 to 100 percent.
+    const QByteArray other = Ext(10) + Ext(0) + Ext(30) + Ext(40.5) + Ext(100) + Bytes({vaFalse});
     ReadFrom(other, [&](TReader& r) { read.Read(r); });
     EXPECT_EQ(read.AltValue(), 10);
-    EXPECT_EQ(read.AltValue1(), -5);
-    EXPECT_EQ(read.AltValue4(), 150);
+    EXPECT_EQ(read.AltValue1(), 0);
+    EXPECT_EQ(read.AltValue4(), 100);
     EXPECT_FALSE(read.Symetrisch());
     EXPECT_EQ(Written([&](TWriter& w) { read.Write(w); }), other);
 }

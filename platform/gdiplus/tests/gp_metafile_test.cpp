@@ -198,7 +198,7 @@ TEST(MetafileHeaderTest, ResolutionsNoDeviceHasAreRefused)
         {"EMF at 49706 dpi", EmfHeader(5080, 2540, 108, 511, 128) + EmfEof(), false},
         {"EMF+ at 10000 dpi", headerOnly + EmfPlusHeaderComment(true, 10000) + EmfEof(), false},
         {"placeable WMF of 2540 units an inch", WmfRecords({}, true, 2540), true},
-        {"placeable WMF of 20 units an inch", WmfRecords({}, true, 20), false},
+        {"placeable WMF of 20 units an inch", WmfRecords({}, true, 20), true},
         {"placeable WMF of 3000 units an inch", WmfRecords({}, true, 3000), false},
         {"placeable WMF shorter than its header", noWords, false},
     };
