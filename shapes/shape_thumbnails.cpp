@@ -58,31 +58,23 @@ std::unique_ptr<TGPBitmap> TGPExtPolygons::CreateBitmap(int BmpWidth, int BmpHei
     return bitmap;
 }
 
-TGPPolygonBitmaps::TGPPolygonBitmaps()
-{
-    FillBitmaps();
-}
+TGPPolygonBitmaps::TGPPolygonBitmaps() : FBitmaps(esfMaxForm - 1) {}
 
 TGPPolygonBitmaps::~TGPPolygonBitmaps() = default;
-
-void TGPPolygonBitmaps::FillBitmaps()
-{
-    // A fresh shape, so the parametric forms show their default adjustment.
-    TGPExtPolygons shape;
-    const TGPSolidBrush brush(ThumbnailFillColor);
-    FBitmaps.reserve(esfMaxForm - 1);
-    for (int form = 1; form < esfMaxForm; ++form) {
-        shape.Clear();
-        shape.Add(TGPExtShapeForm(form));
-        FBitmaps.push_back(shape.CreateBitmap(FBmpWidth, FBmpHeight, brush));
-    }
-}
 
 const TGPBitmap* TGPPolygonBitmaps::Bitmap(int ClipForm) const
 {
     if (ClipForm < 1 || ClipForm > Count())
         return nullptr;
-    return FBitmaps[size_t(ClipForm - 1)].get();
+    std::unique_ptr<TGPBitmap>& bitmap = FBitmaps[size_t(ClipForm - 1)];
+    if (!bitmap) {
+        // A fresh shape, so the parametric forms show their default
+        // adjustment.
+        TGPExtPolygons shape;
+        shape.Add(TGPExtShapeForm(ClipForm));
+        bitmap = shape.CreateBitmap(FBmpWidth, FBmpHeight, TGPSolidBrush(ThumbnailFillColor));
+    }
+    return bitmap.get();
 }
 
 void TGPPolygonBitmaps::DrawClipForm(QPainter& Canvas, const QRect& OutRect, int ClipForm) const

@@ -28,7 +28,8 @@ using TDrawBmpFillProc = std::function<void(const TIntegerDynArray& Values)>;
 
 class TGPPolygonBitmaps : public TObject {
 public:
-    // Draws the pictures of forms 1 to 438.
+    // Each form's picture is drawn when it is first asked for: a picker
+    // shows a few dozen of the 438 at a time.
     TGPPolygonBitmaps();
     TGPPolygonBitmaps(const TGPPolygonBitmaps&) = delete;
     TGPPolygonBitmaps& operator=(const TGPPolygonBitmaps&) = delete;
@@ -37,7 +38,8 @@ public:
     int BmpWidth() const { return FBmpWidth; }
     int BmpHeight() const { return FBmpHeight; }
     int Count() const { return int(FBitmaps.size()); }
-    // The picture of a form 1 to 438; null for any other value.
+    // The picture of a form 1 to 438, drawn on the first call; null for any
+    // other value.
     const TGPBitmap* Bitmap(int ClipForm) const;
     const TGPExtPolygon* UserClipForm() const { return FUserClipForm; }
     void SetUserClipForm(const TGPExtPolygon* Value) { FUserClipForm = Value; }
@@ -49,15 +51,13 @@ public:
     void FillClipForms(const TDrawBmpFillProc& FillProc) const;
 
 private:
-    void FillBitmaps();
-
-    std::vector<std::unique_ptr<TGPBitmap>> FBitmaps;
+    mutable std::vector<std::unique_ptr<TGPBitmap>> FBitmaps;
     int FBmpWidth = 64;
     int FBmpHeight = 64;
     const TGPExtPolygon* FUserClipForm = nullptr;
 };
 
-// The program-wide pictures, made by the shape module's start-up.
+// The program-wide pictures, kept from the shape module's start-up on.
 TGPPolygonBitmaps* PolygonBitmaps();
 void InitPolygonBitmaps();
 void DonePolygonBitmaps();
