@@ -58,23 +58,31 @@ std::unique_ptr<TGPBitmap> TGPExtPolygons::CreateBitmap(int BmpWidth, int BmpHei
     return bitmap;
 }
 
-TGPPolygonBitmaps::TGPPolygonBitmaps() : FBitmaps(esfMaxForm - 1) {}
+TGPPolygonBitmaps::TGPPolygonBitmaps() = default;
 
 TGPPolygonBitmaps::~TGPPolygonBitmaps() = default;
+
+void TGPPolygonBitmaps::FillBitmaps() const
+{
+    // A fresh shape, so the parametric forms show their default adjustment;
+    // the forms are drawn in turn on the one shape.
+    TGPExtPolygons shape;
+    const TGPSolidBrush brush(ThumbnailFillColor);
+    FBitmaps.reserve(esfMaxForm - 1);
+    for (int form = 1; form < esfMaxForm; ++form) {
+        shape.Clear();
+        shape.Add(TGPExtShapeForm(form));
+        FBitmaps.push_back(shape.CreateBitmap(FBmpWidth, FBmpHeight, brush));
+    }
+}
 
 const TGPBitmap* TGPPolygonBitmaps::Bitmap(int ClipForm) const
 {
     if (ClipForm < 1 || ClipForm > Count())
         return nullptr;
-    std::unique_ptr<TGPBitmap>& bitmap = FBitmaps[size_t(ClipForm - 1)];
-    if (!bitmap) {
-        // A fresh shape, so the parametric forms show their default
-        // adjustment.
-        TGPExtPolygons shape;
-        shape.Add(TGPExtShapeForm(ClipForm));
-        bitmap = shape.CreateBitmap(FBmpWidth, FBmpHeight, TGPSolidBrush(ThumbnailFillColor));
-    }
-    return bitmap.get();
+    if (FBitmaps.empty())
+        FillBitmaps();
+    return FBitmaps[size_t(ClipForm - 1)].get();
 }
 
 void TGPPolygonBitmaps::DrawClipForm(QPainter& Canvas, const QRect& OutRect, int ClipForm) const

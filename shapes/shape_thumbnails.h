@@ -28,8 +28,8 @@ using TDrawBmpFillProc = std::function<void(const TIntegerDynArray& Values)>;
 
 class TGPPolygonBitmaps : public TObject {
 public:
-    // Each form's picture is drawn when it is first asked for: a picker
-    // shows a few dozen of the 438 at a time.
+    // The pictures are drawn when the first of them is asked for, not at
+    // start-up.
     TGPPolygonBitmaps();
     TGPPolygonBitmaps(const TGPPolygonBitmaps&) = delete;
     TGPPolygonBitmaps& operator=(const TGPPolygonBitmaps&) = delete;
@@ -37,9 +37,8 @@ public:
 
     int BmpWidth() const { return FBmpWidth; }
     int BmpHeight() const { return FBmpHeight; }
-    int Count() const { return int(FBitmaps.size()); }
-    // The picture of a form 1 to 438, drawn on the first call; null for any
-    // other value.
+    int Count() const { return esfMaxForm - 1; }
+    // The picture of a form 1 to 438; null for any other value.
     const TGPBitmap* Bitmap(int ClipForm) const;
     const TGPExtPolygon* UserClipForm() const { return FUserClipForm; }
     void SetUserClipForm(const TGPExtPolygon* Value) { FUserClipForm = Value; }
@@ -51,6 +50,8 @@ public:
     void FillClipForms(const TDrawBmpFillProc& FillProc) const;
 
 private:
+    void FillBitmaps() const;
+
     mutable std::vector<std::unique_ptr<TGPBitmap>> FBitmaps;
     int FBmpWidth = 64;
     int FBmpHeight = 64;
