@@ -66,6 +66,6 @@ int main(int argc, char** argv)
             p.setBrush(gradient);
             p.drawEllipse(oval);
         },
-        5);
+        3);
     return 0;
 }

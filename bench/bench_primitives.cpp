@@ -1,6 +1,6 @@
-// Rectangles, ellipses, Bezier paths, lines and dashed lines on a page-sized
-// bitmap of the default format, next to bare QPainter on a premultiplied
-// image of the same size.
+// Rectangles, ellipses, Bezier paths, short and full-page lines and dashed
+// lines on a page-sized bitmap of the default format, next to bare QPainter
+// on a premultiplied image of the same size.
 
 #include "bench/bench_common.h"
 #include "bench/page_compare.h"
@@ -106,6 +106,27 @@ int main(int argc, char** argv)
             for (const TShape& s : boxes) {
                 p.setPen(QPen(QColor::fromRgba(s.Color), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
                 p.drawLine(QPointF(s.X, s.Y), QPointF(s.X + s.W, s.Y + s.H));
+            }
+        },
+        1.3);
+
+    // Lines from anywhere to anywhere on the page, most of them long.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(0, PageWidth), down(0, PageHeight);
+    std::vector<QLineF> lines;
+    for (int i = 0; i < 2000; ++i)
+        lines.emplace_back(across(random), down(random), across(random), down(random));
+    ComparePage(
+        "2000 full-page lines, 2 px", [&](TGPGraphics& g) {
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const TGPPen pen(boxes[i].Color, 2);
+                g.DrawLine(&pen, float(lines[i].x1()), float(lines[i].y1()), float(lines[i].x2()), float(lines[i].y2()));
+            }
+        },
+        [&](QPainter& p) {
+            for (size_t i = 0; i < lines.size(); ++i) {
+                p.setPen(QPen(QColor::fromRgba(boxes[i].Color), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+                p.drawLine(lines[i]);
             }
         },
         1.3);

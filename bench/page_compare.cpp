@@ -14,18 +14,21 @@ void ComparePage(const char* name, const std::function<void(TGPGraphics&)>& ours
     TGPBitmap bitmap(PageWidth, PageHeight);
     QImage image(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
-    const double o = Seconds([&] {
-        TGPGraphics g(&bitmap);
-        g.SetSmoothingMode(SmoothingModeAntiAlias);
-        g.SetPageUnit(UnitPixel);
-        ours(g);
-    });
-    const double b = Seconds([&] {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        bare(p);
-    });
-    Report(name, o, b, target);
+    // In turns, so that a machine slowing down for a while slows both.
+    const TSideBySide times = SecondsSideBySide(
+        [&] {
+            TGPGraphics g(&bitmap);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            g.SetPageUnit(UnitPixel);
+            ours(g);
+        },
+        [&] {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            bare(p);
+        },
+        5);
+    Report(name, times.Ours, times.Bare, target);
 }
 
 }  // namespace zk::bench

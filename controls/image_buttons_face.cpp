@@ -62,10 +62,10 @@ void InitImageButtons()
 {
     Images18Enabled = std::make_unique<TCustomImageList>(18, 18);
     Images18Disabled = std::make_unique<TCustomImageList>(18, 18);
+    // Each picture is drawn when a button first shows it.
     for (int kind = 1; kind <= DefaultImages18Count; ++kind) {
-        const QImage picture = RenderPicture(KindPictureResource(kind), 18);
-        Images18Enabled->AddImage(picture);
-        Images18Disabled->AddImage(DesaturatedPicture(picture));
+        Images18Enabled->AddImageMaker([kind] { return RenderPicture(KindPictureResource(kind), 18); });
+        Images18Disabled->AddImageMaker([kind] { return DesaturatedPicture(RenderPicture(KindPictureResource(kind), 18)); });
     }
     PopupList = std::make_unique<TPopupListEx>();
     qApp->installEventFilter(PopupList.get());

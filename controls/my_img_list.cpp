@@ -50,13 +50,24 @@ void TCustomImageList::SetCount(int32_t Value)
 {
     if (Value >= Count())
         return;
-    FImages.resize(std::max(Value, 0));
+    FImages.resize(size_t(std::max(Value, 0)));
     Change();
 }
 
 QImage TCustomImageList::Image(int32_t Index) const
 {
-    return Index >= 0 && Index < Count() ? FImages[Index] : QImage();
+    return Index >= 0 && Index < Count() ? Made(Index) : QImage();
+}
+
+const QImage& TCustomImageList::Made(int32_t Index) const
+{
+    TEntry& entry = FImages[size_t(Index)];
+    if (entry.Make) {
+        const std::function<QImage()> make = std::move(entry.Make);
+        entry.Make = nullptr;
+        entry.Image = Fitted(make());
+    }
+    return entry.Image;
 }
 
 QImage TCustomImageList::Fitted(const QImage& Image) const
@@ -69,7 +80,14 @@ QImage TCustomImageList::Fitted(const QImage& Image) const
 
 int32_t TCustomImageList::AddImage(const QImage& Image)
 {
-    FImages.push_back(Fitted(Image));
+    FImages.push_back({Fitted(Image), nullptr});
+    Change();
+    return Count() - 1;
+}
+
+int32_t TCustomImageList::AddImageMaker(std::function<QImage()> Make)
+{
+    FImages.push_back({QImage(), std::move(Make)});
     Change();
     return Count() - 1;
 }
@@ -78,7 +96,7 @@ void TCustomImageList::InsertImage(int32_t Index, const QImage& Image)
 {
     if (Index < 0 || Index > Count())
         return;
-    FImages.insert(FImages.begin() + Index, Fitted(Image));
+    FImages.insert(FImages.begin() + Index, TEntry{Fitted(Image), nullptr});
     Change();
 }
 
@@ -86,7 +104,7 @@ void TCustomImageList::ReplaceImage(int32_t Index, const QImage& Image)
 {
     if (Index < 0 || Index >= Count())
         return;
-    FImages[Index] = Fitted(Image);
+    FImages[size_t(Index)] = {Fitted(Image), nullptr};
     Change();
 }
 
@@ -112,11 +130,11 @@ void TCustomImageList::Draw(QPainter& Canvas, int32_t X, int32_t Y, int32_t Inde
 void TCustomImageList::DoDraw(QPainter& Canvas, int32_t X, int32_t Y, int32_t Index, bool Enabled)
 {
     if (Enabled) {
-        Canvas.drawImage(X, Y, FImages[Index]);
+        Canvas.drawImage(X, Y, Made(Index));
         return;
     }
-    DrawImageMask(Canvas, FImages[Index], X + 1, Y + 1, ColorToQColor(clBtnHighlight));
-    DrawImageMask(Canvas, FImages[Index], X, Y, ColorToQColor(clBtnShadow));
+    DrawImageMask(Canvas, Made(Index), X + 1, Y + 1, ColorToQColor(clBtnHighlight));
+    DrawImageMask(Canvas, Made(Index), X, Y, ColorToQColor(clBtnShadow));
 }
 
 void TCustomImageList::Change()

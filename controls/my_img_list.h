@@ -64,6 +64,10 @@ public:
     // Appends or inserts a picture, stretched to the list's size when it
     // has another; the index.
     int32_t AddImage(const QImage& Image);
+    // Appends a picture that Make draws when it is first asked for (shown,
+    // drawn or read), stretched as AddImage stretches it; the index. A list
+    // of many pictures of which few are ever shown costs no drawing at start.
+    int32_t AddImageMaker(std::function<QImage()> Make);
     void InsertImage(int32_t Index, const QImage& Image);
     void ReplaceImage(int32_t Index, const QImage& Image);
     void Delete(int32_t Index);
@@ -81,10 +85,18 @@ protected:
 private:
     friend class TChangeLink;
     QImage Fitted(const QImage& Image) const;
+    // Image Index, made first when it has a maker still (Index in range).
+    const QImage& Made(int32_t Index) const;
+
+    // A picture, or the maker of one not drawn yet.
+    struct TEntry {
+        QImage Image;
+        std::function<QImage()> Make;
+    };
 
     int32_t FWidth;
     int32_t FHeight;
-    std::vector<QImage> FImages;
+    mutable std::vector<TEntry> FImages;
     std::vector<TChangeLink*> FLinks;
 };
 

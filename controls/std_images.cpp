@@ -28,24 +28,35 @@ QImage RenderPicture(const QString& Resource, int Size)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+namespace {
+
+// The picture of Resource at Size, drawn when the list is first asked for it:
+// of the several hundred pictures few are shown in a session.
+void AddRendered(TMyImageList& List, const QString& Resource, int Size)
+{
+    List.AddImageMaker([Resource, Size] { return RenderPicture(Resource, Size); });
+}
+
+}  // namespace
+
 TDMStdImages::TDMStdImages()
 {
     for (int kind = 1; kind <= StdImageCount; ++kind) {
         const QString resource = KindPictureResource(kind);
-        StdImages22.AddImage(RenderPicture(resource, 22));
-        StdImages32.AddImage(RenderPicture(resource, 32));
+        AddRendered(StdImages22, resource, 22);
+        AddRendered(StdImages32, resource, 32);
     }
     for (int i = 0; i < 2; ++i)
-        StdImages16.AddImage(RenderPicture(QStringLiteral(":/controls/icons/small_%1.svg").arg(i, 2, 10, QLatin1Char('0')), 16));
+        AddRendered(StdImages16, QStringLiteral(":/controls/icons/small_%1.svg").arg(i, 2, 10, QLatin1Char('0')), 16);
 }
 
 TDMExtDlgSymbols::TDMExtDlgSymbols()
 {
     for (int i = 0; i < ExtDlgSymbolCount; ++i) {
         const QString resource = SymbolPictureResource(i);
-        ExtDlgSymbols32.AddImage(RenderPicture(resource, 32));
-        ExtDlgSymbols48.AddImage(RenderPicture(resource, 48));
-        ExtDlgSymbols64.AddImage(RenderPicture(resource, 64));
+        AddRendered(ExtDlgSymbols32, resource, 32);
+        AddRendered(ExtDlgSymbols48, resource, 48);
+        AddRendered(ExtDlgSymbols64, resource, 64);
     }
 }
 

@@ -3,7 +3,8 @@
 // The image lists the whole program shares: the standard button pictures
 // (one per predefined button kind, at 22 and 32 pixels, and two small
 // ones) and the message dialog's symbols at 32, 48 and 64 pixels. The
-// pictures are the program's own SVG resources, rendered at start-up.
+// pictures are the program's own SVG resources, each rendered when it is
+// first shown.
 
 #include "controls/my_img_list.h"
 

@@ -21,6 +21,11 @@ std::unique_ptr<TPassepartoutFormen> PassepartoutFormen;
 
 namespace {
 
+// The previews' outline (a class-library colour), its width and their fill.
+constexpr TColor PreviewPenColor = 0x228B22;
+constexpr float PreviewPenWidth = 2;
+constexpr ARGB PreviewBrushColor = 0xFFDCDCDC;
+
 // The first form taken from the shape catalogue; below it the forms are
 // built from parameters.
 constexpr int32_t FirstShapeForm = pptRectHKoncav;
@@ -60,7 +65,8 @@ constexpr std::array<TGPExtShapeForm, PassepartoutTypCount - FirstShapeForm> Sha
 
 // ------------------------------------------------------------------- form
 
-TPassepartoutForm::TPassepartoutForm(TPassepartoutTyp PPTyp) : FPPTyp(PPTyp)
+TPassepartoutForm::TPassepartoutForm(TPassepartoutTyp PPTyp, const TPassepartoutInfo* Preview)
+    : FPPTyp(PPTyp), FPreview(Preview)
 {
     if (PPTyp >= FirstShapeForm)
         FPolygon = std::make_unique<TGPExtPolygon>(ShapeForms[size_t(PPTyp - FirstShapeForm)]);
@@ -140,12 +146,29 @@ std::unique_ptr<TGPGraphicsPath> TPassepartoutForm::CreateFormPath(const TGPRect
 
 void TPassepartoutForm::CreateBitmap(const TPassepartoutInfo& Info)
 {
-    FBitmap = std::make_unique<TGPBitmap>(67, 80, PixelFormat24bppRGB);
+    FBitmap = DrawPreview(Info);
+}
+
+TGPBitmap* TPassepartoutForm::Bitmap() const
+{
+    if (!FBitmap && FPreview)
+        FBitmap = DrawPreview(*FPreview);
+    return FBitmap.get();
+}
+
+std::unique_ptr<TGPBitmap> TPassepartoutForm::DrawPreview(const TPassepartoutInfo& Info) const
+{
+    auto bitmap = std::make_unique<TGPBitmap>(67, 80, PixelFormat24bppRGB);
     const std::unique_ptr<TGPGraphicsPath> path = CreateFormPath(TGPRectF(2, 2, 63, 76), Info);
-    TMyGraphics graphics(FBitmap.get());
+    // The catalogue's pen and brush of its own: a preview drawn long after
+    // start-up looks as one drawn then, whatever the shared ones show now.
+    const TGPPen pen(ColorToARGB(PreviewPenColor), PreviewPenWidth);
+    const TGPSolidBrush brush(PreviewBrushColor);
+    TMyGraphics graphics(bitmap.get());
     graphics.Clear(0xFFFFFFFF);
-    graphics.FillPath(GPSharedBrush.get(), path.get());
-    graphics.DrawPath(GPSharedPen.get(), path.get());
+    graphics.FillPath(&brush, path.get());
+    graphics.DrawPath(&pen, path.get());
+    return bitmap;
 }
 
 int TPassepartoutForm::GetAlterValues() const
@@ -167,11 +190,23 @@ int TPassepartoutForm::GetAlterValues() const
 
 // -------------------------------------------------------------- catalogue
 
-TPassepartoutFormen::TPassepartoutFormen() : FItems(true, false)
+TPassepartoutFormen::TPassepartoutFormen()
+    : FKey(std::make_unique<TPassepartoutForm>(pptRechteck)),
+      FPreviewInfo(std::make_unique<TPassepartoutInfo>(FKey.get())),
+      FItems(true, false)
 {
+    FPreviewInfo->FormInfos().SetSchaerfe(25);
+    FPreviewInfo->FormInfos().SetRelativ(true);
+    FPreviewInfo->FormInfos().SetRelValue(25);
+    FPreviewInfo->Rundungen().SetRundungA(10);
+    FPreviewInfo->Buchtungen().SetBuchtungO(15);
+    FPreviewInfo->Buchtungen().SetBuchtungU(15);
     for (int32_t i = 0; i < PassepartoutTypCount; ++i)
-        FItems.Add(std::make_unique<TPassepartoutForm>(TPassepartoutTyp(i)));
-    CreateBitmaps();
+        FItems.Add(std::make_unique<TPassepartoutForm>(TPassepartoutTyp(i), FPreviewInfo.get()));
+    // The shared pen and brush are left as the previews use them.
+    SetSharedPenRGB(PreviewPenColor, PreviewPenWidth, DashStyleSolid);
+    if (GPSharedBrush)
+        GPSharedBrush->SetColor(PreviewBrushColor);
 }
 
 TPassepartoutFormen::~TPassepartoutFormen() = default;
@@ -188,22 +223,6 @@ void TPassepartoutFormen::FillBitmapGrid(TBitmapGrid& Grid) const
     for (int i = 0; i < Count(); ++i)
         formen.push_back(int32_t(GetItem(i)->PPTyp()));
     Grid.Fill(formen);
-}
-
-void TPassepartoutFormen::CreateBitmaps()
-{
-    SetSharedPenRGB(0x228B22, 2, DashStyleSolid);
-    if (GPSharedBrush)
-        GPSharedBrush->SetColor(0xFFDCDCDC);
-    TPassepartoutInfo info(FItems.Items(pptRechteck));
-    info.FormInfos().SetSchaerfe(25);
-    info.FormInfos().SetRelativ(true);
-    info.FormInfos().SetRelValue(25);
-    info.Rundungen().SetRundungA(10);
-    info.Buchtungen().SetBuchtungO(15);
-    info.Buchtungen().SetBuchtungU(15);
-    for (int i = 0; i < Count(); ++i)
-        FItems.Items(i)->CreateBitmap(info);
 }
 
 void InitPassepartoutFormen() { PassepartoutFormen = std::make_unique<TPassepartoutFormen>(); }

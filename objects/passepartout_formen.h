@@ -62,7 +62,9 @@ class TPassepartoutInfo;
 
 class TPassepartoutForm : public TObject {
 public:
-    explicit TPassepartoutForm(TPassepartoutTyp PPTyp);
+    // Preview, when given, is the info the form's preview is drawn with
+    // when it is first asked for; it must outlive the form.
+    explicit TPassepartoutForm(TPassepartoutTyp PPTyp, const TPassepartoutInfo* Preview = nullptr);
     ~TPassepartoutForm() override;
     TPassepartoutForm(const TPassepartoutForm&) = delete;
     TPassepartoutForm& operator=(const TPassepartoutForm&) = delete;
@@ -70,8 +72,8 @@ public:
     // A new path (alternate fill mode) of the form's outline fitted to
     // PathRect, built with Info's parameters and outline.
     std::unique_ptr<TGPGraphicsPath> CreateFormPath(const TGPRectF& PathRect, const TPassepartoutInfo& Info) const;
-    // The 67 × 80 preview: the outline filled with the shared brush and
-    // stroked with the shared pen on white.
+    // The 67 × 80 preview: the outline filled with the catalogue's preview
+    // brush and stroked with its preview pen on white.
     void CreateBitmap(const TPassepartoutInfo& Info);
     // How many adjustable values the form has.
     int GetAlterValues() const;
@@ -80,19 +82,26 @@ public:
     void SetPPTyp(TPassepartoutTyp Value) { FPPTyp = Value; }
     // The shape outline of ordinals 17 to 233; null below.
     const TGPExtPolygon* Polygon() const { return FPolygon.get(); }
-    TGPBitmap* Bitmap() const { return FBitmap.get(); }
+    // The preview, drawn on the first call with the preview info; null
+    // when the form has none and none was made.
+    TGPBitmap* Bitmap() const;
 
 private:
+    std::unique_ptr<TGPBitmap> DrawPreview(const TPassepartoutInfo& Info) const;
+
     TPassepartoutTyp FPPTyp;
+    const TPassepartoutInfo* FPreview;
     std::unique_ptr<TGPExtPolygon> FPolygon;
-    std::unique_ptr<TGPBitmap> FBitmap;
+    // Made on first use: a dialog shows a few dozen of the 234 at a time.
+    mutable std::unique_ptr<TGPBitmap> FBitmap;
 };
 
 class TBitmapGrid;
 
 class TPassepartoutFormen : public TObject {
 public:
-    // One entry for every form, in ordinal order, with their previews.
+    // One entry for every form, in ordinal order; each draws its preview
+    // when it is first shown.
     TPassepartoutFormen();
     ~TPassepartoutFormen() override;
     TPassepartoutFormen(const TPassepartoutFormen&) = delete;
@@ -102,13 +111,15 @@ public:
     TPassepartoutForm* GetItem(int Index) const { return FItems.Items(Index); }
     // The entry of that ordinal; null for a value outside the catalogue.
     TPassepartoutForm* GetForm(int32_t Value) const;
-    // Previews of every entry, in the shared pen and brush set for them.
-    void CreateBitmaps();
     // One cell for every entry, in catalogue order; a cell's value is the
     // entry's ordinal (GetForm gives it back).
     void FillBitmapGrid(TBitmapGrid& Grid) const;
 
 private:
+    // The rectangle the preview info refers to, and that info with the
+    // parameters every preview is drawn with; both outlive the entries.
+    std::unique_ptr<TPassepartoutForm> FKey;
+    std::unique_ptr<TPassepartoutInfo> FPreviewInfo;
     TObjPool<TPassepartoutForm> FItems;
 };
 

@@ -58,16 +58,14 @@ std::unique_ptr<TGPBitmap> TGPExtPolygons::CreateBitmap(int BmpWidth, int BmpHei
     return bitmap;
 }
 
-TGPPolygonBitmaps::TGPPolygonBitmaps()
-{
-    FillBitmaps();
-}
+TGPPolygonBitmaps::TGPPolygonBitmaps() = default;
 
 TGPPolygonBitmaps::~TGPPolygonBitmaps() = default;
 
-void TGPPolygonBitmaps::FillBitmaps()
+void TGPPolygonBitmaps::FillBitmaps() const
 {
-    // A fresh shape, so the parametric forms show their default adjustment.
+    // A fresh shape, so the parametric forms show their default adjustment;
+    // the forms are drawn in turn on the one shape.
     TGPExtPolygons shape;
     const TGPSolidBrush brush(ThumbnailFillColor);
     FBitmaps.reserve(esfMaxForm - 1);
@@ -82,6 +80,8 @@ const TGPBitmap* TGPPolygonBitmaps::Bitmap(int ClipForm) const
 {
     if (ClipForm < 1 || ClipForm > Count())
         return nullptr;
+    if (FBitmaps.empty())
+        FillBitmaps();
     return FBitmaps[size_t(ClipForm - 1)].get();
 }
 

@@ -28,7 +28,8 @@ using TDrawBmpFillProc = std::function<void(const TIntegerDynArray& Values)>;
 
 class TGPPolygonBitmaps : public TObject {
 public:
-    // Draws the pictures of forms 1 to 438.
+    // The pictures are drawn when the first of them is asked for, not at
+    // start-up.
     TGPPolygonBitmaps();
     TGPPolygonBitmaps(const TGPPolygonBitmaps&) = delete;
     TGPPolygonBitmaps& operator=(const TGPPolygonBitmaps&) = delete;
@@ -36,7 +37,7 @@ public:
 
     int BmpWidth() const { return FBmpWidth; }
     int BmpHeight() const { return FBmpHeight; }
-    int Count() const { return int(FBitmaps.size()); }
+    int Count() const { return esfMaxForm - 1; }
     // The picture of a form 1 to 438; null for any other value.
     const TGPBitmap* Bitmap(int ClipForm) const;
     const TGPExtPolygon* UserClipForm() const { return FUserClipForm; }
@@ -49,15 +50,15 @@ public:
     void FillClipForms(const TDrawBmpFillProc& FillProc) const;
 
 private:
-    void FillBitmaps();
+    void FillBitmaps() const;
 
-    std::vector<std::unique_ptr<TGPBitmap>> FBitmaps;
+    mutable std::vector<std::unique_ptr<TGPBitmap>> FBitmaps;
     int FBmpWidth = 64;
     int FBmpHeight = 64;
     const TGPExtPolygon* FUserClipForm = nullptr;
 };
 
-// The program-wide pictures, made by the shape module's start-up.
+// The program-wide pictures, kept from the shape module's start-up on.
 TGPPolygonBitmaps* PolygonBitmaps();
 void InitPolygonBitmaps();
 void DonePolygonBitmaps();

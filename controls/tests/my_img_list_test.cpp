@@ -52,6 +52,40 @@ TEST(MyImageList, CountOnlyShrinks)
     EXPECT_EQ(list.Count(), 0);
 }
 
+// A picture added by its maker is drawn once, when first asked for, and
+// stretched to the list's size as an added picture is; a replaced one
+// stays replaced.
+TEST(MyImageList, MakesAPictureWhenFirstAskedFor)
+{
+    TMyImageList list;
+    int made = 0;
+    const auto maker = [&made](QRgb Color) {
+        return [&made, Color] {
+            ++made;
+            return Solid(30, Color).NativeImage();
+        };
+    };
+    EXPECT_EQ(list.AddImageMaker(maker(0xFFFF0000)), 0);
+    EXPECT_EQ(list.AddImageMaker(maker(0xFF00FF00)), 1);
+    list.AddImageMaker(maker(0xFF0000FF));
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(list.Image(1).size(), QSize(22, 22));
+    EXPECT_EQ(list.Image(1).pixel(11, 11), 0xFF00FF00u);
+    EXPECT_EQ(made, 1);
+    QImage canvas = Canvas(22, 22);
+    {
+        QPainter painter(&canvas);
+        list.Draw(painter, 0, 0, 0);
+        list.Draw(painter, 0, 0, 1);
+    }
+    EXPECT_EQ(canvas.pixel(11, 11), 0xFF00FF00u);
+    EXPECT_EQ(made, 2);
+    list.ReplacePngImage(2, Solid(22, 0xFF123456));
+    EXPECT_EQ(list.Image(2).pixel(3, 3), 0xFF123456u);
+    EXPECT_EQ(made, 2);
+}
+
 TEST(MyImageList, InsertsAndReplacesAtTheListSize)
 {
     TMyImageList list;
@@ -170,6 +204,9 @@ TEST(StdImages, HoldTheSharedPictures)
             EXPECT_GT(opaque, c.Size * c.Size / 20) << "size " << c.Size << " picture " << i;
         }
     }
+    // Drawn on first use, a picture is the one its resource renders to.
+    EXPECT_EQ(DMStdImages->StdImages32.Image(40), RenderPicture(KindPictureResource(41), 32));
+    EXPECT_EQ(DMExtDlgSymbols->ExtDlgSymbols48.Image(7), RenderPicture(SymbolPictureResource(7), 48));
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include "decoration/tests/render_probe.h"
 #include "decoration/tests/stream_fixture.h"
+#include "drawing/gp_shared.h"
 #include "drawing/shape_params.h"
 #include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_brush.h"
 #include "platform/gdiplus/gp_path.h"
+#include "platform/gdiplus/gp_pen.h"
 #include "shapes/alter_values.h"
 #include "shapes/ext_polygon.h"
 
@@ -64,6 +67,29 @@ TEST(PassepartoutFormenTest, AlterValueCountsAndPreviews)
     EXPECT_COLOUR(PixelAt(*rect, 2, 40), 0xFF228B22, 40);
     const TGPBitmap* ellipse = PassepartoutFormen->GetForm(pptEllipse)->Bitmap();
     EXPECT_COLOUR(PixelAt(*ellipse, 4, 4), 0xFFFFFFFF, 2);
+}
+
+// The catalogue leaves the shared pen and brush as its previews use them;
+// a preview first asked for after they changed looks as it did at start.
+TEST(PassepartoutFormenTest, PreviewsDrawnLaterLookAsAtStart)
+{
+    TPassepartoutFormen catalogue;
+    EXPECT_EQ(GPSharedPen->GetColor(), 0xFF228B22u);
+    EXPECT_FLOAT_EQ(GPSharedPen->GetWidth(), 2);
+    EXPECT_EQ(GPSharedBrush->GetColor(), 0xFFDCDCDCu);
+    SetSharedPen(0xFFFF0000, 7, DashStyleDash);
+    GPSharedBrush->SetColor(0xFF0000FF);
+    for (const TPassepartoutTyp typ : {pptRechteck, pptKissen, pptStern05}) {
+        const TGPBitmap* preview = catalogue.GetForm(typ)->Bitmap();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(catalogue.GetForm(typ)->Bitmap(), preview) << int(typ);
+        EXPECT_COLOUR(PixelAt(*preview, 33, 40), 0xFFDCDCDC, 2) << int(typ);
+        EXPECT_COLOUR(PixelAt(*preview, 0, 0), 0xFFFFFFFF, 2) << int(typ);
+    }
+    EXPECT_COLOUR(PixelAt(*catalogue.GetForm(pptRechteck)->Bitmap(), 2, 40), 0xFF228B22, 40);
+    EXPECT_COLOUR(PixelAt(*catalogue.GetForm(pptRechteck)->Bitmap(), 5, 40), 0xFFDCDCDC, 2);
+    SetSharedPenRGB(0x228B22, 2, DashStyleSolid);
+    GPSharedBrush->SetColor(0xFFDCDCDC);
 }
 
 TEST(PassepartoutFormenTest, CachedPathFollowsRectangleAndParameters)

@@ -374,6 +374,23 @@ bool TGPGraphics::DirectPen(const TGPPen& pen, QPen& qpen)
     return true;
 }
 
+namespace {
+
+// Whether path is one open straight line between two points apart, and
+// which.
+bool IsSingleLine(const TGPGraphicsPath& path, QLineF& line)
+{
+    const auto& types = path.Types();
+    if (types.size() != 2 || (types[0] & PathPointTypePathTypeMask) != PathPointTypeStart
+        || types[1] != PathPointTypeLine)
+        return false;
+    const auto& points = path.Points();
+    line = QLineF(points[0].X, points[0].Y, points[1].X, points[1].Y);
+    return line.p1() != line.p2();
+}
+
+}  // namespace
+
 bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
 {
     QPen qpen;
@@ -383,8 +400,21 @@ bool TGPGraphics::StrokeDirect(const TGPPen& pen, const TGPGraphicsPath& path)
     PreparePainter(EffectiveClip(clip) ? &clip : nullptr);
     const double shift = GeometryShift();
     const QTransform toDevice = WorldToDevice() * QTransform::fromTranslate(shift, shift);
-    const QPainterPath line = path.ToQPainterPath();
     FPainter->setWorldTransform(toDevice);
+    // One straight solid line with flat or square ends, smoothed and
+    // without a shear: the painter sweeps it as a broad line in one pass,
+    // which costs far less than filling its outline as a shape; the ends
+    // are the same and a single line has no joins.
+    QLineF single;
+    if (qpen.style() == Qt::SolidLine && qpen.capStyle() != Qt::RoundCap && Antialiased()
+        && toDevice.type() <= QTransform::TxScale && IsSingleLine(path, single)) {
+        FPainter->setBrush(Qt::NoBrush);
+        FPainter->setPen(qpen);
+        FPainter->drawLine(single);
+        FinishPainter();
+        return true;
+    }
+    const QPainterPath line = path.ToQPainterPath();
     // A tall solid outline is widened here, as the painter widens it, so
     // that its area can be filled in bands.
     if (qpen.style() == Qt::SolidLine && FillsInBands(*FPainter, line.controlPointRect())) {

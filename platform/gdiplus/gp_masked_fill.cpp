@@ -7,13 +7,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QThread>
 #include <QTransform>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -355,45 +358,68 @@ QRectF ExtentBetween(const QPolygonF& polygon, qreal top, qreal bottom)
 // the strip painter and the area's coverage.
 using TPaintStrip = std::function<void(TStripPainter&, const QRect&, const TCover&)>;
 
+// Lines of the strips a fill is cut into: fresh memory for a page-sized
+// picture costs more than its colours.
+constexpr int kStripLines = 512;
+// Lines of the low strips that follow a long slanted area, and of those a
+// fill's threads share out.
+constexpr int kNarrowStripLines = 64;
+// A fill of fewer pixels keeps to full strips in the calling thread.
+constexpr qint64 kLargeArea = 512 * 512;
+// An outline of more elements is not followed strip by strip: every strip
+// would go over the whole of it.
+constexpr int kShortOutline = 1000;
+
+// The strips of kNarrowStripLines lines that rect is cut into, each only as
+// wide as the area's part in it (a pixel more each side for the smoothed
+// rim); strips the area misses are left out. The pixels they hold in all
+// go to covered.
+std::vector<QRect> NarrowStrips(const QPainterPath& area, const QRect& rect, qint64& covered)
+{
+    const QList<QPolygonF> outline = area.toSubpathPolygons();
+    std::vector<QRect> strips;
+    covered = 0;
+    for (int top = rect.top(); top <= rect.bottom(); top += kNarrowStripLines) {
+        const int lines = std::min(kNarrowStripLines, rect.bottom() + 1 - top);
+        QRectF extent;
+        for (const QPolygonF& polygon : outline)
+            extent = extent.united(ExtentBetween(polygon, top, top + lines));
+        if (extent.isNull())
+            continue;
+        const int left = std::max(rect.left(), int(std::floor(extent.left())) - 1);
+        const int right = std::min(rect.right(), int(std::ceil(extent.right())) + 1);
+        if (left <= right) {
+            strips.emplace_back(left, top, right - left + 1, lines);
+            covered += qint64(strips.back().width()) * lines;
+        }
+    }
+    return strips;
+}
+
+// How an area is filled white into a strip's mask.
+TCover CoverOf(const QPainterPath& area, const QBrush& white)
+{
+    // Moved by the painter's transform rather than as a copy of the area.
+    return {[&area, &white](QPainter& coverage, const QPointF& shift) {
+                coverage.setTransform(QTransform::fromTranslate(shift.x(), shift.y()));
+                coverage.fillPath(area, white);
+            },
+            area.controlPointRect()};
+}
+
 void FillMaskedStrips(QPainter& painter, const QPainterPath& area, const QRect& rect, const TPaintStrip& paint)
 {
-    // Fresh memory for a page-sized picture costs more than its colours.
-    constexpr int kStripLines = 512;
     painter.setClipping(false);
-    // Moved by the painter's transform rather than as a copy of the area.
     const QBrush white(Qt::white);
-    const TCover cover{[&](QPainter& coverage, const QPointF& shift) {
-                           coverage.setTransform(QTransform::fromTranslate(shift.x(), shift.y()));
-                           coverage.fillPath(area, white);
-                       },
-                       area.controlPointRect()};
+    const TCover cover = CoverOf(area, white);
     // A long slanted area (a ray across the page) covers little of its
     // bounding box: lower strips, each only as wide as the area's part in
     // it, spare working out colours no pixel shows. Every strip fills the
     // whole area once more, so only a large area with a short outline that
     // leaves most of its box empty is cut so.
-    constexpr qint64 kLargeArea = 512 * 512;
-    constexpr int kShortOutline = 1000;
-    constexpr int kNarrowStripLines = 64;
     if (qint64(rect.width()) * rect.height() >= kLargeArea && area.elementCount() <= kShortOutline) {
-        const QList<QPolygonF> outline = area.toSubpathPolygons();
-        std::vector<QRect> strips;
         qint64 covered = 0;
-        for (int top = rect.top(); top <= rect.bottom(); top += kNarrowStripLines) {
-            const int lines = std::min(kNarrowStripLines, rect.bottom() + 1 - top);
-            QRectF extent;
-            for (const QPolygonF& polygon : outline)
-                extent = extent.united(ExtentBetween(polygon, top, top + lines));
-            if (extent.isNull())
-                continue;
-            // A pixel more on each side for the smoothed rim.
-            const int left = std::max(rect.left(), int(std::floor(extent.left())) - 1);
-            const int right = std::min(rect.right(), int(std::ceil(extent.right())) + 1);
-            if (left <= right) {
-                strips.emplace_back(left, top, right - left + 1, lines);
-                covered += qint64(strips.back().width()) * lines;
-            }
-        }
+        const std::vector<QRect> strips = NarrowStrips(area, rect, covered);
         if (2 * covered < qint64(rect.width()) * rect.height()) {
             TStripPainter masks(QSize(rect.width(), std::min(kNarrowStripLines, rect.height())));
             for (const QRect& strip : strips)
@@ -406,6 +432,59 @@ void FillMaskedStrips(QPainter& painter, const QPainterPath& area, const QRect& 
         const QRect strip(rect.left(), top, rect.width(), std::min(kStripLines, rect.bottom() + 1 - top));
         paint(masks, strip, cover);
     }
+}
+
+// How many threads share a fill by lines of rect: one per core for a large
+// area of many strips, else the calling thread alone.
+int ThreadsFor(const QRect& rect)
+{
+    if (qint64(rect.width()) * rect.height() < kLargeArea)
+        return 1;
+    return std::clamp(std::min(QThread::idealThreadCount(), rect.height() / kNarrowStripLines), 1, 16);
+}
+
+// A copy of path with data of its own: the painter keeps what it works out
+// of a path in the path's shared data, which threads must not share.
+QPainterPath OwnCopy(const QPainterPath& path)
+{
+    QPainterPath copy;
+    copy.addPath(path);
+    copy.setFillRule(path.fillRule());
+    return copy;
+}
+
+// FillMasked by lines with threads threads taking low strips in turn, each
+// with a mask of its own; every strip's lines are blended by the thread
+// that covered it, so no two threads touch the same device line.
+void FillMaskedInThreads(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
+                         bool smoothed, const QRect& rect, const TLineColours& colours, int threads)
+{
+    painter.setClipping(false);
+    std::vector<QRect> strips;
+    if (area.elementCount() <= kShortOutline) {
+        qint64 covered = 0;
+        strips = NarrowStrips(area, rect, covered);
+    } else {
+        for (int top = rect.top(); top <= rect.bottom(); top += kNarrowStripLines)
+            strips.emplace_back(rect.left(), top, rect.width(), std::min(kNarrowStripLines, rect.bottom() + 1 - top));
+    }
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        const QPainterPath ownArea = OwnCopy(area);
+        const std::optional<QPainterPath> ownClip = clip ? std::optional(OwnCopy(*clip)) : std::nullopt;
+        const QBrush white(Qt::white);
+        const TCover cover = CoverOf(ownArea, white);
+        TStripPainter masks(QSize(rect.width(), std::min(kNarrowStripLines, rect.height())));
+        for (size_t i = next++; i < strips.size(); i = next++)
+            masks.PaintStripByLines(painter, strips[i], ownClip ? &*ownClip : nullptr, clipSmoothed, smoothed, cover,
+                                    colours);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 }  // namespace
@@ -428,9 +507,18 @@ void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath*
 void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
                 bool smoothed, const QRect& rect, const TLineColours& colours)
 {
+    if (const int threads = ThreadsFor(rect); threads > 1) {
+        FillMaskedInThreads(painter, area, clip, clipSmoothed, smoothed, rect, colours, threads);
+        return;
+    }
     FillMaskedStrips(painter, area, rect, [&](TStripPainter& masks, const QRect& strip, const auto& cover) {
         masks.PaintStripByLines(painter, strip, clip, clipSmoothed, smoothed, cover, colours);
     });
+}
+
+bool FillsInThreads(const QRect& rect)
+{
+    return ThreadsFor(rect) > 1;
 }
 
 void FillMaskedTurned(QPainter& painter, const QTransform& frame, const QRectF& rect, const QPainterPath* clip,

@@ -48,9 +48,13 @@ void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath*
 // The colours of count device pixels of a line from (x, y) on, into out.
 using TLineColours = std::function<void(int x, int y, int count, quint32* out)>;
 // The same, with the colours given a line at a time, for the covered span
-// of each line alone.
+// of each line alone. A large area is shared out to threads, one per core:
+// colours is then called from several threads at once, each for lines of
+// its own.
 void FillMasked(QPainter& painter, const QPainterPath& area, const QPainterPath* clip, bool clipSmoothed,
                 bool smoothed, const QRect& rect, const TLineColours& colours);
+// Whether that fill shares an area of the bounds rect out to threads.
+bool FillsInThreads(const QRect& rect);
 
 // FillMasked for the rectangle rect turned and shifted by frame onto the
 // device, within bounds (device pixels), in the colours of brush (whose

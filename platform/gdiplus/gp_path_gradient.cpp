@@ -5,6 +5,7 @@
 #include "platform/gdiplus/gp_brush.h"
 
 #include "platform/gdiplus/gp_brush_colours.h"
+#include "platform/gdiplus/gp_masked_fill.h"
 #include "platform/gdiplus/gp_path.h"
 
 #include <QPointF>
@@ -706,13 +707,11 @@ qint64 RenderWork(qint64 visits, const QRect& rect)
     return visits * 4 + qint64(rect.height()) * rect.width();
 }
 
-// TRampLines for a fill, a line of the device at a time.
+// TRampLines for a fill, a line of the device at a time, from any number
+// of threads at once.
 class TRampLineColours : public TGPLineColours {
 public:
-    TRampLineColours(TRampLines lines, const QRect& rect)
-        : FRect(rect), FLines(std::move(lines)), FBest(size_t(rect.width()))
-    {
-    }
+    TRampLineColours(TRampLines lines, const QRect& rect) : FRect(rect), FLines(std::move(lines)) {}
 
     void Line(int x, int y, int count, quint32* out) override
     {
@@ -725,13 +724,16 @@ public:
         }
         std::fill(out, out + (lo - x), 0u);
         std::fill(out + (hi - x + 1), out + count, 0u);
-        FLines.Line(j, lo - FRect.x(), hi - FRect.x(), out + (lo - x), FBest.data());
+        // Each thread's own room for the nearest crossings of a line.
+        thread_local std::vector<double> best;
+        if (best.size() < size_t(FRect.width()))
+            best.resize(size_t(FRect.width()));
+        FLines.Line(j, lo - FRect.x(), hi - FRect.x(), out + (lo - x), best.data());
     }
 
 private:
     QRect FRect;
     TRampLines FLines;
-    std::vector<double> FBest;
 };
 
 }  // namespace
@@ -742,15 +744,12 @@ std::unique_ptr<TGPLineColours> TGPPathGradientBrush::LineColours(const TGPBrush
     if (FWrap != WrapModeClamp || FFocusX != 0 || FFocusY != 0 || !Prepare(target, setup) || !setup.Ramp
         || !setup.Map.isAffine())
         return nullptr;
-    TRampLines lines(setup.Edges, setup.Map, setup.Center, setup.Rect, *setup.Ramp, FCenterColor);
-    // A large area is rendered in bands side by side, faster than one
-    // thread gives it lines; a motif's threads would cost more than they
-    // spare.
-    constexpr qint64 kLargeArea = 512 * 512;
-    if (qint64(setup.Rect.width()) * setup.Rect.height() > kLargeArea
-        && BandCount(setup.Rect.height(), RenderWork(lines.Visits(), setup.Rect)) > 1)
-        return nullptr;
-    return std::make_unique<TRampLineColours>(std::move(lines), setup.Rect);
+    // The lines of a large area are asked for by several threads at once:
+    // the ramp is worked out whole before.
+    if (FillsInThreads(setup.Rect))
+        setup.Ramp->WorkAll();
+    return std::make_unique<TRampLineColours>(
+        TRampLines(setup.Edges, setup.Map, setup.Center, setup.Rect, *setup.Ramp, FCenterColor), setup.Rect);
 }
 
 QImage TGPPathGradientBrush::Render(const TGPBrushTarget& target) const

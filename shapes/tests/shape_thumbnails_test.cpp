@@ -34,6 +34,8 @@ protected:
     {
         TGPExtPolygons::RegisterCompositeFormBuilder(esfSmiley1, AddFormSquareWithHole);
         Bitmaps = new TGPPolygonBitmaps;
+        // The pictures are drawn on first use: while the builder holds.
+        Bitmaps->Bitmap(esfSmiley1);
         TGPExtPolygons::RegisterCompositeFormBuilder(esfSmiley1, nullptr);
     }
     static void TearDownTestSuite()

@@ -580,3 +580,39 @@ TEST(GraphicsTest, SmallFillsUnderAPageWideClipKeepItsShape)
     EXPECT_FALSE(c.Painted(100, 100));
     EXPECT_FALSE(c.Painted(299, 310));
 }
+
+// A single smoothed line of a solid 2-unit pen covers the two pixel rows
+// about it from end to end: its flat ends stop at its end points, square
+// ends reach a unit beyond them; a slanted one keeps its width.
+TEST(GraphicsTest, SingleSmoothedLineCoversItsWidthAndEnds)
+{
+    struct TCase {
+        LineCap Cap;
+        int FirstPainted, LastPainted;
+    };
+    for (const TCase& c : {TCase{LineCapFlat, 10, 49}, TCase{LineCapSquare, 9, 50}}) {
+        Canvas canvas;
+        canvas.G->SetSmoothingMode(SmoothingModeAntiAlias);
+        canvas.G->SetPageUnit(UnitPixel);
+        TGPPen pen(kRed, 2);
+        pen.SetLineCap(c.Cap, c.Cap, DashCapFlat);
+        // Smoothed drawing puts pixel centres on whole coordinates: this
+        // line lies on the border between pixel rows 19 and 20.
+        ASSERT_EQ(canvas.G->DrawLine(&pen, 9.5f, 19.5f, 49.5f, 19.5f), Ok);
+        for (const int y : {19, 20})
+            for (const int x : {c.FirstPainted, 30, c.LastPainted})
+                ExpectNear(canvas.At(x, y), kRed, 2);
+        for (const int y : {18, 21})
+            EXPECT_FALSE(canvas.Painted(30, y)) << y;
+        EXPECT_FALSE(canvas.Painted(c.FirstPainted - 1, 19));
+        EXPECT_FALSE(canvas.Painted(c.LastPainted + 1, 19));
+    }
+    Canvas slanted;
+    slanted.G->SetSmoothingMode(SmoothingModeAntiAlias);
+    slanted.G->SetPageUnit(UnitPixel);
+    const TGPPen pen(kBlue, 2);
+    ASSERT_EQ(slanted.G->DrawLine(&pen, 10.0f, 10.0f, 90.0f, 90.0f), Ok);
+    ExpectNear(slanted.At(50, 50), kBlue, 2);
+    EXPECT_FALSE(slanted.Painted(53, 50));
+    EXPECT_FALSE(slanted.Painted(50, 47));
+}

@@ -8,12 +8,16 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -160,6 +164,54 @@ TEST(MaskedFillTest, LongSlantedAreaInNarrowStripsAsThePainterFillsIt)
             EXPECT_NE(masked.pixel(350, 311), page().pixel(350, 311));
             EXPECT_EQ(masked.pixel(600, 100), page().pixel(600, 100));
         }
+}
+
+// A large area given its colours a line at a time is shared out to a
+// thread per core, strip by strip: the same pixels as the painter's own
+// fill, rim and clip included, and nothing beside it.
+TEST(MaskedFillTest, LargeAreaByLinesInThreadsAsThePainterFillsIt)
+{
+    const QRect pageRect(0, 0, 900, 800);
+    const QImage colours = Colours(pageRect);
+    QPainterPath area;
+    area.addEllipse(QRectF(20.3, 15.6, 850.4, 770.2));
+    const QRect rect = area.boundingRect().toAlignedRect();
+    QPainterPath clip;
+    clip.addEllipse(QRectF(100.5, 50.25, 620, 700));
+    const auto page = [&] {
+        QImage image(pageRect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(qPremultiply(qRgba(30, 200, 120, 140)));
+        return image;
+    };
+    for (const bool clipped : {false, true}) {
+        QImage expected = page();
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (clipped)
+                p.setClipPath(clip);
+            p.fillPath(area, QBrush(colours));
+        }
+        std::mutex guard;
+        std::set<std::thread::id> threads;
+        QImage masked = page();
+        {
+            QPainter p(&masked);
+            FillMasked(p, area, clipped ? &clip : nullptr, true, true, rect,
+                       TLineColours([&](int x, int y, int count, quint32* out) {
+                           {
+                               const std::lock_guard<std::mutex> lock(guard);
+                               threads.insert(std::this_thread::get_id());
+                           }
+                           const auto* line = reinterpret_cast<const quint32*>(colours.constScanLine(y));
+                           std::copy(line + x, line + x + count, out);
+                       }));
+        }
+        EXPECT_EQ(Differing(masked, expected), 0) << clipped;
+        EXPECT_NE(masked.pixel(450, 400), page().pixel(450, 400));
+        EXPECT_EQ(masked.pixel(25, 20), page().pixel(25, 20));
+        EXPECT_EQ(threads.size() > 1, QThread::idealThreadCount() > 1) << clipped;
+    }
 }
 
 // A long turned stripe in a translucent gradient, painted in bands of
