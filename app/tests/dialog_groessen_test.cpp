@@ -125,6 +125,15 @@ struct TPruefer {
 struct DialogGroessenKind : FrmMainFormTest {
     TPruefer Pruefer;
 
+    void Vorher() override
+    {
+        // A machine with the PDF printer only: the print commands work.
+        SetSystemDrucker([] {
+            return std::make_unique<TListedPrinterSystem>(std::vector<TListedPrinterSystem::TEntry>{}, QString());
+        });
+        SetPdfDateiDrucker(true);
+    }
+
     void SetUp() override
     {
         if (!kind_prozess::IstKind())
@@ -170,9 +179,17 @@ struct DialogGroessenKind : FrmMainFormTest {
         return befehle;
     }
 
+    // The user opens the menus: their commands are up to date.
+    void MenuesOeffnen() const
+    {
+        for (QMenu* menu : Form->findChildren<QMenu*>())
+            emit menu->aboutToShow();
+    }
+
     void AlleBefehle(const QString& Zustand)
     {
         for (QAction* befehl : Befehle()) {
+            MenuesOeffnen();
             if (!befehl->isEnabled() || !befehl->isVisible() || befehl->isCheckable() ||
                 befehl == Form->AcDateiBeenden)
                 continue;
@@ -183,8 +200,6 @@ struct DialogGroessenKind : FrmMainFormTest {
 
 TEST_F(DialogGroessenKind, EveryDialogAtItsOwnSizeWithItsCaptionsWhole)
 {
-    // The PDF printer makes the print commands available.
-    SetPdfDateiDrucker(true);
     Form->LayoutKalender()->SetSelDrucker(QStringLiteral("PDF-Datei"));
     Form->UpdateDrucker(false);
     Form->CheckItems();
@@ -202,6 +217,7 @@ TEST_F(DialogGroessenKind, EveryDialogAtItsOwnSizeWithItsCaptionsWhole)
                  {&TFrmMain::AcFelderPfeil},    {&TFrmMain::AcFelderStrichcode}};
     for (const auto& art : arten) {
         QAction* befehl = Form.get()->*art.Befehl;
+        MenuesOeffnen();
         if (!befehl->isEnabled())
             continue;
         const QString name = QString(befehl->text()).remove(u'&');
@@ -211,6 +227,7 @@ TEST_F(DialogGroessenKind, EveryDialogAtItsOwnSizeWithItsCaptionsWhole)
             Form->LWPreviewLayoutMouseMove(ssLeft, 900, 700);
             Form->LWPreviewLayoutMouseUp(mbLeft, 0, 900, 700);
         });
+        MenuesOeffnen();
         if (Form->AcFelderEigenschaft->isEnabled())
             Fall(name + QStringLiteral(": ") + QString(Form->AcFelderEigenschaft->text()).remove(u'&'),
                  [&] { Form->AcFelderEigenschaft->trigger(); });

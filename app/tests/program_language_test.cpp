@@ -74,10 +74,19 @@ TEST_F(ProgrammSpracheKind, QtAndTheDialogsSpeakGerman)
                                 QStringLiteral("Kopieren"), QStringLiteral("Einfügen")})
         EXPECT_TRUE(eintraege.contains(text)) << eintraege.join(u'|').toStdString();
 
+    // A machine with the PDF printer only.
+    SetSystemDrucker([] {
+        return std::make_unique<TListedPrinterSystem>(std::vector<TListedPrinterSystem::TEntry>{}, QString());
+    });
+    SetPdfDateiDrucker(true);
     std::unique_ptr<TFrmMain> form = Starte();
     ASSERT_TRUE(form->WasVisible());
     InitLayoutKalenderHooks();
     form->CheckItems();
+    // The file menu opened: its commands are up to date.
+    for (QMenu* menu : form->findChildren<QMenu*>())
+        if (menu->title() == QStringLiteral("&Datei"))
+            emit menu->aboutToShow();
 
     // A new A4 landscape calendar of 2027, its first area the whole height.
     QString zeitraum;
@@ -98,10 +107,6 @@ TEST_F(ProgrammSpracheKind, QtAndTheDialogsSpeakGerman)
     EXPECT_EQ(hoehe1, QStringLiteral("210,0 mm"));
 
     // Printing to "PDF-Datei" asks for the file in Qt's save dialog.
-    SetSystemDrucker([] {
-        return std::make_unique<TListedPrinterSystem>(std::vector<TListedPrinterSystem::TEntry>{}, QString());
-    });
-    SetPdfDateiDrucker(true);
     form->LayoutKalender()->SetSelDrucker(QStringLiteral("PDF-Datei"));
     form->UpdateDrucker(false);
     ASSERT_EQ(Printer().PrinterName(), QStringLiteral("PDF-Datei"));

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QUrl>
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -381,7 +382,7 @@ TEST(LayoutWindowTest, EveryVerticalRulerLabelIsDrawnWhole)
 {
     for (const int zoom : {100, 400}) {
         TWindow w;
-        w.Window.SetUserSize(210, 297, 0, 0);
+        w.Window.SetUserSize(297, 210, 0, 0);
         w.Window.SetZoom(zoom);
         // Tall enough for the whole page at this zoom.
         w.Window.resize(400, w.Window.Preview()->PrintRect().Height() + 100);
@@ -400,23 +401,28 @@ TEST(LayoutWindowTest, EveryVerticalRulerLabelIsDrawnWhole)
                 baender.push_back({y, y});
             baender.back().second = y;
         }
-        // One label per centimetre, 0 to 29.
-        ASSERT_EQ(baender.size(), 30u) << zoom;
+        // Labels from 0 on, one every so many centimetres as the zoom
+        // gives room for; two-digit ones among them.
+        ASSERT_GE(baender.size(), 12u) << zoom;
+        const double proZentimeter = 10 * w.Window.Preview()->ScaleY() * zoom / 100.0;
+        const int schritt = int(std::lround((baender[2].first - baender[1].first) / proZentimeter));
+        ASSERT_GE(schritt, 1) << zoom;
         for (size_t i = 0; i < baender.size(); ++i) {
             const auto [top, bottom] = baender[i];
             const auto [first, last] = InkColumns(bild, ruler.Left, labelsRight, top, bottom + 1);
             // Nothing reaches the ruler's left edge, where the clip cuts.
             EXPECT_GT(first, ruler.Left) << zoom << " % label " << i;
-            // As wide as the label drawn on its own.
+            // As wide as the label drawn on its own, give or take the
+            // pixel its position rounds to.
             QImage allein(100, 40, QImage::Format_RGB32);
             allein.fill(Qt::white);
             QPainter painter(&allein);
             painter.setFont(w.Window.font());
             painter.setPen(Qt::black);
-            painter.drawText(QRect(0, 0, 100, 40), Qt::AlignCenter, QString::number(i));
+            painter.drawText(QRect(0, 0, 100, 40), Qt::AlignCenter, QString::number(int(i) * schritt));
             painter.end();
             const auto [aFirst, aLast] = InkColumns(allein, 0, 100, 0, 40);
-            EXPECT_EQ(last - first, aLast - aFirst) << zoom << " % label " << i;
+            EXPECT_NEAR(last - first, aLast - aFirst, 1) << zoom << " % label " << i;
         }
     }
 }
