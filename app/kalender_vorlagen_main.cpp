@@ -60,8 +60,9 @@ int main(int argc, char** argv)
         SetPdfDateiDrucker(true);
         // The calendar data lists of a new user, read from (and the name
         // days copied into) the data folder of the user folder made above.
-        DataPath = GetPersonalFolder() + QStringLiteral("Zeitkorb/Daten/");
-        QDir().mkpath(DataPath);
+        DatenVerzeichnis = GetPersonalFolder() + QStringLiteral("Zeitkorb/Daten/");
+        DataPath = DatenVerzeichnis;
+        QDir().mkpath(DatenVerzeichnis);
         ReadKalenderDaten();
         TZKWFelder felder(nullptr);
         SetFelder(&felder);

@@ -209,9 +209,9 @@ TEST_F(FrmMainVorlagenTest, EveryShippedTemplateReadsBackByteForByte)
     TZKWFelder felder(nullptr);
     SetFelder(&felder);
     // The calendar data lists of a new user, as the builder reads them.
-    const QString datenOrdner = DataPath;
-    DataPath = Wurzel() + QStringLiteral("Daten/");
-    QDir().mkpath(DataPath);
+    const QString datenOrdner = DatenVerzeichnis;
+    DatenVerzeichnis = Wurzel() + QStringLiteral("Daten/");
+    QDir().mkpath(DatenVerzeichnis);
     ReadKalenderDaten();
     TLayoutDatei datei;
     for (const TKalenderVorlage& vorlage : KalenderVorlagen()) {
@@ -235,7 +235,7 @@ TEST_F(FrmMainVorlagenTest, EveryShippedTemplateReadsBackByteForByte)
         felder.ClearList();
     }
     SetFelder(Felder.get());
-    DataPath = datenOrdner;
+    DatenVerzeichnis = datenOrdner;
 }
 
 TEST_F(FrmMainVorlagenTest, EveryTemplateSavedFromTheMainWindowReadsBackByteForByte)
