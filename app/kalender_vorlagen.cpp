@@ -164,18 +164,29 @@ void Jahresplaner(TLayoutKalender& Kalender)
     KalObjekt(seite, Rand, 2 * Rand + 300, b - 2 * Rand, h - 3 * Rand - 300, ktMonateBlock1).SetAnzMonate(12);
 }
 
+// A month page from top to bottom: the picture area, the month's name and
+// a planner of the arrangement Typ over the rest of the sheet.
+struct TPlanerSeite {
+    TFeldFlaeche& Bild;
+    TFeldKalender& Planer;
+};
+
+TPlanerSeite PlanerSeite(TKalenderSeite& Seite, float BildHoehe, TVarText Monat, float Schrift, TKalenderType Typ)
+{
+    const float b = Seite.Bereich1()->Breite() - 2 * Rand;
+    const float h = Seite.Bereich1()->Hoehe();
+    TFeldFlaeche& bild = Neu<TFeldFlaeche>(Seite, Rand, Rand, b, BildHoehe);
+    KalText(Seite, Rand, 2 * Rand + BildHoehe, b, 200, Monat, Schrift, Nachtblau, StringAlignmentCenter);
+    const float y = 2 * Rand + BildHoehe + 250;
+    return {bild, KalObjekt(Seite, Rand, y, b, h - y - Rand, Typ)};
+}
+
 void Familienplaner(TLayoutKalender& Kalender)
 {
     Dokument(Kalender, kaKlappKalender, kfDIN_A4_Hochformat, sz1Monat);
-    TKalenderSeite& monat = *Kalender.GetKalenderSeite(0);
-    const float b = monat.Bereich1()->Breite() - 2 * Rand;
-    const float h = monat.Bereich1()->Hoehe();
-    const float bild = 650;
-    Bildflaeche(monat, Rand, Rand, b, bild, bfVert, 0xFFFFE082, 0xFFEF6C00);
-    KalText(monat, Rand, 2 * Rand + bild, b, 200, vtMonatJahr, 24, Nachtblau, StringAlignmentCenter);
-    const float y = 2 * Rand + bild + 250;
-    TFeldKalender& planer = KalObjekt(monat, Rand, y, b, h - y - Rand, ktFamPlaner);
-    TFamPlanerInfos& spalten = planer.FamPlaInfos();
+    const TPlanerSeite monat = PlanerSeite(*Kalender.GetKalenderSeite(0), 650, vtMonatJahr, 24, ktFamPlaner);
+    monat.Bild.InnerFill().Reset(bfVert, 0xFFFFE082, 0xFFEF6C00, true);
+    TFamPlanerInfos& spalten = monat.Planer.FamPlaInfos();
     const QString namen[] = {QStringLiteral("Mama"), QStringLiteral("Papa"), QStringLiteral("Kind 1"),
                              QStringLiteral("Kind 2"), QStringLiteral("Kind 3")};
     spalten.SetCount(int32_t(std::size(namen)));
@@ -204,17 +215,11 @@ void Tischkalender(TLayoutKalender& Kalender)
 void Kuechenkalender(TLayoutKalender& Kalender)
 {
     Dokument(Kalender, kaKlappKalender, kfKuechenkalender2, sz1Monat);
-    TKalenderSeite& monat = *Kalender.GetKalenderSeite(0);
-    const float b = monat.Bereich1()->Breite() - 2 * Rand;
-    const float h = monat.Bereich1()->Hoehe();
-    const float bild = 1400;
-    TFeldFlaeche& flaeche = Neu<TFeldFlaeche>(monat, Rand, Rand, b, bild);
-    flaeche.InnerFill().Reset(HatchStyleSmallCheckerBoard, 0xFFC62828, 0xFFFFF3E0, true);
-    KalText(monat, Rand, 2 * Rand + bild, b, 220, vtMonat, 24, Nachtblau, StringAlignmentCenter);
-    const float y = 2 * Rand + bild + 300;
-    TFeldKalender& planer = KalObjekt(monat, Rand, y, b, h - y - Rand, ktMonPlaner);
+    const TPlanerSeite monat = PlanerSeite(*Kalender.GetKalenderSeite(0), 1400, vtMonat, 24, ktMonPlaner);
+    monat.Bild.InnerFill().Reset(HatchStyleSmallCheckerBoard, 0xFFC62828, 0xFFFFF3E0, true);
     // The strip is narrow: small figures without weekdays, a narrow
     // header column.
+    TFeldKalender& planer = monat.Planer;
     Schrift(planer, 6);
     planer.SetInhalt(tiWoTag, false, {0, 1, 6, 3});
     planer.SetInhalt(tiDatum, true, {0, 0, 6, 6});

@@ -5,6 +5,8 @@
 
 #include "app/kalender_vorlagen.h"
 #include "app/startup.h"
+#include "base/basics_folders.h"
+#include "base/environment.h"
 #include "calendar/zkw_felder.h"
 #include "calendar_data/kalender_dateien.h"
 #include "document/document_state.h"
@@ -56,7 +58,11 @@ int main(int argc, char** argv)
             return std::make_unique<TListedPrinterSystem>(std::vector<TListedPrinterSystem::TEntry>{}, QString());
         });
         SetPdfDateiDrucker(true);
-        // The calendar data lists of a new user, as the program reads them.
+        // The calendar data lists of a new user, read from (and the name
+        // days copied into) the data folder of the user folder made above.
+        DatenVerzeichnis = GetPersonalFolder() + QStringLiteral("Zeitkorb/Daten/");
+        DataPath = DatenVerzeichnis;
+        QDir().mkpath(DatenVerzeichnis);
         ReadKalenderDaten();
         TZKWFelder felder(nullptr);
         SetFelder(&felder);

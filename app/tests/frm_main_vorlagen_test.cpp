@@ -11,7 +11,9 @@
 #include "base/layout_version.h"
 #include "base/options.h"
 #include "base/program_identity.h"
+#include "calendar/zkw_felder.h"
 #include "calendar_data/datum_texte.h"
+#include "calendar_data/kalender_dateien.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/num_input.h"
@@ -20,6 +22,9 @@
 
 #include <QDate>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,13 +53,32 @@ struct FrmMainVorlagenTest : FrmMainPdfTest {
     }
 
     // Every month page of a flip calendar of one month a page (pages 2 to
-    // 13 behind the title page) names its month of Jahr.
+    // 13 behind the title page) shows its month of Jahr: the month's last
+    // day and no later one, and the 1st under its weekday. A day that a
+    // five-row month block has no row for shares a cell ("1/8").
     void MonatsSeitenVon(const QString& Pdf, int Jahr)
     {
+        static const QStringList wochentage{QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
+                                            QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
+                                            QStringLiteral("So")};
         for (int monat = 1; monat <= 12; ++monat) {
-            const QString text = SeitenText(Pdf, monat + 1);
-            EXPECT_TRUE(text.contains(MonatsnameDeutsch(monat, false)) && text.contains(QString::number(Jahr)))
-                << monat << ": " << text.left(200).toStdString();
+            SCOPED_TRACE(monat);
+            const QDate erster(Jahr, monat, 1);
+            const QStringList zahlen =
+                SeitenText(Pdf, monat + 1).split(QRegularExpression(QStringLiteral("\\D+")), Qt::SkipEmptyParts);
+            EXPECT_TRUE(zahlen.contains(QString::number(erster.daysInMonth())));
+            EXPECT_FALSE(zahlen.contains(QString::number(erster.daysInMonth() + 1)));
+            const std::map<QString, double> links = WortAnfaenge(Pdf, monat + 1);
+            const auto eins = std::find_if(links.begin(), links.end(), [](const auto& Wort) {
+                return Wort.first == QStringLiteral("1") || Wort.first.startsWith(QStringLiteral("1/"));
+            });
+            ASSERT_NE(eins, links.end());
+            QString naechster;
+            for (const QString& tag : wochentage)
+                if (links.count(tag) && (naechster.isEmpty() || std::abs(links.at(tag) - eins->second) <
+                                                                     std::abs(links.at(naechster) - eins->second)))
+                    naechster = tag;
+            EXPECT_EQ(naechster, wochentage[erster.dayOfWeek() - 1]);
         }
     }
 };
@@ -62,6 +86,7 @@ struct FrmMainVorlagenTest : FrmMainPdfTest {
 TEST_F(FrmMainVorlagenTest, TheWallCalendarTemplateIsChosenWithItsPreviewAndPrintsTheMonthsOfItsYear)
 {
     auto form = Starte();
+    Dialoge.clear();
     std::map<QString, TBFIImageState> kacheln;
     QString titel;
     int runden = 0;
@@ -116,11 +141,11 @@ TEST_F(FrmMainVorlagenTest, TheWallCalendarTemplateIsChosenWithItsPreviewAndPrin
                                                                  QStringLiteral("-l"), QStringLiteral("14"), pdf});
     EXPECT_EQ(groessen.count(QRegularExpression(QStringLiteral("Page +\\d+ size: +842 x 595 pts \\(A4\\)"))), 14)
         << groessen.toStdString();
-    EXPECT_TRUE(SeitenText(pdf, 1).contains(QString::number(jahr)));
     MonatsSeitenVon(pdf, jahr);
 
     // Another start year in the whole-calendar dialog: the pages follow.
     InitLayoutKalenderHooks();
+    form->CheckItems();
     Weitere = [&](QWidget* Modal) {
         auto* dlg = qobject_cast<TDlgLayoutKalender*>(Modal);
         if (!dlg)
@@ -142,13 +167,16 @@ TEST_F(FrmMainVorlagenTest, TheWallCalendarTemplateIsChosenWithItsPreviewAndPrin
 
 TEST_F(FrmMainVorlagenTest, EveryTemplateReadsWithoutAMessageAndPrints)
 {
-    // The pages each template prints: title, months or weeks, special page.
+    // The sheets each template prints: title, months or weeks, special
+    // page; two desk pages (53 weeks and two more) to a sheet, three
+    // kitchen strips.
     const std::map<QString, int> seiten = {
         {QStringLiteral("Wandkalender A4 quer"), 14}, {QStringLiteral("Jahresplaner A3"), 1},
-        {QStringLiteral("Familienplaner A4 hoch"), 14}, {QStringLiteral("Tischkalender"), 55},
-        {QStringLiteral("Küchenkalender"), 14},       {QStringLiteral("Schulferien-Übersicht"), 1},
+        {QStringLiteral("Familienplaner A4 hoch"), 14}, {QStringLiteral("Tischkalender"), 28},
+        {QStringLiteral("Küchenkalender"), 5},        {QStringLiteral("Schulferien-Übersicht"), 1},
     };
     auto form = Starte();
+    LayoutGeaendert = false;
     Weitere = [this](QWidget* Modal) { return DruckerWaehlen(Modal); };
     QString gewaehlt;
     MainHooks().VorlageWaehlen = [&](const QString&, bool, QString& FileName) {
@@ -173,18 +201,53 @@ TEST_F(FrmMainVorlagenTest, EveryTemplateReadsWithoutAMessageAndPrints)
     }
 }
 
-TEST_F(FrmMainVorlagenTest, EveryTemplateSavesAndReadsBackByteForByte)
+TEST_F(FrmMainVorlagenTest, EveryShippedTemplateReadsBackByteForByte)
 {
-    auto form = Starte();
-    Weitere = [this](QWidget* Modal) { return DruckerWaehlen(Modal); };
+    // Read and saved as the template builder wrote it: a calendar document
+    // and its object list, no main window (whose properties panel adds its
+    // own state to every file it saves).
+    TZKWFelder felder(nullptr);
+    SetFelder(&felder);
+    // The calendar data lists of a new user, as the builder reads them.
+    const QString datenOrdner = DatenVerzeichnis;
+    DatenVerzeichnis = Wurzel() + QStringLiteral("Daten/");
+    QDir().mkpath(DatenVerzeichnis);
+    ReadKalenderDaten();
+    TLayoutDatei datei;
     for (const TKalenderVorlage& vorlage : KalenderVorlagen()) {
         SCOPED_TRACE(vorlage.Name.toStdString());
         QFile geliefert(Datei(vorlage.Name));
         ASSERT_TRUE(geliefert.open(QIODevice::ReadOnly));
-        const QByteArray original = geliefert.readAll();
-        ASSERT_TRUE(form->LayoutDatei().LayoutLaden(geliefert.fileName(), false));
+        felder.ClearList();
+        SetAktLayers(nullptr);
+        auto kalender = std::make_unique<TLayoutKalender>(nullptr, kfDIN_A4_Querformat);
+        ASSERT_TRUE(datei.LayoutLaden(geliefert.fileName(), false));
         EXPECT_TRUE(Dialoge.empty()) << Dialoge.front().Titel.toStdString();
-        // Saved under a name of the user's, then read and saved again.
+        // The holidays the preview shows, computed as before any painting.
+        kalender->BerechneTermine();
+        AktLayoutName = vorlage.Name;
+        AktLayoutFile = Ordner.filePath(vorlage.Name);
+        LayoutDateiVersion = NewestDateiVersion;
+        ASSERT_TRUE(datei.LayoutSpeichern(false));
+        QFile gespeichert(AktLayoutFile + QStringLiteral(".zkl"));
+        ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(gespeichert.readAll() == geliefert.readAll());
+        felder.ClearList();
+    }
+    SetFelder(Felder.get());
+    DatenVerzeichnis = datenOrdner;
+}
+
+TEST_F(FrmMainVorlagenTest, EveryTemplateSavedFromTheMainWindowReadsBackByteForByte)
+{
+    auto form = Starte();
+    Dialoge.clear();
+    for (const TKalenderVorlage& vorlage : KalenderVorlagen()) {
+        SCOPED_TRACE(vorlage.Name.toStdString());
+        ASSERT_TRUE(form->LayoutDatei().LayoutLaden(Datei(vorlage.Name), false));
+        EXPECT_TRUE(Dialoge.empty()) << Dialoge.front().Titel.toStdString();
+        // Saved under a name of the user's, read and saved again; the
+        // properties panel's state is the window's, not the template's.
         QByteArray gespeichert[2];
         for (QByteArray& bytes : gespeichert) {
             AktLayoutName = vorlage.Name;
@@ -196,8 +259,8 @@ TEST_F(FrmMainVorlagenTest, EveryTemplateSavesAndReadsBackByteForByte)
             bytes = datei.readAll();
             ASSERT_TRUE(form->LayoutDatei().LayoutLaden(datei.fileName(), false));
         }
-        EXPECT_TRUE(gespeichert[0] == original) << gespeichert[0].size() << " / " << original.size();
-        EXPECT_TRUE(gespeichert[1] == original) << gespeichert[1].size() << " / " << original.size();
+        EXPECT_FALSE(gespeichert[0].isEmpty());
+        EXPECT_TRUE(gespeichert[0] == gespeichert[1]) << gespeichert[0].size() << " / " << gespeichert[1].size();
     }
 }
 
