@@ -68,8 +68,13 @@ constexpr std::array<TGPExtShapeForm, PassepartoutTypCount - FirstShapeForm> Sha
 TPassepartoutForm::TPassepartoutForm(TPassepartoutTyp PPTyp, const TPassepartoutInfo* Preview)
     : FPPTyp(PPTyp), FPreview(Preview)
 {
-    if (PPTyp >= FirstShapeForm)
-        FPolygon = std::make_unique<TGPExtPolygon>(ShapeForms[size_t(PPTyp - FirstShapeForm)]);
+}
+
+const TGPExtPolygon* TPassepartoutForm::Polygon() const
+{
+    if (!FPolygon && FPPTyp >= FirstShapeForm)
+        FPolygon = std::make_unique<TGPExtPolygon>(ShapeForms[size_t(FPPTyp - FirstShapeForm)]);
+    return FPolygon.get();
 }
 
 TPassepartoutForm::~TPassepartoutForm() = default;
@@ -133,7 +138,7 @@ std::unique_ptr<TGPGraphicsPath> TPassepartoutForm::CreateFormPath(const TGPRect
         break;
     default: {
         // The info's own outline when it uses this form, else the entry's.
-        const TGPExtPolygon* outline = Info.PPForm() == this && Info.Outline() ? Info.Outline() : FPolygon.get();
+        const TGPExtPolygon* outline = Info.PPForm() == this && Info.Outline() ? Info.Outline() : Polygon();
         if (outline) {
             outline->AddPath(p, PathRect);
             p.CloseFigure();

@@ -80,8 +80,9 @@ public:
 
     TPassepartoutTyp PPTyp() const { return FPPTyp; }
     void SetPPTyp(TPassepartoutTyp Value) { FPPTyp = Value; }
-    // The shape outline of ordinals 17 to 233; null below.
-    const TGPExtPolygon* Polygon() const { return FPolygon.get(); }
+    // The shape outline of ordinals 17 to 233, made on the first call; null
+    // below.
+    const TGPExtPolygon* Polygon() const;
     // The preview, drawn on the first call with the preview info; null
     // when the form has none and none was made.
     TGPBitmap* Bitmap() const;
@@ -91,7 +92,7 @@ private:
 
     TPassepartoutTyp FPPTyp;
     const TPassepartoutInfo* FPreview;
-    std::unique_ptr<TGPExtPolygon> FPolygon;
+    mutable std::unique_ptr<TGPExtPolygon> FPolygon;
     // Made on first use: a dialog shows a few dozen of the 234 at a time.
     mutable std::unique_ptr<TGPBitmap> FBitmap;
 };

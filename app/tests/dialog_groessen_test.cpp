@@ -8,6 +8,7 @@
 #include "app/tests/kind_prozess.h"
 #include "base/cursors.h"
 #include "controls/ext_dlg.h"
+#include "controls/image_buttons.h"
 #include "output/printer/lum_printers.h"
 
 #include <QAction>
@@ -39,11 +40,17 @@ struct TPruefer {
         Nutzer.setInterval(0);
         QObject::connect(&Nutzer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || Geprueft.contains(modal))
+            if (!modal)
                 return;
-            Geprueft.insert(modal);
-            Pruefe(*modal);
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
+            if (!Geprueft.contains(modal)) {
+                Geprueft.insert(modal);
+                Pruefe(*modal);
+            }
+            // A question is answered with its first button ("Ja", "OK"),
+            // every other window closed.
+            if (auto* frage = qobject_cast<TExtDlgWindow*>(modal); frage && !frage->Buttons.empty())
+                frage->Buttons.front()->click();
+            else if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
             else
                 modal->close();
@@ -179,6 +186,13 @@ struct DialogGroessenKind : FrmMainFormTest {
         return befehle;
     }
 
+    // Commands that end the program or write pictures without a dialog.
+    bool Arbeit(const QAction* Befehl) const
+    {
+        return Befehl == Form->AcDateiBeenden || Befehl == Form->MIDateiShopBilder ||
+               Befehl == Form->MIDateiWebBilder || Befehl == Form->MIDateiExportJPEG;
+    }
+
     // The user opens the menus: their commands are up to date.
     void MenuesOeffnen() const
     {
@@ -190,8 +204,7 @@ struct DialogGroessenKind : FrmMainFormTest {
     {
         for (QAction* befehl : Befehle()) {
             MenuesOeffnen();
-            if (!befehl->isEnabled() || !befehl->isVisible() || befehl->isCheckable() ||
-                befehl == Form->AcDateiBeenden)
+            if (!befehl->isEnabled() || !befehl->isVisible() || befehl->isCheckable() || Arbeit(befehl))
                 continue;
             Fall(Zustand + QString(befehl->text()).remove(u'&'), [befehl] { befehl->trigger(); });
         }
