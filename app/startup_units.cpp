@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/daten_dialog_hooks.h"
-#include "app/dialogs/main_dialogs.h"
+#include "dialogs/common/main_dialogs.h"
 #include "app/dm_zentral.h"
 #include "app/editor_forms.h"
 #include "app/eigenschaften_hooks.h"
@@ -12,7 +12,7 @@
 #include "app/layout_datei.h"
 #include "app/layout_dialog_hooks.h"
 #include "app/layout_kalender_hooks.h"
-#include "app/open_file/dlg_open_file.h"
+#include "dialogs/open_file/dlg_open_file.h"
 #include "app/picture_dialog_hooks.h"
 #include "app/progress_reports.h"
 #include "app/tag_notiz_hooks.h"

@@ -1,6 +1,6 @@
 #include "dialogs/objects/dlg_feld_basis.h"
 
-#include "app/dialogs/image_lists.h"
+#include "dialogs/common/image_lists.h"
 #include "base/environment.h"
 #include "controls/app_help.h"
 #include "controls/my_tab_ctrls.h"

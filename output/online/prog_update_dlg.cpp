@@ -1,6 +1,6 @@
 #include "output/online/prog_update_dlg.h"
 
-#include "app/dialogs/dlg_select_directory.h"
+#include "dialogs/common/dlg_select_directory.h"
 #include "base/program_identity.h"
 #include "base/status.h"
 #include "base/zkw_options.h"

@@ -1,6 +1,6 @@
 #include "dialogs/editors/text/fra_obj_text.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_forms.h"
 #include "base/program_identity.h"
 #include "calendar/kal_text.h"
