@@ -1,5 +1,7 @@
 #include "output/online/tests/preisliste.h"
 
+#include <QList>
+
 QByteArray Preisliste(const QByteArray& A4_13, const QByteArray& A4_ZS, const QByteArray& A3_13,
                       const QByteArray& A3_ZS, const QByteArray& Ohne)
 {
