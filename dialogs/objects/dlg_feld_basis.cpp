@@ -225,6 +225,27 @@ void TDlgFeldBasis::ConnectLagePages(TFraLageGroesse* Lage, TFraEinrastpunkt* Ei
     Einrastpunkt->OnChanged = [this](TObject*) { ChangeInput(); };
 }
 
+void TDlgFeldBasis::ConnectLageGroesse(TFraLageGroesse* Lage, const bool& Laden,
+                                       const std::function<void()>& Geaendert)
+{
+    Lage->OnDrehungChanged = [this, &Laden, Geaendert](QWidget*, float Value) {
+        if (!Laden && OrgFeld())
+            OrgFeld()->SetFldAngle(Value);
+        Geaendert();
+    };
+    Lage->OnGroesseChanged = [this, &Laden, Geaendert, Lage](TObject*) {
+        if (!Laden && OrgFeld())
+            Lage->GetInfos(*OrgFeld());
+        Geaendert();
+    };
+    Lage->OnLageChanged = [this, &Laden, Geaendert, Lage](TObject*) {
+        if (!Laden && OrgFeld())
+            Lage->GetLage(*OrgFeld());
+        Geaendert();
+    };
+    Lage->OnChangeInput = [this](TObject*) { ChangeInput(); };
+}
+
 void TDlgFeldBasis::DlgButtonClick(TFraDlgBtnType BtnType)
 {
     QWidget* aktiv = focusWidget();
