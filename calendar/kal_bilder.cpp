@@ -53,7 +53,7 @@ void Fortschritt()
 }  // namespace
 
 TFeldKalBilder::TFeldKalBilder(TLayoutBereich* Bereich, TPreviewBase* Preview, float PosX, float PosY)
-    : TFeldFlaeche(Bereich, Preview, PosX, PosY, ftKalBilder)
+    : TBildAusrichtung(Bereich, Preview, PosX, PosY, ftKalBilder)
 {
 }
 
@@ -78,7 +78,7 @@ TFeldKalBilder::TFeldKalBilder(const TStringList& Files, TLayoutBereich* Bereich
 }
 
 TFeldKalBilder::TFeldKalBilder(const TFeldBasis& Source, bool Copy, float OffsetX, float OffsetY)
-    : TFeldFlaeche(Source, Copy, OffsetX, OffsetY)
+    : TBildAusrichtung(Source, Copy, OffsetX, OffsetY)
 {
     if (const auto* bilder = dynamic_cast<const TFeldKalBilder*>(&Source))
         AssignKalBilder(*bilder);

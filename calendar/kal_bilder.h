@@ -7,6 +7,7 @@
 // the frame when the picture asks for it.
 
 #include "document/feld_flaeche.h"
+#include "objects/bild_ausrichtung.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@
 class TFeldBild;
 class TStringList;
 
-class TFeldKalBilder : public TFeldFlaeche {
+class TFeldKalBilder : public TBildAusrichtung<TFeldFlaeche> {
 public:
     TFeldKalBilder(TLayoutBereich* Bereich, TPreviewBase* Preview, float PosX, float PosY);
     // Files named by month number ("01-Januar.jpg") go to their month, else
@@ -29,41 +30,14 @@ public:
     static std::unique_ptr<TFeldBasis> CreateCopy(const TFeldBasis& Source, float OffsetX, float OffsetY);
 
     void CreateShowBitmap(TMyGraphics& Graphics) override;
-    float GetAlignBottom() const override;
-    float GetAlignCenterH() const override;
-    float GetAlignCenterV() const override;
-    float GetAlignHeight() const override;
-    float GetAlignLeft() const override;
-    float GetAlignRight() const override;
-    float GetAlignTop() const override;
-    float GetAlignWidth() const override;
     QString GetFeldTypeName() const override;
     bool HasImage() const override;
     void PaintSchatten(TMyGraphics& Graphics) override;
-    void SetAlignBottom(float Value) override;
-    void SetAlignCenterH(float Value) override;
-    void SetAlignCenterV(float Value) override;
-    void SetAlignHeight(float Value) override;
-    void SetAlignLeft(float Value) override;
-    void SetAlignRight(float Value) override;
-    void SetAlignTop(float Value) override;
-    void SetAlignWidth(float Value) override;
     void _Read(TReader& Reader) override;
     void _Write(TWriter& Writer) const override;
-    void ChangeWinRect(float NewX, float NewY, float NewW, float NewH) override;
     void CopyValues(const TFeldBasis& Source) override;
-    void FreeMoveBitmap() override;
     QString GetText(int32_t AufnNr, bool Edit) const override;
-    void ChangePos(float DeltaX, float DeltaY, bool CanFlip) override;
-    void ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool CanFlip) override;
-    void DrawFocusRect(bool Scaling) override;
     void FreeImages(TLayoutBasisSeite* AktSeite) override;
-    void MoveLeft(bool Shift) override;
-    void MoveHCenter(bool Shift) override;
-    void MoveRight(bool Shift) override;
-    void MoveTop(bool Shift) override;
-    void MoveVCenter(bool Shift) override;
-    void MoveBottom(bool Shift) override;
     void Paint(TMyGraphics& Graphics) override;
     void PaintOnBitmap(TMyGraphics& Graphics) override;
     bool UseOLEObjects() const override;
@@ -104,9 +78,11 @@ private:
     TFeldKalBilder(const TFeldBasis& Source, bool Copy, float OffsetX, float OffsetY);
     void AssignKalBilder(const TFeldKalBilder& Source);
     // The picture month's picture object when it aligns its picture.
-    TFeldBild* AlignBild() const;
-    void UpdatePicRects();
-    void AfterMove(bool Shift, bool Horizontal, int Align);
+    const TFeldBild* AusrichtBild() const override;
+    // The picture month's picture object.
+    const TFeldBild* FokusBild() const override;
+    void UpdatePicRects() override;
+    void SetBildAusrichtung(bool Horizontal, TRectAlign Align) override;
     void PaintMonatsBild(TMyGraphics& Graphics, const TGPRectF& OutRect, int Monat);
     // A picture or vector-graphic object of the file; null for files of
     // other kinds.

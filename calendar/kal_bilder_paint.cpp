@@ -1,6 +1,5 @@
 #include "calendar/kal_bilder.h"
 
-#include "platform/vcl/math_utils.h"
 #include "base/filer.h"
 #include "base/layout_version.h"
 #include "base/program_identity.h"
@@ -8,7 +7,6 @@
 #include "decoration/feld_schatten.h"
 #include "document/document_state.h"
 #include "document/feld_resources.h"
-#include "document/layout_basis.h"
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
 #include "objects/feld_bild.h"
@@ -45,246 +43,23 @@ private:
 
 // ------------------------------------------------------------ alignment
 
-TFeldBild* TFeldKalBilder::AlignBild() const
+const TFeldBild* TFeldKalBilder::FokusBild() const
 {
     FAktBildFeld = dynamic_cast<TFeldBild*>(FBilder[size_t(BildMonat() - 1)].get());
-    return FAktBildFeld && FAktBildFeld->AlignPic() ? FAktBildFeld : nullptr;
+    return FAktBildFeld;
 }
 
-float TFeldKalBilder::GetAlignLeft() const
+const TFeldBild* TFeldKalBilder::AusrichtBild() const
 {
-    const TFeldBild* bild = AlignBild();
-    return bild ? bild->PicRect().X : TFeldFlaeche::GetAlignLeft();
+    const TFeldBild* bild = FokusBild();
+    return bild && bild->AlignPic() ? bild : nullptr;
 }
 
-float TFeldKalBilder::GetAlignTop() const
+void TFeldKalBilder::SetBildAusrichtung(bool Horizontal, TRectAlign Align)
 {
-    const TFeldBild* bild = AlignBild();
-    return bild ? bild->PicRect().Y : TFeldFlaeche::GetAlignTop();
-}
-
-float TFeldKalBilder::GetAlignRight() const
-{
-    const TFeldBild* bild = AlignBild();
-    return bild ? bild->PicRect().X + bild->PicRect().Width : TFeldFlaeche::GetAlignRight();
-}
-
-float TFeldKalBilder::GetAlignBottom() const
-{
-    const TFeldBild* bild = AlignBild();
-    return bild ? bild->PicRect().Y + bild->PicRect().Height : TFeldFlaeche::GetAlignBottom();
-}
-
-float TFeldKalBilder::GetAlignCenterH() const
-{
-    const TFeldBild* bild = AlignBild();
-    return bild ? bild->PicRect().X + bild->PicRect().Width / 2 : TFeldFlaeche::GetAlignCenterH();
-}
-
-float TFeldKalBilder::GetAlignCenterV() const
-{
-    const TFeldBild* bild = AlignBild();
-    return bild ? bild->PicRect().Y + bild->PicRect().Height / 2 : TFeldFlaeche::GetAlignCenterV();
-}
-
-float TFeldKalBilder::GetAlignWidth() const
-{
-    const TFeldBild* bild = AlignBild();
-    return bild ? bild->PicRect().Width : TFeldFlaeche::GetAlignWidth();
-}
-
-float TFeldKalBilder::GetAlignHeight() const
-{
-    const TFeldBild* bild = AlignBild();
-    return bild ? bild->PicRect().Height : TFeldFlaeche::GetAlignHeight();
-}
-
-void TFeldKalBilder::SetAlignLeft(float Value)
-{
-    const TFeldBild* bild = AlignBild();
-    if (!bild)
-        return TFeldFlaeche::SetAlignLeft(Value);
-    SetAbsPosX(Value - (bild->PicRect().X - AbsPosX()));
-    UpdatePicRects();
-}
-
-void TFeldKalBilder::SetAlignTop(float Value)
-{
-    const TFeldBild* bild = AlignBild();
-    if (!bild)
-        return TFeldFlaeche::SetAlignTop(Value);
-    SetAbsPosY(Value - (bild->PicRect().Y - AbsPosY()));
-    UpdatePicRects();
-}
-
-void TFeldKalBilder::SetAlignRight(float Value)
-{
-    const TFeldBild* bild = AlignBild();
-    if (!bild)
-        return TFeldFlaeche::SetAlignRight(Value);
-    const TGPRectF pic = bild->PicRect();
-    TFeldFlaeche::SetAlignRight(Value - ((pic.X + pic.Width) - TFeldFlaeche::GetAlignRight()));
-    UpdatePicRects();
-}
-
-void TFeldKalBilder::SetAlignBottom(float Value)
-{
-    const TFeldBild* bild = AlignBild();
-    if (!bild)
-        return TFeldFlaeche::SetAlignBottom(Value);
-    const TGPRectF pic = bild->PicRect();
-    TFeldFlaeche::SetAlignBottom(Value - ((pic.Y + pic.Height) - TFeldFlaeche::GetAlignBottom()));
-    UpdatePicRects();
-}
-
-void TFeldKalBilder::SetAlignCenterH(float Value)
-{
-    const TFeldBild* bild = AlignBild();
-    if (!bild)
-        return TFeldFlaeche::SetAlignCenterH(Value);
-    const TGPRectF pic = bild->PicRect();
-    TFeldFlaeche::SetAlignCenterH(Value - ((pic.X + pic.Width / 2) - TFeldFlaeche::GetAlignCenterH()));
-    UpdatePicRects();
-}
-
-void TFeldKalBilder::SetAlignCenterV(float Value)
-{
-    const TFeldBild* bild = AlignBild();
-    if (!bild)
-        return TFeldFlaeche::SetAlignCenterV(Value);
-    const TGPRectF pic = bild->PicRect();
-    TFeldFlaeche::SetAlignCenterV(Value - ((pic.Y + pic.Height / 2) - TFeldFlaeche::GetAlignCenterV()));
-    UpdatePicRects();
-}
-
-void TFeldKalBilder::SetAlignHeight(float Value)
-{
-    TFeldBild* bild = AlignBild();
-    if (!bild)
-        return TFeldFlaeche::SetAlignHeight(Value);
-    UpdatePicRects();
-    const TGPRectF pic = bild->PicRect();
-    SetHeight(Value);
-    const TImgOutSize mode = bild->BildInfos().ImgOutSize();
-    const bool quer = bild->BildInfos().PicLandscape();
-    if ((mode == iosFullWidth || (mode == iosMaxSize && quer) || (mode == iosFullSize && !quer)) && pic.Height > 0)
-        SetWidth(Value * pic.Width / pic.Height);
-    UpdateRects();
-    UpdatePicRects();
-}
-
-void TFeldKalBilder::SetAlignWidth(float Value)
-{
-    TFeldBild* bild = AlignBild();
-    if (!bild)
-        return TFeldFlaeche::SetAlignWidth(Value);
-    UpdatePicRects();
-    const TGPRectF pic = bild->PicRect();
-    SetWidth(Value);
-    const TImgOutSize mode = bild->BildInfos().ImgOutSize();
-    const bool quer = bild->BildInfos().PicLandscape();
-    if ((mode == iosFullHeight || (mode == iosMaxSize && !quer) || (mode == iosFullSize && quer)) && pic.Width > 0)
-        SetHeight(Value * pic.Height / pic.Width);
-    UpdateRects();
-    UpdatePicRects();
-}
-
-void TFeldKalBilder::AfterMove(bool Shift, bool Horizontal, int Align)
-{
-    if (Shift)
-        for (auto& objekt : FBilder)
-            if (auto* bild = dynamic_cast<TFeldBild*>(objekt.get()))
-                Horizontal ? bild->SetHAlign(TRectAlign(Align)) : bild->SetVAlign(TRectAlign(Align));
-    if (!AlignBild())
-        return;
-    UpdateRects();
-    UpdatePicRects();
-    SetAlignAn(OrgRect(), Horizontal, TRectAlign(Align));
-}
-
-void TFeldKalBilder::MoveLeft(bool Shift)
-{
-    TFeldFlaeche::MoveLeft(Shift);
-    AfterMove(Shift, true, raNear);
-}
-
-void TFeldKalBilder::MoveHCenter(bool Shift)
-{
-    TFeldFlaeche::MoveHCenter(Shift);
-    AfterMove(Shift, true, raCenter);
-}
-
-void TFeldKalBilder::MoveRight(bool Shift)
-{
-    TFeldFlaeche::MoveRight(Shift);
-    AfterMove(Shift, true, raFar);
-}
-
-void TFeldKalBilder::MoveTop(bool Shift)
-{
-    TFeldFlaeche::MoveTop(Shift);
-    AfterMove(Shift, false, raNear);
-}
-
-void TFeldKalBilder::MoveVCenter(bool Shift)
-{
-    TFeldFlaeche::MoveVCenter(Shift);
-    AfterMove(Shift, false, raCenter);
-}
-
-void TFeldKalBilder::MoveBottom(bool Shift)
-{
-    TFeldFlaeche::MoveBottom(Shift);
-    AfterMove(Shift, false, raFar);
-}
-
-void TFeldKalBilder::ChangePos(float DeltaX, float DeltaY, bool CanFlip)
-{
-    TFeldFlaeche::ChangePos(DeltaX, DeltaY, CanFlip);
-    UpdatePicRects();
-}
-
-void TFeldKalBilder::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool CanFlip)
-{
-    TFeldFlaeche::ChangeSize(dx, dy, SizeTypeSet, CanFlip);
-    UpdatePicRects();
-}
-
-void TFeldKalBilder::ChangeWinRect(float NewX, float NewY, float NewW, float NewH)
-{
-    TFeldFlaeche::ChangeWinRect(NewX, NewY, NewW, NewH);
-    UpdatePicRects();
-}
-
-void TFeldKalBilder::FreeMoveBitmap()
-{
-    TFeldFlaeche::FreeMoveBitmap();
-    if (SizeChanged())
-        FreeShowBitmap();
-}
-
-void TFeldKalBilder::DrawFocusRect(bool Scaling)
-{
-    if (!IsSelected())
-        return;
-    TFeldFlaeche::DrawFocusRect(Scaling);
-    FAktBildFeld = dynamic_cast<TFeldBild*>(FBilder[size_t(BildMonat() - 1)].get());
-    if (!FAktBildFeld)
-        return;
-    const TGPRectF pic = FAktBildFeld->PicRect();
-    const float bl = Bereich() ? float(Bereich()->BeschnittL()) : 0;
-    const float bo = Bereich() ? float(Bereich()->BeschnittO()) : 0;
-    const int32_t l = int32_t(Round(pic.X));
-    const int32_t t = int32_t(Round(pic.Y));
-    const int32_t r = int32_t(Round(pic.X + pic.Width));
-    const int32_t b = int32_t(Round(pic.Y + pic.Height));
-    std::vector<TGPPointF> points;
-    for (const TPoint& p : {RotatePoint(l, t), RotatePoint(r, t), RotatePoint(r, b), RotatePoint(l, b)})
-        points.push_back(TGPPointF{float(p.X) + bl, float(p.Y) + bo});
-    TGPGraphicsPath path;
-    path.AddLines(points.data(), int(points.size()));
-    path.AddLine(points.back(), points.front());
-    DrawFocusPath(path);
+    for (auto& objekt : FBilder)
+        if (auto* bild = dynamic_cast<TFeldBild*>(objekt.get()))
+            Horizontal ? bild->SetHAlign(Align) : bild->SetVAlign(Align);
 }
 
 // -------------------------------------------------------------- painting

@@ -7,13 +7,14 @@
 
 #include "document/feld_basis.h"
 #include "drawing/gp_rects.h"
+#include "objects/bild_ausrichtung.h"
 
 #include <memory>
 
 class TBildInfos;
 class TGPBitmap;
 
-class TFeldBild : public TFeldBasis {
+class TFeldBild : public TBildAusrichtung<TFeldBasis> {
 public:
     TFeldBild(TLayoutBereich* Bereich, TPreviewBase* Preview, float PosX, float PosY);
     // As above, with the file loaded through the picture store.
@@ -27,40 +28,13 @@ public:
     static std::unique_ptr<TFeldBasis> CreateClone(const TFeldBasis& Source);
     static std::unique_ptr<TFeldBasis> CreateCopy(const TFeldBasis& Source, float OffsetX, float OffsetY);
 
-    float GetAlignBottom() const override;
-    float GetAlignCenterH() const override;
-    float GetAlignCenterV() const override;
-    float GetAlignHeight() const override;
-    float GetAlignLeft() const override;
-    float GetAlignRight() const override;
-    float GetAlignTop() const override;
-    float GetAlignWidth() const override;
     bool HasImage() const override;
     void PaintSchatten(TMyGraphics& Graphics) override;
-    void SetAlignBottom(float Value) override;
-    void SetAlignCenterH(float Value) override;
-    void SetAlignCenterV(float Value) override;
-    void SetAlignHeight(float Value) override;
-    void SetAlignLeft(float Value) override;
-    void SetAlignRight(float Value) override;
-    void SetAlignTop(float Value) override;
-    void SetAlignWidth(float Value) override;
     void _Read(TReader& Reader) override;
     void _Write(TWriter& Writer) const override;
-    void ChangeWinRect(float NewX, float NewY, float NewW, float NewH) override;
     void CopyValues(const TFeldBasis& Source) override;
-    void FreeMoveBitmap() override;
     QString GetText(int32_t AufnNr, bool Edit) const override;
-    void ChangePos(float DeltaX, float DeltaY, bool CanFlip) override;
-    void ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool CanFlip) override;
-    void DrawFocusRect(bool Scaling) override;
     void FreeImages(TLayoutBasisSeite* AktSeite) override;
-    void MoveLeft(bool Shift) override;
-    void MoveHCenter(bool Shift) override;
-    void MoveRight(bool Shift) override;
-    void MoveTop(bool Shift) override;
-    void MoveVCenter(bool Shift) override;
-    void MoveBottom(bool Shift) override;
     void Paint(TMyGraphics& Graphics) override;
     void PaintOnBitmap(TMyGraphics& Graphics) override;
     void RemoveImagePathInfos() override;
@@ -88,9 +62,10 @@ public:
 private:
     TFeldBild(const TFeldBasis& Source, bool Copy, float OffsetX, float OffsetY);
     void AssignBild(const TFeldBild& Source);
-    // After a move by the base: the picture's edge or centre where the base
-    // put the object's.
-    void AfterMove(bool Shift, bool Horizontal, TRectAlign Align);
+    const TFeldBild* AusrichtBild() const override;
+    const TFeldBild* FokusBild() const override;
+    void UpdatePicRects() override;
+    void SetBildAusrichtung(bool Horizontal, TRectAlign Align) override;
 
     std::unique_ptr<TBildInfos> FBildInfos;
     TRectAlign FHAlign = raCenter;

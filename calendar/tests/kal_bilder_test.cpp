@@ -275,3 +275,52 @@ TEST_F(KalBilderTest, ShiftedMoveAlignsTheVisiblePicture)
     EXPECT_FLOAT_EQ(feld.GetAlignLeft(), area.Bereich->InnerRect().X);
     EXPECT_FLOAT_EQ(monatsBild->PicRect().X, area.Bereich->InnerRect().X);
 }
+
+TEST_F(KalBilderTest, SizeAndEdgesFollowTheMonthsPicture)
+{
+    TTestArea area;
+    TFeldKalBilder feld(area.Bereich, nullptr, 0, 0);
+    feld.SetWidth(800);
+    feld.SetHeight(200);
+    feld.SetAbsPosX(300);
+    feld.UpdateRects();
+    auto bild = std::make_unique<TFeldBild>(nullptr, nullptr, 0.0f, 0.0f);
+    TGPBitmap breit(40, 20);
+    bild->BildInfos().LoadBitmap(breit);
+    bild->BildInfos().SetImgOutSize(iosMaxSize);
+    TFeldBild* monatsBild = bild.get();
+    feld.SetBilder(0, std::move(bild));
+    auto leer = std::make_unique<TFeldBild>(nullptr, nullptr, 0.0f, 0.0f);
+    leer->BildInfos().SetImgOutSize(iosFullWidth);
+    feld.SetBilder(1, std::move(leer));
+    const TAktMonat monat(1);
+    monatsBild->UpdatePicRect(feld.OrgRect());
+    EXPECT_FLOAT_EQ(feld.GetAlignWidth(), 400);
+    EXPECT_FLOAT_EQ(feld.GetAlignHeight(), 200);
+
+    // A picture narrower than its frame, fitted whole: the height keeps the
+    // picture's ratio.
+    feld.SetAlignWidth(200);
+    EXPECT_FLOAT_EQ(feld.Width(), 200);
+    EXPECT_FLOAT_EQ(feld.Height(), 100);
+    EXPECT_FLOAT_EQ(monatsBild->PicRect().Width, 200) << "the pictures are placed anew";
+
+    feld.SetAlignRight(1000);
+    EXPECT_FLOAT_EQ(feld.GetAlignRight(), 1000);
+    EXPECT_FLOAT_EQ(monatsBild->PicRect().X + monatsBild->PicRect().Width, 1000);
+    feld.SetAlignCenterV(400);
+    EXPECT_FLOAT_EQ(feld.GetAlignCenterV(), 400);
+
+    // With the switch off, the frame answers.
+    monatsBild->SetAlignPic(false);
+    feld.SetAlignWidth(300);
+    EXPECT_FLOAT_EQ(feld.Width(), 300);
+    EXPECT_FLOAT_EQ(feld.Height(), 100);
+    EXPECT_FLOAT_EQ(feld.GetAlignWidth(), 300);
+
+    // February's picture holds no bitmap: one side only.
+    const TAktMonat februar(2);
+    feld.SetAlignHeight(150);
+    EXPECT_FLOAT_EQ(feld.Height(), 150);
+    EXPECT_FLOAT_EQ(feld.Width(), 300);
+}
