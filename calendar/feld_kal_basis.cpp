@@ -1,5 +1,7 @@
 #include "calendar/feld_kal_basis.h"
 
+#include "base/layout_fonts.h"
+#include "calendar/tag_inhalte.h"
 #include "calendar/zell_infos.h"
 #include "document/feld_resources.h"
 #include "document/layout_basis.h"
@@ -43,6 +45,34 @@ void TFeldKalBasis::AssignKalBasis(const TFeldKalBasis& Source)
     FInfoTrenner->Assign(*Source.FInfoTrenner);
     FSpAbstand = Source.FSpAbstand;
     FZeAbstand = Source.FZeAbstand;
+}
+
+void TFeldKalBasis::AddUsedTextFonts(std::initializer_list<const TFontInfo*> Teile) const
+{
+    const TFontInfo& text = TextFontInfo();
+    TFontInfo f(text);
+    AddUsedFontInfo(f);
+    for (const TFontInfo* teil : Teile) {
+        f.Assign(text);
+        teil->UpdateFontInfo(f);
+        AddUsedFontInfo(f);
+    }
+}
+
+void TFeldKalBasis::AddUsedInhaltFonts(const TTagInhaltInfo& Info) const
+{
+    TFontInfo f(TextFontInfo());
+    if (Info.SArtEigen())
+        f.SetName(Info.SArt());
+    if (Info.SStyleEigen(Farbschema::ftNormal))
+        f.SetStyle(Info.SStyle(Farbschema::ftNormal));
+    AddUsedFontInfo(f);
+    for (const auto art : {Farbschema::ftFeiertag, Farbschema::ftSamstag, Farbschema::ftSonntag}) {
+        if (Info.SStyleEigen(art)) {
+            f.SetStyle(Info.SStyle(art));
+            AddUsedFontInfo(f);
+        }
+    }
 }
 
 TFontInfo& TFeldKalBasis::TextFontInfo() const

@@ -7,11 +7,13 @@
 
 #include "document/feld_flaeche.h"
 
+#include <initializer_list>
 #include <memory>
 
 class TFontInfo;
 class TInfoTrenner;
 class TLinienInfo;
+class TTagInhaltInfo;
 class TZellInfos;
 
 class TFeldKalBasis : public TFeldFlaeche {
@@ -61,6 +63,14 @@ protected:
     // For the clone and copy constructors of the kinds: the sub-objects
     // with their start values; the kind copies the settings itself.
     TFeldKalBasis(const TFeldBasis& Source, bool Copy, float OffsetX, float OffsetY);
+
+    // The object font, then it with each of Teile's own settings over it,
+    // as fonts in use.
+    void AddUsedTextFonts(std::initializer_list<const TFontInfo*> Teile) const;
+    // The fonts a day content writes in: the object font with the content's
+    // own face and normal style, then with each own style of holidays,
+    // Saturdays and Sundays.
+    void AddUsedInhaltFonts(const TTagInhaltInfo& Info) const;
 
     std::unique_ptr<TFontInfo> FFontInfo;
     bool FUseParentFont = true;

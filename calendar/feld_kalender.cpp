@@ -1,6 +1,5 @@
 #include "calendar/feld_kalender.h"
 
-#include "base/layout_fonts.h"
 #include "base/program_identity.h"
 #include "calendar/fam_planer_infos.h"
 #include "calendar/kal_planer_infos.h"
@@ -277,12 +276,8 @@ QString TFeldKalender::GetText(int32_t, bool) const { return QStringLiteral("Kal
 void TFeldKalender::AdjustInnerRect(TGPRectF& Rect) const
 {
     TFeldFlaeche::AdjustInnerRect(Rect);
-    if (FRaZeigen && FRaKomplett) {
-        Rect.X += FRaDicke;
-        Rect.Y += FRaDicke;
-        Rect.Width -= 2 * FRaDicke;
-        Rect.Height -= 2 * FRaDicke;
-    }
+    if (FRaZeigen && FRaKomplett)
+        Rect.Inflate(-FRaDicke, -FRaDicke);
 }
 
 bool TFeldKalender::BitmapMitFlaeche() const
@@ -422,30 +417,11 @@ ARGB TFeldKalender::MonatsNameFarbe(int32_t Monat) const
 
 void TFeldKalender::GetUsedFonts(QPainter&)
 {
-    const TFontInfo& text = TextFontInfo();
-    auto f = std::make_unique<TFontInfo>(text);
-    AddUsedFontInfo(*f);
-    for (const TFontInfo* teil : {FMonatFontInfo.get(), FWoTagFontInfo.get(), FTagDaFontInfo.get()}) {
-        f->Assign(text);
-        teil->UpdateFontInfo(*f);
-        AddUsedFontInfo(*f);
-    }
+    AddUsedTextFonts({FMonatFontInfo.get(), FWoTagFontInfo.get(), FTagDaFontInfo.get()});
     for (int32_t i = tiDatum; i <= tiETermin; ++i) {
         const TTagInhaltInfo& info = FTagInhaltInfos->Items(TTagInhalt(i));
-        if (!info.Anzeigen())
-            continue;
-        f->Assign(text);
-        if (info.SArtEigen())
-            f->SetName(info.SArt());
-        if (info.SStyleEigen(Farbschema::ftNormal))
-            f->SetStyle(info.SStyle(Farbschema::ftNormal));
-        AddUsedFontInfo(*f);
-        for (const auto art : {Farbschema::ftFeiertag, Farbschema::ftSamstag, Farbschema::ftSonntag}) {
-            if (info.SStyleEigen(art)) {
-                f->SetStyle(info.SStyle(art));
-                AddUsedFontInfo(*f);
-            }
-        }
+        if (info.Anzeigen())
+            AddUsedInhaltFonts(info);
     }
 }
 
@@ -461,8 +437,7 @@ void TFeldKalender::UpdateUsedResources()
     if (FLZFuellen)
         FLZFuellung->UpdateUsedResources();
     for (int32_t i = 0; i < TagInhaltCount; ++i)
-        for (int32_t art = 0; art < Farbschema::FillTypeCount; ++art)
-            FTagInhaltInfos->Items(TTagInhalt(i)).Fuellung(Farbschema::TFillType(art)).Fuellung().UpdateUsedStruktur();
+        FTagInhaltInfos->Items(TTagInhalt(i)).UpdateUsedStruktur();
     for (int32_t i = 0; i < FNotizen->Count(); ++i)
         FNotizen->Items(i).Fuellung().UpdateUsedStruktur();
     for (size_t i = 0; i < FDKJahrTextFill.size(); ++i) {

@@ -1,6 +1,5 @@
 #include "calendar/feld_wo_kal.h"
 
-#include "base/layout_fonts.h"
 #include "calendar/tag_gitter.h"
 #include "calendar/wo_kal_inhalte.h"
 #include "calendar/zell_infos.h"
@@ -263,12 +262,8 @@ QString TFeldWochenKal::GetText(int32_t, bool) const
 void TFeldWochenKal::AdjustInnerRect(TGPRectF& Rect) const
 {
     TFeldFlaeche::AdjustInnerRect(Rect);
-    if (FRaZeigen) {
-        Rect.X += FRaDicke;
-        Rect.Y += FRaDicke;
-        Rect.Width -= 2 * FRaDicke;
-        Rect.Height -= 2 * FRaDicke;
-    }
+    if (FRaZeigen)
+        Rect.Inflate(-FRaDicke, -FRaDicke);
 }
 
 TDateTime TFeldWochenKal::GetCellDate(const TPoint& MousePos) const
@@ -311,33 +306,14 @@ bool TFeldWochenKal::ZeigeDatRSpalte(int32_t WoSpalte) const
 
 void TFeldWochenKal::GetUsedFonts(QPainter&)
 {
-    const TFontInfo& text = TextFontInfo();
-    TFontInfo f(text);
-    AddUsedFontInfo(f);
-    for (const TFontInfo* teil : {FTagUZFontInfo.get(), FETerminFont.get(), FWTerminFont.get()}) {
-        f.Assign(text);
-        teil->UpdateFontInfo(f);
-        AddUsedFontInfo(f);
-    }
+    AddUsedTextFonts({FTagUZFontInfo.get(), FETerminFont.get(), FWTerminFont.get()});
     for (const TZellInhalte* inhalte : {FDatOInhalte.get(), FDatUInhalte.get(), FDatLInhalte.get(), FDatRInhalte.get()}) {
         for (int32_t i = wkiDatum; i < WKInhaltCount; ++i) {
             const TWKInhalt inhalt = TWKInhalt(i);
             const bool textArt = inhalt <= wkiSAufUnter || inhalt == wkiNamenstag;
             const TTagInhaltInfo& info = inhalte->InhaltInfos().Items(inhalt);
-            if (!textArt || !info.Anzeigen())
-                continue;
-            f.Assign(text);
-            if (info.SArtEigen())
-                f.SetName(info.SArt());
-            if (info.SStyleEigen(Farbschema::ftNormal))
-                f.SetStyle(info.SStyle(Farbschema::ftNormal));
-            AddUsedFontInfo(f);
-            for (const auto art : {Farbschema::ftFeiertag, Farbschema::ftSamstag, Farbschema::ftSonntag}) {
-                if (info.SStyleEigen(art)) {
-                    f.SetStyle(info.SStyle(art));
-                    AddUsedFontInfo(f);
-                }
-            }
+            if (textArt && info.Anzeigen())
+                AddUsedInhaltFonts(info);
         }
     }
 }
@@ -351,12 +327,7 @@ void TFeldWochenKal::UpdateUsedResources()
     FDatRSpalte->UpdateUsedResources();
     for (const TZellInhalte* inhalte : {FDatOInhalte.get(), FDatUInhalte.get(), FDatLInhalte.get(), FDatRInhalte.get()})
         for (int32_t i = 0; i < WKInhaltCount; ++i)
-            for (int32_t art = 0; art < Farbschema::FillTypeCount; ++art)
-                inhalte->InhaltInfos()
-                    .Items(TWKInhalt(i))
-                    .Fuellung(Farbschema::TFillType(art))
-                    .Fuellung()
-                    .UpdateUsedStruktur();
+            inhalte->InhaltInfos().Items(TWKInhalt(i)).UpdateUsedStruktur();
 }
 
 // ----------------------------------------------------------------- painting

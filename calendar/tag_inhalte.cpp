@@ -177,6 +177,12 @@ TFillInfo* TTagInhaltInfo::GetFuellung() const
     return FuellungNo().Verwenden() ? &FuellungNo().Fuellung() : nullptr;
 }
 
+void TTagInhaltInfo::UpdateUsedStruktur() const
+{
+    for (int32_t art = 0; art < Farbschema::FillTypeCount; ++art)
+        Fuellung(Farbschema::TFillType(art)).Fuellung().UpdateUsedStruktur();
+}
+
 void TTagInhaltInfo::SternZchnInclude(TSZAnzObjekt Objekt)
 {
     if (Objekt <= szaoZeitraum)

@@ -211,6 +211,8 @@ public:
                  int32_t Linien);
     // The normal fill when it is used, else null.
     TFillInfo* GetFuellung() const;
+    // Marks the structures of the fills of every kind of day as in use.
+    void UpdateUsedStruktur() const;
     void SternZchnInclude(TSZAnzObjekt Objekt);
     void SternZchnExclude(TSZAnzObjekt Objekt);
     bool SternZchnContains(TSZAnzObjekt Objekt) const { return FSternzeichen.Contains(Objekt); }
