@@ -278,47 +278,43 @@ TEST_F(KalBilderTest, ShiftedMoveAlignsTheVisiblePicture)
 
 TEST_F(KalBilderTest, SizeAndEdgesFollowTheMonthsPicture)
 {
+    // January's picture from a file, twice as wide as high, in a frame four
+    // times as wide: 400 x 200 in the middle. February's holds no bitmap.
     TTestArea area;
-    TFeldKalBilder feld(area.Bereich, nullptr, 0, 0);
-    feld.SetWidth(800);
-    feld.SetHeight(200);
-    feld.SetAbsPosX(300);
-    feld.UpdateRects();
-    auto bild = std::make_unique<TFeldBild>(nullptr, nullptr, 0.0f, 0.0f);
-    TGPBitmap breit(40, 20);
-    bild->BildInfos().LoadBitmap(breit);
-    bild->BildInfos().SetImgOutSize(iosMaxSize);
-    TFeldBild* monatsBild = bild.get();
-    feld.SetBilder(0, std::move(bild));
+    TFeldKalBilder feld(Liste({QStringLiteral("01-Januar.png")}), area.Bereich, nullptr, 0, 0);
+    feld.ChangeWinRect(300, 0, 800, 200);
+    auto* januar = dynamic_cast<TFeldBild*>(feld.Bilder(0));
+    ASSERT_NE(januar, nullptr);
+    januar->BildInfos().SetImgOutSize(iosMaxSize);
     auto leer = std::make_unique<TFeldBild>(nullptr, nullptr, 0.0f, 0.0f);
     leer->BildInfos().SetImgOutSize(iosFullWidth);
     feld.SetBilder(1, std::move(leer));
     const TAktMonat monat(1);
-    monatsBild->UpdatePicRect(feld.OrgRect());
+    feld.ChangePos(0, 0, false);
+    EXPECT_FLOAT_EQ(feld.GetAlignLeft(), 500);
     EXPECT_FLOAT_EQ(feld.GetAlignWidth(), 400);
     EXPECT_FLOAT_EQ(feld.GetAlignHeight(), 200);
 
-    // A picture narrower than its frame, fitted whole: the height keeps the
-    // picture's ratio.
+    // The picture is narrower than its frame: its height keeps its ratio.
     feld.SetAlignWidth(200);
     EXPECT_FLOAT_EQ(feld.Width(), 200);
     EXPECT_FLOAT_EQ(feld.Height(), 100);
-    EXPECT_FLOAT_EQ(monatsBild->PicRect().Width, 200) << "the pictures are placed anew";
+    EXPECT_FLOAT_EQ(januar->PicRect().Width, 200) << "the pictures are placed anew";
 
     feld.SetAlignRight(1000);
     EXPECT_FLOAT_EQ(feld.GetAlignRight(), 1000);
-    EXPECT_FLOAT_EQ(monatsBild->PicRect().X + monatsBild->PicRect().Width, 1000);
+    EXPECT_FLOAT_EQ(januar->PicRect().X + januar->PicRect().Width, 1000);
     feld.SetAlignCenterV(400);
     EXPECT_FLOAT_EQ(feld.GetAlignCenterV(), 400);
 
     // With the switch off, the frame answers.
-    monatsBild->SetAlignPic(false);
+    januar->SetAlignPic(false);
     feld.SetAlignWidth(300);
     EXPECT_FLOAT_EQ(feld.Width(), 300);
     EXPECT_FLOAT_EQ(feld.Height(), 100);
     EXPECT_FLOAT_EQ(feld.GetAlignWidth(), 300);
 
-    // February's picture holds no bitmap: one side only.
+    // Without a bitmap there is no ratio: one side only.
     const TAktMonat februar(2);
     feld.SetAlignHeight(150);
     EXPECT_FLOAT_EQ(feld.Height(), 150);
