@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +32,13 @@ constexpr int TextMargin = 6;
 constexpr int ScrollButtonsWidth = 40;
 
 enum TTabSide { tsTop, tsBottom, tsLeft, tsRight };
+
+// A text's width in whole pixels, rounded up: fonts with fractional widths
+// would otherwise get a pixel too little, and their name an ellipsis.
+int TextWidth(const QFont& Font, const QString& Text)
+{
+    return int(std::ceil(QFontMetricsF(Font).horizontalAdvance(Text)));
+}
 
 TTabSide SideOf(QTabBar::Shape Shape)
 {
@@ -225,7 +233,7 @@ QSize TLumTabBar::tabSizeHint(int Index) const
     // font, which may need more room than Qt's own icon and text.
     QFont tabFont = font();
     const_cast<TLumTabBar*>(this)->AdjustTabFont(Index, tabFont);
-    int need = QFontMetrics(tabFont).horizontalAdvance(tabText(Index)) + 2 * TextMargin;
+    int need = TextWidth(tabFont, tabText(Index)) + 2 * TextMargin;
     const int32_t image = GetImageIndex(Index);
     if (FImages && image >= 0 && image < FImages->Count())
         need += (quer ? FImages->Width() : FImages->Height()) + 3 * ImageGap;
@@ -253,7 +261,7 @@ void TLumTabBar::TabContentRects(int32_t Index, const QRect& Content, QRect& Ico
     QFont tabFont = font();
     const_cast<TLumTabBar*>(this)->AdjustTabFont(Index, tabFont);
     const QFontMetrics metrics(tabFont);
-    const int textWidth = metrics.horizontalAdvance(tabText(Index));
+    const int textWidth = TextWidth(tabFont, tabText(Index));
     const int32_t image = GetImageIndex(Index);
     const TTabSide side = SideOf(shape());
     // Qt's rectangles end on their last pixel; these edges are exclusive.
@@ -351,7 +359,7 @@ void TLumTabBar::DrawTab(QPainter& Painter, int32_t Index)
         textRect.translate(0, 1);
     const QString text = tabText(Index);
     const QFontMetrics metrics(tabFont);
-    const int w = metrics.horizontalAdvance(text);
+    const int w = TextWidth(tabFont, text);
     const int h = metrics.height();
     if (side == tsLeft || side == tsRight) {
         const bool left = side == tsLeft;

@@ -275,3 +275,33 @@ TEST(TabControls, ChildrenEnabledStopsAtPanels)
 }
 
 }  // namespace
+
+// Every tab of a row that has room shows its whole name, whichever tab is
+// the current one, also in a font whose widths are not whole pixels.
+TEST(TabControls, EveryNameIsWholeWhenTheRowHasRoom)
+{
+    for (const qreal punkte : {9.0, 8.7, 9.3, 10.55}) {
+        QWidget fenster;
+        auto* tabs = new TLumTabControl(&fenster);
+        QFont schrift = tabs->font();
+        schrift.setPointSizeF(punkte);
+        tabs->setFont(schrift);
+        for (const char* name : {"Kalenderseite(n)", "Titelseite", "Sonderseite"})
+            tabs->addTab(QString::fromUtf8(name));
+        tabs->setGeometry(0, 0, 800, 30);
+        fenster.resize(800, 100);
+        fenster.show();
+        QApplication::processEvents();
+        for (int aktuell = 0; aktuell < tabs->count(); ++aktuell) {
+            tabs->setCurrentIndex(aktuell);
+            for (int i = 0; i < tabs->count(); ++i) {
+                QRect icon;
+                QRect text;
+                tabs->TabContentRects(i, tabs->tabRect(i), icon, text);
+                const QString name = tabs->tabText(i);
+                EXPECT_EQ(tabs->fontMetrics().elidedText(name, Qt::ElideRight, text.width()), name)
+                    << punkte << " pt, current tab " << aktuell;
+            }
+        }
+    }
+}
