@@ -362,7 +362,9 @@ bool TFrmMain::KalenderLayoutBearbeiten()
     if (bestaetigt) {
         if (hooks.UpdateLayout)
             hooks.UpdateLayout(*this);
-        if (zeitraum && hooks.InitAktDatum)
+        // A calendar moved to other years keeps its kind of period, but the
+        // shown month may now lie outside it.
+        if ((zeitraum || !AktDatumImKalender()) && hooks.InitAktDatum)
             hooks.InitAktDatum(*this);
     }
     return bestaetigt;

@@ -472,10 +472,23 @@ void TImageCache::RemoveImage(TMemoryImage* Image)
     }
 }
 
-void TImageCache::Clear()
+void TImageCache::EmptyStore()
 {
     FOldHashes.clear();
+    // A picture still held (by an undo step's copy of an object of the
+    // layout being dropped, say) is no longer found, but lives on until its
+    // last holder gives it back.
+    for (auto& [key, image] : FImages)
+        if (image->RefCount() > 0) {
+            TMemoryImage* held = image.get();
+            FPrivates.emplace(held, std::move(image));
+        }
     FImages.clear();
+}
+
+void TImageCache::Clear()
+{
+    EmptyStore();
     MaxMemImageSize = MemImageLimit(GetFreeMemoryMB(), true);
 }
 
@@ -489,8 +502,7 @@ std::vector<TMemoryImage*> TImageCache::Images() const
 
 void TImageCache::Read(TReader& Reader, int32_t FileVers)
 {
-    FOldHashes.clear();
-    FImages.clear();
+    EmptyStore();
     while (Reader.ReadBoolean()) {
         auto image = std::make_unique<TMemoryImage>(Reader, FileVers, true);
         const int32_t size = int32_t(image->FSize);

@@ -136,6 +136,8 @@ private:
         TMemoryImage* Image;
     };
     TMemoryImage* Find(int32_t Width, int32_t Height, const QString& Hash) const;
+    // Empties the store; pictures still held stay until their last holder.
+    void EmptyStore();
     // The stored picture and whether it is the one given.
     std::pair<TMemoryImage*, bool> Store(std::unique_ptr<TMemoryImage> Image);
 

@@ -345,7 +345,7 @@ TEST_F(FrmMainDateiTest, NewAsksAboutChangesAndStartsTheWholeCalendarDialog)
     EXPECT_EQ(Form->LayoutKalender()->KalenderFormat(), kfDIN_A3_Hochformat);
 }
 
-TEST_F(FrmMainDateiTest, NewSetsUpTheNavigationWhenTheShownMonthLiesOutsideTheNewCalendar)
+TEST_F(FrmMainDateiTest, NewAndTheLayoutDialogSetUpTheNavigationWhenTheShownMonthLiesOutsideTheCalendar)
 {
     // The dialog keeps the kind of period and only changes the year.
     MainHooks().LayoutKalenderDialog = [](TLayoutKalender& Kalender, bool, bool& Zeitraum) {
@@ -354,6 +354,14 @@ TEST_F(FrmMainDateiTest, NewSetsUpTheNavigationWhenTheShownMonthLiesOutsideTheNe
         Kalender.SetAnfangJahr(2027);
         Kalender.UpdateKalenderEnde();
         return true;
+    };
+    struct TBefehl {
+        const char* Name;
+        std::function<void(TFrmMain&)> Ausfuehren;
+    };
+    const TBefehl befehle[] = {
+        {"Neu ...", [](TFrmMain& F) { F.AcDateiNeuExecute(); }},
+        {"Kompletter Kalender ...", [](TFrmMain& F) { EXPECT_TRUE(F.KalenderLayoutBearbeiten()); }},
     };
     struct TFall {
         const char* Name;
@@ -365,14 +373,16 @@ TEST_F(FrmMainDateiTest, NewSetsUpTheNavigationWhenTheShownMonthLiesOutsideTheNe
         {"a month after it", 1, 2028, 1, 2027},
         {"a month within it stays", 5, 2027, 5, 2027},
     };
-    for (const TFall& f : faelle) {
-        SCOPED_TRACE(f.Name);
-        Form->GeheZuMonat(f.Monat, f.Jahr);
-        Form->AcDateiNeuExecute();
-        EXPECT_EQ(AktMonat, f.ErwartetMonat);
-        EXPECT_EQ(AktJahr, f.ErwartetJahr);
-        EXPECT_EQ(Form->CBAktMonat->currentIndex(), f.ErwartetMonat - 1);
-        EXPECT_EQ(Form->IIAktJahr->value(), f.ErwartetJahr);
+    for (const TBefehl& b : befehle) {
+        for (const TFall& f : faelle) {
+            SCOPED_TRACE(std::string(b.Name) + ", " + f.Name);
+            Form->GeheZuMonat(f.Monat, f.Jahr);
+            b.Ausfuehren(*Form);
+            EXPECT_EQ(AktMonat, f.ErwartetMonat);
+            EXPECT_EQ(AktJahr, f.ErwartetJahr);
+            EXPECT_EQ(Form->CBAktMonat->currentIndex(), f.ErwartetMonat - 1);
+            EXPECT_EQ(Form->IIAktJahr->value(), f.ErwartetJahr);
+        }
     }
 }
 

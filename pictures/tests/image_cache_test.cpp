@@ -218,6 +218,41 @@ TEST_F(PictureStore, StoreBlockLeavesOutUnreferencedPicturesAndResolvesReference
     EXPECT_EQ(stored->Bytes(), Pattern(500, 1));
 }
 
+TEST_F(PictureStore, APictureStillHeldOutlivesTheEmptiedStoreUntilItsLastHolderGivesItBack)
+{
+    // An undo step's copy of a picture object holds its picture while the
+    // layout is emptied for the next file, and gives it back afterwards.
+    for (const bool perLesen : {false, true}) {
+        SCOPED_TRACE(perLesen ? "read over" : "cleared");
+        auto bytes = StreamOf(Pattern(700, 4));
+        TMemoryImage* held = FCache->AddBild(*bytes, 40, 20);
+        ASSERT_NE(held, nullptr);
+        if (perLesen) {
+            TMemoryStream empty;
+            {
+                TWriter writer(empty);
+                writer.WriteBoolean(false);
+            }
+            empty.Seek(0, TSeekOrigin::soBeginning);
+            TReader reader(empty);
+            FCache->Read(reader, 36);
+        } else {
+            FCache->Clear();
+        }
+        EXPECT_EQ(FCache->Count(), 0);
+        EXPECT_EQ(held->RefCount(), 1);
+        EXPECT_EQ(held->Bytes(), Pattern(700, 4));
+        // No longer found: the same bytes make a new picture.
+        TMemoryImage* again = FCache->AddBild(*bytes, 40, 20);
+        EXPECT_NE(again, held);
+        EXPECT_EQ(FCache->Count(), 1);
+        FCache->RemoveImage(held);
+        EXPECT_EQ(FCache->Count(), 1);
+        FCache->RemoveImage(again);
+        EXPECT_EQ(FCache->Count(), 0);
+    }
+}
+
 // A store block as files of layout version 35 hold it: size, old hash,
 // byte count, bytes; no hash code, no width and height.
 void WriteOldPicture(TWriter& Writer, const QByteArray& Bytes, int64_t OldHash)
