@@ -5,8 +5,8 @@
 // reading, so an object that paints differently once read shows there.
 
 #include "app/layout_datei.h"
-#include "app/open_file/dlg_open_file.h"
-#include "app/open_file/fra_open_file.h"
+#include "dialogs/open_file/dlg_open_file.h"
+#include "dialogs/open_file/fra_open_file.h"
 #include "app/tests/frm_main_form_fixture.h"
 
 #include "base/cursors.h"
