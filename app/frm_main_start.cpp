@@ -211,6 +211,10 @@ void TFrmMain::StartAbschliessen()
         }
     }
 
+    // The calendar made at start may begin after today (late in the year
+    // it is next year's): its objects would paint months outside it.
+    if (!AktDatumImKalender() && hooks.InitAktDatum)
+        hooks.InitAktDatum(*this);
     CheckItems();
     ZeigeHinweise();
     show();

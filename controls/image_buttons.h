@@ -297,6 +297,10 @@ public:
 
     void ActionChange(QAction* Action, bool CheckDefaults);
 
+    // Qt's hint for the caption, with room for the picture beside or above
+    // it and for the drop-down arrow.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;

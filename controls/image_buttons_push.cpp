@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 namespace {
 
 bool KindDefault(TImgButtonKind Kind)
@@ -158,6 +160,32 @@ int32_t TImgButton::GetImageHeight() const
 {
     const TCustomImageList* list = SizeList();
     return list ? list->Height() : 0;
+}
+
+QSize TImgButton::sizeHint() const
+{
+    QSize hint = TButton::sizeHint();
+    // The list the face is drawn from (the kinds' pictures come in the
+    // default size's list, not in the 18-pixel one GetImageWidth names).
+    const TCustomImageList* list = nullptr;
+    if (FKind != bkCustom || FDefaultImages) {
+        if (FDefaultSize == dsImages18)
+            list = DefaultImages18(true);
+        else if (DMStdImages)
+            list = FDefaultSize == dsImages32 ? &DMStdImages->StdImages32 : &DMStdImages->StdImages22;
+    } else if (FEnabledIndex >= 0) {
+        list = EnabledImages();
+    }
+    if (list && !text().isEmpty()) {
+        const int32_t gap = std::max<int32_t>(FSpacing, 0);
+        if (FLayout == blGlyphLeft || FLayout == blGlyphRight)
+            hint.rwidth() += list->Width() + gap;
+        else
+            hint.rheight() += list->Height() + gap;
+    }
+    if (FDropDownMenu)
+        hint.rwidth() += ScaleToDPI(14);
+    return hint;
 }
 
 void TImgButton::Click()

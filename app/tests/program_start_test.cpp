@@ -62,6 +62,7 @@ struct ProgrammStartTest : ::testing::Test {
         bool Hauptfenster = false;
         bool LaeuftDanach = false;
         bool Drucken = false;
+        bool DatumImKalender = false;
         QStringList Andere;
     };
 
@@ -106,6 +107,7 @@ struct ProgrammStartTest : ::testing::Test {
                 nutzer.stop();
                 erlebt.Hauptfenster = true;
                 erlebt.Drucken = form->AcDateiDrucken->isEnabled();
+                erlebt.DatumImKalender = form->AktDatumImKalender();
                 QTimer::singleShot(0, form, [&erlebt] {
                     erlebt.LaeuftDanach = true;
                     QCoreApplication::quit();
@@ -151,6 +153,8 @@ TEST_F(ProgrammStartTest, TheStartsMessageBoxesDoNotEndTheProgram)
         EXPECT_TRUE(erlebt.Hauptfenster) << fall.PdfDrucker;
         EXPECT_TRUE(erlebt.LaeuftDanach) << fall.PdfDrucker;
         EXPECT_EQ(erlebt.Drucken, fall.Drucken) << fall.PdfDrucker;
+        // The month shown belongs to the calendar, whatever today is.
+        EXPECT_TRUE(erlebt.DatumImKalender) << fall.PdfDrucker;
         // The program ends with its last window again.
         EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
         // The folder the dialog was answered with holds the user's files.

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include <memory>
@@ -306,6 +308,49 @@ TEST(ImgButton, PaintsItsKindPicture)
             if (qAlpha(picture.pixel(x, y)) == 255)
                 same += classic.pixel(at.x() + x, at.y() + y) == picture.pixel(x, y);
     EXPECT_GT(same, 50);
+}
+
+// A button at its size hint shows picture and caption whole: the face
+// laid out in the style's contents rectangle keeps both inside it.
+TEST(ImgButton, AtItsSizeHintPictureAndCaptionFit)
+{
+    struct TFall {
+        TImgButtonKind Kind;
+        TBtnDefaultSize Groesse;
+        TButtonLayout Layout;
+        const char* Text;
+    };
+    const TFall faelle[] = {
+        {bkCancel, dsImages22, blGlyphLeft, "&Abbrechen"},
+        {bkOK, dsImages18, blGlyphRight, "&Übernehmen"},
+        {bkHelp, dsImages32, blGlyphTop, "&Hilfe"},
+        {bkCustom, dsImages22, blGlyphLeft, "Neues Verzeichnis anlegen ..."},
+    };
+    for (const TFall& fall : faelle) {
+        TImgButton button;
+        button.SetKind(fall.Kind);
+        button.SetDefaultSize(fall.Groesse);
+        button.SetLayout(fall.Layout);
+        button.SetCaption(QString::fromUtf8(fall.Text));
+        button.resize(button.sizeHint());
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = button.text();
+        const QRect inhalt = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        const QRect gemessen = button.fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, button.text());
+        const int bild = fall.Kind == bkCustom ? 0
+                         : fall.Groesse == dsImages18 ? 18
+                         : fall.Groesse == dsImages32 ? 32
+                                                      : 22;
+        const TButtonFaceLayout face =
+            CalcButtonFaceLayout(Rect(inhalt.left(), inhalt.top(), inhalt.right() + 1, inhalt.bottom() + 1), {0, 0},
+                                 {bild, bild}, {gemessen.width(), gemessen.height()}, fall.Layout, -1, 4);
+        EXPECT_GE(face.TextBounds.Left, inhalt.left()) << fall.Text;
+        EXPECT_LE(face.TextBounds.Right, inhalt.right() + 1) << fall.Text;
+        EXPECT_LE(face.TextBounds.Bottom, inhalt.bottom() + 1) << fall.Text;
+        EXPECT_GE(face.GlyphPos.X, inhalt.left()) << fall.Text;
+        EXPECT_GE(face.GlyphPos.Y, inhalt.top()) << fall.Text;
+    }
 }
 
 // ---- Speed buttons ------------------------------------------------------
