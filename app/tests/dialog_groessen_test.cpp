@@ -33,6 +33,7 @@ struct TPruefer {
     QStringList Fehler;
     QStringList Gesehen;
     QSet<QWidget*> Geprueft;
+    QSet<QWidget*> Schliessend;
     QTimer Nutzer;
 
     TPruefer()
@@ -46,15 +47,29 @@ struct TPruefer {
                 Geprueft.insert(modal);
                 Pruefe(*modal);
             }
-            // A question is answered with its first button ("Ja", "OK"),
-            // every other window closed.
-            if (auto* frage = qobject_cast<TExtDlgWindow*>(modal); frage && !frage->Buttons.empty())
-                frage->Buttons.front()->click();
-            else if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
+            if (Schliessend.contains(modal))
+                return;
+            // Closed from a call of its own: a question the window asks on
+            // closing ("Änderungen verwerfen?") comes up while this timer
+            // is free to answer it.
+            Schliessend.insert(modal);
+            QTimer::singleShot(0, modal, [this, modal] {
+                Schliesse(*modal);
+                Schliessend.remove(modal);
+            });
         });
+    }
+
+    // A question is answered with its first button ("Ja", "OK"), every
+    // other window closed.
+    static void Schliesse(QWidget& Modal)
+    {
+        if (auto* frage = qobject_cast<TExtDlgWindow*>(&Modal); frage && !frage->Buttons.empty())
+            frage->Buttons.front()->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(&Modal))
+            dialog->reject();
+        else
+            Modal.close();
     }
 
     void Melde(const QWidget& Fenster, const QString& Text)
