@@ -166,7 +166,9 @@ void PruefeGruppe(const QGroupBox& Box, QStringList& Fehler)
     if (Box.isCheckable())
         option.subControls |= QStyle::SC_GroupBoxCheckBox;
     const QRect label = Box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &Box);
-    const int textBreite = Box.fontMetrics().horizontalAdvance(QString(Box.title()).remove(u'&'));
+    // Measured as the style lays the title out: spaces after the text take
+    // no room (many of the program's titles end in one).
+    const int textBreite = Box.fontMetrics().size(Qt::TextShowMnemonic, Box.title()).width();
     if (label.width() < textBreite || !Box.rect().contains(label)) {
         Fehler << Beschreibung(Box, Box.title()) +
                       QStringLiteral(" needs %1 pixels of width, the box is %2 wide")

@@ -9,6 +9,7 @@
 #include "base/cursors.h"
 #include "controls/ext_dlg.h"
 #include "controls/image_buttons.h"
+#include "output/print/dlg_drucken.h"
 #include "output/printer/lum_printers.h"
 
 #include <QAction>
@@ -265,6 +266,47 @@ TEST_F(DialogGroessenKind, EveryDialogAtItsOwnSizeWithItsCaptionsWhole)
     std::cout << "Gesehen: " << Pruefer.Gesehen.join(QStringLiteral(" | ")).toStdString() << std::endl;
 }
 
+TEST_F(DialogGroessenKind, ThePrintDialogAtItsDesignedSizeCentredOnTheMainWindow)
+{
+    Form->LayoutKalender()->SetSelDrucker(QStringLiteral("PDF-Datei"));
+    Form->UpdateDrucker(false);
+    Form->CheckItems();
+    QRect rahmen;
+    QSize groesse;
+    QSize eigen;
+    QTimer nutzer;
+    nutzer.setInterval(0);
+    QObject::connect(&nutzer, &QTimer::timeout, [&] {
+        auto* drucken = qobject_cast<TDlgDrucken*>(QApplication::activeModalWidget());
+        if (!drucken)
+            return;
+        rahmen = drucken->frameGeometry();
+        groesse = drucken->size();
+        eigen = drucken->sizeHint().expandedTo(drucken->minimumSize());
+        drucken->reject();
+    });
+    nutzer.start();
+    Form->AcDateiDrucken->trigger();
+    nutzer.stop();
+    ASSERT_TRUE(rahmen.isValid());
+    EXPECT_LE(groesse.width(), eigen.width());
+    EXPECT_LE(groesse.height(), eigen.height());
+    const QPoint abstand = rahmen.center() - Form->frameGeometry().center();
+    EXPECT_LE(std::abs(abstand.x()), 2) << abstand.x();
+    EXPECT_LE(std::abs(abstand.y()), 2) << abstand.y();
+}
+
+TEST(DialogSizes, ThePrintDialogOnALargeScreen)
+{
+    if (kind_prozess::IstKind())
+        GTEST_SKIP() << "the parent's test";
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), kind_prozess::OffscreenMitBildschirm(1600, 1000));
+    const kind_prozess::TErgebnis ergebnis =
+        kind_prozess::Starte(QStringLiteral("DialogGroessenKind.ThePrintDialog*"), env);
+    EXPECT_TRUE(ergebnis.Bestanden) << ergebnis.Ausgabe.toStdString();
+}
+
 TEST(DialogSizes, EveryDialogAtItsOwnSizeOnASmallAndALargeScreen)
 {
     if (kind_prozess::IstKind())
@@ -273,7 +315,8 @@ TEST(DialogSizes, EveryDialogAtItsOwnSizeOnASmallAndALargeScreen)
         QProcessEnvironment env;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),
                    kind_prozess::OffscreenMitBildschirm(bildschirm.width(), bildschirm.height()));
-        const kind_prozess::TErgebnis ergebnis = kind_prozess::Starte(QStringLiteral("DialogGroessenKind.*"), env);
+        const kind_prozess::TErgebnis ergebnis =
+            kind_prozess::Starte(QStringLiteral("DialogGroessenKind.EveryDialog*"), env);
         EXPECT_TRUE(ergebnis.Bestanden) << bildschirm.width() << " x " << bildschirm.height() << "\n"
                                         << ergebnis.Ausgabe.toStdString();
     }

@@ -7,9 +7,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QLabel>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -161,4 +164,32 @@ TEST_F(BasicsFormsTest, MenuItemPictureColumnAndEdges)
     EXPECT_EQ(image.pixelColor(18, 10), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(20, 0), QColor(Qt::green));
     EXPECT_EQ(image.pixelColor(119, 19), QColor(Qt::green));
+}
+
+TEST_F(BasicsFormsTest, AFormCentredBeforeItsFirstShowIsCentredAtItsLayoutsSize)
+{
+    QWidget mainForm;
+    mainForm.setGeometry(0, 0, 1000, 700);
+    SetMainForm(&mainForm);
+    const QRect main = mainForm.frameGeometry();
+    const struct {
+        const char* Name;
+        std::function<void(QWidget&)> Place;
+    } faelle[] = {
+        {"CenterFormOnMainForm", [](QWidget& Form) { CenterFormOnMainForm(Form); }},
+        {"PositionForm", [](QWidget& Form) { PositionForm(Form, poAppCenter); }},
+    };
+    for (const auto& fall : faelle) {
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        auto* inhalt = new QLabel(QStringLiteral("Inhalt"));
+        inhalt->setFixedSize(300, 150);
+        layout->addWidget(inhalt);
+        fall.Place(form);
+        EXPECT_EQ(form.size(), form.sizeHint()) << fall.Name;
+        form.show();
+        EXPECT_EQ(form.size(), form.sizeHint()) << fall.Name;
+        EXPECT_LE(std::abs(form.frameGeometry().center().x() - main.center().x()), 2) << fall.Name;
+        EXPECT_LE(std::abs(form.frameGeometry().center().y() - main.center().y()), 2) << fall.Name;
+    }
 }
