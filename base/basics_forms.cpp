@@ -128,7 +128,9 @@ void PositionForm(QWidget& form, TDlgPos dlgPos)
         dlgPos = poAppCenter;
     if (dlgPos == poActiveCenter && !active)
         dlgPos = poAppCenter;
-    if (dlgPos == poAppCenter && !MainForm())
+    // Before the main form shows (the dialogs of the start-up) it has no
+    // place of its own yet.
+    if (dlgPos == poAppCenter && !(MainForm() && MainForm()->isVisible()))
         dlgPos = poScreenCenter;
     switch (dlgPos) {
     case poDefault:

@@ -65,8 +65,13 @@ TEST_F(BasicsFormsTest, PositionFormFallsBackToTheScreen)
                      screen.top() + (screen.height() - form.frameGeometry().height()) / 2));
 
     QWidget mainForm;
-    mainForm.setGeometry(100, 100, 600, 400);
+    mainForm.setGeometry(0, 0, 300, 200);
     SetMainForm(&mainForm);
+    // Not shown yet, the main form gives no place.
+    PositionForm(form, poAppCenter);
+    EXPECT_EQ(form.frameGeometry().center(), screen.center());
+    mainForm.setGeometry(100, 100, 600, 400);
+    mainForm.show();
     PositionForm(form, poParentCenter);
     const QRect main = mainForm.frameGeometry();
     EXPECT_EQ(form.frameGeometry().left(), main.left() + (main.width() - form.frameGeometry().width()) / 2);
@@ -170,6 +175,7 @@ TEST_F(BasicsFormsTest, AFormCentredBeforeItsFirstShowIsCentredAtItsLayoutsSize)
 {
     QWidget mainForm;
     mainForm.setGeometry(0, 0, 1000, 700);
+    mainForm.show();
     SetMainForm(&mainForm);
     const QRect main = mainForm.frameGeometry();
     const struct {

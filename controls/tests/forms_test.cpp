@@ -18,6 +18,7 @@ struct FormsTest : ::testing::Test {
     void SetUp() override
     {
         Haupt.setGeometry(20, 10, 700, 500);
+        Haupt.show();
         SetMainForm(&Haupt);
     }
     void TearDown() override { SetMainForm(nullptr); }
