@@ -1,23 +1,21 @@
 #include "app/druck_datei.h"
 
 #include "app/dm_zentral.h"
+#include "base/basics_forms.h"
 #include "base/program_identity.h"
 #include "controls/ext_dlg.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 
 namespace {
-
-QWidget* Besitzer() { return QApplication::activeWindow(); }
 
 // A message of fixed lines whose "%s" placeholders take Args in order;
 // the lines are filled in before the dialog shows, so what it records is
 // what the user reads.
 int32_t Melde(const QString& Titel, TMsgDlgType Typ, const QStringList& Zeilen, const QStringList& Args)
 {
-    TExtDialog dialog(Besitzer());
+    TExtDialog dialog(DialogOwner());
     dialog.Title = Titel;
     dialog.DialogType = Typ;
     qsizetype arg = 0;
@@ -38,7 +36,7 @@ QString Druckservice() { return ProgTitle + QStringLiteral("-Druckservice"); }
 
 QString TDruckDateiForm::SDPrintFile(const QString& Vorschlag)
 {
-    QFileDialog dialog(Besitzer(), QStringLiteral("Druck-Aufbereitung speichern unter ..."), QString(),
+    QFileDialog dialog(DialogOwner(), QStringLiteral("Druck-Aufbereitung speichern unter ..."), QString(),
                        QStringLiteral("Druck-Dateien (*.zkp)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("zkp"));
@@ -51,7 +49,7 @@ QString TDruckDateiForm::SDPrintFile(const QString& Vorschlag)
 
 QString TDruckDateiForm::ODPrintFile(const QString& Ordner)
 {
-    QFileDialog dialog(Besitzer(), QStringLiteral("Druck-Datei laden ..."), Ordner,
+    QFileDialog dialog(DialogOwner(), QStringLiteral("Druck-Datei laden ..."), Ordner,
                        QStringLiteral("Druck-Dateien (*.zkp *.zkp01)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -1,19 +1,17 @@
 #include "app/layout_datei.h"
 
+#include "base/basics_forms.h"
 #include "controls/ext_dlg.h"
 #include "platform/vcl/exceptions.h"
 
-#include <QApplication>
 #include <QFileDialog>
 
 namespace {
 
-QWidget* Besitzer() { return QApplication::activeWindow(); }
-
 // A message of fixed lines with "%s" placeholders.
 void Melde(const QString& Titel, TMsgDlgType Typ, const QStringList& Zeilen, std::initializer_list<TVarRec> Args)
 {
-    TExtDialog dialog(Besitzer());
+    TExtDialog dialog(DialogOwner());
     dialog.Title = Titel;
     dialog.DialogType = Typ;
     for (const QString& zeile : Zeilen)
@@ -54,7 +52,7 @@ void TLayoutDateiForm::MsgSchreibFehler(const QString& Grund)
 
 int32_t TLayoutDateiForm::DlgLayoutDatei(const QString& AlteDatei)
 {
-    TExtDialog dialog(Besitzer());
+    TExtDialog dialog(DialogOwner());
     dialog.Title = QStringLiteral("Warnung!");
     dialog.DialogType = mtWarning;
     for (const char16_t* zeile :
@@ -73,7 +71,7 @@ int32_t TLayoutDateiForm::DlgLayoutDatei(const QString& AlteDatei)
 
 QString TLayoutDateiForm::SDLayout(const QString& Ordner, const QString& Datei)
 {
-    QFileDialog dialog(Besitzer(), QStringLiteral("Speichern unter ..."), Ordner,
+    QFileDialog dialog(DialogOwner(), QStringLiteral("Speichern unter ..."), Ordner,
                        QStringLiteral("Layout-Dateien (*.zkl)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("zkl"));

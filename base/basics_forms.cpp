@@ -33,6 +33,11 @@ QScreen* ScreenOf(const QWidget& form)
 
 void CenterOn(QWidget& form, const QRect& outer)
 {
+    // A form nobody sized yet takes its layout's size only when it is
+    // shown; centred with the size it has now, it would end up off centre
+    // and, when larger, partly off the screen.
+    if (!form.testAttribute(Qt::WA_Resized) && form.layout())
+        form.adjustSize();
     const QRect frame = form.frameGeometry();
     form.move(outer.left() + (outer.width() - frame.width()) / 2,
               outer.top() + (outer.height() - frame.height()) / 2);
@@ -108,6 +113,13 @@ QWidget* MainForm()
     return MainFormPointer().data();
 }
 
+QWidget* DialogOwner()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return MainForm();
+}
+
 void PositionForm(QWidget& form, TDlgPos dlgPos)
 {
     QWidget* owner = form.parentWidget() ? form.parentWidget()->window() : nullptr;
@@ -116,7 +128,9 @@ void PositionForm(QWidget& form, TDlgPos dlgPos)
         dlgPos = poAppCenter;
     if (dlgPos == poActiveCenter && !active)
         dlgPos = poAppCenter;
-    if (dlgPos == poAppCenter && !MainForm())
+    // Before the main form shows (the dialogs of the start-up) it has no
+    // place of its own yet.
+    if (dlgPos == poAppCenter && !(MainForm() && MainForm()->isVisible()))
         dlgPos = poScreenCenter;
     switch (dlgPos) {
     case poDefault:

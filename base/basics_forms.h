@@ -57,6 +57,9 @@ void DrawEdges(QPainter& painter, QRect& rect, uint32_t Edge, uint32_t Flags);
 // The program's main form, which the main window sets when it is created.
 void SetMainForm(QWidget* form);
 QWidget* MainForm();
+// The window a dialog opened now belongs to: the active window, or the
+// main form while no window of the program is active.
+QWidget* DialogOwner();
 
 enum TDlgPos { poDefault, poScreenCenter, poAppCenter, poParentCenter, poActiveCenter };
 

@@ -36,6 +36,16 @@ QLabel* AddLabel(QWidget* Parent, const QString& Text, int X, int Y)
     return label;
 }
 
+void PlaceBeside(const QWidget* Label, QWidget* Control)
+{
+    constexpr int Abstand = 4;
+    const int frei = Label->x() + Label->sizeHint().width() + Abstand;
+    if (Control->x() >= frei)
+        return;
+    const QRect vorher = Control->geometry();
+    Control->setGeometry(QRect(QPoint(frei, vorher.top()), vorher.bottomRight()));
+}
+
 TMyRadioButton* AddRadio(QWidget* Parent, const QString& Caption, const QRect& Geometry)
 {
     auto* radio = new TMyRadioButton(Parent);

@@ -28,6 +28,10 @@ void ScaleFrameToDPI(QWidget* Frame);
 
 // A label at (X, Y), as wide and high as its text.
 QLabel* AddLabel(QWidget* Parent, const QString& Text, int X, int Y);
+// Moves Control right of Label when the label's text runs into it (the
+// screen's fonts can be wider than the designed ones); its right edge
+// stays where it was.
+void PlaceBeside(const QWidget* Label, QWidget* Control);
 TMyRadioButton* AddRadio(QWidget* Parent, const QString& Caption, const QRect& Geometry);
 TMyCheckBox* AddCheckBox(QWidget* Parent, const QString& Caption, const QRect& Geometry);
 // A panel without bevels.

@@ -1,5 +1,7 @@
 #include "controls/forms.h"
 
+#include "base/basics_forms.h"
+
 #include <QKeyEvent>
 
 TButton::TButton(QWidget* Parent) : QPushButton(Parent)
@@ -45,6 +47,11 @@ void TForm::setVisible(bool Visible)
         QDialog::setVisible(Visible);
         return;
     }
+    // A form that places itself keeps its place; any other comes up
+    // centred on the main window, not wherever the desktop puts a window
+    // without an owner.
+    if (isWindow() && !testAttribute(Qt::WA_Moved))
+        PositionForm(*this, poAppCenter);
     FShowing = true;
     try {
         QDialog::setVisible(true);

@@ -166,7 +166,12 @@ void PruefeGruppe(const QGroupBox& Box, QStringList& Fehler)
     if (Box.isCheckable())
         option.subControls |= QStyle::SC_GroupBoxCheckBox;
     const QRect label = Box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &Box);
-    const int textBreite = Box.fontMetrics().horizontalAdvance(QString(Box.title()).remove(u'&'));
+    // Spaces after the text draw nothing, and the style's label may end
+    // inside them (many of the program's titles end in one).
+    QString sichtbar = QString(Box.title()).remove(u'&');
+    while (sichtbar.endsWith(u' '))
+        sichtbar.chop(1);
+    const int textBreite = Box.fontMetrics().horizontalAdvance(sichtbar);
     if (label.width() < textBreite || !Box.rect().contains(label)) {
         Fehler << Beschreibung(Box, Box.title()) +
                       QStringLiteral(" needs %1 pixels of width, the box is %2 wide")

@@ -9,6 +9,7 @@
 #include "base/cursors.h"
 #include "controls/ext_dlg.h"
 #include "controls/image_buttons.h"
+#include "output/print/dlg_drucken.h"
 #include "output/printer/lum_printers.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@ struct TPruefer {
     QStringList Fehler;
     QStringList Gesehen;
     QSet<QWidget*> Geprueft;
+    QSet<QWidget*> Schliessend;
     QTimer Nutzer;
 
     TPruefer()
@@ -46,15 +48,29 @@ struct TPruefer {
                 Geprueft.insert(modal);
                 Pruefe(*modal);
             }
-            // A question is answered with its first button ("Ja", "OK"),
-            // every other window closed.
-            if (auto* frage = qobject_cast<TExtDlgWindow*>(modal); frage && !frage->Buttons.empty())
-                frage->Buttons.front()->click();
-            else if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
+            if (Schliessend.contains(modal))
+                return;
+            // Closed from a call of its own: a question the window asks on
+            // closing ("Änderungen verwerfen?") comes up while this timer
+            // is free to answer it.
+            Schliessend.insert(modal);
+            QTimer::singleShot(0, modal, [this, modal] {
+                Schliesse(*modal);
+                Schliessend.remove(modal);
+            });
         });
+    }
+
+    // A question is answered with its first button ("Ja", "OK"), every
+    // other window closed.
+    static void Schliesse(QWidget& Modal)
+    {
+        if (auto* frage = qobject_cast<TExtDlgWindow*>(&Modal); frage && !frage->Buttons.empty())
+            frage->Buttons.front()->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(&Modal))
+            dialog->reject();
+        else
+            Modal.close();
     }
 
     void Melde(const QWidget& Fenster, const QString& Text)
@@ -250,6 +266,47 @@ TEST_F(DialogGroessenKind, EveryDialogAtItsOwnSizeWithItsCaptionsWhole)
     std::cout << "Gesehen: " << Pruefer.Gesehen.join(QStringLiteral(" | ")).toStdString() << std::endl;
 }
 
+TEST_F(DialogGroessenKind, ThePrintDialogAtItsDesignedSizeCentredOnTheMainWindow)
+{
+    Form->LayoutKalender()->SetSelDrucker(QStringLiteral("PDF-Datei"));
+    Form->UpdateDrucker(false);
+    Form->CheckItems();
+    QRect rahmen;
+    QSize groesse;
+    QSize eigen;
+    QTimer nutzer;
+    nutzer.setInterval(0);
+    QObject::connect(&nutzer, &QTimer::timeout, [&] {
+        auto* drucken = qobject_cast<TDlgDrucken*>(QApplication::activeModalWidget());
+        if (!drucken)
+            return;
+        rahmen = drucken->frameGeometry();
+        groesse = drucken->size();
+        eigen = drucken->sizeHint().expandedTo(drucken->minimumSize());
+        drucken->reject();
+    });
+    nutzer.start();
+    Form->AcDateiDrucken->trigger();
+    nutzer.stop();
+    ASSERT_TRUE(rahmen.isValid());
+    EXPECT_LE(groesse.width(), eigen.width());
+    EXPECT_LE(groesse.height(), eigen.height());
+    const QPoint abstand = rahmen.center() - Form->frameGeometry().center();
+    EXPECT_LE(std::abs(abstand.x()), 2) << abstand.x();
+    EXPECT_LE(std::abs(abstand.y()), 2) << abstand.y();
+}
+
+TEST(DialogSizes, ThePrintDialogOnALargeScreen)
+{
+    if (kind_prozess::IstKind())
+        GTEST_SKIP() << "the parent's test";
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), kind_prozess::OffscreenMitBildschirm(1600, 1000));
+    const kind_prozess::TErgebnis ergebnis =
+        kind_prozess::Starte(QStringLiteral("DialogGroessenKind.ThePrintDialog*"), env);
+    EXPECT_TRUE(ergebnis.Bestanden) << ergebnis.Ausgabe.toStdString();
+}
+
 TEST(DialogSizes, EveryDialogAtItsOwnSizeOnASmallAndALargeScreen)
 {
     if (kind_prozess::IstKind())
@@ -258,7 +315,8 @@ TEST(DialogSizes, EveryDialogAtItsOwnSizeOnASmallAndALargeScreen)
         QProcessEnvironment env;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),
                    kind_prozess::OffscreenMitBildschirm(bildschirm.width(), bildschirm.height()));
-        const kind_prozess::TErgebnis ergebnis = kind_prozess::Starte(QStringLiteral("DialogGroessenKind.*"), env);
+        const kind_prozess::TErgebnis ergebnis =
+            kind_prozess::Starte(QStringLiteral("DialogGroessenKind.EveryDialog*"), env);
         EXPECT_TRUE(ergebnis.Bestanden) << bildschirm.width() << " x " << bildschirm.height() << "\n"
                                         << ergebnis.Ausgabe.toStdString();
     }

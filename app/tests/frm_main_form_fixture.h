@@ -27,7 +27,9 @@ struct FrmMainFormTest : FrmMainTest {
     {
         if (EditHelper)
             EditHelper->ClearSelBuffer();
-        Form->LayoutKalender()->Clear();
+        // A test skipped or failed before the window was made has none.
+        if (Form)
+            Form->LayoutKalender()->Clear();
         Form.reset();
         FrmMainTest::TearDown();
     }

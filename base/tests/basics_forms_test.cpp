@@ -7,9 +7,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QLabel>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -62,8 +65,13 @@ TEST_F(BasicsFormsTest, PositionFormFallsBackToTheScreen)
                      screen.top() + (screen.height() - form.frameGeometry().height()) / 2));
 
     QWidget mainForm;
-    mainForm.setGeometry(100, 100, 600, 400);
+    mainForm.setGeometry(0, 0, 300, 200);
     SetMainForm(&mainForm);
+    // Not shown yet, the main form gives no place.
+    PositionForm(form, poAppCenter);
+    EXPECT_EQ(form.frameGeometry().center(), screen.center());
+    mainForm.setGeometry(100, 100, 600, 400);
+    mainForm.show();
     PositionForm(form, poParentCenter);
     const QRect main = mainForm.frameGeometry();
     EXPECT_EQ(form.frameGeometry().left(), main.left() + (main.width() - form.frameGeometry().width()) / 2);
@@ -161,4 +169,33 @@ TEST_F(BasicsFormsTest, MenuItemPictureColumnAndEdges)
     EXPECT_EQ(image.pixelColor(18, 10), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(20, 0), QColor(Qt::green));
     EXPECT_EQ(image.pixelColor(119, 19), QColor(Qt::green));
+}
+
+TEST_F(BasicsFormsTest, AFormCentredBeforeItsFirstShowIsCentredAtItsLayoutsSize)
+{
+    QWidget mainForm;
+    mainForm.setGeometry(0, 0, 1000, 700);
+    mainForm.show();
+    SetMainForm(&mainForm);
+    const QRect main = mainForm.frameGeometry();
+    const struct {
+        const char* Name;
+        std::function<void(QWidget&)> Place;
+    } faelle[] = {
+        {"CenterFormOnMainForm", [](QWidget& Form) { CenterFormOnMainForm(Form); }},
+        {"PositionForm", [](QWidget& Form) { PositionForm(Form, poAppCenter); }},
+    };
+    for (const auto& fall : faelle) {
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        auto* inhalt = new QLabel(QStringLiteral("Inhalt"));
+        inhalt->setFixedSize(300, 150);
+        layout->addWidget(inhalt);
+        fall.Place(form);
+        EXPECT_EQ(form.size(), form.sizeHint()) << fall.Name;
+        form.show();
+        EXPECT_EQ(form.size(), form.sizeHint()) << fall.Name;
+        EXPECT_LE(std::abs(form.frameGeometry().center().x() - main.center().x()), 2) << fall.Name;
+        EXPECT_LE(std::abs(form.frameGeometry().center().y() - main.center().y()), 2) << fall.Name;
+    }
 }

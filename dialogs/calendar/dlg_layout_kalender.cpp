@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ClientWidth = 860;
@@ -175,22 +177,22 @@ void TDlgLayoutKalender::BaueFormat(QWidget* Gruppe)
 
 void TDlgLayoutKalender::BaueArt(QWidget* Gruppe)
 {
-    RBKlappkalender = AddRadio(Gruppe, QStringLiteral("Klapp-/Spiralkalender"), QRect(10, 22, 190, 20));
+    RBKlappkalender = AddRadio(Gruppe, QStringLiteral("Klapp-/Spiralkalender"), QRect(10, 22, 180, 20));
     RBKlappkalender->setToolTip(QStringLiteral("Klappkalender oder Kalender\nmit Spiral- oder Drahtkammbindung"));
-    RBHeftKalender = AddRadio(Gruppe, QStringLiteral("Heftkalender"), QRect(10, 44, 190, 20));
+    RBHeftKalender = AddRadio(Gruppe, QStringLiteral("Heftkalender"), QRect(10, 44, 180, 20));
     RBHeftKalender->setToolTip(QStringLiteral("Ein Heftkalender wird horizontal in der Mitte des Blattes\n"
                                               "geheftet, die Blätter werden beidseitig bedruckt."));
-    RBBuchKalender = AddRadio(Gruppe, QStringLiteral("Buchkalender"), QRect(10, 66, 190, 20));
+    RBBuchKalender = AddRadio(Gruppe, QStringLiteral("Buchkalender"), QRect(10, 66, 180, 20));
     RBBuchKalender->setToolTip(QStringLiteral("Ein Buchkalender wird vertikal in der Mitte des Blattes\n"
                                               "geheftet, die Blätter werden beidseitig bedruckt."));
-    RBUebersicht = AddRadio(Gruppe, QStringLiteral("Übersichtskalender"), QRect(10, 88, 190, 20));
+    RBUebersicht = AddRadio(Gruppe, QStringLiteral("Übersichtskalender"), QRect(10, 88, 180, 20));
     RBUebersicht->setToolTip(
         QStringLiteral("z.B. Jahres- oder Monatsübersichten,\ni.d.R. ohne Bindung oder Heftung"));
 
-    NBKalenderArt = Notizbuch(Gruppe, QRect(204, 18, 210, 126), 3);
+    NBKalenderArt = Notizbuch(Gruppe, QRect(192, 18, 224, 126), 3);
     QWidget* klapp = NBKalenderArt->widget(1);
     CBTitelSeite = AddCheckBox(klapp, QStringLiteral("hat Titelseite"), QRect(0, 4, 200, 20));
-    CBSonderseite = AddCheckBox(klapp, QStringLiteral("hat zusätzliche Sonderseite ..."), QRect(0, 26, 210, 20));
+    CBSonderseite = AddCheckBox(klapp, QStringLiteral("hat zusätzliche Sonderseite ..."), QRect(0, 26, 224, 20));
     PnSonderLage = AddPanel(klapp, QRect(14, 48, 196, 48));
     RBSonderLageAnf = AddRadio(PnSonderLage, QStringLiteral("... hinter der Titelseite"), QRect(0, 2, 190, 20));
     RBSonderLageEnde = AddRadio(PnSonderLage, QStringLiteral("... als letzte Seite"), QRect(0, 24, 190, 20));
@@ -209,8 +211,9 @@ void TDlgLayoutKalender::BaueArt(QWidget* Gruppe)
 
 void TDlgLayoutKalender::BaueTermine(QWidget* Gruppe)
 {
-    AddLabel(Gruppe, QStringLiteral("Termine dieser Gruppe verwenden:"), 10, 26);
+    QLabel* gruppe = AddLabel(Gruppe, QStringLiteral("Termine dieser Gruppe verwenden:"), 10, 26);
     CBTerminGruppe = Liste(Gruppe, QRect(220, 22, 186, 24));
+    PlaceBeside(gruppe, CBTerminGruppe);
     CBSchulferien = AddCheckBox(Gruppe, QStringLiteral("Verwende Schulferien von:"), QRect(10, 56, 200, 20));
     CBBundesland = Liste(Gruppe, QRect(220, 54, 186, 24));
     TStringList laender;
@@ -258,9 +261,15 @@ void TDlgLayoutKalender::BaueAnschnitte(QWidget* Gruppe)
     CPAnschnitte = new TLumCheckPanel(Gruppe);
     CPAnschnitte->setGeometry(6, 16, 408, 44);
     CPAnschnitte->SetChecked(true);
-    const auto eingabe = [this](const QString& Caption, int X) {
-        AddLabel(CPAnschnitte, Caption, X, 20);
-        TIntInput* input = ZahlEingabe(CPAnschnitte, QRect(X + 44, 16, 46, 22), 0, 30, MsgRangeError.get());
+    // Each input follows its label, the next label the input.
+    int x = 4;
+    const auto eingabe = [this, &x](const QString& Caption, int X) {
+        x = std::max(x, X);
+        QLabel* label = AddLabel(CPAnschnitte, Caption, x, 20);
+        TIntInput* input = ZahlEingabe(CPAnschnitte, QRect(x + 44, 16, 46, 22), 0, 30, MsgRangeError.get());
+        PlaceBeside(label, input);
+        input->resize(46, 22);
+        x = input->geometry().right() + 10;
         input->OnChangeValue = [this](TObject*) {
             if (FFuellen)
                 return;
@@ -321,8 +330,9 @@ void TDlgLayoutKalender::BaueDruck(QWidget* Gruppe)
     CBDrucker = Liste(Gruppe, QRect(160, 22, 246, 24));
     CBOnlyAvailSheetSize = AddCheckBox(
         Gruppe, QStringLiteral("Nur vom Drucker unterstützte Papierformate anzeigen:"), QRect(10, 52, 396, 20));
-    AddLabel(Gruppe, QStringLiteral("Ausgewähltes Papierformat:"), 10, 82);
+    QLabel* papier = AddLabel(Gruppe, QStringLiteral("Ausgewähltes Papierformat:"), 10, 82);
     CBDruckformat = Liste(Gruppe, QRect(180, 78, 226, 24));
+    PlaceBeside(papier, CBDruckformat);
     AddLabel(Gruppe, QStringLiteral("Aktuelles Papierformat: "), 10, 112);
     TxtAktBlattformat = new TInfoLabel(Gruppe);
     TxtAktBlattformat->setGeometry(180, 108, 226, 22);
@@ -359,12 +369,20 @@ void TDlgLayoutKalender::BaueZeitraum(QWidget* Gruppe)
 {
     NBZeitraum = Notizbuch(Gruppe, QRect(6, 16, 404, 138), 2);
     QWidget* seite = NBZeitraum->widget(0);
-    AddLabel(seite, QStringLiteral("Zeitraum pro Kalenderseite: "), 4, 6);
+    QLabel* proSeite = AddLabel(seite, QStringLiteral("Zeitraum pro Kalenderseite: "), 4, 6);
     CBZeitraum = Liste(seite, QRect(182, 2, 180, 24));
-    AddLabel(seite, QStringLiteral("Kalender beginnt: "), 4, 36);
+    PlaceBeside(proSeite, CBZeitraum);
+    QLabel* beginnt = AddLabel(seite, QStringLiteral("Kalender beginnt: "), 4, 36);
     RBJahresanfang = AddRadio(seite, QStringLiteral("Jahresanfang"), QRect(120, 34, 120, 20));
     RBSonstAnfang = AddRadio(seite, QStringLiteral("mit dem"), QRect(120, 58, 60, 20));
-    NBAnfang = Notizbuch(seite, QRect(182, 56, 110, 24), 2);
+    // The start's month (or week) and year follow the choice's caption,
+    // which names a week as "mit der".
+    for (TMyRadioButton* wahl : {RBJahresanfang, RBSonstAnfang}) {
+        PlaceBeside(beginnt, wahl);
+        wahl->resize(std::max(wahl->width(), wahl->sizeHint().width()), wahl->height());
+    }
+    const int anfang = std::max(182, RBSonstAnfang->geometry().right() + 2);
+    NBAnfang = Notizbuch(seite, QRect(anfang, 56, 110, 24), 2);
     CBAnfangMonat = Liste(NBAnfang->widget(0), QRect(0, 0, 110, 24));
     for (const char* monat : {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
                               "Oktober", "November", "Dezember"})
@@ -372,7 +390,7 @@ void TDlgLayoutKalender::BaueZeitraum(QWidget* Gruppe)
     IIAnfangWoche = ZahlEingabe(NBAnfang->widget(1), QRect(0, 0, 50, 22), 1, 52, MsgRangeError.get());
     AddLabel(NBAnfang->widget(1), QStringLiteral(". Woche"), 54, 4);
     // Years before the Gregorian reform are refused by the date computations.
-    IIAnfangJahr = ZahlEingabe(seite, QRect(300, 56, 64, 22), 1583, 2099, MsgRangeError.get());
+    IIAnfangJahr = ZahlEingabe(seite, QRect(anfang + 118, 56, 64, 22), 1583, 2099, MsgRangeError.get());
     IIAnfangJahr->SetValue(2000);
     AddLabel(seite, QStringLiteral("Kalender umfasst:"), 4, 90);
     NBDauer = Notizbuch(seite, QRect(182, 86, 120, 24), 2);
