@@ -10,9 +10,8 @@
 
 #include <QGuiApplication>
 
-int RunProgram()
+TProgramForms::TProgramForms()
 {
-    TMainHooks& hooks = MainHooks();
     // The start-up's message boxes show before the main window; the last of
     // them closing must not end the program. The main window lets the
     // program end with its last window again once it shows.
@@ -22,13 +21,22 @@ int RunProgram()
     TApplication::setApplicationDisplayName(ProgTitle);
 
     // The main form shows itself at the end of its start-up.
-    auto frmMain = std::make_unique<TFrmMain>();
-    TDMZentral dmZentral;
-    auto frmStatus = std::make_unique<TFrmStatus>();
-    FrmStatus = frmStatus.get();
-    if (hooks.FormulareErzeugen)
-        hooks.FormulareErzeugen();
-    const int result = TApplication::exec();
+    FFrmMain = std::make_unique<TFrmMain>();
+    FDMZentral = std::make_unique<TDMZentral>();
+    FFrmStatus = std::make_unique<TFrmStatus>();
+    FrmStatus = FFrmStatus.get();
+    if (MainHooks().FormulareErzeugen)
+        MainHooks().FormulareErzeugen();
+}
+
+TProgramForms::~TProgramForms()
+{
+    // The members go in the reverse order of their making.
     FrmStatus = nullptr;
-    return result;
+}
+
+int RunProgram()
+{
+    const TProgramForms forms;
+    return TApplication::exec();
 }

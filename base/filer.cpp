@@ -54,6 +54,14 @@ float ReadSingleIn(TReader& reader, float low, float high)
     return static_cast<float>(ReadFloatInRange(reader, low, high));
 }
 
+float ReadSingleValueIn(TReader& reader, float low, float high)
+{
+    const double value = reader.ReadFloat();
+    if (!(value >= low && value <= high))
+        throw EReadError(QString::fromUtf8(SInvalidPropertyValue));
+    return static_cast<float>(value);
+}
+
 float ReadFiniteSingle(TReader& reader)
 {
     return ReadSingleIn(reader, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());

@@ -163,6 +163,11 @@ float ReadFiniteSingle(TReader& reader);
 // anything else, NaN included, raises "Stream-Lesefehler".
 float ReadSingleIn(TReader& reader, float low, float high);
 
+// A Float kept as a Single within low..high, refused as the reader refuses
+// a value its property cannot take: anything else, NaN included, raises
+// "Ungültiger Eigenschaftswert".
+float ReadSingleValueIn(TReader& reader, float low, float high);
+
 // Bold and italic as two Booleans; underline and strike-out are not stored.
 void WriteFontStyleFlags(TWriter& writer, TFontStyles style);
 TFontStyles ReadFontStyleFlags(TReader& reader);

@@ -1,6 +1,5 @@
 #include "base/font_lists.h"
 
-TStringList SymbolFonts;
 TStringList UsedFonts;
 TStringList NoEmbedFonts;
 
@@ -37,11 +36,9 @@ const char* const StandInFontFiles[] = {
 
 void InitFontLists()
 {
-    for (TStringList* list : {&SymbolFonts, &UsedFonts}) {
-        list->SetCaseSensitive(false);
-        list->SetSorted(true);
-        list->SetDuplicates(TDuplicates::dupIgnore);
-    }
+    UsedFonts.SetCaseSensitive(false);
+    UsedFonts.SetSorted(true);
+    UsedFonts.SetDuplicates(TDuplicates::dupIgnore);
     NoEmbedFonts.SetSorted(false);
     NoEmbedFonts.Clear();
     for (const char* name : SystemFontFiles)

@@ -1,12 +1,10 @@
 #pragma once
 
-// The environment's three font lists: the TrueType faces of the symbol
-// character set, the full names of the fonts the current layout uses, and
-// the font files that are never copied or embedded.
+// The environment's font lists: the full names of the fonts the current
+// layout uses, and the font files that are never copied or embedded.
 
 #include "platform/vcl/string_list.h"
 
-extern TStringList SymbolFonts;   // sorted, duplicates ignored
 extern TStringList UsedFonts;     // sorted without regard to case, duplicates ignored
 extern TStringList NoEmbedFonts;  // upper case, sorted; lookups ignore case
 

@@ -47,6 +47,7 @@ const TFamilyPicture FamilyPictures[FamilyPictureCount] = {
     {FF_DONTCARE, u'?', qRgb(0x70, 0x70, 0x70), false},
 };
 std::array<std::unique_ptr<TGPBitmap>, FamilyPictureCount> FamilyBitmaps;
+std::unique_ptr<TStringList> FoundSymbolFonts;
 
 std::unique_ptr<TGPBitmap> DrawFamilyPicture(const TFamilyPicture& Picture)
 {
@@ -116,15 +117,6 @@ bool InstallFontFile(const QString& Target, const QByteArray& Bytes)
 
 void InitLayoutFonts()
 {
-    SymbolFonts.Clear();
-    for (const TEnumFontEntry& entry : EnumFontFamilies(QString(), SYMBOL_CHARSET)) {
-        if (!entry.TrueType)
-            continue;
-        if (SymbolFonts.Count() > 0
-            && SymbolFonts[SymbolFonts.Count() - 1].compare(entry.FaceName, Qt::CaseInsensitive) == 0)
-            continue;
-        SymbolFonts.Add(entry.FaceName);
-    }
     for (int i = 0; i < FamilyPictureCount; ++i)
         FamilyBitmaps[i] = DrawFamilyPicture(FamilyPictures[i]);
 }
@@ -133,7 +125,26 @@ void DoneLayoutFonts()
 {
     for (auto& bitmap : FamilyBitmaps)
         bitmap.reset();
-    SymbolFonts.Clear();
+    FoundSymbolFonts.reset();
+}
+
+const TStringList& SymbolFonts()
+{
+    if (FoundSymbolFonts)
+        return *FoundSymbolFonts;
+    FoundSymbolFonts = std::make_unique<TStringList>();
+    TStringList& fonts = *FoundSymbolFonts;
+    fonts.SetCaseSensitive(false);
+    fonts.SetSorted(true);
+    fonts.SetDuplicates(TDuplicates::dupIgnore);
+    for (const TEnumFontEntry& entry : EnumFontFamilies(QString(), SYMBOL_CHARSET)) {
+        if (!entry.TrueType)
+            continue;
+        if (fonts.Count() > 0 && fonts[fonts.Count() - 1].compare(entry.FaceName, Qt::CaseInsensitive) == 0)
+            continue;
+        fonts.Add(entry.FaceName);
+    }
+    return fonts;
 }
 
 QString FontsFolder()

@@ -18,9 +18,14 @@ class TReader;
 class TStringList;
 class TWriter;
 
-// The unit's start-up: the symbol fonts and the family pictures.
+// The unit's start-up: the family pictures.
 void InitLayoutFonts();
 void DoneLayoutFonts();
+
+// The TrueType faces of the symbol character set, sorted, duplicates
+// ignored. Found on the first call: only two dialogs list them, and
+// looking at every installed face costs a start-up dozens of milliseconds.
+const TStringList& SymbolFonts();
 
 // The folder fonts are installed into: the user's font folder.
 QString FontsFolder();

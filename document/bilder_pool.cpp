@@ -518,8 +518,21 @@ const std::vector<QString>& TempFiles() { return TempFileList; }
 
 // ------------------------------------------------------------- previews
 
-TGPBitmap* ImgPrevL() { return PrevL.get(); }
-TGPBitmap* ImgPrevP() { return PrevP.get(); }
+// Decoded on first use: they show only in the picture dialogs.
+TGPBitmap* ImgPrevL()
+{
+    if (!PrevL)
+        PrevL = LoadGPBitmapFromResource(QStringLiteral("IMG_PREV_L"), TResType::RT_RCDATA);
+    return PrevL.get();
+}
+
+TGPBitmap* ImgPrevP()
+{
+    if (!PrevP)
+        PrevP = LoadGPBitmapFromResource(QStringLiteral("IMG_PREV_P"), TResType::RT_RCDATA);
+    return PrevP.get();
+}
+
 std::vector<std::unique_ptr<TGPBitmap>>& PrevImages() { return PrevList; }
 
 // -------------------------------------------------------------- the unit
@@ -528,8 +541,6 @@ void InitBilderPool()
 {
     MemBilder = std::make_unique<TMemBilder>();
     MemImages = std::make_unique<TMemImages>();
-    PrevL = LoadGPBitmapFromResource(QStringLiteral("IMG_PREV_L"), TResType::RT_RCDATA);
-    PrevP = LoadGPBitmapFromResource(QStringLiteral("IMG_PREV_P"), TResType::RT_RCDATA);
 }
 
 void DoneBilderPool()

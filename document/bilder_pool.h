@@ -236,8 +236,8 @@ extern std::unique_ptr<TMemImages> MemImages;
 void AddTempFile(const QString& Filename);
 const std::vector<QString>& TempFiles();
 
-// The preview pictures of a landscape and a portrait picture, with an empty
-// list beside them; null before InitBilderPool.
+// The preview pictures of a landscape and a portrait picture, decoded on the
+// first call, with an empty list beside them.
 TGPBitmap* ImgPrevL();
 TGPBitmap* ImgPrevP();
 std::vector<std::unique_ptr<TGPBitmap>>& PrevImages();

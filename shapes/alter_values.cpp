@@ -74,7 +74,7 @@ void TGPExtPolygonInfos::Read(TReader& Reader)
     // The values build the outline: one beyond what the editor allows can
     // make a corner radius of billions and offsets below any precision.
     for (float* value : {&FAltValue, &FAltValue1, &FAltValue2, &FAltValue3, &FAltValue4})
-        *value = ReadSingleIn(Reader, MinAlterValue, MaxAlterValue);
+        *value = ReadSingleValueIn(Reader, MinAlterValue, MaxAlterValue);
     FSymetrisch = Reader.ReadBoolean();
 }
 

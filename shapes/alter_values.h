@@ -41,7 +41,8 @@ public:
     // Copies the values and the mode; the parent stays and nothing is pushed.
     void Assign(const TGPExtPolygonInfos& Source);
     // The record: five Floats and a Boolean. Reading pushes nothing; a value
-    // outside MinAlterValue..MaxAlterValue raises the filer's read error.
+    // outside MinAlterValue..MaxAlterValue raises the reader's "Ungültiger
+    // Eigenschaftswert".
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 

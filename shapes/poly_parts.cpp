@@ -102,7 +102,7 @@ TGPPointF OnCircleAboutCentre(const TGPPointF& p, float rel)
 
 float ReadOutlineCoordinate(TReader& Reader)
 {
-    return ReadSingleIn(Reader, -MaxOutlineCoordinate, MaxOutlineCoordinate);
+    return ReadSingleValueIn(Reader, -MaxOutlineCoordinate, MaxOutlineCoordinate);
 }
 
 void InitOutlinePens()

@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/dlg_szeichen_symbs.h"
 
-#include "base/font_lists.h"
+#include "base/layout_fonts.h"
 #include "calendar_data/sternzeichen.h"
 #include "controls/app_help.h"
 #include "controls/image_buttons.h"
@@ -115,7 +115,7 @@ void TDlgSZeichenSymbs::Oeffnen(const QString& FontName, const QString& Symbole,
     CBSternzeichen->setCurrentIndex(FStart - 1);
     // The symbol fonts, and the current one whether installed or not.
     CBFontName->clear();
-    CBFontName->addItems(SymbolFonts.ToQStringList());
+    CBFontName->addItems(SymbolFonts().ToQStringList());
     if (CBFontName->findText(FFontName) < 0)
         CBFontName->addItem(FFontName);
     CBFontName->setCurrentIndex(CBFontName->findText(FFontName));

@@ -4,10 +4,15 @@
 
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -184,18 +189,71 @@ QImage DisabledForm(const QImage& Picture)
     return grau;
 }
 
+// A command picture drawn at a list size the first time a menu, button or
+// page shows it at that size: the main window alone names several hundred
+// pictures, and most of them show only when their menu opens.
+class TCommandIconEngine : public QIconEngine {
+public:
+    explicit TCommandIconEngine(const QString& Resource) : FResource(Resource) {}
+
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State) override
+    {
+        const int listSize = ListSizeFor(Size);
+        const bool disabled = Mode == QIcon::Disabled;
+        QPixmap& kept = FDrawn[{listSize, disabled}];
+        if (kept.isNull()) {
+            const QImage bild = RenderPicture(FResource, listSize);
+            kept = QPixmap::fromImage(disabled ? DisabledForm(bild) : bild);
+        }
+        // Larger than asked, it is scaled down, as a list picture is.
+        if (kept.width() > Size.width() || kept.height() > Size.height())
+            return kept.scaled(Size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return kept;
+    }
+
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override
+    {
+        const qreal ratio = Painter->device() ? Painter->device()->devicePixelRatio() : 1.0;
+        Painter->drawPixmap(Rect, pixmap(Rect.size() * ratio, Mode, State));
+    }
+
+    QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min({ListSizeFor(Size), Size.width(), Size.height()});
+        return {side, side};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : PictureSizes)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new TCommandIconEngine(*this); }
+
+private:
+    // The smallest list size that covers Size, else the largest.
+    static int ListSizeFor(const QSize& Size)
+    {
+        const int side = std::max(Size.width(), Size.height());
+        for (const int size : PictureSizes)
+            if (size >= side)
+                return size;
+        return PictureSizes.back();
+    }
+
+    QString FResource;
+    std::map<std::pair<int, bool>, QPixmap> FDrawn;
+};
+
 QIcon MakeIcon(const char* Picture)
 {
     const QString resource = PictureResource(Picture);
     if (!QFile::exists(resource))
         return QIcon();
-    QIcon icon;
-    for (const int size : PictureSizes) {
-        const QImage bild = RenderPicture(resource, size);
-        icon.addPixmap(QPixmap::fromImage(bild), QIcon::Normal);
-        icon.addPixmap(QPixmap::fromImage(DisabledForm(bild)), QIcon::Disabled);
-    }
-    return icon;
+    return QIcon(new TCommandIconEngine(resource));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "dialogs/common/range_message.h"
 #include "base/basics_forms.h"
-#include "base/font_lists.h"
+#include "base/layout_fonts.h"
+#include "platform/vcl/string_list.h"
 #include "controls/app_help.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
@@ -131,8 +132,8 @@ TDlgRahmenZeichen::TDlgRahmenZeichen(const TRSFontChar& Zeichen, QWidget* Parent
     CBSchrift = new TDataComboBox(this);
     CBSchrift->SetStyle(csDropDownList);
     CBSchrift->setGeometry(70, 8, 290, 24);
-    for (int i = 0; i < SymbolFonts.Count(); ++i)
-        CBSchrift->Items().Add(SymbolFonts[i]);
+    for (int i = 0; i < SymbolFonts().Count(); ++i)
+        CBSchrift->Items().Add(SymbolFonts()[i]);
     CBSchrift->SetItemIndex(CBSchrift->Items().IndexOf(FName));
     AddLabel(this, QStringLiteral("Größe:"), 8, 44);
     FIGroesse = AddFloatInput(this, QRect(70, 40, 80, 24), 6.0, 100.0, 1, 1, MsgRangeError.get());

@@ -125,9 +125,28 @@ QPainterPath StrokeOf(const QPainterPath& source, const TGPPen& pen, double widt
     return stroker.createStroke(source);
 }
 
+// A round cap as the polygon of the fewest equal sides that stays within
+// the flatness of its circle, one corner on the tip: the cap is no finer
+// than the flattening asks, and a huge pen cannot make it endless.
+void AddRoundCap(QPainterPath& caps, P e, double dx, double dy, double half, double flatness)
+{
+    const double step = 2 * std::acos(1 - std::min(flatness / half, 1.0));
+    // As many as the four curves of a flattened circle give at most.
+    const double most = 4.0 * (1 << kMostHalvings);
+    const int sides = int(std::clamp(std::ceil(2 * M_PI / step), 4.0, most));
+    const double tip = std::atan2(dy, dx);
+    QPolygonF circle;
+    for (int k = 0; k < sides; ++k) {
+        const double a = tip + 2 * M_PI * k / sides;
+        circle << QPointF(e.x + half * std::cos(a), e.y + half * std::sin(a));
+    }
+    caps.addPolygon(circle);
+    caps.closeSubpath();
+}
+
 // The shape a line cap adds at end point e of a line running outwards in
 // direction (dx, dy); anchor caps are widened as their plain counterparts.
-void AddCap(QPainterPath& caps, LineCap cap, P e, double dx, double dy, double half)
+void AddCap(QPainterPath& caps, LineCap cap, P e, double dx, double dy, double half, double flatness)
 {
     const double nx = -dy, ny = dx;
     switch (cap) {
@@ -141,7 +160,7 @@ void AddCap(QPainterPath& caps, LineCap cap, P e, double dx, double dy, double h
     }
     case LineCapRound:
     case LineCapRoundAnchor:
-        caps.addEllipse(QPointF(e.x, e.y), half, half);
+        AddRoundCap(caps, e, dx, dy, half, flatness);
         break;
     case LineCapTriangle:
     case LineCapDiamondAnchor:
@@ -404,15 +423,22 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
 
     // Line caps at the two ends of every open figure of a solid pen.
     if (pen->GetDashStyle() == DashStyleSolid) {
+        // The caps are made in the nib's space; the nib transform stretches
+        // them by at most its matrix norm.
+        const double stretch = std::sqrt(fromNib.m11() * fromNib.m11() + fromNib.m12() * fromNib.m12() +
+                                         fromNib.m21() * fromNib.m21() + fromNib.m22() * fromNib.m22());
+        const double capFlatness = shaped ? flatness / stretch : flatness;
         QPainterPath caps;
         for (const Figure& f : figures) {
             if (f.closed)
                 continue;
             double dx, dy;
             if (Direction(f.line, false, dx, dy))
-                AddCap(caps, pen->GetStartCap(), {f.line.first().x(), f.line.first().y()}, dx, dy, width / 2);
+                AddCap(caps, pen->GetStartCap(), {f.line.first().x(), f.line.first().y()}, dx, dy, width / 2,
+                       capFlatness);
             if (Direction(f.line, true, dx, dy))
-                AddCap(caps, pen->GetEndCap(), {f.line.last().x(), f.line.last().y()}, dx, dy, width / 2);
+                AddCap(caps, pen->GetEndCap(), {f.line.last().x(), f.line.last().y()}, dx, dy, width / 2,
+                       capFlatness);
         }
         for (QPolygonF& cap : flattened(caps).toSubpathPolygons()) {
             if (SignedArea2(cap) < 0)

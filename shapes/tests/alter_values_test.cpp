@@ -27,6 +27,19 @@ TEST(AlterValues, RecordOfTheDefaults)
     EXPECT_EQ(read.AltValue4(), 100);
     EXPECT_FALSE(read.Symetrisch());
     EXPECT_EQ(Written([&](TWriter& w) { read.Write(w); }), other);
+
+    // The editors offer 0 to 100 percent: a record beyond that, at any of
+    // the five places, was not made by the program.
+    for (const double bad : {-5.0, 150.0, -0.01, 100.01, std::numeric_limits<double>::quiet_NaN()}) {
+        for (int at = 0; at < 5; ++at) {
+            SCOPED_TRACE(testing::Message() << bad << " at " << at);
+            QByteArray record;
+            for (int i = 0; i < 5; ++i)
+                record += Ext(i == at ? bad : 20);
+            TGPExtPolygonInfos refused;
+            EXPECT_EQ(ReadErrorOf(record + Bytes({vaTrue}), [&](TReader& r) { refused.Read(r); }), InvalidValue);
+        }
+    }
 }
 
 TEST(AlterValues, ChangesReachTheOutlineOnlyInTheirMode)

@@ -449,17 +449,14 @@ TEST(ExtPolygons, ValuesBeyondWhatTheEditorsAllowAreRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.alterValue << " " << c.textX);
         TGPExtPolygons shape;
-        const auto read = [&] { ReadFrom(record(c.alterValue, c.textX), [&](TReader& r) { shape.Read(r, 37); }); };
-        if (c.accepted)
-            EXPECT_NO_THROW(read());
-        else
-            EXPECT_THROW(read(), EReadError);
+        EXPECT_EQ(ReadErrorOf(record(c.alterValue, c.textX), [&](TReader& r) { shape.Read(r, 37); }),
+                  c.accepted ? QString() : InvalidValue);
     }
     // An outline point beyond the editor's reach.
     QByteArray outline = RectangleOutlineRecord();
     const QByteArray one = Ext(1);
     outline.replace(outline.lastIndexOf(one), one.size(), Ext(1e6));
-    EXPECT_THROW(ReadFrom(outline, [&](TReader& r) { TGPExtPolygon(nullptr, r); }), EReadError);
+    EXPECT_EQ(ReadErrorOf(outline, [&](TReader& r) { TGPExtPolygon(nullptr, r); }), InvalidValue);
 }
 
 TEST(ExtPolygons, TheDenormalOffsetRecordIsRefused)
@@ -467,7 +464,7 @@ TEST(ExtPolygons, TheDenormalOffsetRecordIsRefused)
     for (const QByteArray& bytes : zk::testing::ReproducerContents("shape-record-denormal-offset.bin")) {
         ASSERT_EQ(bytes.size(), 401);
         std::unique_ptr<TGPExtPolygons> shape;
-        EXPECT_THROW(ReadFrom(bytes, [&](TReader& r) { shape = std::make_unique<TGPExtPolygons>(r, 37); }),
-                     EReadError);
+        EXPECT_EQ(ReadErrorOf(bytes, [&](TReader& r) { shape = std::make_unique<TGPExtPolygons>(r, 37); }),
+                  InvalidValue);
     }
 }

@@ -124,13 +124,13 @@ TEST(PartRecord, NonFinitePointsAreReadErrors)
     for (const double bad : {NaN, Inf, -Inf, 1e39}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(ErrorOf([&] { ReadBack(Int8(pptLine) + Ext(0) + Ext(bad) + Ext(1) + Ext(1)); }),
-                  QStringLiteral("Stream-Lesefehler"));
+                  InvalidValue);
         EXPECT_EQ(ErrorOf([&] { ReadBack(Int8(pptBezier4) + Ext(0) + Ext(0) + Ext(bad) + Ext(0.5) + Ext(0.5) + Ext(1)
                                          + Ext(1) + Ext(1)); }),
-                  QStringLiteral("Stream-Lesefehler"));
+                  InvalidValue);
         EXPECT_EQ(ErrorOf([&] { ReadBack(Int8(pptCurve) + Ext(0) + Ext(0) + Ext(1) + Ext(0) + Int8(2) + Ext(0)
                                          + Ext(0) + Ext(1) + Ext(bad)); }),
-                  QStringLiteral("Stream-Lesefehler"));
+                  InvalidValue);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/filer.h"
+#include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
 
 #include <QByteArray>
@@ -51,5 +52,20 @@ inline void ReadFrom(const QByteArray& bytes, const std::function<void(TReader&)
     TReader reader(stream);
     read(reader);
 }
+
+// The message of the read error that reading bytes raises; empty when the
+// bytes are read.
+inline QString ReadErrorOf(const QByteArray& bytes, const std::function<void(TReader&)>& read)
+{
+    try {
+        ReadFrom(bytes, read);
+    } catch (const EReadError& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+// What the reader says of a value that the editors could not have made.
+inline const QString InvalidValue = QStringLiteral("Ungültiger Eigenschaftswert");
 
 }  // namespace shapes_test

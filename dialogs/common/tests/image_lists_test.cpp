@@ -85,3 +85,29 @@ TEST(ImageListsTest, UnknownNumbersAndNamesGiveNoPicture)
     EXPECT_TRUE(CommandIcon("kein_bild").isNull());
     EXPECT_FALSE(CommandIcon("datei_oeffnen").isNull());
 }
+
+// A picture is drawn at the list size that covers the size asked for and
+// scaled down to it; beyond the largest list size it stays at that size.
+// Copies of an icon share what was drawn.
+TEST(ImageListsTest, PicturesAreDrawnAtTheListSizeThatCoversTheSizeAsked)
+{
+    const QIcon icon = CommandIcon("datei_oeffnen");
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {22, 22}, {32, 32}, {44, 44}}));
+    const struct {
+        int Asked, Given;
+    } cases[] = {{8, 8}, {16, 16}, {20, 20}, {22, 22}, {40, 40}, {44, 44}, {64, 44}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Asked);
+        const QIcon copy = icon;
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+            const QImage picture = At(copy, c.Asked, mode);
+            EXPECT_EQ(picture.size(), QSize(c.Given, c.Given));
+            EXPECT_GT(Drawn(picture), c.Given * c.Given / 8);
+        }
+        EXPECT_EQ(copy.actualSize(QSize(c.Asked, c.Asked)), QSize(c.Given, c.Given));
+    }
+    // The disabled form is the grey of the normal one at the same size.
+    const QImage normal = At(icon, 22), grau = At(icon, 22, QIcon::Disabled);
+    EXPECT_EQ(Drawn(grau), Drawn(normal));
+    EXPECT_NE(grau, normal);
+}

@@ -169,6 +169,49 @@ TEST(GpPathGeometryTest, WidenedLineIsABandOfThePenWidth)
     ExpectRect(Bounds(lone), -5, -5, 105, 10, 0.01);
 }
 
+TEST(GpPathGeometryTest, RoundCapsKeepWithinTheFlatnessOfTheirCircle)
+{
+    const struct {
+        float Width, Flatness;
+        int MostPoints;
+    } cases[] = {{6, 0.25f, 24}, {200, 0.25f, 80}, {2e6f, 0.25f, 2 * 16384 + 8}, {6, 2.0f, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Width);
+        TGPGraphicsPath path;
+        path.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
+        TGPPen pen(0xFF000000, c.Width);
+        pen.SetLineCap(LineCapRound, LineCapRound, DashCapFlat);
+        ASSERT_EQ(path.Widen(&pen, nullptr, c.Flatness), Ok);
+        EXPECT_LE(path.GetPointCount(), c.MostPoints);
+        // Beyond the end every corner lies on the circle, the tip is one,
+        // and no side strays from the circle by more than the flatness.
+        const double half = c.Width / 2;
+        const auto fromEnd = [](const TGPPointF& p) { return std::hypot(p.X - 100.0, double(p.Y)); };
+        const std::vector<TGPPointF>& points = path.Points();
+        bool tip = false;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const TGPPointF& p = points[i];
+            if (p.X <= 100.5f)
+                continue;
+            EXPECT_NEAR(fromEnd(p), half, half * 1e-5);
+            tip = tip || (std::abs(p.X - (100 + half)) <= half * 1e-6 && std::abs(p.Y) <= half * 1e-6);
+            const TGPPointF& q = points[(i + 1) % points.size()];
+            if (q.X > 100.5f) {
+                EXPECT_GE(fromEnd({(p.X + q.X) / 2, (p.Y + q.Y) / 2}), half - c.Flatness - half * 1e-5);
+            }
+        }
+        EXPECT_TRUE(tip);
+    }
+    // A pen far beyond any page: its caps stop at the points of a flattened
+    // circle (and the sweep leaves out what lies beyond its range).
+    TGPGraphicsPath path;
+    path.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
+    TGPPen pen(0xFF000000, 2e12f);
+    pen.SetLineCap(LineCapRound, LineCapRound, DashCapFlat);
+    ASSERT_EQ(path.Widen(&pen), Ok);
+    EXPECT_LE(path.GetPointCount(), 2 * 16384 + 8);
+}
+
 TEST(GpPathGeometryTest, WidenFollowsJoinsDashesAndPenTransform)
 {
     const TGPPointF corner[] = {{0, 0}, {100, 0}, {100, 100}};
