@@ -164,7 +164,10 @@ int32_t TImgButton::GetImageHeight() const
 
 QSize TImgButton::sizeHint() const
 {
-    QSize hint = TButton::sizeHint();
+    // The face as the paint lays it out: caption and picture side by side
+    // (or one above the other), the drop-down arrow beside them, inside the
+    // style's margins and frame; at least Qt's hint for the caption alone.
+    QSize inhalt = text().isEmpty() ? QSize() : fontMetrics().size(Qt::TextShowMnemonic, text());
     // The list the face is drawn from (the kinds' pictures come in the
     // default size's list, not in the 18-pixel one GetImageWidth names).
     const TCustomImageList* list = nullptr;
@@ -176,16 +179,20 @@ QSize TImgButton::sizeHint() const
     } else if (FEnabledIndex >= 0) {
         list = EnabledImages();
     }
-    if (list && !text().isEmpty()) {
-        const int32_t gap = std::max<int32_t>(FSpacing, 0);
+    if (list) {
+        const int32_t gap = inhalt.isEmpty() ? 0 : std::max<int32_t>(FSpacing, 0);
         if (FLayout == blGlyphLeft || FLayout == blGlyphRight)
-            hint.rwidth() += list->Width() + gap;
+            inhalt = QSize(inhalt.width() + list->Width() + gap, std::max(inhalt.height(), list->Height()));
         else
-            hint.rheight() += list->Height() + gap;
+            inhalt = QSize(std::max(inhalt.width(), list->Width()), inhalt.height() + list->Height() + gap);
     }
     if (FDropDownMenu)
-        hint.rwidth() += ScaleToDPI(14);
-    return hint;
+        inhalt.rwidth() += ScaleToDPI(14);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int rand = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) +
+                     2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    return TButton::sizeHint().expandedTo(inhalt + QSize(rand, rand));
 }
 
 void TImgButton::Click()

@@ -84,12 +84,15 @@ TDlgDatenVerzeichnis::TDlgDatenVerzeichnis(QWidget* Parent) : TForm(Parent)
     BtnOK->SetKind(bkOK);
     BtnOK->SetCaption(QStringLiteral("&OK"));
     BtnOK->SetModalResult(mrNone);
-    BtnOK->setGeometry(374, 525, 85, 27);
     BtnOK->OnClick = [this](TObject*) { BtnOKClick(); };
     BtnCancel = new TImgButton(this);
     BtnCancel->SetKind(bkCancel);
     BtnCancel->SetCaption(QStringLiteral("&Abbrechen"));
-    BtnCancel->setGeometry(467, 525, 85, 27);
+    // Both as wide as the wider caption with its picture needs, at least
+    // their designed 85 pixels, right-aligned under the tree.
+    const int breite = std::max({85, BtnOK->sizeHint().width(), BtnCancel->sizeHint().width()});
+    BtnCancel->setGeometry(552 - breite, 525, breite, 27);
+    BtnOK->setGeometry(552 - 2 * breite - 8, 525, breite, 27);
 
     DlgProgDir = std::make_unique<TExtDialog>(this);
     DlgProgDir->Title = QStringLiteral("Warnung!");

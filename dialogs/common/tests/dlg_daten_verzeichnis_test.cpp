@@ -124,3 +124,26 @@ TEST_F(DatenVerzeichnisTest, AFolderOfTheInstalledProgramIsAskedFirst)
 }
 
 }  // namespace
+
+namespace {
+
+// The first window a new user meets shows its buttons whole, side by side
+// inside the dialog.
+TEST_F(DatenVerzeichnisTest, TheButtonsShowTheirCaptionsWhole)
+{
+    QString database = Root + QStringLiteral("/leer");
+    QRect ok;
+    QRect abbrechen;
+    WhenModal<TDlgDatenVerzeichnis>([&](TDlgDatenVerzeichnis& Dialog) {
+        for (TImgButton* knopf : {Dialog.BtnOK, Dialog.BtnCancel, Dialog.BtnNewDir})
+            EXPECT_GE(knopf->width(), knopf->sizeHint().width()) << knopf->text().toStdString();
+        ok = Dialog.BtnOK->geometry();
+        abbrechen = Dialog.BtnCancel->geometry();
+        EXPECT_LE(abbrechen.right(), Dialog.width() - 8);
+        Dialog.BtnCancel->click();
+    });
+    TDlgDatenVerzeichnis::Execute(database);
+    EXPECT_LT(ok.right(), abbrechen.left());
+}
+
+}  // namespace
