@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <cstring>
 
 const QString GrafikAusZwischenablage = QStringLiteral("(Aus Zwischenablage)");
 
@@ -26,16 +25,12 @@ namespace {
 
 uint32_t U32At(const QByteArray& b, qsizetype at)
 {
-    uint32_t v = 0;
-    std::memcpy(&v, b.constData() + at, 4);
-    return qFromLittleEndian(v);
+    return qFromLittleEndian<quint32>(b.constData() + at);
 }
 
 uint16_t U16At(const QByteArray& b, qsizetype at)
 {
-    uint16_t v = 0;
-    std::memcpy(&v, b.constData() + at, 2);
-    return qFromLittleEndian(v);
+    return qFromLittleEndian<quint16>(b.constData() + at);
 }
 
 // The folder of a file name with its trailing delimiter, and its name.

@@ -31,16 +31,12 @@ constexpr int DefaultJpegQuality = 75;
 
 uint32_t U32At(const QByteArray& b, qsizetype at)
 {
-    uint32_t v = 0;
-    std::memcpy(&v, b.constData() + at, 4);
-    return qFromLittleEndian(v);
+    return qFromLittleEndian<quint32>(b.constData() + at);
 }
 
 uint16_t U16At(const QByteArray& b, qsizetype at)
 {
-    uint16_t v = 0;
-    std::memcpy(&v, b.constData() + at, 2);
-    return qFromLittleEndian(v);
+    return qFromLittleEndian<quint16>(b.constData() + at);
 }
 
 // Whether the pixels a BMP header promises fit in the bytes behind its
