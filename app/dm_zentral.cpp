@@ -3,7 +3,6 @@
 #include "app/frm_main.h"
 #include "base/environment.h"
 #include "controls/ext_dlg.h"
-#include "controls/my_tab_ctrls.h"
 #include "document/document_state.h"
 #include "document/edit_helper.h"
 
@@ -71,11 +70,6 @@ bool TDMZentral::eventFilter(QObject* Watched, QEvent* Event)
                                                              !qobject_cast<QAbstractSpinBox*>(widget) &&
                                                              !qobject_cast<QComboBox*>(widget)) {
             const auto& rad = *static_cast<QWheelEvent*>(Event);
-            // Over the page tabs the wheel scrolls an overflowing row by
-            // one tab and never changes the page.
-            if (auto* reiter = qobject_cast<TLumTabBar*>(widget);
-                reiter && reiter->WheelAt(rad.position().toPoint(), rad.angleDelta().y()))
-                return true;
             FrmMain->FormWheel(rad.angleDelta().y(), rad.modifiers());
             return true;
         }

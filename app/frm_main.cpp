@@ -87,8 +87,6 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     setObjectName(QStringLiteral("FrmMain"));
     resize(1024, 700);
     FrmMain = this;
-    // Dialogs are owned by and centred on the program's main form.
-    SetMainForm(this);
     CreateActions();
     CreateMenus();
     CreateControls();
@@ -349,7 +347,7 @@ void TFrmMain::CreateControls()
     PnFeldInspektor->setObjectName(QStringLiteral("PnFeldInspektor"));
     PnFeldInspektor->setLayout(new QVBoxLayout);
     auto* seite = new QVBoxLayout;
-    TCPreview = new TLumTabControl(central);
+    TCPreview = new QTabBar(central);
     TCPreview->setObjectName(QStringLiteral("TCPreview"));
     LWPreview = new TLayoutWindow(central);
     LWPreview->setObjectName(QStringLiteral("LWPreview"));

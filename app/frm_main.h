@@ -7,7 +7,6 @@
 
 #include "app/layout_datei.h"
 #include "base/basics_rects.h"
-#include "controls/my_tab_ctrls.h"
 #include "controls/scroll_bar95.h"
 #include "controls/control_events.h"
 #include "document/feld_types.h"
@@ -30,6 +29,7 @@ class QListWidget;
 class QMenu;
 class QSpinBox;
 class QStackedWidget;
+class QTabBar;
 class QToolBar;
 class QToolButton;
 class QPushButton;
@@ -156,7 +156,7 @@ public:
 
     // --- controls
     TLayoutWindow* LWPreview;
-    TLumTabControl* TCPreview;
+    QTabBar* TCPreview;
     QWidget* PnStatus;
     QWidget* PnEigenschaften;
     QWidget* PnFeldInspektor;

@@ -359,10 +359,6 @@ bool TFrmMain::FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers)
                                          "Auswahl bzw. entfernt Objekt daraus."));
         FShiftDown = true;
     }
-    // Ctrl or Shift with a selection puts the painter into its moving or
-    // sizing mode before the first arrow key.
-    if (LayoutPainter)
-        LayoutPainter->KeyDown(Key, ShiftStateOf(Modifiers));
     // Ctrl+Tab steps through the layer's objects on release; the focus
     // chain must not take it first.
     return (Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (Modifiers & Qt::ControlModifier) &&

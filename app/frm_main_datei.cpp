@@ -19,7 +19,6 @@
 #include "calendar/layout_kalender.h"
 #include "calendar/zkw_felder.h"
 #include "calendar/feier_bilder.h"
-#include "calendar_data/layout_feiertage.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/feiertage_helper.h"
 #include "calendar_data/ferien_urlaub.h"
@@ -383,11 +382,10 @@ void TFrmMain::UpdateLayout()
     AcAnzeigeAnschnitte->setVisible(kalender->Anschnitte());
     AcAnzeigeAnschnitte->setChecked(MarkAnschnitte);
     AcAnzeigeHeftung->setVisible(art == kaKlappKalender);
-    DruckBefehleAktualisieren();
+    MIDateiKomplSeite->setEnabled(art == kaHeftKalender);
     kalender->UpdateBereichGroessen();
     AktTerminGruppe = kalender->TerminGruppe();
     AktBundesland = kalender->Bundesland();
-    SetAktStaat(kalender->Feiertage());
     BereichsBilderSetzen(art == kaBuchKalender);
     AktFeiertageBerechnen(AktJahr, true);
     LWPreview->LayoutUpdate();

@@ -276,12 +276,7 @@ void TFrmMain::DruckBefehleEinrichten()
 
 void TFrmMain::DruckBefehleAktualisieren()
 {
-    const TLayoutKalender* kalender = FLayoutKalender.get();
-    MIDateiKomplSeite->setEnabled(kalender && kalender->KalenderArt() == kaHeftKalender);
+    MIDateiKomplSeite->setEnabled(FLayoutKalender && FLayoutKalender->KalenderArt() == kaHeftKalender);
     ACDateiVorlagen->setEnabled(bool(MainHooks().VorlageWaehlen));
-    // The print service makes flip calendars in A3 and A4 only.
-    const auto format = kalender ? kalender->KalenderFormat() : kfUnbekannt;
-    AcDateiKalDruck->setEnabled(AusgabeHooks().DruckAuftrag && kalender && kalender->KalenderArt() == kaKlappKalender &&
-                                (format == kfDIN_A3_Hochformat || format == kfDIN_A3_Querformat ||
-                                 format == kfDIN_A4_Hochformat || format == kfDIN_A4_Querformat));
+    AcDateiKalDruck->setEnabled(bool(AusgabeHooks().DruckAuftrag));
 }

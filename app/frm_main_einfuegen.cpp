@@ -16,7 +16,6 @@
 #include "calendar/feld_kalender.h"
 #include "calendar/layout_kalender.h"
 #include "calendar/tag_inhalte.h"
-#include "calendar_data/layout_feiertage.h"
 #include "calendar_data/feiertage_helper.h"
 #include "calendar_data/ortslage.h"
 #include "calendar_data/termin_gruppen.h"
@@ -192,9 +191,6 @@ void TFrmMain::EinfuegenBefehleEinrichten()
     };
     kalenderDialog(AcLayoutFarbschema, &TDialogHooks::Farbschema, nullptr);
     kalenderDialog(AcLayoutFeiertage, &TDialogHooks::FeiertageWahl, [this] {
-        // Place 1 may have changed: the week calendars and the holiday
-        // pictures follow it at once, as the month calendars do.
-        SetAktStaat(FLayoutKalender->Feiertage());
         FLayoutKalender->BerechneTermine();
         AktFeiertageBerechnen(AktJahr, true);
         LayoutGeaendert = true;

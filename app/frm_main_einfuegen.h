@@ -46,8 +46,7 @@ struct TDialogHooks {
 
     // --- fonts and downloads
     std::function<void()> GrafikSchriften;
-    // The texture download: the menu's list of all missing packages (0),
-    // or after start-up the offer of the packages never offered (1).
+    // The texture download in its menu mode (0).
     std::function<void(int32_t Modus)> TexturDownload;
 
     // --- a calendar object's day: a single appointment of the group on

@@ -4,7 +4,6 @@
 #include "app/dialogs/frm_willkommen.h"
 #include "app/dm_zentral.h"
 #include "app/frm_main.h"
-#include "app/frm_main_einfuegen.h"
 #include "app/main_hooks.h"
 #include "base/basics_folders.h"
 #include "base/environment.h"
@@ -216,10 +215,6 @@ void TFrmMain::StartAbschliessen()
     show();
     FWasVisible = true;
     QGuiApplication::setQuitOnLastWindowClosed(true);
-    // The texture packages that the check at start found and that were
-    // never offered; nothing shows when there are none.
-    if (DialogHooks().TexturDownload)
-        DialogHooks().TexturDownload(1);
 }
 
 void TFrmMain::Kommandozeile()

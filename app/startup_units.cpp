@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include "app/daten_dialog_hooks.h"
-#include "app/dialogs/dlg_daten_verzeichnis.h"
 #include "app/dialogs/main_dialogs.h"
 #include "app/dm_zentral.h"
 #include "app/editor_forms.h"
@@ -11,7 +10,6 @@
 #include "app/texture_hooks.h"
 #include "app/update_hooks.h"
 #include "app/layout_datei.h"
-#include "app/main_hooks.h"
 #include "app/layout_dialog_hooks.h"
 #include "app/layout_kalender_hooks.h"
 #include "app/open_file/dlg_open_file.h"
@@ -230,12 +228,7 @@ std::vector<TStartupUnit> ProgramStartupUnits()
         {"DlgLayoutKalender", InitLayoutKalenderHooks, DoneLayoutKalenderHooks},
         {"LayoutDialoge", InitLayoutDialogHooks, DoneLayoutDialogHooks},
         {"TagNotizen", InitTagNotizHooks, DoneTagNotizHooks},
-        {"MainDialogs",
-         [] { MainHooks().DatenVerzeichnisWaehlen = [](QString& Root) { TDlgDatenVerzeichnis::Execute(Root); }; },
-         [] {
-             MainHooks().DatenVerzeichnisWaehlen = nullptr;
-             DoneMainDialogs();
-         }},
+        {"MainDialogs", nullptr, DoneMainDialogs},
         {"PatternFillFrm", InitEditorForms, DoneEditorForms},
         {"EditTextForms", InitTextEditorForms, DoneTextEditorForms},
         {"FieldProps", InitEigenschaftenHooks, DoneEigenschaftenHooks},

@@ -1,6 +1,5 @@
 // Widening a zigzag polyline of 1,000 and 10,000 points, next to Qt's
-// stroker of the same polyline: with flat ends, and with round caps and an
-// inset pen, whose pieces are united with the stroke.
+// stroker of the same polyline.
 
 #include "bench/bench_common.h"
 #include "platform/gdiplus/gp_path.h"
@@ -23,21 +22,13 @@ std::vector<TGPPointF> Zigzag(int count)
     return points;
 }
 
-enum class TPenKind { Flat, RoundCaps, Inset };
-
-double Ours(int count, TPenKind kind = TPenKind::Flat)
+double Ours(int count)
 {
     const std::vector<TGPPointF> points = Zigzag(count);
-    TGPPen pen(0xFF000000, 6);
-    if (kind == TPenKind::RoundCaps)
-        pen.SetLineCap(LineCapRound, LineCapRound, DashCapFlat);
-    if (kind == TPenKind::Inset)
-        pen.SetAlignment(PenAlignmentInset);
+    const TGPPen pen(0xFF000000, 6);
     return Seconds([&] {
         TGPGraphicsPath path;
         path.AddLines(points.data(), int(points.size()));
-        if (kind == TPenKind::Inset)
-            path.CloseFigure();
         path.Widen(&pen);
     });
 }
@@ -66,11 +57,5 @@ int main(int argc, char** argv)
     Report("Widen of 1,000 points (bare: stroker)", ours1k, Bare(1000), 0);
     Report("Widen of 10,000 points (bare: stroker)", ours10k, Bare(10000), 0);
     ReportGrowth("Widen 1,000 -> 10,000 points", ours1k, ours10k, 1.2);
-    const double round1k = Ours(1000, TPenKind::RoundCaps), round10k = Ours(10000, TPenKind::RoundCaps);
-    Report("Widen of 10,000 points, round caps (bare: stroker)", round10k, Bare(10000), 0);
-    ReportGrowth("Widen 1,000 -> 10,000 points, round caps", round1k, round10k, 1.2);
-    const double inset1k = Ours(1000, TPenKind::Inset), inset10k = Ours(10000, TPenKind::Inset);
-    Report("Widen of 10,000 points, inset pen (bare: stroker)", inset10k, Bare(10000), 0);
-    ReportGrowth("Widen 1,000 -> 10,000 points, inset pen", inset1k, inset10k, 1.2);
     return 0;
 }

@@ -177,15 +177,8 @@ TFeierBild* TFeierBilder::GetFeierBild(uint16_t Tag, uint16_t Monat, uint16_t Zu
 {
     if (!Feiertage)
         return nullptr;
-    // The days of the layout's country, then the general ones that belong
-    // to no country (Valentinstag, Muttertag, the Advent Sundays), as the
-    // dialog offers both.
-    const auto findeIn = [&](TStaat Staat, uint16_t T) {
-        return Sondertage ? Feiertage->GetSondertag(Staat, T, Monat) : Feiertage->GetFeiertag(Staat, T, Monat);
-    };
-    const auto finde = [&](uint16_t T) -> const TFeiertagInfo* {
-        const TFeiertagInfo* info = findeIn(AktStaat, T);
-        return info && GetFeierBild(info->IntID()) ? info : findeIn(st_XY, T);
+    const auto finde = [&](uint16_t T) {
+        return Sondertage ? Feiertage->GetSondertag(FeierStaat, T, Monat) : Feiertage->GetFeiertag(FeierStaat, T, Monat);
     };
     // The second day's picture first; a second day without one leaves the
     // first day's.
@@ -214,7 +207,7 @@ void TFeierBilder::FillFeiertage(TStringList& Strings, const TFeiertagInfo* Feie
         return;
     for (int i = 0; i < Feiertage->Count(); ++i) {
         TFeiertagInfo* info = Feiertage->Namen(i);
-        if (info->Sondertag() != Sondertage || (info->Staat() != AktStaat && info->Staat() != st_XY))
+        if (info->Sondertag() != Sondertage || (info->Staat() != FeierStaat && info->Staat() != st_XY))
             continue;
         if (info == FeiertagInfo || !GetFeierBild(info->IntID()))
             Strings.AddObject(info->Name(), info);

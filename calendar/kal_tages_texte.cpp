@@ -127,7 +127,7 @@ QString TFeldKalender::GetInhaltText(TTagInhalt Inhalt, uint16_t Tag, uint16_t M
             return {};
         const TLayoutFeiertage& auswahl = AktLayoutFeiertage();
         const TStaat staat = auswahl.AnzStaat(0);
-        const TOrgEinheit orgEinh = auswahl.GiltOrgEinh(0);
+        const TOrgEinheit orgEinh = auswahl.NurOrgEinh(0) ? auswahl.AnzOrgEinh(0) : OE_XY;
         return zwei(
             [&](uint16_t T) {
                 bool hat = false;

@@ -432,7 +432,7 @@ void TLayoutKalender::BerechneTermine() const
     // The appointments' holiday tests use the first place of the holiday
     // selection, its region only when the place is limited to one.
     const TStaat staat = FFeiertage->AnzStaat(0);
-    const TOrgEinheit orgEinh = FFeiertage->GiltOrgEinh(0);
+    const TOrgEinheit orgEinh = FFeiertage->NurOrgEinh(0) ? FFeiertage->AnzOrgEinh(0) : OE_XY;
     if (WTermine)
         WTermine->BerechneTermine(staat, orgEinh, TerminGruppe(), von, bis, true);
     if (ZTermine)

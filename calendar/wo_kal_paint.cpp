@@ -350,7 +350,7 @@ void TFeldWochenKal::PaintTermine(TMyGraphics& Graphics, const TGPRectF& Rect, T
     if (!TagesTermine)
         return;
     const TLayoutKalender* kalender = GetLayoutKalender();
-    if (!SammleTermineTag(AktStaat, AktOrgEinheit, kalender ? kalender->TerminGruppe() : nullptr, Tag, Monat, Jahr,
+    if (!SammleTermineTag(FeierStaat, FeierOEinh, kalender ? kalender->TerminGruppe() : nullptr, Tag, Monat, Jahr,
                           FWTermineZeigen, FETermineZeigen))
         return;
     const TFontInfo einzeln(*FETerminFont, TextFontInfo());

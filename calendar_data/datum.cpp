@@ -44,10 +44,8 @@ TDateTime MontagDerErstenKW(uint16_t Jahr)
 
 void LeseErstenWochentag()
 {
-    // Qt numbers the days 1 = Monday .. 7 = Sunday. The program's default
-    // locale, not the desktop's: a German calendar starts its weeks as the
-    // program's own formats do.
-    ErsterWochentag = static_cast<uint8_t>(QLocale().firstDayOfWeek() - 1);
+    // Qt numbers the days 1 = Monday .. 7 = Sunday.
+    ErsterWochentag = static_cast<uint8_t>(QLocale::system().firstDayOfWeek() - 1);
 }
 
 uint16_t TageImMonat(uint16_t Monat, uint16_t Jahr)

@@ -8,14 +8,6 @@ std::function<TLayoutKalenderWahl()> OnLayoutKalenderWahl;
 
 TStaat FeierStaat = st_DE;
 TOrgEinheit FeierOEinh = OE_XY;
-TStaat AktStaat = st_DE;
-TOrgEinheit AktOrgEinheit = OE_XY;
-
-void SetAktStaat(const TLayoutFeiertage& Auswahl)
-{
-    AktStaat = Auswahl.AnzStaat(0);
-    AktOrgEinheit = Auswahl.GiltOrgEinh(0);
-}
 
 namespace {
 

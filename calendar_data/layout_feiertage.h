@@ -76,9 +76,6 @@ public:
     void SetNatName(int Index, bool Value) { GetInfo(Index).SetNatName(Value); }
     TFillInfo& FuelStaat(int Index) const { return GetInfo(Index).FuelStaat(); }
     bool NurOrgEinh(int Index) const { return GetInfo(Index).NurOrgEinh(); }
-    // The region the place's holidays hold in: its region when the place
-    // is limited to one, else OE_XY.
-    TOrgEinheit GiltOrgEinh(int Index) const { return NurOrgEinh(Index) ? AnzOrgEinh(Index) : OE_XY; }
     void SetNurOrgEinh(int Index, bool Value) { GetInfo(Index).SetNurOrgEinh(Value); }
     bool AndereOE(int Index) const { return GetInfo(Index).AndereOE(); }
     void SetAndereOE(int Index, bool Value) { GetInfo(Index).SetAndereOE(Value); }
@@ -125,11 +122,3 @@ struct TLayoutKalenderWahl {
     TOrgEinheit Bundesland = DE_NW;
 };
 extern std::function<TLayoutKalenderWahl()> OnLayoutKalenderWahl;
-
-// The holiday country and region of the open layout: place 1 of its
-// holiday selection, the region only when the place is limited to one
-// (OE_XY otherwise). Week calendars and the holiday pictures go by them.
-extern TStaat AktStaat;
-extern TOrgEinheit AktOrgEinheit;
-// Takes both from place 1 of the selection.
-void SetAktStaat(const TLayoutFeiertage& Auswahl);

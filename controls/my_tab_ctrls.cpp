@@ -23,10 +23,6 @@ namespace {
 // The room a tab's check box needs in front of its text.
 const QString CheckBoxRoom = QStringLiteral("     ");
 constexpr int CheckBoxSize = 14;
-// The gaps of a tab's picture: before it, between it and the text, and
-// after the text; a tab without picture keeps TextMargin on either side.
-constexpr int ImageGap = 3;
-constexpr int TextMargin = 6;
 // The width the row's scroll buttons take at its right end.
 constexpr int ScrollButtonsWidth = 40;
 
@@ -219,22 +215,9 @@ int32_t TLumTabBar::GetImageIndex(int32_t TabIndex) const
 QSize TLumTabBar::tabSizeHint(int Index) const
 {
     QSize size = QTabBar::tabSizeHint(Index);
-    const TTabSide side = SideOf(shape());
-    const bool quer = side == tsTop || side == tsBottom;
-    // The tab is drawn by TabContentRects with the program's picture and
-    // font, which may need more room than Qt's own icon and text.
-    QFont tabFont = font();
-    const_cast<TLumTabBar*>(this)->AdjustTabFont(Index, tabFont);
-    int need = QFontMetrics(tabFont).horizontalAdvance(tabText(Index)) + 2 * TextMargin;
-    const int32_t image = GetImageIndex(Index);
-    if (FImages && image >= 0 && image < FImages->Count())
-        need += (quer ? FImages->Width() : FImages->Height()) + 3 * ImageGap;
-    if (quer)
-        size.setWidth(std::max(size.width(), need));
-    else
-        size.setHeight(std::max(size.height(), need));
     if (FTabHeight > 0) {
-        if (quer)
+        const TTabSide side = SideOf(shape());
+        if (side == tsTop || side == tsBottom)
             size.setHeight(FTabHeight);
         else
             size.setWidth(FTabHeight);

@@ -81,14 +81,13 @@ void TLayoutWindow::ArrangeControls()
     inner = Shrunk(inner, FBorderWidth + (FBevelOuter != bvNone ? FBevelWidth : 0));
     FHRulerRect.Top = inner.Top + 1;
     FHRulerRect.Bottom = inner.Top + FRulerHeight - 2;
-    const int32_t rulerWidth = VRulerWidth();
     FVRulerRect.Left = inner.Left + 1;
-    FVRulerRect.Right = inner.Left + rulerWidth - 2;
+    FVRulerRect.Right = inner.Left + FRulerWidth - 2;
 
     int32_t cx = inner.Left;
     int32_t cy = inner.Top;
     if (FShowRuler) {
-        cx += rulerWidth;
+        cx += FRulerWidth;
         cy += FRulerHeight;
     }
     if (FBevelInner != bvNone) {
@@ -99,7 +98,7 @@ void TLayoutWindow::ArrangeControls()
     FVertScrollBar->setGeometry(inner.Right - 15, cy, 13, std::max(0, inner.Bottom - cy - 15));
 
     if (FShowRuler) {
-        inner.Left += rulerWidth;
+        inner.Left += FRulerWidth;
         inner.Top += FRulerHeight;
     }
     inner.Right -= 17;

@@ -58,9 +58,6 @@ public:
     void SetBorderWidth(int32_t Value);
     int32_t RulerWidth() const { return FRulerWidth; }
     void SetRulerWidth(int32_t Value);
-    // The width the vertical ruler takes: RulerWidth, or more where the
-    // window's font needs it for the widest centimetre label of the page.
-    int32_t VRulerWidth() const;
     int32_t RulerHeight() const { return FRulerHeight; }
     void SetRulerHeight(int32_t Value);
     bool ShowRuler() const { return FShowRuler; }

@@ -56,20 +56,6 @@ int32_t TLayoutWindow::MMToWinY(double MM) const
     return int32_t(Round(MM * FPreview->ScaleY() * FZoom / 100.0)) - FPreview->OffsetV();
 }
 
-int32_t TLayoutWindow::VRulerWidth() const
-{
-    // A label ends 10 pixels before the ticks' base, which lies the bevel
-    // and 2 pixels inside the ruler's right edge; the ruler's rectangle
-    // starts 1 pixel inside its left edge, and one pixel more keeps the
-    // last column of the ink.
-    constexpr int32_t LabelRoom = 10 + 2 + 1 + 1;
-    const QFontMetrics metrics(font());
-    int32_t widest = 0;
-    for (const int32_t p : {-FOriginY, FPreview->PrintHeight() - FOriginY})
-        widest = std::max(widest, metrics.horizontalAdvance(QString::number(p / 10)));
-    return std::max(FRulerWidth, widest + LabelRoom + FBevelWidth);
-}
-
 void TLayoutWindow::UpdateHRuler()
 {
     if (FShowRuler)

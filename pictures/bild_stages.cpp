@@ -5,7 +5,6 @@
 #include "drawing/gp_colors.h"
 #include "drawing/gp_pictures.h"
 #include "pictures/image_cache.h"
-#include "pictures/picture_formats.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/streams.h"
 
@@ -35,8 +34,6 @@ bool IsLoadablePictureFile(const QString& Filename)
     const QFileInfo info(Filename);
     if (!info.isFile())
         return false;
-    if (ReadThroughRegistry(Filename))
-        return true;
     const QByteArray suffix = info.suffix().toLower().toLatin1();
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
     const bool pictureSuffix = formats.contains(suffix) || suffix == "jpg" || suffix == "jpeg" ||
@@ -191,12 +188,7 @@ void TBF_OriginalBild::LoadFromFile(const QString& Filename, bool InCache)
     FDatei = info.fileName();
     FPfad = WithDelimiter(info.path());
     TMemoryStream stream;
-    if (ReadThroughRegistry(Filename)) {
-        stream.WriteBytes(PictureFileBytes(Filename));
-        stream.SetPosition(0);
-    } else {
-        stream.LoadFromFile(Filename);
-    }
+    stream.LoadFromFile(Filename);
     if (info.suffix().toLower() != QStringLiteral("bmp")) {
         FAusschnitt = TRect{0, 0, 0, 0};
         SetMemImage(stream, InCache);

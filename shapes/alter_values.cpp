@@ -71,10 +71,11 @@ void TGPExtPolygonInfos::Assign(const TGPExtPolygonInfos& Source)
 
 void TGPExtPolygonInfos::Read(TReader& Reader)
 {
-    // The values build the outline: one beyond what the editor allows can
-    // make a corner radius of billions and offsets below any precision.
-    for (float* value : {&FAltValue, &FAltValue1, &FAltValue2, &FAltValue3, &FAltValue4})
-        *value = ReadSingleIn(Reader, MinAlterValue, MaxAlterValue);
+    FAltValue = ReadFiniteSingle(Reader);
+    FAltValue1 = ReadFiniteSingle(Reader);
+    FAltValue2 = ReadFiniteSingle(Reader);
+    FAltValue3 = ReadFiniteSingle(Reader);
+    FAltValue4 = ReadFiniteSingle(Reader);
     FSymetrisch = Reader.ReadBoolean();
 }
 

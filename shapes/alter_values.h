@@ -10,10 +10,6 @@ class TGPExtPolygon;
 class TReader;
 class TWriter;
 
-// The range the shape editor offers for every alter value, in percent.
-constexpr float MinAlterValue = 0;
-constexpr float MaxAlterValue = 100;
-
 class TGPExtPolygonInfos : public TObject {
 public:
     TGPExtPolygonInfos() = default;
@@ -40,8 +36,7 @@ public:
     void UpdatePolygon();
     // Copies the values and the mode; the parent stays and nothing is pushed.
     void Assign(const TGPExtPolygonInfos& Source);
-    // The record: five Floats and a Boolean. Reading pushes nothing; a value
-    // outside MinAlterValue..MaxAlterValue raises the filer's read error.
+    // The record: five Floats and a Boolean. Reading pushes nothing.
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 

@@ -950,11 +950,11 @@ void TGPExtPolygon::Copy(const TGPExtPolygon& Source)
 
 void TGPExtPolygon::Read(TReader& Reader)
 {
-    FDellung = ReadOutlineCoordinate(Reader);
-    const float x = ReadOutlineCoordinate(Reader);
-    const float y = ReadOutlineCoordinate(Reader);
-    const float w = ReadOutlineCoordinate(Reader);
-    const float h = ReadOutlineCoordinate(Reader);
+    FDellung = ReadFiniteSingle(Reader);
+    const float x = ReadFiniteSingle(Reader);
+    const float y = ReadFiniteSingle(Reader);
+    const float w = ReadFiniteSingle(Reader);
+    const float h = ReadFiniteSingle(Reader);
     FInnerRect = {x, y, w, h};
     const int32_t deformKind = Reader.ReadInteger();
     if (deformKind < edkNone || deformKind > edkBoth)

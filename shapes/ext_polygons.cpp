@@ -615,10 +615,10 @@ void TGPExtPolygons::Read(TReader& Reader, int Version)
     FPolygonInfos->Read(Reader);
     if (Version >= ShapeTextAllowedVersion)
         FTextAllowed = Reader.ReadBoolean();
-    const float x = ReadOutlineCoordinate(Reader);
-    const float y = ReadOutlineCoordinate(Reader);
-    const float w = ReadOutlineCoordinate(Reader);
-    const float h = ReadOutlineCoordinate(Reader);
+    const float x = ReadFiniteSingle(Reader);
+    const float y = ReadFiniteSingle(Reader);
+    const float w = ReadFiniteSingle(Reader);
+    const float h = ReadFiniteSingle(Reader);
     FTextRect = {x, y, w, h};
     if (Version >= ShapeStandardTRVersion || Reader.NextValue() == vaFalse || Reader.NextValue() == vaTrue)
         FStandardTR = Reader.ReadBoolean();

@@ -70,8 +70,10 @@ void WritePoint(TWriter& writer, const TGPPointF& p)
 
 TGPPointF ReadPoint(TReader& reader)
 {
-    const float x = ReadOutlineCoordinate(reader);
-    const float y = ReadOutlineCoordinate(reader);
+    // Non-finite points would make every later flattening and widening
+    // of the outline run to its limits.
+    const float x = ReadFiniteSingle(reader);
+    const float y = ReadFiniteSingle(reader);
     return {x, y};
 }
 
@@ -99,11 +101,6 @@ TGPPointF OnCircleAboutCentre(const TGPPointF& p, float rel)
 }
 
 }  // namespace
-
-float ReadOutlineCoordinate(TReader& Reader)
-{
-    return ReadSingleIn(Reader, -MaxOutlineCoordinate, MaxOutlineCoordinate);
-}
 
 void InitOutlinePens()
 {

@@ -52,14 +52,6 @@ extern TGPPen* GuideLinePen;
 void InitOutlinePens();
 void DoneOutlinePens();
 
-// A coordinate of a shape record (points, inner and text rectangles):
-// outlines lie in the unit square, and the outline editor cannot drag a
-// point more than a screen's width beyond it. Anything else, and anything
-// not finite, raises the filer's read error: later flattening and widening
-// would run to their limits on it.
-constexpr float MaxOutlineCoordinate = 100;
-float ReadOutlineCoordinate(TReader& Reader);
-
 class TGPPolyBasisPart : public TObject {
 public:
     TGPPolyBasisPart(const TGPPolyBasisPart&) = delete;

@@ -31,13 +31,4 @@ bool WriteFileBytes(const QString& name, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QList<QByteArray> ReproducerContents(const QString& name)
-{
-    QList<QByteArray> contents{ReadFileBytes(QStringLiteral(ZK_REPRODUCERS "/") + name)};
-    const QString shared = QStringLiteral(ZK_SHARED_REPRODUCERS "/") + name;
-    if (QFile::exists(shared))
-        contents << ReadFileBytes(shared);
-    return contents;
-}
-
 }  // namespace zk::testing

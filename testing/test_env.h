@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 class QApplication;
@@ -19,11 +18,6 @@ QByteArray ReadFileBytes(const QString& name);
 
 // Makes bytes the whole content of the file name; false if it cannot.
 bool WriteFileBytes(const QString& name, const QByteArray& bytes);
-
-// The contents of a file of hostile input kept in testing/reproducers, once
-// for that copy and once more for the shared one beside the source tree
-// when the checkout has it; a test runs its checks on each.
-QList<QByteArray> ReproducerContents(const QString& name);
 
 // Creates the application object of a test executable. A plain QApplication
 // unless the executable defines its own (the program's application class).

@@ -41,10 +41,7 @@ int main(int argc, char** argv)
     QFile::setPermissions(home.path() + QStringLiteral("/.runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     setenv("XDG_RUNTIME_DIR", (root + "/.runtime").constData(), 1);
-    // A test that needs a screen of its own size starts its executable
-    // again with the offscreen platform's options.
-    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen")))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const std::unique_ptr<QApplication> app(zk::testing::CreateTestApplication(argc, argv));

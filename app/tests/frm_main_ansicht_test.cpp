@@ -2,10 +2,8 @@
 #include "app/tests/frm_main_anordnen_fixture.h"
 
 #include "controls/zoom_track_bar.h"
-#include "document/document_state.h"
 #include "document/fuehrungslinien.h"
 #include "document/layout_seiten.h"
-#include "document/painter.h"
 #include "platform/vcl/math_utils.h"
 #include "base/cursors.h"
 #include "base/environment.h"
@@ -194,57 +192,6 @@ TEST_F(FrmMainAnsichtTest, ReleasingCtrlGivesBackTheMoveCursorsPlace)
     EXPECT_EQ(ScreenCursorNumber(), crHandPoint);
     Taste(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(ScreenCursorNumber(), crSizeAll);
-    Form->SetFeldCursor(crDefault);
-}
-
-TEST_F(FrmMainAnsichtTest, TheWheelOverThePageTabsScrollsTheRowAndKeepsThePage)
-{
-    // Narrow enough that the month tabs do not all fit.
-    Form->resize(500, 700);
-    QCoreApplication::processEvents();
-    TLumTabControl& reiter = *Form->TCPreview;
-    ASSERT_TRUE(reiter.RowOverflows());
-    const int seite = reiter.currentIndex();
-    const int32_t links = std::max(0, reiter.LeftTab());
-    const auto rad = [&](int Delta) {
-        const QPointF punkt(reiter.tabRect(reiter.LeftTab()).center());
-        QWheelEvent e(punkt, reiter.mapToGlobal(punkt), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&reiter, &e);
-    };
-    rad(-120);
-    EXPECT_EQ(reiter.LeftTab(), links + 1);
-    EXPECT_EQ(reiter.currentIndex(), seite);
-    rad(120);
-    EXPECT_EQ(reiter.LeftTab(), links);
-    EXPECT_EQ(reiter.currentIndex(), seite);
-    EXPECT_EQ(Zoom(), 100);
-}
-
-TEST_F(FrmMainAnsichtTest, CtrlAndShiftWithASelectionPutThePainterIntoItsModesBeforeAnyArrowKey)
-{
-    ASSERT_NE(LayoutPainter, nullptr);
-    // Nothing chosen: the keys leave the painter as it is.
-    Taste(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-    EXPECT_FALSE(LayoutPainter->Moving());
-    Taste(QEvent::KeyRelease, Qt::Key_Control);
-
-    Waehle(Lege(100, 100));
-    Form->SetFeldCursor(crSizeAll);
-    Form->SetHitArea(haCenter);
-    Taste(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-    EXPECT_TRUE(LayoutPainter->Moving());
-    EXPECT_FALSE(LayoutPainter->Sizing());
-    EXPECT_EQ(ScreenCursorNumber(), crHandPoint);
-    Taste(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
-    EXPECT_FALSE(LayoutPainter->Moving());
-    EXPECT_EQ(ScreenCursorNumber(), crSizeAll);
-
-    Taste(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_TRUE(LayoutPainter->Sizing());
-    EXPECT_FALSE(LayoutPainter->Moving());
-    Taste(QEvent::KeyRelease, Qt::Key_Shift);
-    EXPECT_FALSE(LayoutPainter->Sizing());
     Form->SetFeldCursor(crDefault);
 }
 

@@ -149,33 +149,3 @@ TEST_F(FrmMainDruckAuftragTest, WithoutHiddenTextsNothingIsSent)
 }
 
 }  // namespace
-
-TEST_F(FrmMainTest, ThePrintOrderIsOpenForFlipCalendarsInA3AndA4Only)
-{
-    int auftraege = 0;
-    AusgabeHooks().DruckAuftrag = [&auftraege](TLayoutKalender&, const QString&, QWidget*) { ++auftraege; };
-    auto form = Starte();
-    TLayoutKalender& kalender = *form->LayoutKalender();
-    struct TFall {
-        TKalenderArt Art;
-        TKalenderFormat Format;
-        bool Offen;
-    };
-    const std::vector<TFall> faelle = {
-        {kaKlappKalender, kfDIN_A4_Querformat, true},  {kaKlappKalender, kfDIN_A4_Hochformat, true},
-        {kaKlappKalender, kfDIN_A3_Querformat, true},  {kaKlappKalender, kfDIN_A3_Hochformat, true},
-        {kaKlappKalender, kfDIN_A5_Hochformat, false}, {kaKlappKalender, kfDIN_A2_Querformat, false},
-        {kaHeftKalender, kfDIN_A4_Hochformat, false},  {kaBuchKalender, kfDIN_A4_Querformat, false},
-    };
-    for (const TFall& fall : faelle) {
-        kalender.SetKalenderArt(fall.Art);
-        kalender.SetFormat(fall.Format, -1);
-        form->UpdateLayout();
-        // The action stays hidden as on the form; a disabled one ignores
-        // even its trigger.
-        const int vorher = auftraege;
-        form->AcDateiKalDruck->trigger();
-        EXPECT_EQ(auftraege - vorher, fall.Offen ? 1 : 0) << int(fall.Art) << ' ' << int(fall.Format);
-    }
-    AusgabeHooks().DruckAuftrag = nullptr;
-}

@@ -23,10 +23,8 @@
 #include <QDir>
 #include <QFile>
 
-#include <functional>
 #include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 struct FrmMainTest : ::testing::Test {
@@ -42,9 +40,6 @@ struct FrmMainTest : ::testing::Test {
     // The check box state each dialog title is closed with; unlisted
     // dialogs keep theirs.
     std::map<QString, bool> Haken;
-    // The data-folder dialog that the start-up connected; taken out, as a
-    // fresh user's first start would wait in it for a user.
-    std::function<void(QString& Root)> DatenVerzeichnisDialog;
 
     void SetUp() override
     {
@@ -53,7 +48,6 @@ struct FrmMainTest : ::testing::Test {
         qputenv("ZEITKORB_DATA_DIR", QByteArrayLiteral(ZK_TEST_SHARE_DIR));
         SetProgramArguments({});
         Start = std::make_unique<TStartupSequence>(ProgramStartupUnits());
-        DatenVerzeichnisDialog = std::exchange(MainHooks().DatenVerzeichnisWaehlen, nullptr);
         // The tests of a machine without printers need it without the PDF
         // printer as well; a test that prints switches it on again.
         SetPdfDateiDrucker(false);

@@ -6,7 +6,6 @@
 #include "base/program_identity.h"
 #include "base/layout_version.h"
 #include "calendar/color_scheme.h"
-#include "calendar_data/feiertage.h"
 #include "calendar_data/feiertage_helper.h"
 #include "calendar_data/layout_feiertage.h"
 #include "calendar_data/staaten.h"
@@ -17,7 +16,6 @@
 #include "decoration/tests/stream_fixture.h"
 #include "dialogs/calendar/dlg_farbschema.h"
 #include "dialogs/calendar/fra_fs_farben.h"
-#include "dialogs/calendar_data/dlg_feiertag_bilder.h"
 #include "dialogs/calendar_data/dlg_feiertage_verw.h"
 #include "document/document_state.h"
 #include "platform/vcl/date_time.h"
@@ -115,49 +113,11 @@ TEST_F(FrmMainLayoutDialogeTest, AustriaLimitedToTyrolIsTakenComputedAndKept)
     EXPECT_EQ(wahl.AnzOrgEinh(0), AT_TI);
     EXPECT_TRUE(oktober26().contains(QStringLiteral("Nationalfeiertag")));
 
-    // The program-wide country and region follow the first place at once.
-    EXPECT_EQ(AktStaat, st_AT);
-    EXPECT_EQ(AktOrgEinheit, AT_TI);
-
     SpeichereUndOeffne(QStringLiteral("Tirol"));
     const TLayoutFeiertage& gelesen = Form->LayoutKalender()->Feiertage();
     EXPECT_EQ(gelesen.AnzStaat(0), st_AT);
     EXPECT_TRUE(gelesen.NurOrgEinh(0));
     EXPECT_EQ(gelesen.AnzOrgEinh(0), AT_TI);
-    EXPECT_EQ(AktStaat, st_AT);
-    EXPECT_EQ(AktOrgEinheit, AT_TI);
-}
-
-TEST_F(FrmMainLayoutDialogeTest, TheHolidayPicturesOfferTheHolidaysOfTheLayoutsFirstPlace)
-{
-    // The options stay on Germany; the layout shows Austria.
-    ASSERT_EQ(FeierStaat, st_DE);
-    Form->LayoutKalender()->Feiertage().SetAnzStaat(0, st_AT);
-    Form->LayoutKalender()->Feiertage().SetNurOrgEinh(0, false);
-    Form->UpdateLayout();
-    EXPECT_EQ(AktStaat, st_AT);
-    EXPECT_EQ(AktOrgEinheit, OE_XY);
-
-    const auto art = [](TFeiertag Art) -> const TFeiertagInfo* {
-        for (int i = 0; i < Feiertage->Count(); ++i)
-            if (Feiertage->Namen(i)->Feiertag() == Art)
-                return Feiertage->Namen(i);
-        return nullptr;
-    };
-    const TFeiertagInfo* national = art(ftAT_Nationalfeiertag);
-    const TFeiertagInfo* einheit = art(ftDeutscheEinheit);
-    ASSERT_TRUE(national && einheit);
-    QStringList angebot;
-    WhenModal<TDlgFeiertagBilder>([&angebot](TDlgFeiertagBilder& Dialog) {
-        Dialog.BtnNeu->click();
-        for (int i = 0; i < Dialog.CBFeiertag->Items().Count(); ++i)
-            angebot << Dialog.CBFeiertag->Items().Get(i);
-        Dialog.BtnCancel->click();
-        Dialog.BtnSchliessen->click();
-    });
-    Form->AcLayoutFBilder->trigger();
-    EXPECT_TRUE(angebot.contains(national->Name()));
-    EXPECT_FALSE(angebot.contains(einheit->Name()));
 }
 
 }  // namespace

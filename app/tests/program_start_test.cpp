@@ -1,9 +1,7 @@
 // The program's start as a new user meets it: the program entry with its
 // event loop on a fresh home folder, every message box of the start shown
-// for real and answered with its OK button, the data-folder dialog
-// answered with the folder the test gives.
+// for real and answered with its OK button.
 
-#include "app/dialogs/dlg_daten_verzeichnis.h"
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
 #include "app/program_entry.h"
@@ -11,7 +9,6 @@
 #include "base/basics_folders.h"
 #include "base/environment.h"
 #include "base/program_identity.h"
-#include "controls/dir_tree_view.h"
 #include "controls/ext_dlg.h"
 #include "controls/image_buttons.h"
 #include "output/printer/lum_printers.h"
@@ -21,8 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -37,15 +32,9 @@ struct ProgrammStartTest : ::testing::Test {
         qputenv("ZEITKORB_DATA_DIR", QByteArrayLiteral(ZK_TEST_SHARE_DIR));
         SetProgramArguments({});
         Start = std::make_unique<TStartupSequence>(ProgramStartupUnits());
-        NeuerNutzer();
-    }
-    // No options file and no folders of the program's own.
-    static void NeuerNutzer()
-    {
         QFile::remove(OptFileName);
-        QDir(StandardWurzel()).removeRecursively();
+        QDir(GetPersonalFolder() + QStringLiteral("Zeitkorb/")).removeRecursively();
     }
-    static QString StandardWurzel() { return GetPersonalFolder() + QStringLiteral("Zeitkorb/"); }
     void TearDown() override
     {
         MainHooks() = TMainHooks();
@@ -74,10 +63,9 @@ struct ProgrammStartTest : ::testing::Test {
     }
 
     // Runs the program; every box is answered with its default button as
-    // soon as it shows, the data-folder dialog with OK on Ordner (on its
-    // own choice when empty). Once the main window shows, the program is
-    // ended from the next turn of its event loop.
-    static TErlebt Starte(const QString& Ordner = QString())
+    // soon as it shows. Once the main window shows, the program is ended
+    // from the next turn of its event loop.
+    static TErlebt Starte()
     {
         TErlebt erlebt;
         QTimer nutzer;
@@ -87,13 +75,6 @@ struct ProgrammStartTest : ::testing::Test {
             if (auto* box = qobject_cast<TExtDlgWindow*>(modal)) {
                 erlebt.Meldungen.append(box->Dialog()->Title);
                 box->Buttons.at(size_t(box->Dialog()->BtnDefault() - 1))->click();
-                return;
-            }
-            if (auto* verzeichnis = qobject_cast<TDlgDatenVerzeichnis*>(modal)) {
-                erlebt.Meldungen.append(verzeichnis->windowTitle());
-                if (!Ordner.isEmpty())
-                    verzeichnis->DirTreeView1->SetDirectory(Ordner);
-                verzeichnis->BtnOK->click();
                 return;
             }
             if (modal) {
@@ -122,8 +103,6 @@ TEST_F(ProgrammStartTest, TheStartsMessageBoxesDoNotEndTheProgram)
 {
     const QString keinDrucker = QStringLiteral("Kein Drucker gefunden!");
     const QString hinweis = QStringLiteral("Wichtiger Hinweis!");
-    // A first start asks where the user's files go.
-    const QString ordner = QStringLiteral("Verzeichnis auswählen");
     struct TFall {
         bool PdfDrucker;
         QStringList Meldungen;
@@ -132,10 +111,10 @@ TEST_F(ProgrammStartTest, TheStartsMessageBoxesDoNotEndTheProgram)
     const std::vector<TFall> faelle = {
         // Every machine has the PDF printer: no warning, printing works;
         // the notices stay until ticked off.
-        {true, {ordner, hinweis, hinweis}, true},
+        {true, {hinweis, hinweis}, true},
         // A machine without any printer: the printer warning and both
         // notices, each closed with OK.
-        {false, {keinDrucker, ordner, hinweis, hinweis}, false},
+        {false, {keinDrucker, hinweis, hinweis}, false},
     };
     for (const TFall& fall : faelle) {
         // The printer list the machine has; the CUPS printers of the
@@ -144,7 +123,6 @@ TEST_F(ProgrammStartTest, TheStartsMessageBoxesDoNotEndTheProgram)
             return std::make_unique<TListedPrinterSystem>(std::vector<TListedPrinterSystem::TEntry>{}, QString());
         });
         SetPdfDateiDrucker(fall.PdfDrucker);
-        NeuerNutzer();
         const TErlebt erlebt = Starte();
         EXPECT_EQ(erlebt.Meldungen.join(u'|'), fall.Meldungen.join(u'|')) << fall.PdfDrucker;
         EXPECT_TRUE(erlebt.Andere.isEmpty()) << erlebt.Andere.join(u',').toStdString();
@@ -153,45 +131,7 @@ TEST_F(ProgrammStartTest, TheStartsMessageBoxesDoNotEndTheProgram)
         EXPECT_EQ(erlebt.Drucken, fall.Drucken) << fall.PdfDrucker;
         // The program ends with its last window again.
         EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
-        // The folder the dialog was answered with holds the user's files.
-        EXPECT_TRUE(QDir(StandardWurzel() + QStringLiteral("Layouts")).exists()) << fall.PdfDrucker;
     }
-}
-
-TEST_F(ProgrammStartTest, ARootFolderThatIsGoneIsAskedForAndTheChosenOneIsSetUp)
-{
-    SetSystemDrucker([] {
-        return std::make_unique<TListedPrinterSystem>(std::vector<TListedPrinterSystem::TEntry>{}, QString());
-    });
-    SetPdfDateiDrucker(true);
-    QTemporaryDir ablage;
-    ASSERT_TRUE(ablage.isValid());
-    const QString weg = ablage.path() + QStringLiteral("/Verschoben/Kalender/");
-    const QString gewaehlt = ablage.path() + QStringLiteral("/Neu");
-    ASSERT_TRUE(QDir().mkpath(gewaehlt));
-    {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(OptFileName).path()));
-        QFile optionen(OptFileName);
-        ASSERT_TRUE(optionen.open(QIODevice::WriteOnly));
-        optionen.write("[Main]\r\nRootPath=" + weg.toUtf8() + "\r\n");
-    }
-
-    const TErlebt erlebt = Starte(gewaehlt);
-    EXPECT_EQ(erlebt.Meldungen.value(0), QStringLiteral("Verzeichnis auswählen"));
-    EXPECT_TRUE(erlebt.Andere.isEmpty()) << erlebt.Andere.join(u',').toStdString();
-    ASSERT_TRUE(erlebt.Hauptfenster);
-    EXPECT_EQ(RootPath, gewaehlt + u'/');
-    EXPECT_EQ(DatenVerzeichnis, gewaehlt + QStringLiteral("/Daten/"));
-    for (const char* name : {"Daten", "Bilder", "Grafik", "Layouts", "Exports"})
-        EXPECT_TRUE(QDir(gewaehlt + u'/' + QLatin1String(name)).exists()) << name;
-    // The folder the options named was made only to be shown in the tree.
-    EXPECT_FALSE(QDir(ablage.path() + QStringLiteral("/Verschoben")).exists());
-    EXPECT_FALSE(QDir(StandardWurzel()).exists());
-
-    // The next start finds the chosen folder in the options and asks nothing.
-    const TErlebt wieder = Starte();
-    EXPECT_FALSE(wieder.Meldungen.contains(QStringLiteral("Verzeichnis auswählen")));
-    EXPECT_EQ(RootPath, gewaehlt + u'/');
 }
 
 }  // namespace

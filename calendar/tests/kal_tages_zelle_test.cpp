@@ -1,16 +1,10 @@
-#include "calendar/feier_bilder.h"
-#include "calendar/feld_wo_kal.h"
 #include "calendar/tests/kal_mal_hilfen.h"
 #include "calendar_data/mondphasen.h"
 #include "calendar_data/pers_zeitplan.h"
 #include "calendar_data/personen.h"
 #include "calendar_data/sternzeichen.h"
-#include "calendar_data/tages_termine.h"
 #include "calendar_data/termin_arten.h"
-#include "calendar_data/termin_gruppen.h"
-#include "calendar_data/wtermine.h"
 #include "decoration/tests/stream_fixture.h"
-#include "platform/gdiplus/tests/metafile_bytes.h"
 #include "platform/vcl/streams.h"
 #include "text/font_info.h"
 
@@ -108,96 +102,6 @@ TEST(KalTagesInhalt, ContentWithoutDataPaintsNothing)
     phase.SetAnzeigen(false);
     EXPECT_FALSE(malen(14));
     EXPECT_EQ(pixel(200, 20), Weiss);
-}
-
-TEST(KalTagesInhalt, APictureOfValentinstagShowsInTheCellOf14February)
-{
-    TMalUmgebung umgebung(2, 2027);
-    InitFeierBilder();
-    // Valentinstag belongs to no country; the layout shows Germany.
-    TFeiertagInfo* valentin = Feiertage->GetSondertag(st_XY, 14, 2);
-    ASSERT_NE(valentin, nullptr);
-    metafile_bytes::TEmf symbol;
-    symbol.Record(39, {1, 0, 0x0000FF, 0});
-    symbol.Record(37, {1});
-    symbol.Record(37, {int32_t(0x80000008)});
-    symbol.Record(43, {-1, -1, 201, 201});
-    auto bild = std::make_unique<TFeierBild>();
-    bild->SetFeiertag(valentin);
-    bild->SetSymbol(true);
-    TMemoryStream bytes;
-    bytes.WriteBytes(symbol.Finish());
-    bild->SetEMFImage(&bytes);
-    FeierBilder->Add(std::move(bild));
-
-    auto k = Anordnung(ktMonatBlock1);
-    TTagInhaltInfo& inhalt = k->TagInhaltInfos().Items(tiSonderBild);
-    inhalt.SetAnzeigen(true);
-    inhalt.SetZelle({0, 0, 6, 6});
-    TGPBitmap bitmap(300, 300);
-    TMyGraphics g(&bitmap);
-    TGPRectF r;
-    k->UpdateInnerRect({0, 0, 300, 300});
-    k->CalcZellGroessen(r, {0, 0, 300, 300}, 1, 1, false, false, true, true);
-    const auto mitte = [&](uint16_t Tag) {
-        g.Clear(Weiss);
-        k->PaintTagInhalt(g, tiSonderBild, {0, 0, 300, 300}, EncodeDate(2027, 2, Tag), Tag, 2, 2027, 0, 0);
-        ARGB c = 0;
-        bitmap.GetPixel(150, 150, c);
-        return c;
-    };
-    EXPECT_EQ(mitte(14), Rot);
-    EXPECT_EQ(mitte(13), Weiss);
-    DoneFeierBilder();
-}
-
-TEST(KalTagesInhalt, WeekAndMonthCalendarsLeaveOutTheSameHolidaysOfTheLayoutsCountry)
-{
-    TMalUmgebung umgebung(10, 2025);
-    InitTerminGruppen();
-    InitWTermine();
-    InitTagesTermine();
-    // The options on Germany, the layout's first place on Austria.
-    const TStaat optionen = FeierStaat;
-    FeierStaat = st_DE;
-    umgebung.Kalender->Feiertage().SetAnzStaat(0, st_AT);
-    SetAktStaat(umgebung.Kalender->Feiertage());
-    AktFeiertageBerechnen(2025, true);
-    auto training = std::make_unique<TWTerminInfo>(umgebung.Kalender->TerminGruppe());
-    training->SetText(QStringLiteral("Training"));
-    training->SetArt(wtaAlleXTage);
-    training->SetXValue(1);
-    training->SetStartDatum(EncodeDate(2025, 1, 1));
-    training->SetGanztaegig(true);
-    training->SetAusgAnFT(true);
-    WTermine->AddInfo(std::move(training));
-
-    auto monat = Anordnung(ktMonatBlock1);
-    const TFeldWochenKal woche(nullptr, nullptr, 0, 0);
-    // 3 October is Germany's holiday, 26 October Austria's.
-    for (const uint16_t tag : {3, 25, 26, 27}) {
-        bool hat = false;
-        const bool imMonat = !monat->GetInhaltText(tiWTermin, tag, 10, 2025, 0, false, hat).isEmpty();
-        TGPBitmap bitmap(400, 100);
-        TMyGraphics g(&bitmap);
-        g.Clear(Weiss);
-        woche.PaintTermine(g, {0, 0, 400, 100}, 0, 1, tag, 10, 2025);
-        bool inDerWoche = false;
-        for (int y = 0; y < 100 && !inDerWoche; ++y)
-            for (int x = 0; x < 400 && !inDerWoche; ++x) {
-                ARGB c = 0;
-                bitmap.GetPixel(x, y, c);
-                inDerWoche = c != Weiss;
-            }
-        EXPECT_EQ(imMonat, tag != 26) << tag;
-        EXPECT_EQ(inDerWoche, imMonat) << tag;
-    }
-    FeierStaat = optionen;
-    AktStaat = st_DE;
-    AktOrgEinheit = OE_XY;
-    DoneTagesTermine();
-    DoneWTermine();
-    DoneTerminGruppen();
 }
 
 TEST(KalTagesInhalt, NeighbourDatesInTheirColour)

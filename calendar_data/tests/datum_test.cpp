@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QLocale>
-
-#include <utility>
 
 namespace {
 
@@ -160,17 +157,11 @@ TEST(Datum, WeekdayIndexAndColumns)
     EXPECT_NO_THROW(WochentagSpalte(31, 4, 2023));
 }
 
-TEST(Datum, FirstWeekdayComesFromTheDefaultLocale)
+TEST(Datum, FirstWeekdayComesFromTheLocale)
 {
     const ErsterWochentagSetzen sichern(3);
-    const QLocale vorher;
-    for (const auto& [locale, erster] : {std::pair{QLocale(QLocale::English, QLocale::UnitedStates), 6},
-                                         std::pair{QLocale(QLocale::German, QLocale::Germany), 0}}) {
-        QLocale::setDefault(locale);
-        LeseErstenWochentag();
-        EXPECT_EQ(ErsterWochentag, erster) << locale.name().toStdString();
-    }
-    QLocale::setDefault(vorher);
+    LeseErstenWochentag();
+    EXPECT_EQ(ErsterWochentag, QLocale::system().firstDayOfWeek() - 1);
 }
 
 TEST(Datum, IsoWeeksAtTheYearBoundaries)

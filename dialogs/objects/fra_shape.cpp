@@ -37,8 +37,7 @@ TFraShape::TFraShape(QWidget* Parent) : QWidget(Parent)
     TSGleich = AddPage(PCGleich);
     RBGleicheWerte = AddRadio(TSGleich, QStringLiteral("Gleiche Werte:"), QRect(0, 2, 100, 20));
     RBGleicheWerte->setAutoExclusive(false);
-    FIGleich = AddFloatInput(TSGleich, QRect(104, 0, InputWidth, 22), MinAlterValue, MaxAlterValue, 5, 1,
-                             MsgRangeError.get());
+    FIGleich = AddFloatInput(TSGleich, QRect(104, 0, InputWidth, 22), 0, 100, 5, 1, MsgRangeError.get());
 
     GBVerschieden = new TLumGroupBox(this);
     GBVerschieden->setGeometry(8, 36, 384, 84);
@@ -56,8 +55,7 @@ TFraShape::TFraShape(QWidget* Parent) : QWidget(Parent)
         {{"Oben/links:", {0, 4}}, {"Oben/rechts:", {210, 4}}, {"Unten/links:", {0, 28}}, {"Unten/rechts:", {210, 28}}});
     TSSides = AddValuePage({{"Oben:", {120, 4}}, {"Links:", {0, 17}}, {"Rechts:", {248, 17}}, {"Unten:", {120, 28}}});
     const auto wert = [this](void (TGPExtPolygonInfos::*Setter)(float)) {
-        TFloatInput* input = AddFloatInput(TSOhne, QRect(0, 0, InputWidth, 22), MinAlterValue, MaxAlterValue, 5, 1,
-                                           MsgRangeError.get());
+        TFloatInput* input = AddFloatInput(TSOhne, QRect(0, 0, InputWidth, 22), 0, 100, 5, 1, MsgRangeError.get());
         input->OnChangeValue = [this, input, Setter](TObject*) {
             Write([&] { (FInfos->*Setter)(float(input->Value())); });
         };

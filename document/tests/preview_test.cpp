@@ -8,15 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QMouseEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QUrl>
 
 #include <stdexcept>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -341,13 +338,10 @@ QRect Geometry(const QWidget* Widget) { return Widget->geometry(); }
 TEST(LayoutWindowTest, ArrangesRulersBarsAndView)
 {
     TWindow w;
-    // The vertical ruler is 24 pixels wide unless its labels need more.
-    const int rw = w.Window.VRulerWidth();
-    EXPECT_GE(rw, 24);
-    EXPECT_EQ(Geometry(w.Window.HorzScrollBar()), QRect(rw, 285, 400 - 2 - rw, 13));
+    EXPECT_EQ(Geometry(w.Window.HorzScrollBar()), QRect(24, 285, 374, 13));
     EXPECT_EQ(Geometry(w.Window.VertScrollBar()), QRect(385, 24, 13, 261));
-    EXPECT_EQ(Geometry(w.Window.Preview()), QRect(rw + 1, 25, 400 - 17 - 2 - rw, 257));
-    EXPECT_EQ(w.Window.HRulerRect().Left, rw + 1);
+    EXPECT_EQ(Geometry(w.Window.Preview()), QRect(25, 25, 357, 257));
+    EXPECT_EQ(w.Window.HRulerRect().Left, 25);
     EXPECT_EQ(w.Window.VRulerRect().Bottom, 25 + 257);
 
     w.Window.SetShowRuler(false);
@@ -358,67 +352,6 @@ TEST(LayoutWindowTest, ArrangesRulersBarsAndView)
     // Ruler sizes stay within 12 to 64.
     w.Window.SetRulerWidth(100);
     EXPECT_EQ(w.Window.RulerWidth(), 64);
-}
-
-// The columns of Image between Left and Right (exclusive) that hold dark
-// ink in the rows Top to Bottom (exclusive): first and last, or -1, -1.
-std::pair<int, int> InkColumns(const QImage& Image, int Left, int Right, int Top, int Bottom)
-{
-    int first = -1;
-    int last = -1;
-    for (int x = Left; x < Right; ++x)
-        for (int y = Top; y < Bottom; ++y)
-            if (qGray(Image.pixel(x, y)) < 128) {
-                if (first < 0)
-                    first = x;
-                last = x;
-                break;
-            }
-    return {first, last};
-}
-
-TEST(LayoutWindowTest, EveryVerticalRulerLabelIsDrawnWhole)
-{
-    for (const int zoom : {100, 400}) {
-        TWindow w;
-        w.Window.SetUserSize(210, 297, 0, 0);
-        w.Window.SetZoom(zoom);
-        // Tall enough for the whole page at this zoom.
-        w.Window.resize(400, w.Window.Preview()->PrintRect().Height() + 100);
-        w.Window.ArrangeControls();
-        const QImage bild = w.Window.grab().toImage();
-        const TRect ruler = w.Window.VRulerRect();
-        // The labels end 10 pixels before the ticks start.
-        const int labelsRight = w.Window.Preview()->geometry().left() - 1 - 2 - 10;
-
-        // The rows of each label's ink, top to bottom.
-        std::vector<std::pair<int, int>> baender;
-        for (int y = ruler.Top; y < ruler.Bottom; ++y) {
-            if (InkColumns(bild, ruler.Left, labelsRight, y, y + 1).first < 0)
-                continue;
-            if (baender.empty() || baender.back().second < y - 1)
-                baender.push_back({y, y});
-            baender.back().second = y;
-        }
-        // One label per centimetre, 0 to 29.
-        ASSERT_EQ(baender.size(), 30u) << zoom;
-        for (size_t i = 0; i < baender.size(); ++i) {
-            const auto [top, bottom] = baender[i];
-            const auto [first, last] = InkColumns(bild, ruler.Left, labelsRight, top, bottom + 1);
-            // Nothing reaches the ruler's left edge, where the clip cuts.
-            EXPECT_GT(first, ruler.Left) << zoom << " % label " << i;
-            // As wide as the label drawn on its own.
-            QImage allein(100, 40, QImage::Format_RGB32);
-            allein.fill(Qt::white);
-            QPainter painter(&allein);
-            painter.setFont(w.Window.font());
-            painter.setPen(Qt::black);
-            painter.drawText(QRect(0, 0, 100, 40), Qt::AlignCenter, QString::number(i));
-            painter.end();
-            const auto [aFirst, aLast] = InkColumns(allein, 0, 100, 0, 40);
-            EXPECT_EQ(last - first, aLast - aFirst) << zoom << " % label " << i;
-        }
-    }
 }
 
 TEST(LayoutWindowTest, EventsArriveFromTheOrigin)

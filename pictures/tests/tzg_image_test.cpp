@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QImage>
-
 #include <zlib.h>
 
 namespace {
@@ -244,30 +241,4 @@ TEST(TTZGImage, PictureLoadingReadsTzgFiles)
     EXPECT_EQ(tzg->Handle().pixel(4, 5), bild.Handle().pixel(4, 5));
     DonePictureFormats();
     EXPECT_TRUE(TPicture::FileFormatDescription(QStringLiteral("tzg")).isEmpty());
-}
-
-TEST(TTZGImage, PictureFileBytesDecodeWhatTheToolkitCannot)
-{
-    InitPictureFormats();
-    const QString ordner = zk::testing::MakeTestDir(QStringLiteral("tzg-bytes")) + u'/';
-    TTZGImage tzg;
-    Bild(tzg, 7, 3);
-    tzg.SaveToFile(ordner + QStringLiteral("bild.tzg"));
-    QImage png(4, 2, QImage::Format_ARGB32);
-    png.fill(Qt::blue);
-    png.save(ordner + QStringLiteral("bild.png"), "PNG");
-
-    EXPECT_TRUE(ReadThroughRegistry(ordner + QStringLiteral("bild.tzg")));
-    const QImage gelesen = QImage::fromData(PictureFileBytes(ordner + QStringLiteral("bild.tzg")));
-    ASSERT_EQ(gelesen.size(), QSize(7, 3));
-    EXPECT_EQ(gelesen.pixel(6, 2), tzg.Handle().pixel(6, 2));
-    // What the toolkit reads itself comes as it lies on disk.
-    EXPECT_FALSE(ReadThroughRegistry(ordner + QStringLiteral("bild.png")));
-    QFile datei(ordner + QStringLiteral("bild.png"));
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_EQ(PictureFileBytes(ordner + QStringLiteral("bild.png")), datei.readAll());
-    EXPECT_TRUE(PictureFileBytes(ordner + QStringLiteral("fehlt.png")).isEmpty());
-    DonePictureFormats();
-    // Without its class a TZG file is no picture the program reads.
-    EXPECT_FALSE(ReadThroughRegistry(ordner + QStringLiteral("bild.tzg")));
 }

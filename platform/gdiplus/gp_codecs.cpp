@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -28,60 +27,6 @@ constexpr TGUID CodecClsid(uint32_t n)
 }
 
 constexpr int DefaultJpegQuality = 75;
-
-uint32_t U32At(const QByteArray& b, qsizetype at)
-{
-    uint32_t v = 0;
-    std::memcpy(&v, b.constData() + at, 4);
-    return qFromLittleEndian(v);
-}
-
-uint16_t U16At(const QByteArray& b, qsizetype at)
-{
-    uint16_t v = 0;
-    std::memcpy(&v, b.constData() + at, 2);
-    return qFromLittleEndian(v);
-}
-
-// Whether the pixels a BMP header promises fit in the bytes behind its
-// pixel offset. Uncompressed rows take a fixed number of bytes; a file
-// holding fewer is damaged, and a reader would fill the missing rows and
-// hand on a picture the size of the header's claim. Run-length and
-// embedded JPEG or PNG data have no fixed size and are left to the reader.
-bool BmpPixelsFitItsData(const QByteArray& b)
-{
-    constexpr qsizetype FileHeader = 14;
-    constexpr uint32_t CoreHeader = 12;
-    constexpr uint32_t BiRgb = 0, BiBitfields = 3, BiAlphaBitfields = 6;
-    if (b.size() < FileHeader + 4)
-        return false;
-    const uint32_t infoSize = U32At(b, FileHeader);
-    int64_t width = 0, height = 0;
-    uint16_t bits = 0;
-    uint32_t compression = BiRgb;
-    if (infoSize == CoreHeader && b.size() >= FileHeader + CoreHeader) {
-        width = U16At(b, 18);
-        height = U16At(b, 20);
-        bits = U16At(b, 24);
-    } else if (infoSize >= 40 && b.size() >= FileHeader + 40) {
-        width = int32_t(U32At(b, 18));
-        height = std::abs(int64_t(int32_t(U32At(b, 22))));
-        bits = U16At(b, 28);
-        compression = U32At(b, 30);
-    } else {
-        return false;
-    }
-    if (compression != BiRgb && compression != BiBitfields && compression != BiAlphaBitfields)
-        return true;
-    if (width <= 0 || height == 0 || bits == 0)
-        return false;
-    // The last row may lack its padding; every other row is padded to 4 bytes.
-    const int64_t rowBits = width * bits;
-    const int64_t stride = (rowBits + 31) / 32 * 4;
-    const int64_t needed = stride * (height - 1) + (rowBits + 7) / 8;
-    const int64_t offset = U32At(b, 10);
-    return offset <= b.size() && needed <= b.size() - offset;
-}
 
 int JpegQuality(const EncoderParameters* params)
 {
@@ -243,7 +188,7 @@ Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded)
         return Ok;
     }
     const char* qtFormat = QtFormatName(format);
-    if (!qtFormat || (format == ImageFormatBMP && !BmpPixelsFitItsData(bytes)))
+    if (!qtFormat)
         return UnknownImageFormat;
     QBuffer buffer;
     buffer.setData(bytes);

@@ -82,10 +82,8 @@ struct TDecodedImage {
 constexpr qint64 MaxPictureBytes = qint64(1) << 30;
 
 // Decodes BMP, PNG, JPEG, GIF, TIFF and icon files. UnknownImageFormat for
-// other or damaged bytes (an uncompressed BMP whose header promises more
-// rows than its data holds among them, refused before anything is
-// allocated), OutOfMemory when the pixels would exceed MaxPictureBytes or
-// cannot be allocated.
+// other or damaged bytes, OutOfMemory when the pixels would exceed
+// MaxPictureBytes or cannot be allocated.
 Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded);
 
 // Encodes image with the encoder clsid; the JPEG encoder takes the quality

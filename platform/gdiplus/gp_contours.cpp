@@ -75,36 +75,28 @@ void CollectNodes(const ClipperLib::PolyNode& node, bool swap, int parent, int d
     }
 }
 
-ClipperLib::Paths ToClipperPaths(const QList<QPolygonF>& polygons, bool swap)
+}  // namespace
+
+// The area is united by a sweep (Clipper) into contours that never cross,
+// with their nesting. The sweep runs along the longer side of the bounds,
+// where its line meets the fewest edges at a time (a long stroke along
+// the page meets only a few).
+std::vector<QPolygonF> NormalizedContours(const QPainterPath& path)
 {
-    ClipperLib::Paths paths;
-    for (const QPolygonF& poly : polygons) {
+    const QRectF bounds = path.controlPointRect();
+    const bool swap = bounds.width() > bounds.height();
+    ClipperLib::Paths input;
+    for (const QPolygonF& poly : path.toSubpathPolygons()) {
         ClipperLib::Path converted;
         if (poly.size() >= 3 && ToClipper(poly, swap, converted))
-            paths.push_back(std::move(converted));
+            input.push_back(std::move(converted));
     }
-    return paths;
-}
-
-ClipperLib::PolyFillType RuleOf(const QPainterPath& path)
-{
-    return path.fillRule() == Qt::WindingFill ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd;
-}
-
-// The sweep (Clipper) of `type` over subject and clip, each by its own
-// fill rule, giving contours that never cross, with their nesting. It runs
-// along the longer side of the bounds, where its line meets the fewest
-// edges at a time (a long stroke along the page meets only a few).
-std::vector<QPolygonF> Swept(const QRectF& bounds, const QList<QPolygonF>& subject, ClipperLib::PolyFillType subjectRule,
-                             const QList<QPolygonF>& clip, ClipperLib::PolyFillType clipRule, ClipperLib::ClipType type)
-{
-    const bool swap = bounds.width() > bounds.height();
+    const ClipperLib::PolyFillType rule =
+        path.fillRule() == Qt::WindingFill ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd;
     ClipperLib::Clipper clipper;
-    clipper.AddPaths(ToClipperPaths(subject, swap), ClipperLib::ptSubject, true);
-    if (!clip.isEmpty())
-        clipper.AddPaths(ToClipperPaths(clip, swap), ClipperLib::ptClip, true);
+    clipper.AddPaths(input, ClipperLib::ptSubject, true);
     ClipperLib::PolyTree tree;
-    clipper.Execute(type, tree, subjectRule, clipRule);
+    clipper.Execute(ClipperLib::ctUnion, tree, rule, rule);
 
     std::vector<Node> nodes;
     CollectNodes(tree, swap, -1, 0, nodes);
@@ -140,38 +132,4 @@ std::vector<QPolygonF> Swept(const QRectF& bounds, const QList<QPolygonF>& subje
         push(nodes[size_t(i)].children);
     }
     return result;
-}
-
-}  // namespace
-
-std::vector<QPolygonF> NormalizedContours(const QPainterPath& path)
-{
-    return Swept(path.controlPointRect(), path.toSubpathPolygons(), RuleOf(path), {}, ClipperLib::pftNonZero,
-                 ClipperLib::ctUnion);
-}
-
-std::vector<QPolygonF> UnitedContours(const QPainterPath& area, const std::vector<QPolygonF>& pieces)
-{
-    QRectF bounds = area.controlPointRect();
-    for (const QPolygonF& piece : pieces)
-        bounds = bounds.united(piece.boundingRect());
-    return Swept(bounds, area.toSubpathPolygons(), RuleOf(area), QList<QPolygonF>(pieces.begin(), pieces.end()),
-                 ClipperLib::pftNonZero, ClipperLib::ctUnion);
-}
-
-std::vector<QPolygonF> IntersectedContours(const QPainterPath& area, const QPainterPath& clip)
-{
-    return Swept(area.controlPointRect().united(clip.controlPointRect()), area.toSubpathPolygons(), RuleOf(area),
-                 clip.toSubpathPolygons(), RuleOf(clip), ClipperLib::ctIntersection);
-}
-
-QPainterPath ContoursPath(const std::vector<QPolygonF>& contours)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const QPolygonF& contour : contours) {
-        path.addPolygon(contour);
-        path.closeSubpath();
-    }
-    return path;
 }

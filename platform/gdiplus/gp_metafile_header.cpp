@@ -56,19 +56,6 @@ bool SidesWithinLimit(double widthMm, double heightMm)
     return widthMm <= MaxSideMillimetres && heightMm <= MaxSideMillimetres;
 }
 
-// The resolutions real devices and metafile units have: from coarse
-// screens to image setters (2540 dpi, also the hundredths of a millimetre
-// placeable files count in). A header beyond them is damage: its pixel
-// size sizes the bitmap a picture of it becomes, and a small frame must not
-// become a huge one.
-constexpr double MinDpi = 24;
-constexpr double MaxDpi = 2540;
-
-bool DpiPlausible(double dpi)
-{
-    return dpi >= MinDpi && dpi <= MaxDpi;
-}
-
 bool ParseEmf(const TReaderLE& r, qsizetype total, MetafileHeader& h)
 {
     constexpr qsizetype MinHeader = 88;
@@ -115,19 +102,15 @@ bool ParseEmf(const TReaderLE& r, qsizetype total, MetafileHeader& h)
     const double frameWidth = double(frameRight) - frameLeft, frameHeight = double(frameBottom) - frameTop;
     if (frameWidth < 0 || frameHeight < 0 || !SidesWithinLimit(frameWidth / 100, frameHeight / 100))
         return false;
-    if (!DpiPlausible(dpiX) || !DpiPlausible(dpiY))
-        return false;
     h.DpiX = float(dpiX);
     h.DpiY = float(dpiY);
     return ToPixels(frameLeft * dpiX / 2540.0, h.X) && ToPixels(frameTop * dpiY / 2540.0, h.Y)
            && ToPixels(frameWidth * dpiX / 2540.0, h.Width) && ToPixels(frameHeight * dpiY / 2540.0, h.Height);
 }
 
-constexpr uint32_t WmfHeaderWords = 9;
-
 bool IsWmfHeader(const TReaderLE& r, qsizetype at)
 {
-    return r.Has(at, 18) && (r.U16(at) == 1 || r.U16(at) == 2) && r.U16(at + 2) == WmfHeaderWords;
+    return r.Has(at, 18) && (r.U16(at) == 1 || r.U16(at) == 2) && r.U16(at + 2) == 9;
 }
 
 bool ParsePlaceableWmf(const TReaderLE& r, qsizetype total, MetafileHeader& h)
@@ -136,15 +119,13 @@ bool ParsePlaceableWmf(const TReaderLE& r, qsizetype total, MetafileHeader& h)
         return false;
     const int left = r.I16(6), top = r.I16(8), right = r.I16(10), bottom = r.I16(12);
     const uint16_t inch = r.U16(14);
-    if (!DpiPlausible(inch))
+    if (inch == 0)
         return false;
     h.Type = MetafileTypeWmfPlaceable;
     h.Version = r.U16(26);
-    // The size in words counts the 9-word header too; word counts double
-    // in 64 bits, so a huge count cannot wrap round.
-    const uint32_t words = r.U32(28);
-    const uint64_t size = 22 + uint64_t(words) * 2;
-    if (words < WmfHeaderWords || size > uint64_t(total))
+    // Word counts double in 64 bits: a huge count must not wrap round.
+    const uint64_t size = 22 + uint64_t(r.U32(28)) * 2;
+    if (size > uint64_t(total))
         return false;
     h.Size = uint32_t(size);
     h.DpiX = h.DpiY = inch;
@@ -163,7 +144,7 @@ bool ParsePlainWmf(const TReaderLE& r, qsizetype total, MetafileHeader& h)
     h.Type = MetafileTypeWmf;
     h.Version = r.U16(4);
     const uint64_t size = uint64_t(r.U32(6)) * 2;
-    if (size > uint64_t(total) || size < WmfHeaderWords * 2)
+    if (size > uint64_t(total) || size < 18)
         return false;
     h.Size = uint32_t(size);
     bool haveExt = false;

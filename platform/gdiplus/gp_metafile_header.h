@@ -44,7 +44,5 @@ struct MetafileHeader {
 // a placeable WMF or a plain WMF (bounds from its window origin and extent
 // records). Every offset is checked against the bytes present; false when
 // the bytes are no metafile, are too short for what their header claims,
-// frame a picture more than 10 m a side, or give it a resolution no device
-// has (outside 24 to 2540 dpi), which would make a small frame a huge
-// bitmap.
+// or frame a picture more than 10 m a side.
 bool ParseMetafileHeader(const QByteArray& bytes, MetafileHeader& header);

@@ -101,12 +101,10 @@ public:
     Status GetBounds(TGPRectF& bounds, const TGPMatrix* matrix = nullptr, const TGPPen* pen = nullptr) const;
     Status GetBounds(TGPRect& bounds, const TGPMatrix* matrix = nullptr, const TGPPen* pen = nullptr) const;
     // Replaces every Bezier by lines that stay within `flatness` (world
-    // units, after the matrix) of the curve; no curve gives more than 4,096
-    // lines, enough for one a million units across.
+    // units, after the matrix) of the curve.
     Status Flatten(const TGPMatrix* matrix = nullptr, float flatness = FlatnessDefault);
     // Replaces the path by the closed outline of what the pen would paint;
-    // the result fills with the winding rule. A pen thinner than the
-    // flatness widens nothing: the path is only mapped by the matrix.
+    // the result fills with the winding rule.
     Status Widen(const TGPPen* pen, const TGPMatrix* matrix = nullptr, float flatness = FlatnessDefault);
     // Replaces the path by the contours of its union (winding rule):
     // overlaps removed, each outer contour followed by the holes it holds.

@@ -8,7 +8,6 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,48 +43,23 @@ bool IsFinite(P p)
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// No curve is halved more often than this: 4,096 pieces follow a curve a
-// million device pixels across (a poster at the finest print resolution)
-// to within a quarter pixel, and no curve, however large, makes more.
-constexpr int kMostHalvings = 12;
-
-// How often the curve may need halving. Each inner control point lies
-// within the larger second difference of the control points from the
-// chord, and halving quarters the second differences: after this many
-// halvings every piece is within the flatness. One more covers rounding,
-// so the limit never cuts a curve short that the flatness test would end.
-int HalvingsNeeded(P p0, P p1, P p2, P p3, double flatness)
+// A curve with a non-finite control point has no shape to follow: it
+// becomes its end point rather than 2^20 pieces.
+void FlattenBezier(P p0, P p1, P p2, P p3, double flatness, int depth, std::vector<P>& out)
 {
-    const double d1 = std::hypot(p0.x - 2 * p1.x + p2.x, p0.y - 2 * p1.y + p2.y);
-    const double d2 = std::hypot(p1.x - 2 * p2.x + p3.x, p1.y - 2 * p2.y + p3.y);
-    int halvings = 1;
-    for (double d = std::max(d1, d2); d > flatness && halvings < kMostHalvings; d /= 4)
-        ++halvings;
-    return halvings;
-}
-
-void FlattenPiece(P p0, P p1, P p2, P p3, double flatness, int halvingsLeft, std::vector<P>& out)
-{
-    if (halvingsLeft == 0 || (DistanceToSegment(p1, p0, p3) <= flatness && DistanceToSegment(p2, p0, p3) <= flatness)) {
+    if (depth == 0 && !(IsFinite(p0) && IsFinite(p1) && IsFinite(p2) && IsFinite(p3))) {
+        out.push_back(p3);
+        return;
+    }
+    if (depth >= 20 || (DistanceToSegment(p1, p0, p3) <= flatness && DistanceToSegment(p2, p0, p3) <= flatness)) {
         out.push_back(p3);
         return;
     }
     const P p01 = Mid(p0, p1), p12 = Mid(p1, p2), p23 = Mid(p2, p3);
     const P p012 = Mid(p01, p12), p123 = Mid(p12, p23);
     const P m = Mid(p012, p123);
-    FlattenPiece(p0, p01, p012, m, flatness, halvingsLeft - 1, out);
-    FlattenPiece(m, p123, p23, p3, flatness, halvingsLeft - 1, out);
-}
-
-// A curve with a non-finite control point has no shape to follow: it
-// becomes its end point.
-void FlattenBezier(P p0, P p1, P p2, P p3, double flatness, std::vector<P>& out)
-{
-    if (!(IsFinite(p0) && IsFinite(p1) && IsFinite(p2) && IsFinite(p3))) {
-        out.push_back(p3);
-        return;
-    }
-    FlattenPiece(p0, p1, p2, p3, flatness, HalvingsNeeded(p0, p1, p2, p3, flatness), out);
+    FlattenBezier(p0, p01, p012, m, flatness, depth + 1, out);
+    FlattenBezier(m, p123, p23, p3, flatness, depth + 1, out);
 }
 
 bool IsFigureEnd(const std::vector<uint8_t>& types, size_t i)
@@ -266,7 +240,7 @@ Status TGPGraphicsPath::Flatten(const TGPMatrix* matrix, float flatness)
         if (kind == PathPointTypeBezier && i > 0 && i + 2 < n) {
             pieces.clear();
             const auto at = [&](size_t k) { return P{FPoints[k].X, FPoints[k].Y}; };
-            FlattenBezier(at(i - 1), at(i), at(i + 1), at(i + 2), flatness, pieces);
+            FlattenBezier(at(i - 1), at(i), at(i + 1), at(i + 2), flatness, 0, pieces);
             const uint8_t dash = FTypes[i + 2] & PathPointTypeDashMode;
             for (size_t k = 0; k < pieces.size(); ++k) {
                 points.push_back({float(pieces[k].x), float(pieces[k].y)});
@@ -328,17 +302,10 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
     // Qt's dash stroker never ends on an infinite width.
     if (!pen || !std::isfinite(pen->GetWidth()))
         return SetStatus(InvalidParameter);
-    if (!(flatness > 0))
-        return SetStatus(InvalidParameter);
-    const double width = pen->GetWidth();
-    // A pen thinner than the flatness draws nothing the flattening could
-    // show, and the stroke of a vanishing width is made of offsets below
-    // any precision: the path is only mapped.
-    if (std::abs(width) < flatness)
-        return Transform(matrix);
     Status s = Flatten(matrix, flatness);
     if (s != Ok)
         return s;
+    const double width = pen->GetWidth();
     // The pen transform shapes the nib: stroke in the space where the nib
     // is round, then map back.
     TGPMatrix nib = pen->GetTransform();
@@ -379,30 +346,21 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
         return p;
     };
 
-    // Everything is taken to the end space and flattened there; the
-    // centred stroke, the inset pieces and the caps are then united in one
-    // sweep, never piece against piece.
-    const QTransform fromNib = nib.ToQTransform();
-    auto flattened = [&](const QPainterPath& piece) {
-        TGPGraphicsPath flat;
-        flat.AssignQPainterPath(shaped ? fromNib.map(piece) : piece);
-        flat.Flatten(nullptr, flatness);
-        return flat.ToQPainterPath();
-    };
-    // Pieces going once round what they cover, clockwise.
-    std::vector<QPolygonF> pieces;
+    QPainterPath area;
+    area.setFillRule(Qt::WindingFill);
     QPainterPath centred;
     for (const Figure& f : figures) {
         // Inset pens stay inside closed figures: the double-width stroke cut
         // to the figure.
         if (f.closed && pen->GetAlignment() == PenAlignmentInset) {
             const QPainterPath one = pathOf(f);
-            for (QPolygonF& piece : IntersectedContours(flattened(StrokeOf(one, *pen, 2 * width)), flattened(one)))
-                pieces.push_back(std::move(piece));
+            area = area.united(StrokeOf(one, *pen, 2 * width).intersected(one));
         } else {
             centred.addPath(pathOf(f));
         }
     }
+    if (!centred.isEmpty())
+        area = area.isEmpty() ? StrokeOf(centred, *pen, width) : area.united(StrokeOf(centred, *pen, width));
 
     // Line caps at the two ends of every open figure of a solid pen.
     if (pen->GetDashStyle() == DashStyleSolid) {
@@ -416,24 +374,17 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
             if (Direction(f.line, true, dx, dy))
                 AddCap(caps, pen->GetEndCap(), {f.line.last().x(), f.line.last().y()}, dx, dy, width / 2);
         }
-        for (QPolygonF& cap : flattened(caps).toSubpathPolygons()) {
-            if (SignedArea2(cap) < 0)
-                std::reverse(cap.begin(), cap.end());
-            pieces.push_back(std::move(cap));
-        }
+        if (!caps.isEmpty())
+            area = area.united(caps);
     }
+    if (shaped)
+        area = nib.ToQTransform().map(area);
 
-    QPainterPath stroke;
-    if (!centred.isEmpty()) {
-        stroke = StrokeOf(centred, *pen, width);
-        if (shaped)
-            stroke = fromNib.map(stroke);
-    }
-    AssignQPainterPath(stroke);
+    AssignQPainterPath(area);
     s = Flatten(nullptr, flatness);
     if (s != Ok)
         return s;
-    AssignContoursOf(pieces.empty() ? ToQPainterPath() : ContoursPath(UnitedContours(ToQPainterPath(), pieces)));
+    AssignContoursOf(ToQPainterPath());
     FFillMode = FillModeWinding;
     return Ok;
 }

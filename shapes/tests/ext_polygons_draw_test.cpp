@@ -3,7 +3,6 @@
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "shapes/ext_polygons.h"
-#include "shapes/tests/shapes_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -77,35 +76,4 @@ TEST(ExtPolygonsDrawTest, TheEditFrameIsRecordedAndDrawnInRed)
     const int midY = static_cast<int>(frame.Y + frame.Height / 2);
     EXPECT_EQ(PixelAt(canvas.Bitmap, static_cast<int>(frame.X), midY) & 0x00FFFFFF, 0x00FF0000u);
     EXPECT_EQ(PixelAt(canvas.Bitmap, static_cast<int>(frame.X + frame.Width / 2), midY), White);
-}
-
-TEST(ExtPolygonsDrawTest, InvertedCornersAtTheLargestValueAreReadWidenedAndDrawn)
-{
-    using namespace shapes_test;
-    // The form of a record once found with a value of 5.5e12 percent, at
-    // the editor's largest value.
-    const QByteArray record = Int8(esfInvRoundRect) + Ext(100) + Ext(20) + Ext(20) + Ext(20) + Ext(20) +
-                              Bytes({vaTrue, vaTrue}) + Ext(0.0707) + Ext(0.0707) + Ext(0.8586) + Ext(0.8586) +
-                              Bytes({vaTrue}) + Int8(0);
-    std::unique_ptr<TGPExtPolygons> shape;
-    ReadFrom(record, [&](TReader& r) { shape = std::make_unique<TGPExtPolygons>(r, 37); });
-    // As the shape record is drawn in a layout, and at the largest size
-    // the shape dialog offers (200 mm in tenths), scaled down to probe.
-    for (const float size : {40.0f, 2000.0f}) {
-        SCOPED_TRACE(size);
-        const TGPRectF target{4, 4, size, size};
-        TGPGraphicsPath path;
-        shape->GetPath(path, target);
-        TGPGraphicsPath inner;
-        shape->GetInnerPath(path, inner, target, 3);
-        ASSERT_GT(inner.GetPointCount(), 8);
-        TCanvasFixture canvas;
-        canvas.Graphics->ScaleTransform(40 / size, 40 / size);
-        const TGPSolidBrush blue(Blue);
-        canvas.Graphics->FillPath(&blue, &inner);
-        const int centre = int(4 * 40 / size + 20);
-        EXPECT_EQ(PixelAt(canvas.Bitmap, centre, centre), Blue);
-        // The corners are cut by arcs reaching the middle of each side.
-        EXPECT_EQ(PixelAt(canvas.Bitmap, centre - 18, centre - 18), White);
-    }
 }

@@ -2,7 +2,6 @@
 
 #include "platform/vcl/exceptions.h"
 #include "shapes/tests/shapes_test_util.h"
-#include "testing/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -429,45 +428,4 @@ TEST(ExtPolygons, BadRecordsRaiseReadError)
     const QByteArray tooLarge = Bytes({vaInt16, esfMaxForm & 0xFF, esfMaxForm >> 8}) + tail + Int8(0);
     TGPExtPolygons shape;
     EXPECT_THROW(ReadFrom(tooLarge, [&](TReader& r) { shape.Read(r, 37); }), EReadError);
-}
-
-TEST(ExtPolygons, ValuesBeyondWhatTheEditorsAllowAreRefused)
-{
-    const QByteArray alterTail = Ext(20) + Ext(20) + Ext(20) + Ext(20) + Bool(true);
-    const QByteArray textTail = Bool(true) + Int8(0);
-    auto record = [&](double alterValue, double textX) {
-        return Int8(esfInvRoundRect) + Ext(alterValue) + alterTail + Bool(true) + TextRectRecord(float(textX), 0, 1, 1) +
-               textTail;
-    };
-    const struct {
-        double alterValue, textX;
-        bool accepted;
-    } cases[] = {
-        {0, 0, true},      {100, 0, true},     {-0.5, 0, false}, {100.5, 0, false},
-        {5.5e12, 0, false}, {20, 100, true},   {20, 101, false}, {20, -1e30, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.alterValue << " " << c.textX);
-        TGPExtPolygons shape;
-        const auto read = [&] { ReadFrom(record(c.alterValue, c.textX), [&](TReader& r) { shape.Read(r, 37); }); };
-        if (c.accepted)
-            EXPECT_NO_THROW(read());
-        else
-            EXPECT_THROW(read(), EReadError);
-    }
-    // An outline point beyond the editor's reach.
-    QByteArray outline = RectangleOutlineRecord();
-    const QByteArray one = Ext(1);
-    outline.replace(outline.lastIndexOf(one), one.size(), Ext(1e6));
-    EXPECT_THROW(ReadFrom(outline, [&](TReader& r) { TGPExtPolygon(nullptr, r); }), EReadError);
-}
-
-TEST(ExtPolygons, TheDenormalOffsetRecordIsRefused)
-{
-    for (const QByteArray& bytes : zk::testing::ReproducerContents("shape-record-denormal-offset.bin")) {
-        ASSERT_EQ(bytes.size(), 401);
-        std::unique_ptr<TGPExtPolygons> shape;
-        EXPECT_THROW(ReadFrom(bytes, [&](TReader& r) { shape = std::make_unique<TGPExtPolygons>(r, 37); }),
-                     EReadError);
-    }
 }

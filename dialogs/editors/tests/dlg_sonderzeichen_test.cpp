@@ -1,6 +1,4 @@
 #include "dialogs/editors/text/dlg_sonderzeichen.h"
-#include "dialogs/editors/text/font_list_item.h"
-#include "drawing/gp_font_info.h"
 
 #include "app/dialogs/tests/dialog_test_util.h"
 #include "controls/char_list_box.h"
@@ -19,7 +17,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -162,31 +159,6 @@ TEST_F(DlgSonderzeichenTest, RichEditGetsTheCharacterInTheDialogsFont)
     cursor.setPosition(2, QTextCursor::KeepAnchor);
     edit.setTextCursor(cursor);
     EXPECT_EQ(edit.SelAttributes().Name(), QStringLiteral("Liberation Sans Narrow"));
-}
-
-TEST(FontListEntry, TheSpecialCharacterListNamesASampleThatRisesAboveItsEntry)
-{
-    // An entry's text rectangle 60 pixels down the list.
-    const TGPRectF text{22, 60, 276, 26};
-    struct TFall {
-        float Oben;
-        int Family;
-        bool Eintrag;
-        bool Liste;
-    };
-    const std::vector<TFall> faelle = {
-        {61, ffSwiss, false, false},       // inside its entry
-        {58, ffSwiss, false, false},       // 2 pixels above: still read
-        {57.5f, ffSwiss, true, false},     // more than 2 above the entry, far below the list's top
-        {-51, ffSwiss, true, true},        // more than 50 above the list
-        {61, ffScript, true, true},        // hard to read whatever its place
-        {61, ffDecorative, true, true},
-    };
-    for (const TFall& f : faelle) {
-        const TGPRectF gemessen{22, f.Oben, 100, 12};
-        EXPECT_EQ(NameWiederholen(TNamenZusatz::UeberEintrag, gemessen, text, f.Family), f.Eintrag) << f.Oben;
-        EXPECT_EQ(NameWiederholen(TNamenZusatz::UeberListe, gemessen, text, f.Family), f.Liste) << f.Oben;
-    }
 }
 
 }  // namespace

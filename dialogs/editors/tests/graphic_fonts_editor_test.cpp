@@ -2,8 +2,6 @@
 #include "controls/image_buttons.h"
 #include "dialogs/editors/text/dlg_graphic_fonts.h"
 #include "dialogs/editors/text/dlg_graphics_font_chars.h"
-#include "pictures/picture_formats.h"
-#include "pictures/tzg_image.h"
 #include "testing/test_env.h"
 #include "text/graphic_font.h"
 
@@ -114,32 +112,6 @@ TEST_F(GraphicFontsEditorTest, LinesStartAtTheEdgesStopAtTheMiddleAndGiveTheMetr
         EXPECT_FLOAT_EQ(font.CharInfos(0)->ROffset(), c.ROffset) << c.RLine;
         EXPECT_TRUE(font.CharInfos(0)->Changed());
     }
-}
-
-TEST_F(GraphicFontsEditorTest, ATzgFileIsReadThroughThePictureRegistry)
-{
-    InitPictureFormats();
-    TTZGImage tzg;
-    tzg.SetPixelFormat(pf24bit);
-    tzg.SetSize(100, 50);
-    tzg.Handle().fill(Qt::darkRed);
-    const QString pfad = Folder + QStringLiteral("rot.tzg");
-    tzg.SaveToFile(pfad);
-
-    TFraGraphicsFonts* tile = Dialog->Frame(0);
-    tile->PBZeichen->resize(120, 120);
-    tile->LoadImage(pfad);
-    DonePictureFormats();
-    ASSERT_TRUE(tile->HasPicture());
-    // Fitted by the picture's 2 : 1, so its size came from the file.
-    EXPECT_EQ(tile->ImgRect(), Rect(10, 30, 110, 80));
-    // The character keeps a picture the graphic text can decode.
-    TGraphicFont font;
-    tile->GetCharInfo(font);
-    ASSERT_NE(font.CharInfos(0), nullptr);
-    const QImage bild = QImage::fromData(font.CharInfos(0)->Stream().Bytes());
-    EXPECT_EQ(bild.size(), QSize(100, 50));
-    EXPECT_EQ(bild.pixel(50, 25), QColor(Qt::darkRed).rgb());
 }
 
 TEST_F(GraphicFontsEditorTest, LinesInvertThePixelsUnderThem)

@@ -13,7 +13,6 @@
 #include "dialogs/editors/text/graphics_font_chars_infos.h"
 #include "drawing/gp_rects.h"
 #include "drawing/my_graphics.h"
-#include "pictures/picture_formats.h"
 #include "platform/gdiplus/gp_image.h"
 #include "platform/vcl/math_utils.h"
 #include "platform/vcl/streams.h"
@@ -192,12 +191,10 @@ void TFraGraphicsFonts::UpdateImgRect()
 
 void TFraGraphicsFonts::LoadImage(const QString& Filename)
 {
-    // TZG pictures come through the picture registry, as a PNG the
-    // toolkit and the graphic text read.
-    QByteArray bytes = PictureFileBytes(Filename);
-    if (bytes.isEmpty())
+    QFile file(Filename);
+    if (!file.open(QIODevice::ReadOnly))
         return;
-    FBytes = std::move(bytes);
+    FBytes = file.readAll();
     DecodeImage();
     FBaseLine = FLOffset = FROffset = 0;
     UpdateImgRect();

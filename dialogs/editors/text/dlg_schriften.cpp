@@ -526,5 +526,5 @@ void TDlgSchriften::DrawFontItem(QPainter& Canvas, int Index, const QRect& Rect)
     if (Index < 0 || Index >= CBFontname->Items().Count())
         return;
     DrawFontListItem(Canvas, CBFontname->Items().Get(Index), int(CBFontname->Values(Index)), Rect,
-                     FStringFormat.get(), TNamenZusatz::UeberListe);
+                     FStringFormat.get());
 }

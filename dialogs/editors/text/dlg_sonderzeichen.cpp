@@ -228,5 +228,5 @@ void TDlgSonderzeichen::DrawFontItem(QPainter& Canvas, int Index, const QRect& R
     if (Index < 0 || Index >= CBFontname->Items().Count())
         return;
     DrawFontListItem(Canvas, CBFontname->Items().Get(Index), int(CBFontname->Values(Index)), Rect,
-                     FStringFormat.get(), TNamenZusatz::UeberEintrag);
+                     FStringFormat.get());
 }

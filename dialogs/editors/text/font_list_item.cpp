@@ -9,14 +9,8 @@
 
 #include <algorithm>
 
-bool NameWiederholen(TNamenZusatz Zusatz, const TGPRectF& Gemessen, const TGPRectF& Text, int Family)
-{
-    const bool zuHoch = Zusatz == TNamenZusatz::UeberListe ? Gemessen.Y < -50 : Gemessen.Y < Text.Y - 2;
-    return zuHoch || Family == ffScript || Family == ffDecorative;
-}
-
 void DrawFontListItem(QPainter& Canvas, const QString& Name, int Family, const QRect& Rect,
-                      const TGPStringFormat* Format, TNamenZusatz Zusatz)
+                      const TGPStringFormat* Format)
 {
     Canvas.fillRect(Rect, Canvas.brush());
     const QColor textColor = Canvas.pen().color();
@@ -50,7 +44,7 @@ void DrawFontListItem(QPainter& Canvas, const QString& Name, int Family, const Q
         return;
     }
     const TGPRectF measured = graphics.DrawString(Name, &fontFamily, int32_t(5), style, color, text, format);
-    if (NameWiederholen(Zusatz, measured, text, Family)) {
+    if (measured.Y < -50 || Family == ffScript || Family == ffDecorative) {
         if (measured.Y > 0) {
             text.X += measured.Width + 4;
             text.Width -= measured.Width + 4;

@@ -1,5 +1,4 @@
 #include "output/online/tests/preisliste.h"
-
 #include <QList>
 
 QByteArray Preisliste(const QByteArray& A4_13, const QByteArray& A4_ZS, const QByteArray& A3_13,

@@ -7,7 +7,6 @@
 #include "platform/gdiplus/gp_metafile.h"
 #include "platform/gdiplus/gp_metafile_play.h"
 #include "platform/vcl/streams.h"
-#include "testing/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -312,60 +311,6 @@ TEST(MetafilePlayTest, BitmapsOfMetafilesArePlayedAtTheirOwnSize)
     const auto thumb = image.GetThumbnailImage(20, 10);
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->GetWidth(), 20u);
-}
-
-TEST(MetafilePlayTest, AnA4PageIsPlayedAndSavedAtItsOwnSize)
-{
-    // 210 x 297 mm on the builder's reference device of 254 dpi.
-    TEmf e(21000, 29700);
-    Brush(e, 1, Red);
-    e.Record(37, {NullPen});
-    e.Record(43, {1000, 1400, 1100, 1500});  // EMR_RECTANGLE
-    TMemoryStream s;
-    s.WriteBytes(e.Finish());
-    s.SetPosition(0);
-    TGPImage page(s);
-    ASSERT_EQ(page.GetLastStatus(), Ok);
-    EXPECT_EQ(page.GetWidth(), 2100u);
-    EXPECT_EQ(page.GetHeight(), 2970u);
-
-    TGUID bmp;
-    ASSERT_TRUE(FindEncoderClsid("image/bmp", bmp));
-    TMemoryStream out;
-    ASSERT_EQ(page.Save(out, bmp), Ok);
-    out.SetPosition(0);
-    TGPBitmap back(out);
-    ASSERT_EQ(back.GetLastStatus(), Ok);
-    EXPECT_EQ(back.GetWidth(), 2100u);
-    EXPECT_EQ(back.GetHeight(), 2970u);
-    ARGB c = 0;
-    back.GetPixel(1050, 1450, c);
-    EXPECT_EQ(c | 0xFF000000u, Red);
-}
-
-TEST(MetafilePlayTest, HeadersMakingHugeBitmapsAreRefusedBeforeAnythingIsPlayed)
-{
-    TGUID png;
-    ASSERT_TRUE(FindEncoderClsid("image/png", png));
-    for (const char* name : {"emf-huge-device-size.emf", "wmf-huge-placeable-box.wmf"}) {
-        for (const QByteArray& bytes : zk::testing::ReproducerContents(name)) {
-            SCOPED_TRACE(name);
-            ASSERT_FALSE(bytes.isEmpty());
-            TMemoryStream s;
-            s.WriteBytes(bytes);
-            s.SetPosition(0);
-            TGPImage image(s);
-            EXPECT_EQ(image.GetLastStatus(), UnknownImageFormat);
-            EXPECT_NE(image.GetType(), ImageTypeMetafile);
-            TMemoryStream out;
-            EXPECT_NE(image.Save(out, png), Ok);
-            EXPECT_EQ(out.Size(), 0);
-            s.SetPosition(0);
-            TGPBitmap bitmap(s);
-            EXPECT_NE(bitmap.GetLastStatus(), Ok);
-            EXPECT_EQ(bitmap.GetWidth(), 0u);
-        }
-    }
 }
 
 TEST(MetafilePlayTest, DamagedFilesEndInAnErrorWithoutHarm)

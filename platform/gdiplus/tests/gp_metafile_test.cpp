@@ -76,8 +76,7 @@ QByteArray Emf(bool withMicrometres, int32_t micrometres = 254000)
     return EmfHeader(5080, 2540, headerSize, micrometres, headerSize + 20) + EmfEof();
 }
 
-QByteArray WmfRecords(std::initializer_list<std::tuple<uint16_t, int16_t, int16_t>> records, bool placeable,
-                      uint16_t unitsPerInch = 1440)
+QByteArray WmfRecords(std::initializer_list<std::tuple<uint16_t, int16_t, int16_t>> records, bool placeable)
 {
     TMemoryStream body;
     for (auto [function, y, x] : records) {
@@ -95,7 +94,7 @@ QByteArray WmfRecords(std::initializer_list<std::tuple<uint16_t, int16_t, int16_
         s.WriteNumber<uint16_t>(0);
         for (int16_t v : {100, 50, 1540, 770})  // left, top, right, bottom
             s.WriteNumber<int16_t>(v);
-        s.WriteNumber<uint16_t>(unitsPerInch);
+        s.WriteNumber<uint16_t>(1440);          // units per inch
         s.WriteNumber<uint32_t>(0);
         s.WriteNumber<uint16_t>(0);             // checksum
     }
@@ -176,35 +175,6 @@ TEST(MetafileHeaderTest, DamagedOrTruncatedHeadersAreRefused)
     for (const QByteArray& bytes : cases) {
         EXPECT_FALSE(ParseMetafileHeader(bytes, h)) << bytes.size();
         EXPECT_EQ(h.Type, MetafileTypeInvalid);
-    }
-}
-
-TEST(MetafileHeaderTest, ResolutionsNoDeviceHasAreRefused)
-{
-    // EMF: 1000 device pixels over the micrometres given; EMF+ overrides
-    // with its own logical resolution.
-    const QByteArray headerOnly = EmfHeader(5080, 2540, 88, 0, 88 + 44 + 20);
-    QByteArray noWords = WmfRecords({}, true);
-    noWords.replace(28, 4, QByteArray(4, '\0'));  // a size that leaves out the header itself
-    const struct {
-        const char* what;
-        QByteArray bytes;
-        bool accepted;
-    } cases[] = {
-        {"EMF at 24 dpi", Emf(true, 1058333), true},
-        {"EMF at 2540 dpi", Emf(true, 10000), true},
-        {"EMF at 23 dpi", Emf(true, 1104348), false},
-        {"EMF at 2541 dpi", Emf(true, 9996), false},
-        {"EMF at 49706 dpi", EmfHeader(5080, 2540, 108, 511, 128) + EmfEof(), false},
-        {"EMF+ at 10000 dpi", headerOnly + EmfPlusHeaderComment(true, 10000) + EmfEof(), false},
-        {"placeable WMF of 2540 units an inch", WmfRecords({}, true, 2540), true},
-        {"placeable WMF of 20 units an inch", WmfRecords({}, true, 20), false},
-        {"placeable WMF of 3000 units an inch", WmfRecords({}, true, 3000), false},
-        {"placeable WMF shorter than its header", noWords, false},
-    };
-    for (const auto& c : cases) {
-        MetafileHeader h;
-        EXPECT_EQ(ParseMetafileHeader(c.bytes, h), c.accepted) << c.what;
     }
 }
 

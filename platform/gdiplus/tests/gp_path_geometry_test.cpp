@@ -261,54 +261,6 @@ TEST(GpPathGeometryTest, NonFiniteCurvesAndPensEndAtOnce)
     EXPECT_EQ(line.Widen(&pen), InvalidParameter);
 }
 
-TEST(GpPathGeometryTest, HugeCurvesFlattenIntoABoundedNumberOfPoints)
-{
-    // An ellipse a million tenths of a millimetre wide, at 300 dpi.
-    TGPGraphicsPath ellipse;
-    ellipse.AddEllipse(0.0f, 0.0f, 1e6f, 5e5f);
-    TGPMatrix toDevice;
-    toDevice.Scale(300 / 254.0f, 300 / 254.0f);
-    ASSERT_EQ(ellipse.Flatten(&toDevice), Ok);
-    EXPECT_LE(ellipse.GetPointCount(), 5000);
-    EXPECT_GE(ellipse.GetPointCount(), 1000);
-
-    // Far beyond any page: no curve gives more than 4,096 lines.
-    for (const float size : {1e12f, 1e30f}) {
-        TGPGraphicsPath curve;
-        curve.AddBezier(0.0f, 0.0f, 0.0f, size, size, size, size, 0.0f);
-        ASSERT_EQ(curve.Flatten(), Ok);
-        EXPECT_LE(curve.GetPointCount(), 4097) << size;
-        EXPECT_EQ(curve.Points().back(), (TGPPointF{size, 0}));
-    }
-}
-
-TEST(GpPathGeometryTest, PensThinnerThanTheFlatnessWidenNothing)
-{
-    TGPGraphicsPath source;
-    source.AddEllipse(0.0f, 0.0f, 40.0f, 20.0f);
-    source.AddLine(0.0f, 50.0f, 100.0f, 50.0f);
-    TGPMatrix twice;
-    twice.Scale(2, 2);
-    for (const float width : {0.0f, 1e-30f, 5.04e-40f, 0.2f}) {
-        SCOPED_TRACE(width);
-        TGPPen pen(0xFF000000, width);
-        TGPGraphicsPath path(source);
-        ASSERT_EQ(path.Widen(&pen), Ok);
-        EXPECT_EQ(path.Points(), source.Points());
-        EXPECT_EQ(path.Types(), source.Types());
-        // With a matrix the path is only mapped.
-        ASSERT_EQ(path.Widen(&pen, &twice), Ok);
-        ASSERT_EQ(path.GetPointCount(), source.GetPointCount());
-        EXPECT_EQ(path.Points()[1].X, source.Points()[1].X * 2);
-    }
-    // As thick as the flatness, it widens.
-    TGPPen pen(0xFF000000, 0.25f);
-    TGPGraphicsPath path(source);
-    ASSERT_EQ(path.Widen(&pen), Ok);
-    EXPECT_EQ(path.GetFillMode(), FillModeWinding);
-    EXPECT_NE(path.Points(), source.Points());
-}
-
 TEST(GpPathGeometryTest, WidenedRectangleGivesOuterThenInnerContour)
 {
     const struct { PenAlignment alignment; double outer, inner; } cases[] = {
