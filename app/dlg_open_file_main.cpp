@@ -1,7 +1,7 @@
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
-#include "app/open_file/dlg_open_file.h"
-#include "app/open_file/dlg_open_file_zoom.h"
+#include "dialogs/open_file/dlg_open_file.h"
+#include "dialogs/open_file/dlg_open_file_zoom.h"
 #include "platform/gdiplus/gp_image.h"
 
 void TFrmMain::DateiDialogEinrichten()

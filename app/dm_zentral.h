@@ -5,7 +5,7 @@
 // wide hooks that move or resize the selection by the keyboard while the
 // main window is active and pass hints to the status bar.
 
-#include "app/dialogs/image_lists.h"
+#include "dialogs/common/image_lists.h"
 
 #include <QObject>
 

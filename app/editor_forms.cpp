@@ -1,7 +1,7 @@
 #include "app/editor_forms.h"
 
 #include "app/main_hooks.h"
-#include "app/dialogs/dlg_bereich_layout.h"
+#include "dialogs/common/dlg_bereich_layout.h"
 #include "dialogs/editors/fill/bereich_fill_frame.h"
 #include "dialogs/editors/fill/dlg_fuellung.h"
 #include "dialogs/editors/fill/frm_pattern_fill.h"

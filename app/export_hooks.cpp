@@ -1,6 +1,6 @@
 #include "app/export_hooks.h"
 
-#include "app/dialogs/dlg_select_directory.h"
+#include "dialogs/common/dlg_select_directory.h"
 #include "app/druck_datei.h"
 #include "app/frm_main_druck.h"
 #include "output/export/frm_druck_export.h"

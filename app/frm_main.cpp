@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/dm_zentral.h"
-#include "app/dialogs/qdv_viewer.h"
+#include "dialogs/common/qdv_viewer.h"
 #include "app/main_hooks.h"
 #include "app/zkw_painter.h"
 #include "base/basics_forms.h"

@@ -2,8 +2,8 @@
 // the current object or to its area, grouping, the stacking order, the
 // keyboard step, the grid and the guide lines of the page shown.
 
-#include "app/dialogs/dlg_fuehrungslinien.h"
-#include "app/dialogs/dlg_gitterlinien.h"
+#include "dialogs/common/dlg_fuehrungslinien.h"
+#include "dialogs/common/dlg_gitterlinien.h"
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
 #include "app/menu_mit_titel.h"

@@ -2,7 +2,7 @@
 // step, the object clipboard and the system clipboard, duplicating and
 // cloning, and the text-path and text-rectangle editing.
 
-#include "app/dialogs/dlg_klonen.h"
+#include "dialogs/common/dlg_klonen.h"
 #include "app/frm_main.h"
 #include "app/frm_main_datei.h"
 #include "app/main_hooks.h"

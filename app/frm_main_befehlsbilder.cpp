@@ -1,6 +1,6 @@
 #include "app/frm_main.h"
 
-#include "app/dialogs/image_lists.h"
+#include "dialogs/common/image_lists.h"
 #include "document/feld_types.h"
 
 #include <QPushButton>

@@ -5,7 +5,7 @@
 
 #include "app/frm_main_einfuegen.h"
 
-#include "app/dialogs/dlg_bereich_layout.h"
+#include "dialogs/common/dlg_bereich_layout.h"
 #include "app/dm_zentral.h"
 #include "app/frm_main.h"
 #include "app/main_hooks.h"

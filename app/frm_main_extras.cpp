@@ -1,9 +1,9 @@
 // The main window's "&Extras" and "&?" commands: moving the standard
 // folder, the program update, the help entries and the information box.
 
-#include "app/dialogs/dlg_select_directory.h"
-#include "app/dialogs/frm_infobox.h"
-#include "app/dialogs/qdv_viewer.h"
+#include "dialogs/common/dlg_select_directory.h"
+#include "dialogs/common/frm_infobox.h"
+#include "dialogs/common/qdv_viewer.h"
 #include "app/dm_zentral.h"
 #include "app/frm_main.h"
 #include "app/frm_main_datei.h"

@@ -1,7 +1,7 @@
 // The main window's start-up: the two steps on the event loop, the user's
 // folders, the file history, the calendar data and the notices.
 
-#include "app/dialogs/frm_willkommen.h"
+#include "dialogs/common/frm_willkommen.h"
 #include "app/dm_zentral.h"
 #include "app/frm_main.h"
 #include "app/frm_main_einfuegen.h"

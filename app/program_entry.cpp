@@ -1,7 +1,7 @@
 #include "app/program_entry.h"
 
 #include "app/application.h"
-#include "app/dialogs/frm_willkommen.h"
+#include "dialogs/common/frm_willkommen.h"
 #include "app/dm_zentral.h"
 #include "app/frm_main.h"
 #include "app/main_hooks.h"

@@ -1,6 +1,7 @@
 #include "app/update_hooks.h"
 
 #include "app/main_hooks.h"
+#include "dialogs/common/dlg_select_directory.h"
 #include "output/online/prog_update.h"
 #include "output/online/prog_update_dlg.h"
 
@@ -15,6 +16,9 @@ QString GefundeneVersion;
 
 void InitUpdateHooks()
 {
+    OnDownloadVerzeichnis = [](const QString& Info, const QString& OldPath, bool CanCreate, QString& NewPath) {
+        return TDlgSelectDirectory::Execute(Info, OldPath, CanCreate, NewPath);
+    };
     TMainHooks& hooks = MainHooks();
     hooks.UpdateEinstellungen = [] {
         TDlgProgUpdateEinst dialog(QApplication::activeWindow());
@@ -46,4 +50,5 @@ void DoneUpdateHooks()
     hooks.UpdateIntervallFragen = nullptr;
     hooks.UpdateEinstellungen = nullptr;
     GefundeneVersion.clear();
+    OnDownloadVerzeichnis = nullptr;
 }

@@ -3,9 +3,9 @@
 // loop loading and reducing the same files on one thread; and the longest
 // time the UI thread could not handle events meanwhile.
 
-#include "app/open_file/create_bitmap.h"
-#include "app/open_file/dlg_open_file.h"
-#include "app/open_file/loaded_files.h"
+#include "dialogs/open_file/create_bitmap.h"
+#include "dialogs/open_file/dlg_open_file.h"
+#include "dialogs/open_file/loaded_files.h"
 #include "base/options.h"
 #include "bench/bench_common.h"
 

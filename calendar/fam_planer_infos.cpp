@@ -1,7 +1,6 @@
 #include "calendar/fam_planer_infos.h"
 
 #include "base/filer.h"
-#include "base/layout_version.h"
 #include "calendar/tag_gitter.h"
 #include "calendar/zell_infos.h"
 #include "calendar_data/termin_gruppen.h"
@@ -9,15 +8,9 @@
 #include "platform/vcl/string_list.h"
 #include "text/font_info.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
-
-// Lengths in page units and percentages: finite and not negative.
-constexpr float MaxLaenge = 100000;
-constexpr float MaxDicke = 200;
-constexpr int32_t MaxMonate = 12;
 
 constexpr std::array<const char*, FamPlaInfoTypCount> FamPlaInfoTypNamen = {
     "Schulferien", "sonstige Ferien", "Urlaub 1",    "Urlaub 2",    "Urlaub 3",
@@ -48,18 +41,6 @@ void FillFamPlaInfoTypen(TStringList& Strings)
         Strings.SetNumber(Strings.Add(QString::fromUtf8(FamPlaInfoTypNamen[size_t(i)])), i);
 }
 
-StringAlignment ReadPlanerAusrichtung(TReader& Reader, bool Horizontal)
-{
-    const int32_t code = ReadOrdinal(Reader, 3);
-    if (LayoutVersion >= 22 || !Horizontal || code == 0)
-        return StringAlignment(code);
-    return code == 1 ? StringAlignmentFar : StringAlignmentCenter;
-}
-
-TSpZeGroesse ReadSpZeGroesse(TReader& Reader) { return TSpZeGroesse(ReadOrdinal(Reader, SpZeGroesseCount)); }
-float ReadPlanerLaenge(TReader& Reader) { return ReadSingleIn(Reader, 0, MaxLaenge); }
-float ReadPlanerDicke(TReader& Reader) { return ReadSingleIn(Reader, 0, MaxDicke); }
-
 int32_t ReadPlanerAnzahl(TReader& Reader)
 {
     // A column or row record takes more than four bytes.
@@ -67,14 +48,6 @@ int32_t ReadPlanerAnzahl(TReader& Reader)
     if (anzahl < 1)
         RaiseReadError();
     return anzahl;
-}
-
-int32_t ReadPlanerMonate(TReader& Reader)
-{
-    const int32_t monate = Reader.ReadInteger();
-    if (monate < 1 || monate > MaxMonate)
-        RaiseReadError();
-    return monate;
 }
 
 // ------------------------------------------------------------- cell place
@@ -176,7 +149,7 @@ void TFamPlaSpalte::Write(TWriter& Writer) const
 // ---------------------------------------------------------------- planner
 
 TFamPlanerInfos::TFamPlanerInfos()
-    : FMonFuellung(std::make_unique<TFillInfo>(ARGB(0xFF90EE90), false, frtReadFirst)),
+    : TPlanerInfosBasis(10, 50, 10, 300),
       FZeiFuellung(std::make_unique<TZellFuellung>()),
       FSpKopfFont(std::make_unique<TFontInfo>()),
       FSpKFuellung(std::make_unique<TFillInfo>(ARGB(0xFFD8BFD8), false, frtReadFirst))
@@ -191,15 +164,8 @@ void TFamPlanerInfos::Assign(const TFamPlanerInfos& Source)
     if (&Source == this)
         return;
     FSpalten.Assign(Source.FSpalten);
-    FMonate = Source.FMonate;
+    AssignBasis(Source);
     FZeigeMonat = Source.FZeigeMonat;
-    FMonGroesse = Source.FMonGroesse;
-    FMonRelativ = Source.FMonRelativ;
-    FMonFest = Source.FMonFest;
-    FMonFuellung->Copy(Source.FMonFuellung.get());
-    FDatGroesse = Source.FDatGroesse;
-    FDatRelativ = Source.FDatRelativ;
-    FDatFest = Source.FDatFest;
     FZeiFuellen = Source.FZeiFuellen;
     FZeiFuellung->Assign(*Source.FZeiFuellung);
     FSpKopfFont->Assign(*Source.FSpKopfFont);
@@ -212,14 +178,6 @@ void TFamPlanerInfos::Assign(const TFamPlanerInfos& Source)
     FZeigeJahr = Source.FZeigeJahr;
     FJahrHorzAusr = Source.FJahrHorzAusr;
     FJahrVertAusr = Source.FJahrVertAusr;
-    FHTLVwDicke = Source.FHTLVwDicke;
-    FHTLDicke = Source.FHTLDicke;
-    FHTLVwFarbe = Source.FHTLVwFarbe;
-    FHTLFarbe = Source.FHTLFarbe;
-    FVTLVwDicke = Source.FVTLVwDicke;
-    FVTLDicke = Source.FVTLDicke;
-    FVTLVwFarbe = Source.FVTLVwFarbe;
-    FVTLFarbe = Source.FVTLFarbe;
 }
 
 void TFamPlanerInfos::UpdateUsedResources()
@@ -236,13 +194,7 @@ void TFamPlanerInfos::Read(TReader& Reader)
 {
     FMonate = ReadPlanerMonate(Reader);
     FZeigeMonat = TFamPlaZeigeMonat(ReadOrdinal(Reader, FamPlaZeigeMonatCount));
-    FMonGroesse = ReadSpZeGroesse(Reader);
-    FMonRelativ = ReadPlanerLaenge(Reader);
-    FMonFest = ReadPlanerLaenge(Reader);
-    FMonFuellung->Read(Reader);
-    FDatGroesse = ReadSpZeGroesse(Reader);
-    FDatRelativ = ReadPlanerLaenge(Reader);
-    FDatFest = ReadPlanerLaenge(Reader);
+    ReadGroessen(Reader);
     FZeiFuellen = Reader.ReadBoolean();
     FZeiFuellung->Read(Reader);
     FSpKopfFont->Read(Reader);
@@ -255,14 +207,7 @@ void TFamPlanerInfos::Read(TReader& Reader)
     FZeigeJahr = Reader.ReadBoolean();
     FJahrHorzAusr = ReadPlanerAusrichtung(Reader, true);
     FJahrVertAusr = ReadPlanerAusrichtung(Reader, false);
-    FHTLVwDicke = Reader.ReadBoolean();
-    FHTLDicke = ReadPlanerDicke(Reader);
-    FHTLVwFarbe = Reader.ReadBoolean();
-    FHTLFarbe = ARGB(uint32_t(Reader.ReadInt64()));
-    FVTLVwDicke = Reader.ReadBoolean();
-    FVTLDicke = ReadPlanerDicke(Reader);
-    FVTLVwFarbe = Reader.ReadBoolean();
-    FVTLFarbe = ARGB(uint32_t(Reader.ReadInt64()));
+    ReadTrennlinien(Reader);
     FSpalten.Read(Reader);
 }
 
@@ -270,13 +215,7 @@ void TFamPlanerInfos::Write(TWriter& Writer) const
 {
     Writer.WriteInteger(FMonate);
     Writer.WriteInteger(int32_t(FZeigeMonat));
-    Writer.WriteInteger(int32_t(FMonGroesse));
-    Writer.WriteFloat(FMonRelativ);
-    Writer.WriteFloat(FMonFest);
-    FMonFuellung->Write(Writer);
-    Writer.WriteInteger(int32_t(FDatGroesse));
-    Writer.WriteFloat(FDatRelativ);
-    Writer.WriteFloat(FDatFest);
+    WriteGroessen(Writer);
     Writer.WriteBoolean(FZeiFuellen);
     FZeiFuellung->Write(Writer);
     FSpKopfFont->Write(Writer);
@@ -289,13 +228,6 @@ void TFamPlanerInfos::Write(TWriter& Writer) const
     Writer.WriteBoolean(FZeigeJahr);
     Writer.WriteInteger(int32_t(FJahrHorzAusr));
     Writer.WriteInteger(int32_t(FJahrVertAusr));
-    Writer.WriteBoolean(FHTLVwDicke);
-    Writer.WriteFloat(FHTLDicke);
-    Writer.WriteBoolean(FHTLVwFarbe);
-    Writer.WriteInteger(uint32_t(FHTLFarbe));
-    Writer.WriteBoolean(FVTLVwDicke);
-    Writer.WriteFloat(FVTLDicke);
-    Writer.WriteBoolean(FVTLVwFarbe);
-    Writer.WriteInteger(uint32_t(FVTLFarbe));
+    WriteTrennlinien(Writer);
     FSpalten.Write(Writer);
 }

@@ -6,6 +6,7 @@
 // row, and the separators between months and after the date column.
 
 #include "calendar/planer_eintraege.h"
+#include "calendar/planer_infos_basis.h"
 #include "platform/gdiplus/gp_image_types.h"
 #include "platform/gdiplus/gp_string_format.h"
 #include "platform/gdiplus/gp_types.h"
@@ -29,11 +30,6 @@ class TTerminGruppe;
 class TWriter;
 class TZellFuellung;
 
-// A header row, header column, month band or date row sized like the
-// others, as a percentage, or fixed in page units.
-enum TSpZeGroesse : uint8_t { szgGleich, szgRelativ, szgFest };
-constexpr int32_t SpZeGroesseCount = szgFest + 1;
-
 // The kinds of information of a family member's column; the ordinal is
 // also the category of a vacation.
 enum TFamPlaInfoTyp : uint8_t {
@@ -56,23 +52,6 @@ constexpr int32_t FamPlaZeigeMonatCount = fpzmSpalte + 1;
 // Adds the display names of the kinds in order, each with its ordinal as
 // the line's number.
 void FillFamPlaInfoTypen(TStringList& Strings);
-
-// What the planners share in their records: an alignment, stored from
-// layout version 22 as a StringAlignment and before that as an older code
-// (horizontal 0, 1, 2: near, far, centre; vertical: near, centre, far);
-// a size mode; a length in page units or a percentage; a separator
-// thickness.
-StringAlignment ReadPlanerAusrichtung(TReader& Reader, bool Horizontal);
-TSpZeGroesse ReadSpZeGroesse(TReader& Reader);
-float ReadPlanerLaenge(TReader& Reader);
-float ReadPlanerDicke(TReader& Reader);
-// The months a planner shows: 1 to 12.
-int32_t ReadPlanerMonate(TReader& Reader);
-
-// A planner's text in Rect less Dx left and right and Dy at top and
-// bottom, in the font's colour, turned by Angle degrees.
-void DrawPlanerText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& Rect,
-                    StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle, float Dx, float Dy);
 
 // The place of one kind inside a column's day cell, in the column's units.
 class TFamPlaZellInfo {
@@ -153,7 +132,7 @@ private:
 };
 
 // The settings of the family planner.
-class TFamPlanerInfos {
+class TFamPlanerInfos : public TPlanerInfosBasis {
 public:
     // Four default columns.
     TFamPlanerInfos();
@@ -192,9 +171,6 @@ public:
     // Separators and grid of one month.
     void PaintGitter(TMyGraphics& Graphics, const TGPRectF& OutRect, const TLinienInfo& HGitter,
                      const TLinienInfo& VGitter, int32_t Tage) const;
-    // The text in Rect less a hundredth (at least 2) on every side.
-    void DrawInfoText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& Rect,
-                      StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle) const;
 
     int32_t Count() const { return FSpalten.Count(); }
     // Deletes columns from the end or appends default ones.
@@ -203,23 +179,8 @@ public:
     TFamPlaSpalte& InsertSpalte(int32_t Index) { return FSpalten.Insert(Index); }
     void RemoveSpalte(int32_t Index) { FSpalten.Remove(Index); }
 
-    int32_t Monate() const { return FMonate; }
-    void SetMonate(int32_t Value) { FMonate = Value; }
     TFamPlaZeigeMonat ZeigeMonat() const { return FZeigeMonat; }
     void SetZeigeMonat(TFamPlaZeigeMonat Value) { FZeigeMonat = Value; }
-    TSpZeGroesse MonGroesse() const { return FMonGroesse; }
-    void SetMonGroesse(TSpZeGroesse Value) { FMonGroesse = Value; }
-    float MonRelativ() const { return FMonRelativ; }
-    void SetMonRelativ(float Value) { FMonRelativ = Value; }
-    float MonFest() const { return FMonFest; }
-    void SetMonFest(float Value) { FMonFest = Value; }
-    TFillInfo& MonFuellung() const { return *FMonFuellung; }
-    TSpZeGroesse DatGroesse() const { return FDatGroesse; }
-    void SetDatGroesse(TSpZeGroesse Value) { FDatGroesse = Value; }
-    float DatRelativ() const { return FDatRelativ; }
-    void SetDatRelativ(float Value) { FDatRelativ = Value; }
-    float DatFest() const { return FDatFest; }
-    void SetDatFest(float Value) { FDatFest = Value; }
     bool ZeiFuellen() const { return FZeiFuellen; }
     void SetZeiFuellen(bool Value) { FZeiFuellen = Value; }
     TZellFuellung& ZeiFuellung() const { return *FZeiFuellung; }
@@ -241,52 +202,18 @@ public:
     void SetJahrHorzAusr(StringAlignment Value) { FJahrHorzAusr = Value; }
     StringAlignment JahrVertAusr() const { return FJahrVertAusr; }
     void SetJahrVertAusr(StringAlignment Value) { FJahrVertAusr = Value; }
-    bool HTLVwDicke() const { return FHTLVwDicke; }
-    void SetHTLVwDicke(bool Value) { FHTLVwDicke = Value; }
-    float HTLDicke() const { return FHTLDicke; }
-    void SetHTLDicke(float Value) { FHTLDicke = Value; }
-    bool HTLVwFarbe() const { return FHTLVwFarbe; }
-    void SetHTLVwFarbe(bool Value) { FHTLVwFarbe = Value; }
-    ARGB HTLFarbe() const { return FHTLFarbe; }
-    void SetHTLFarbe(ARGB Value) { FHTLFarbe = Value; }
-    bool VTLVwDicke() const { return FVTLVwDicke; }
-    void SetVTLVwDicke(bool Value) { FVTLVwDicke = Value; }
-    float VTLDicke() const { return FVTLDicke; }
-    void SetVTLDicke(float Value) { FVTLDicke = Value; }
-    bool VTLVwFarbe() const { return FVTLVwFarbe; }
-    void SetVTLVwFarbe(bool Value) { FVTLVwFarbe = Value; }
-    ARGB VTLFarbe() const { return FVTLFarbe; }
-    void SetVTLFarbe(ARGB Value) { FVTLFarbe = Value; }
 
     // The working sizes of the layout.
-    float AktHTLSize() const { return FAktHTLSize; }
-    float AktVTLSize() const { return FAktVTLSize; }
     float AktDatWidth() const { return FAktDatWidth; }
     float AktMonWidth() const { return FAktMonWidth; }
-    float AktSpaWidth() const { return FAktSpaWidth; }
     float AktSpKHeight() const { return FAktSpKHeight; }
-    float AktMonHeight() const { return FAktMonHeight; }
-    float AktZeiHeight() const { return FAktZeiHeight; }
 
 private:
-    float FAktHTLSize = 0;
-    float FAktVTLSize = 0;
     float FAktDatWidth = 0;
     float FAktMonWidth = 0;
-    float FAktSpaWidth = 0;
     float FAktSpKHeight = 0;
-    float FAktMonHeight = 0;
-    float FAktZeiHeight = 0;
-    int32_t FMonate = 1;
     TPlanerEintraege<TFamPlaSpalte> FSpalten;
     TFamPlaZeigeMonat FZeigeMonat = fpzmNein;
-    TSpZeGroesse FMonGroesse = szgGleich;
-    float FMonRelativ = 10;
-    float FMonFest = 50;
-    std::unique_ptr<TFillInfo> FMonFuellung;
-    TSpZeGroesse FDatGroesse = szgGleich;
-    float FDatRelativ = 10;
-    float FDatFest = 300;
     bool FZeiFuellen = false;
     std::unique_ptr<TZellFuellung> FZeiFuellung;
     std::unique_ptr<TFontInfo> FSpKopfFont;
@@ -299,12 +226,4 @@ private:
     bool FZeigeJahr = false;
     StringAlignment FJahrHorzAusr = StringAlignmentCenter;
     StringAlignment FJahrVertAusr = StringAlignmentCenter;
-    bool FHTLVwDicke = false;
-    float FHTLDicke = 6;
-    bool FHTLVwFarbe = false;
-    ARGB FHTLFarbe = 0xFF000000;
-    bool FVTLVwDicke = false;
-    float FVTLDicke = 6;
-    bool FVTLVwFarbe = false;
-    ARGB FVTLFarbe = 0xFF000000;
 };

@@ -318,23 +318,13 @@ void TFeldKalender::SetDK5x5EmptyNames(bool Value)
 
 void TFeldKalender::SetInhalt(TTagInhalt Index, bool Anzeigen, const TZellBereich& Zelle)
 {
-    TTagInhaltInfo& info = FTagInhaltInfos->Items(Index);
-    info.SetAnzeigen(Anzeigen);
-    info.SetZelle(Zelle);
+    FTagInhaltInfos->Items(Index).SetLage(Anzeigen, Zelle);
 }
 
 void TFeldKalender::SetInhaltAusr(TTagInhalt Index, bool Anzeigen, const TZellBereich& Zelle,
                                   StringAlignment AlignH, StringAlignment AlignV, int32_t Linien)
 {
-    SetInhalt(Index, Anzeigen, Zelle);
-    TTagInhaltInfo& info = FTagInhaltInfos->Items(Index);
-    info.SetAlignmentH(AlignH);
-    info.SetAlignmentV(AlignV);
-    info.SetAngle(0);
-    info.LinieLinks().SetZeigen((Linien & LinieLinks) != 0);
-    info.LinieOben().SetZeigen((Linien & LinieOben) != 0);
-    info.LinieRechts().SetZeigen((Linien & LinieRechts) != 0);
-    info.LinieUnten().SetZeigen((Linien & LinieUnten) != 0);
+    FTagInhaltInfos->Items(Index).SetLage(Anzeigen, Zelle, AlignH, AlignV, Linien);
 }
 
 void TFeldKalender::BerechneAktMonat()

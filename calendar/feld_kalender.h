@@ -43,12 +43,6 @@ class TTagResInfos;
 class TTextInfo;
 class TZellFuellung;
 
-// Lines of a content's part that SetInhaltAusr switches on.
-constexpr int32_t LinieLinks = 1;
-constexpr int32_t LinieOben = 2;
-constexpr int32_t LinieRechts = 4;
-constexpr int32_t LinieUnten = 8;
-
 // The free fields of the 5 x 5 design, A to M.
 constexpr int32_t DK5x5Felder = 13;
 

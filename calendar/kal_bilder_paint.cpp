@@ -199,22 +199,7 @@ void TFeldKalBilder::AfterMove(bool Shift, bool Horizontal, int Align)
         return;
     UpdateRects();
     UpdatePicRects();
-    const TGPRectF r = OrgRect();
-    if (Horizontal) {
-        if (Align == raNear)
-            SetAlignLeft(r.X);
-        else if (Align == raCenter)
-            SetAlignCenterH(r.X + r.Width / 2);
-        else
-            SetAlignRight(r.X + r.Width);
-    } else {
-        if (Align == raNear)
-            SetAlignTop(r.Y);
-        else if (Align == raCenter)
-            SetAlignCenterV(r.Y + r.Height / 2);
-        else
-            SetAlignBottom(r.Y + r.Height);
-    }
+    SetAlignAn(OrgRect(), Horizontal, TRectAlign(Align));
 }
 
 void TFeldKalBilder::MoveLeft(bool Shift)

@@ -28,14 +28,6 @@ float GesetzteGroesse(TSpZeGroesse Groesse, float Laenge, float Relativ, float F
 
 }  // namespace
 
-void DrawPlanerText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& Rect,
-                    StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle, float Dx, float Dy)
-{
-    const TGPRectF r{Rect.X + Dx, Rect.Y + Dy, Rect.Width - 2 * Dx, Rect.Height - 2 * Dy};
-    const auto font = FontInfo.CreateFont(Graphics);
-    Graphics.DrawRotateTextRect(font.get(), FontInfo.Color(), Text, r, AlignmentH, AlignmentV, -Angle);
-}
-
 // ------------------------------------------------------------ the column
 
 void TFamPlaSpalte::GetInfoRect(TGPRectF& R, const TGPRectF& OutRect, const TRect& Zelle) const
@@ -60,19 +52,10 @@ void TFamPlaSpalte::DrawZellText(TMyGraphics& Graphics, const TFontInfo& FontInf
 
 // ----------------------------------------------------------- the planner
 
-void TFamPlanerInfos::DrawInfoText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text,
-                                   const TGPRectF& Rect, StringAlignment AlignmentH, StringAlignment AlignmentV,
-                                   float Angle) const
-{
-    DrawPlanerText(Graphics, FontInfo, Text, Rect, AlignmentH, AlignmentV, Angle, std::max(Rect.Width / 100, 2.0f),
-                   std::max(Rect.Height / 100, 2.0f));
-}
-
 void TFamPlanerInfos::UpdateSizes(const TGPRectF& OutRect, int32_t AktMonat, int32_t AktJahr)
 {
     const float n = float(Count());
-    FAktHTLSize = FHTLVwDicke ? FHTLDicke : 0;
-    FAktVTLSize = FVTLVwDicke ? FVTLDicke : 0;
+    UpdateTrennlinien();
     const float w = OutRect.Width - FAktVTLSize;
     const float h = OutRect.Height - FAktHTLSize * float(FMonate);
     const float dat = GesetzteGroesse(FDatGroesse, w, FDatRelativ, FDatFest);

@@ -45,8 +45,7 @@ float TKalPlanerInfos::MonBlkHeight() const
 void TKalPlanerInfos::UpdateSizes(const TGPRectF& OutRect, int32_t AktMonat, int32_t AktJahr)
 {
     const float n = float(Count());
-    FAktHTLSize = FHTLVwDicke ? FHTLDicke : 0;
-    FAktVTLSize = FVTLVwDicke ? FVTLDicke : 0;
+    UpdateTrennlinien();
     float e, b, w, h;
     if (FMonateVert) {
         e = FMonate == 1 ? float(TageImMonat(uint16_t(AktMonat), uint16_t(AktJahr))) : 31;
@@ -231,14 +230,6 @@ void TKalPlanerInfos::PaintGitter(TMyGraphics& Graphics, const TGPRectF& OutRect
         for (int32_t k = 1; k < Tage; ++k)
             VGitter.DrawVertLine(Graphics, *GPSharedPen, OutRect.X + float(k) * FAktSpaWidth, ys, ye);
     }
-}
-
-void TKalPlanerInfos::DrawInfoText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text,
-                                   const TGPRectF& Rect, StringAlignment AlignmentH, StringAlignment AlignmentV,
-                                   float Angle) const
-{
-    DrawPlanerText(Graphics, FontInfo, Text, Rect, AlignmentH, AlignmentV, Angle, std::max(Rect.Width / 100, 2.0f),
-                   std::max(Rect.Height / 100, 2.0f));
 }
 
 // ------------------------------------------------------ the arrangement

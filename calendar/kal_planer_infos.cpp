@@ -95,7 +95,7 @@ void TKalPlaZeile::Write(TWriter& Writer) const
 // ---------------------------------------------------------------- planner
 
 TKalPlanerInfos::TKalPlanerInfos()
-    : FMonFuellung(std::make_unique<TFillInfo>(ARGB(0xFF90EE90), false, frtReadFirst)),
+    : TPlanerInfosBasis(5, 100, 5, 100),
       FZeKopfFont(std::make_unique<TFontInfo>()),
       FZeKFuellung(std::make_unique<TFillInfo>(ARGB(0xFFD8BFD8), false, frtReadFirst)),
       FDaKFuellung(std::make_unique<TFillInfo>(ARGB(0xFFD8BFD8), false, frtReadFirst)),
@@ -111,17 +111,10 @@ void TKalPlanerInfos::Assign(const TKalPlanerInfos& Source)
     if (&Source == this)
         return;
     FZeilen.Assign(Source.FZeilen);
+    AssignBasis(Source);
     FKalPlanerInh = Source.FKalPlanerInh;
-    FMonate = Source.FMonate;
     FMonateVert = Source.FMonateVert;
     FZeigeMonat = Source.FZeigeMonat;
-    FMonGroesse = Source.FMonGroesse;
-    FMonRelativ = Source.FMonRelativ;
-    FMonFest = Source.FMonFest;
-    FMonFuellung->Copy(Source.FMonFuellung.get());
-    FDatGroesse = Source.FDatGroesse;
-    FDatRelativ = Source.FDatRelativ;
-    FDatFest = Source.FDatFest;
     FZeigeKuerzel = Source.FZeigeKuerzel;
     FZeKopfFont->Assign(*Source.FZeKopfFont);
     FZeKHorzAusr = Source.FZeKHorzAusr;
@@ -137,14 +130,6 @@ void TKalPlanerInfos::Assign(const TKalPlanerInfos& Source)
     FDaKFuellung->Copy(Source.FDaKFuellung.get());
     FSpaFuellen = Source.FSpaFuellen;
     FSpaFuellung->Assign(*Source.FSpaFuellung);
-    FHTLVwDicke = Source.FHTLVwDicke;
-    FHTLDicke = Source.FHTLDicke;
-    FHTLVwFarbe = Source.FHTLVwFarbe;
-    FHTLFarbe = Source.FHTLFarbe;
-    FVTLVwDicke = Source.FVTLVwDicke;
-    FVTLDicke = Source.FVTLDicke;
-    FVTLVwFarbe = Source.FVTLVwFarbe;
-    FVTLFarbe = Source.FVTLFarbe;
 }
 
 void TKalPlanerInfos::UpdateUsedResources()
@@ -164,13 +149,7 @@ void TKalPlanerInfos::Read(TReader& Reader)
     FMonate = ReadPlanerMonate(Reader);
     FMonateVert = Reader.ReadBoolean();
     FZeigeMonat = Reader.ReadBoolean();
-    FMonGroesse = ReadSpZeGroesse(Reader);
-    FMonRelativ = ReadPlanerLaenge(Reader);
-    FMonFest = ReadPlanerLaenge(Reader);
-    FMonFuellung->Read(Reader);
-    FDatGroesse = ReadSpZeGroesse(Reader);
-    FDatRelativ = ReadPlanerLaenge(Reader);
-    FDatFest = ReadPlanerLaenge(Reader);
+    ReadGroessen(Reader);
     FZeigeKuerzel = Reader.ReadBoolean();
     FZeKopfFont->Read(Reader);
     FZeKHorzAusr = ReadPlanerAusrichtung(Reader, true);
@@ -186,14 +165,7 @@ void TKalPlanerInfos::Read(TReader& Reader)
     FDaKFuellung->Read(Reader);
     FSpaFuellen = Reader.ReadBoolean();
     FSpaFuellung->Read(Reader);
-    FHTLVwDicke = Reader.ReadBoolean();
-    FHTLDicke = ReadPlanerDicke(Reader);
-    FHTLVwFarbe = Reader.ReadBoolean();
-    FHTLFarbe = ARGB(uint32_t(Reader.ReadInt64()));
-    FVTLVwDicke = Reader.ReadBoolean();
-    FVTLDicke = ReadPlanerDicke(Reader);
-    FVTLVwFarbe = Reader.ReadBoolean();
-    FVTLFarbe = ARGB(uint32_t(Reader.ReadInt64()));
+    ReadTrennlinien(Reader);
     FZeilen.Read(Reader);
 }
 
@@ -203,13 +175,7 @@ void TKalPlanerInfos::Write(TWriter& Writer) const
     Writer.WriteInteger(FMonate);
     Writer.WriteBoolean(FMonateVert);
     Writer.WriteBoolean(FZeigeMonat);
-    Writer.WriteInteger(int32_t(FMonGroesse));
-    Writer.WriteFloat(FMonRelativ);
-    Writer.WriteFloat(FMonFest);
-    FMonFuellung->Write(Writer);
-    Writer.WriteInteger(int32_t(FDatGroesse));
-    Writer.WriteFloat(FDatRelativ);
-    Writer.WriteFloat(FDatFest);
+    WriteGroessen(Writer);
     Writer.WriteBoolean(FZeigeKuerzel);
     FZeKopfFont->Write(Writer);
     Writer.WriteInteger(int32_t(FZeKHorzAusr));
@@ -225,13 +191,6 @@ void TKalPlanerInfos::Write(TWriter& Writer) const
     FDaKFuellung->Write(Writer);
     Writer.WriteBoolean(FSpaFuellen);
     FSpaFuellung->Write(Writer);
-    Writer.WriteBoolean(FHTLVwDicke);
-    Writer.WriteFloat(FHTLDicke);
-    Writer.WriteBoolean(FHTLVwFarbe);
-    Writer.WriteInteger(uint32_t(FHTLFarbe));
-    Writer.WriteBoolean(FVTLVwDicke);
-    Writer.WriteFloat(FVTLDicke);
-    Writer.WriteBoolean(FVTLVwFarbe);
-    Writer.WriteInteger(uint32_t(FVTLFarbe));
+    WriteTrennlinien(Writer);
     FZeilen.Write(Writer);
 }

@@ -75,7 +75,7 @@ private:
 };
 
 // The settings of the five planners.
-class TKalPlanerInfos {
+class TKalPlanerInfos : public TPlanerInfosBasis {
 public:
     // Four default rows.
     TKalPlanerInfos();
@@ -116,9 +116,6 @@ public:
     // above it.
     void PaintGitter(TMyGraphics& Graphics, const TGPRectF& OutRect, const TLinienInfo& HGitter,
                      const TLinienInfo& VGitter, int32_t Tage, bool HorzTrennLinie) const;
-    // The text in Rect less a hundredth (at least 2) on every side.
-    void DrawInfoText(TMyGraphics& Graphics, const TFontInfo& FontInfo, const QString& Text, const TGPRectF& Rect,
-                      StringAlignment AlignmentH, StringAlignment AlignmentV, float Angle) const;
     // A row header's text: its own, else by the content the subject's
     // abbreviation or name.
     QString ZeKopfText(const TKalPlaZeile& Zeile) const;
@@ -134,25 +131,10 @@ public:
 
     TKalPlanerInh KalPlanerInh() const { return FKalPlanerInh; }
     void SetKalPlanerInh(TKalPlanerInh Value) { FKalPlanerInh = Value; }
-    int32_t Monate() const { return FMonate; }
-    void SetMonate(int32_t Value) { FMonate = Value; }
     bool MonateVert() const { return FMonateVert; }
     void SetMonateVert(bool Value) { FMonateVert = Value; }
     bool ZeigeMonat() const { return FZeigeMonat; }
     void SetZeigeMonat(bool Value) { FZeigeMonat = Value; }
-    TSpZeGroesse MonGroesse() const { return FMonGroesse; }
-    void SetMonGroesse(TSpZeGroesse Value) { FMonGroesse = Value; }
-    float MonRelativ() const { return FMonRelativ; }
-    void SetMonRelativ(float Value) { FMonRelativ = Value; }
-    float MonFest() const { return FMonFest; }
-    void SetMonFest(float Value) { FMonFest = Value; }
-    TFillInfo& MonFuellung() const { return *FMonFuellung; }
-    TSpZeGroesse DatGroesse() const { return FDatGroesse; }
-    void SetDatGroesse(TSpZeGroesse Value) { FDatGroesse = Value; }
-    float DatRelativ() const { return FDatRelativ; }
-    void SetDatRelativ(float Value) { FDatRelativ = Value; }
-    float DatFest() const { return FDatFest; }
-    void SetDatFest(float Value) { FDatFest = Value; }
     bool ZeigeKuerzel() const { return FZeigeKuerzel; }
     void SetZeigeKuerzel(bool Value) { FZeigeKuerzel = Value; }
     TFontInfo& ZeKopfFont() const { return *FZeKopfFont; }
@@ -179,45 +161,16 @@ public:
     bool SpaFuellen() const { return FSpaFuellen; }
     void SetSpaFuellen(bool Value) { FSpaFuellen = Value; }
     TZellFuellung& SpaFuellung() const { return *FSpaFuellung; }
-    bool HTLVwDicke() const { return FHTLVwDicke; }
-    void SetHTLVwDicke(bool Value) { FHTLVwDicke = Value; }
-    float HTLDicke() const { return FHTLDicke; }
-    void SetHTLDicke(float Value) { FHTLDicke = Value; }
-    bool HTLVwFarbe() const { return FHTLVwFarbe; }
-    void SetHTLVwFarbe(bool Value) { FHTLVwFarbe = Value; }
-    ARGB HTLFarbe() const { return FHTLFarbe; }
-    void SetHTLFarbe(ARGB Value) { FHTLFarbe = Value; }
-    bool VTLVwDicke() const { return FVTLVwDicke; }
-    void SetVTLVwDicke(bool Value) { FVTLVwDicke = Value; }
-    float VTLDicke() const { return FVTLDicke; }
-    void SetVTLDicke(float Value) { FVTLDicke = Value; }
-    bool VTLVwFarbe() const { return FVTLVwFarbe; }
-    void SetVTLVwFarbe(bool Value) { FVTLVwFarbe = Value; }
-    ARGB VTLFarbe() const { return FVTLFarbe; }
-    void SetVTLFarbe(ARGB Value) { FVTLFarbe = Value; }
 
     // The working sizes of the layout.
-    float AktHTLSize() const { return FAktHTLSize; }
-    float AktVTLSize() const { return FAktVTLSize; }
     float AktZeKWidth() const { return FAktZeKWidth; }
-    float AktSpaWidth() const { return FAktSpaWidth; }
     float AktDatHeight() const { return FAktDatHeight; }
-    float AktMonHeight() const { return FAktMonHeight; }
-    float AktZeiHeight() const { return FAktZeiHeight; }
 
 private:
     TKalPlanerInh FKalPlanerInh = kpiLeer;
-    int32_t FMonate = 1;
     bool FMonateVert = false;
     TPlanerEintraege<TKalPlaZeile> FZeilen;
     bool FZeigeMonat = false;
-    TSpZeGroesse FMonGroesse = szgGleich;
-    float FMonRelativ = 5;
-    float FMonFest = 100;
-    std::unique_ptr<TFillInfo> FMonFuellung;
-    TSpZeGroesse FDatGroesse = szgGleich;
-    float FDatRelativ = 5;
-    float FDatFest = 100;
     bool FZeigeKuerzel = false;
     std::unique_ptr<TFontInfo> FZeKopfFont;
     StringAlignment FZeKHorzAusr = StringAlignmentCenter;
@@ -233,19 +186,6 @@ private:
     std::unique_ptr<TFillInfo> FDaKFuellung;
     bool FSpaFuellen = false;
     std::unique_ptr<TZellFuellung> FSpaFuellung;
-    bool FHTLVwDicke = false;
-    float FHTLDicke = 6;
-    bool FHTLVwFarbe = false;
-    ARGB FHTLFarbe = 0xFF000000;
-    bool FVTLVwDicke = false;
-    float FVTLDicke = 6;
-    bool FVTLVwFarbe = false;
-    ARGB FVTLFarbe = 0xFF000000;
-    float FAktHTLSize = 0;
-    float FAktVTLSize = 0;
     float FAktZeKWidth = 0;
-    float FAktSpaWidth = 0;
     float FAktDatHeight = 0;
-    float FAktMonHeight = 0;
-    float FAktZeiHeight = 0;
 };

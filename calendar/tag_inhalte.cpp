@@ -128,6 +128,25 @@ TTagInhaltInfo::TTagInhaltInfo()
 
 TTagInhaltInfo::~TTagInhaltInfo() = default;
 
+void TTagInhaltInfo::SetLage(bool Anzeigen, const TZellBereich& Zelle)
+{
+    FAnzeigen = Anzeigen;
+    FZelle = Zelle;
+}
+
+void TTagInhaltInfo::SetLage(bool Anzeigen, const TZellBereich& Zelle, StringAlignment AlignH,
+                             StringAlignment AlignV, int32_t Linien)
+{
+    SetLage(Anzeigen, Zelle);
+    FAlignmentH = AlignH;
+    FAlignmentV = AlignV;
+    FAngle = 0;
+    FLinieLinks->SetZeigen((Linien & ::LinieLinks) != 0);
+    FLinieOben->SetZeigen((Linien & ::LinieOben) != 0);
+    FLinieRechts->SetZeigen((Linien & ::LinieRechts) != 0);
+    FLinieUnten->SetZeigen((Linien & ::LinieUnten) != 0);
+}
+
 void TTagInhaltInfo::Assign(const TTagInhaltInfo& Source)
 {
     FAnzeigen = Source.FAnzeigen;

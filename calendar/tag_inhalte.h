@@ -145,6 +145,13 @@ struct TZellBereich {
     bool operator==(const TZellBereich&) const = default;
 };
 
+// The frame lines of a content's part that TTagInhaltInfo::SetLage switches
+// on, by bit.
+constexpr int32_t LinieLinks = 1;
+constexpr int32_t LinieOben = 2;
+constexpr int32_t LinieRechts = 4;
+constexpr int32_t LinieUnten = 8;
+
 // One frame line along an edge of a content's part.
 class TRahmenLinie {
 public:
@@ -196,6 +203,12 @@ public:
     TTagInhaltInfo& operator=(const TTagInhaltInfo&) = delete;
 
     void Assign(const TTagInhaltInfo& Source);
+    // Whether the content shows, and the unit rectangle it takes.
+    void SetLage(bool Anzeigen, const TZellBereich& Zelle);
+    // Also the alignments, angle 0 and the frame lines by the bits of
+    // Linien.
+    void SetLage(bool Anzeigen, const TZellBereich& Zelle, StringAlignment AlignH, StringAlignment AlignV,
+                 int32_t Linien);
     // The normal fill when it is used, else null.
     TFillInfo* GetFuellung() const;
     void SternZchnInclude(TSZAnzObjekt Objekt);

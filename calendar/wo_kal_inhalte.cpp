@@ -115,23 +115,13 @@ TGPRectF TZellInhalte::GetInhRect(const TGPRectF& OutRect, TWKInhalt Inhalt) con
 
 void TZellInhalte::SetInhaltInfo(TWKInhalt Inhalt, bool Anzeigen, const TZellBereich& Zelle)
 {
-    TTagInhaltInfo& info = FInhaltInfos->Items(Inhalt);
-    info.SetAnzeigen(Anzeigen);
-    info.SetZelle(Zelle);
+    FInhaltInfos->Items(Inhalt).SetLage(Anzeigen, Zelle);
 }
 
 void TZellInhalte::SetInhaltInfo(TWKInhalt Inhalt, bool Anzeigen, const TZellBereich& Zelle,
                                  StringAlignment HorzAlignment, StringAlignment VertAlignment, int32_t Rahmen)
 {
-    SetInhaltInfo(Inhalt, Anzeigen, Zelle);
-    TTagInhaltInfo& info = FInhaltInfos->Items(Inhalt);
-    info.SetAlignmentH(HorzAlignment);
-    info.SetAlignmentV(VertAlignment);
-    info.SetAngle(0);
-    info.LinieLinks().SetZeigen((Rahmen & WKLinieLinks) != 0);
-    info.LinieOben().SetZeigen((Rahmen & WKLinieOben) != 0);
-    info.LinieRechts().SetZeigen((Rahmen & WKLinieRechts) != 0);
-    info.LinieUnten().SetZeigen((Rahmen & WKLinieUnten) != 0);
+    FInhaltInfos->Items(Inhalt).SetLage(Anzeigen, Zelle, HorzAlignment, VertAlignment, Rahmen);
 }
 
 // ----------------------------------------------------------------- texts

@@ -32,10 +32,10 @@ struct TMondphase;
 constexpr int32_t MaxNTDieErsten = 1000;
 
 // The frame lines SetInhaltInfo switches on, by bit.
-constexpr int32_t WKLinieLinks = 1;
-constexpr int32_t WKLinieOben = 2;
-constexpr int32_t WKLinieRechts = 4;
-constexpr int32_t WKLinieUnten = 8;
+constexpr int32_t WKLinieLinks = LinieLinks;
+constexpr int32_t WKLinieOben = LinieOben;
+constexpr int32_t WKLinieRechts = LinieRechts;
+constexpr int32_t WKLinieUnten = LinieUnten;
 
 class TZellInhalte {
 public:

@@ -12,6 +12,8 @@
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 namespace {
 
 constexpr int ValueRole = Qt::UserRole + 1;
@@ -37,6 +39,31 @@ TOwnerDrawState StateOf(const QStyleOptionViewItem& Option, const QWidget* Contr
     if (!Control->isEnabled())
         state |= odDisabled;
     return state;
+}
+
+// Paints one item through Draw with Painter as the control's Canvas, in
+// the selection's or the window's colours and, when given, in Font. The
+// canvas and the painter are as before afterwards, also when Draw throws.
+void PaintOnCanvas(const QWidget& Control, QPainter*& Canvas, QPainter& Painter, const QFont* Font,
+                   TOwnerDrawState State, const std::function<void()>& Draw)
+{
+    Painter.save();
+    if (Font)
+        Painter.setFont(*Font);
+    const bool selected = State & odSelected;
+    Painter.setBrush(selected ? Control.palette().color(QPalette::Highlight) : ColorToQColor(clWindow));
+    Painter.setPen(selected ? Control.palette().color(QPalette::HighlightedText) : ColorToQColor(clWindowText));
+    QPainter* previous = Canvas;
+    Canvas = &Painter;
+    try {
+        Draw();
+    } catch (...) {
+        Canvas = previous;
+        Painter.restore();
+        throw;
+    }
+    Canvas = previous;
+    Painter.restore();
 }
 
 }  // namespace
@@ -255,22 +282,8 @@ void TMyComboBox::DrawItem(int Index, const QRect& Rect, TOwnerDrawState State)
 
 void TMyComboBox::PaintItem(QPainter& Painter, int Index, const QRect& Rect, TOwnerDrawState State)
 {
-    Painter.save();
-    Painter.setFont(font());
-    const bool selected = State & odSelected;
-    Painter.setBrush(selected ? palette().color(QPalette::Highlight) : ColorToQColor(clWindow));
-    Painter.setPen(selected ? palette().color(QPalette::HighlightedText) : ColorToQColor(clWindowText));
-    QPainter* previous = FCanvas;
-    FCanvas = &Painter;
-    try {
-        DrawItem(Index, Rect, State);
-    } catch (...) {
-        FCanvas = previous;
-        Painter.restore();
-        throw;
-    }
-    FCanvas = previous;
-    Painter.restore();
+    const QFont schrift = font();
+    PaintOnCanvas(*this, FCanvas, Painter, &schrift, State, [&] { DrawItem(Index, Rect, State); });
 }
 
 void TMyComboBox::paintEvent(QPaintEvent* Event)
@@ -689,21 +702,7 @@ void TMyListBox::keyReleaseEvent(QKeyEvent* Event)
 
 void TMyListBox::PaintItem(QPainter& Painter, int Index, const QRect& Rect, TOwnerDrawState State)
 {
-    Painter.save();
-    const bool selected = State & odSelected;
-    Painter.setBrush(selected ? palette().color(QPalette::Highlight) : ColorToQColor(clWindow));
-    Painter.setPen(selected ? palette().color(QPalette::HighlightedText) : ColorToQColor(clWindowText));
-    QPainter* previous = FCanvas;
-    FCanvas = &Painter;
-    try {
-        DrawItem(Index, Rect, State);
-    } catch (...) {
-        FCanvas = previous;
-        Painter.restore();
-        throw;
-    }
-    FCanvas = previous;
-    Painter.restore();
+    PaintOnCanvas(*this, FCanvas, Painter, nullptr, State, [&] { DrawItem(Index, Rect, State); });
 }
 
 void TMyListBox::DrawItem(int Index, QRect Rect, TOwnerDrawState State)

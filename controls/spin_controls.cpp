@@ -543,6 +543,19 @@ void TSpinControl::FocusAssociate()
         associate->setFocus();
 }
 
+void TSpinControl::UserCommitted(bool Changed)
+{
+    if (!FUserChanged)
+        return;
+    if (Changed) {
+        if (OnChangeValue)
+            OnChangeValue(this);
+        if (OnAfterChanging)
+            OnAfterChanging(this);
+    }
+    FUserChanged = false;
+}
+
 bool TSpinControl::DoChanging()
 {
     bool allow = true;
@@ -701,15 +714,7 @@ void TCustomUpDownInt::CommitValue(int32_t Value)
     } else {
         FocusAssociate();
     }
-    if (FUserChanged) {
-        if (changed) {
-            if (OnChangeValue)
-                OnChangeValue(this);
-            if (OnAfterChanging)
-                OnAfterChanging(this);
-        }
-        FUserChanged = false;
-    }
+    UserCommitted(changed);
 }
 
 void TCustomUpDownInt::CommitOnExit(const std::function<void()>& Default)
@@ -865,15 +870,7 @@ void TCustomUpDownFloat::CommitValue(double Value)
     } else {
         FocusAssociate();
     }
-    if (FUserChanged) {
-        if (changed) {
-            if (OnChangeValue)
-                OnChangeValue(this);
-            if (OnAfterChanging)
-                OnAfterChanging(this);
-        }
-        FUserChanged = false;
-    }
+    UserCommitted(changed);
 }
 
 void TCustomUpDownFloat::CommitOnExit(const std::function<void()>& Default)

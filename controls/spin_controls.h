@@ -136,6 +136,9 @@ protected:
     // A step by a button or an arrow key with its notifications.
     void Step(bool Up, TShiftState Shift);
     void FocusAssociate();
+    // A value was committed: when the user typed it and it changed the
+    // position, OnChangeValue and OnAfterChanging; the user's mark goes.
+    void UserCommitted(bool Changed);
 
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;

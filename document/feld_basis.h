@@ -8,6 +8,7 @@
 
 #include "base/basics_rects.h"
 #include "document/feld_types.h"
+#include "drawing/gp_rects.h"
 #include "drawing/shape_params.h"
 #include "platform/gdiplus/gp_graphics_types.h"
 #include "platform/gdiplus/gp_types.h"
@@ -95,6 +96,9 @@ public:
     virtual void SetAlignRight(float Value);
     virtual void SetAlignTop(float Value);
     virtual void SetAlignWidth(float Value);
+    // Sets the alignment edge or centre that Align names, across when
+    // Horizontal, else down, to the same one of Rect.
+    void SetAlignAn(const TGPRectF& Rect, bool Horizontal, TRectAlign Align);
     virtual void SetBereich(TLayoutBereich* Value);
     virtual void SetHeight(float Value);
     virtual void SetLayer(TLayer* Value);

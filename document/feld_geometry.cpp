@@ -299,6 +299,25 @@ void TFeldBasis::SetAlignLeft(float Value)
     SetAbsPosX(FRotated ? Value - (FRotBounds.X - FWinRect.X) : Value);
 }
 
+void TFeldBasis::SetAlignAn(const TGPRectF& Rect, bool Horizontal, TRectAlign Align)
+{
+    if (Horizontal) {
+        if (Align == raNear)
+            SetAlignLeft(Rect.X);
+        else if (Align == raCenter)
+            SetAlignCenterH(Rect.X + Rect.Width / 2);
+        else
+            SetAlignRight(Rect.X + Rect.Width);
+    } else {
+        if (Align == raNear)
+            SetAlignTop(Rect.Y);
+        else if (Align == raCenter)
+            SetAlignCenterV(Rect.Y + Rect.Height / 2);
+        else
+            SetAlignBottom(Rect.Y + Rect.Height);
+    }
+}
+
 void TFeldBasis::SetAlignTop(float Value) { SetAbsPosY(FRotated ? Value - (FRotBounds.Y - FWinRect.Y) : Value); }
 
 void TFeldBasis::SetAlignRight(float Value)

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Writes the pictures of the program's commands, object kinds, page tabs and
-panel groups as SVG files: app/dialogs/command_pictures/<name>.svg.
+panel groups as SVG files: dialogs/common/command_pictures/<name>.svg.
 
 The pictures are composed on the 24 x 24 grid of the button pictures
 (scripts/make_icons.py) from its signs and a few of their own, so that both
 sets look alike. Which list and image number shows which picture is told by
-the table in app/dialogs/image_lists.cpp; run this script again after
+the table in dialogs/common/image_lists.cpp; run this script again after
 changing or adding a picture.
 """
 import math
@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_icons as mi  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "dialogs", "command_pictures")
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogs", "common", "command_pictures")
 
 GREEN, DGREEN = mi.GREEN, mi.DGREEN
 RED, DRED = mi.RED, mi.DRED

@@ -1,7 +1,7 @@
 #include "app/frm_main_einfuegen.h"
 #include "app/tests/frm_main_fixture.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/zkw_options.h"
 #include "calendar_data/feiertage.h"
 #include "calendar/layout_kalender.h"

@@ -1,5 +1,5 @@
-#include "app/open_file/dlg_open_file.h"
-#include "app/open_file/fra_open_file.h"
+#include "dialogs/open_file/dlg_open_file.h"
+#include "dialogs/open_file/fra_open_file.h"
 #include "app/tests/frm_main_fixture.h"
 #include "base/environment.h"
 #include "platform/vcl/modal_result.h"

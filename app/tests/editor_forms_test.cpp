@@ -1,6 +1,6 @@
 #include "app/tests/frm_main_fixture.h"
 
-#include "app/dialogs/dlg_bereich_layout.h"
+#include "dialogs/common/dlg_bereich_layout.h"
 #include "dialogs/editors/fill/frm_pattern_fill.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
 #include "app/tests/frm_main_form_fixture.h"
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/dragable_panel_groups.h"
 #include "controls/num_input.h"
 #include "dialogs/editors/editor_hooks.h"

@@ -1,9 +1,9 @@
 #include "app/tests/frm_main_fixture.h"
 
-#include "app/dialogs/dlg_klonen.h"
-#include "app/dialogs/dlg_select_directory.h"
-#include "app/dialogs/qdv_viewer.h"
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/dlg_klonen.h"
+#include "dialogs/common/dlg_select_directory.h"
+#include "dialogs/common/qdv_viewer.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "app/layout_datei.h"
 #include "base/environment.h"
 #include "base/layout_version.h"

@@ -1,9 +1,9 @@
-#include "app/dialogs/dlg_bereich_layout.h"
+#include "dialogs/common/dlg_bereich_layout.h"
 #include "app/frm_main_einfuegen.h"
 #include "app/graphic_font_hooks.h"
 #include "app/tests/frm_main_anordnen_fixture.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "app/layout_datei.h"
 #include "app/main_hooks.h"
 #include "app/tests/frm_main_form_fixture.h"

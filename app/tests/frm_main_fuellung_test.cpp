@@ -1,4 +1,4 @@
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "app/layout_datei.h"
 #include "app/tests/frm_main_form_fixture.h"
 
@@ -14,7 +14,7 @@
 #include "decoration/tests/stream_fixture.h"
 #include "decoration/pattern_flower.h"
 #include "decoration/pattern_tartan.h"
-#include "app/dialogs/dlg_bereich_layout.h"
+#include "dialogs/common/dlg_bereich_layout.h"
 #include "dialogs/editors/fill/bereich_fill_frame.h"
 #include "dialogs/editors/fill/dlg_fuellung.h"
 #include "dialogs/editors/fill/fra_fuellung.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "app/frm_main.h"
 #include "app/layout_datei.h"
 #include "app/layout_kalender_hooks.h"

@@ -2,7 +2,7 @@
 #include "app/main_hooks.h"
 #include "app/tests/frm_main_form_fixture.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/cursors.h"
 #include "base/environment.h"
 #include "base/layout_version.h"

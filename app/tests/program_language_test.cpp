@@ -1,7 +1,7 @@
 // The program's start on desktops of other languages: each case starts the
 // program's setting in a child process under that desktop language.
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "app/layout_kalender_hooks.h"
 #include "app/program_language.h"
 #include "app/tests/frm_main_fixture.h"

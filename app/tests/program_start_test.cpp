@@ -3,7 +3,7 @@
 // for real and answered with its OK button, the data-folder dialog
 // answered with the folder the test gives.
 
-#include "app/dialogs/dlg_daten_verzeichnis.h"
+#include "dialogs/common/dlg_daten_verzeichnis.h"
 #include "app/frm_main.h"
 #include "app/main_hooks.h"
 #include "app/program_entry.h"

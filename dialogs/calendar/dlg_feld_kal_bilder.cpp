@@ -77,23 +77,8 @@ void TDlgFeldKalBilder::ConnectFrames()
     FraSchatten->OnChange = [this](TObject*) { Changed(); };
     // The snap point does not show on the page.
     FraEinrastpunkt->OnChanged = [this](TObject*) { ChangeInput(); };
-    FraLageGroesse->OnDrehungChanged = [this](QWidget*, float Value) {
-        if (!FUpdating && OrgFeld())
-            OrgFeld()->SetFldAngle(Value);
-        Changed();
-    };
-    FraLageGroesse->OnGroesseChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraLageGroesse->GetInfos(*OrgFeld());
-        Changed();
-    };
-    FraLageGroesse->OnLageChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraLageGroesse->GetLage(*OrgFeld());
-        Changed();
-    };
+    ConnectLageGroesse(FraLageGroesse, FUpdating, [this] { Changed(); });
     FraLageGroesse->OnBereichChanged = [this](TObject*) { Changed(); };
-    FraLageGroesse->OnChangeInput = [this](TObject*) { ChangeInput(); };
 }
 
 void TDlgFeldKalBilder::FillFrames()

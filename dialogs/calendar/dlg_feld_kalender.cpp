@@ -1,6 +1,5 @@
 #include "dialogs/calendar/dlg_feld_kalender.h"
 
-#include "base/environment.h"
 #include "calendar/feld_kalender.h"
 #include "calendar/kal_planer_infos.h"
 #include "calendar/tag_inhalte.h"
@@ -22,14 +21,7 @@
 #include "dialogs/calendar/fra_kal_pla_zeile.h"
 #include "dialogs/calendar/fra_kal_tag_notizen.h"
 #include "dialogs/calendar/fra_obj_kalender.h"
-#include "dialogs/editors/text/fra_schrift.h"
-#include "dialogs/objects/fra_einrastpunkt.h"
-#include "dialogs/objects/fra_lage_groesse.h"
-#include "dialogs/objects/fra_rahmen_fuellung.h"
-#include "dialogs/objects/fra_schatten.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QScopedValueRollback>
 #include <QStandardItemModel>
 
@@ -79,12 +71,12 @@ bool IstPlaner(TKalenderType Typ) { return Typ >= ktFamPlaner && Typ <= ktSchulf
 }  // namespace
 
 TDlgFeldKalender::TDlgFeldKalender()
-    : TDlgFeldBasis(LeererKalender(), QStringLiteral("Eigenschaften des Kalenderfeldes:"), KalenderHelpContext)
+    : TDlgFeldKalBasis(LeererKalender(), QStringLiteral("Eigenschaften des Kalenderfeldes:"), KalenderHelpContext)
 {
     ErzeugeSeiten();
     resize(760, 660);
     FormCreate();
-    FraLageGroesse->PnAbstand->hide();
+    SeitenFertig();
     ConnectFrames();
 }
 
@@ -110,18 +102,7 @@ void TDlgFeldKalender::ErzeugeSeiten()
     FraKalGitter = new TFraKalGitter;
     FraKalZeilenKoepfe = new TFraKalZeilenKoepfe;
     FraKalSpaltenKoepfe = new TFraKalSpaltenKoepfe;
-    FraSchrift = new TFraSchrift;
-    FraRahmenFuellung = new TFraRahmenFuellung;
-    FraSchatten = new TFraSchatten;
-    FraLageGroesse = new TFraLageGroesse;
-    FraEinrastpunkt = new TFraEinrastpunkt;
-    struct TSeitenDaten {
-        const char* Caption;
-        int32_t ImageIndex;
-        int32_t HelpContext;
-        QWidget* Frame;
-    };
-    const TSeitenDaten seiten[SeitenAnzahl] = {
+    const TSeitenDaten eigene[] = {
         {"Eigenschaften des Kalenderfeldes", -1, 2100, FraObjKalender},
         {"Familienplaner: Spalten", -1, 2102, FraKalPlaSpalten},
         {"Monatsplaner: Zeilen", -1, 2104, FraKalPlaZeile},
@@ -140,15 +121,8 @@ void TDlgFeldKalender::ErzeugeSeiten()
         {"Gitterlinien / Abstände", -1, 2108, FraKalGitter},
         {"Zeilenköpfe", -1, 2119, FraKalZeilenKoepfe},
         {"Spaltenköpfe", -1, 2115, FraKalSpaltenKoepfe},
-        {"Schrift", 270, 8, FraSchrift},
-        {"Rahmen + Füllung", 269, 88, FraRahmenFuellung},
-        {"Feldschatten", 274, 255, FraSchatten},
-        {"Lage + Größe des Feldes", 267, 2, FraLageGroesse},
-        {"Einrastpunkt", 266, 0, FraEinrastpunkt},
     };
-    for (int32_t i = 0; i < SeitenAnzahl; ++i)
-        Pages[i] = AddPage(QString::fromUtf8(seiten[i].Caption), seiten[i].ImageIndex, seiten[i].HelpContext,
-                           seiten[i].Frame);
+    SeitenAnlegen(eigene, Pages);
 }
 
 TFeldKalender* TDlgFeldKalender::OrgKalender() const { return static_cast<TFeldKalender*>(OrgFeld()); }
@@ -159,13 +133,6 @@ std::vector<TKalenderFrame*> TDlgFeldKalender::TagesFrames() const
             FraKalRessourcen,     FraKalTagNotizen, FraKalBilder,      FraKalLinienTag,    FraKalMonatsnamen,
             FraKalKalenderWochen, FraKalWochentage, FraKalTagesdatum,  FraKalLeereZellen,  FraKalGitter,
             FraKalZeilenKoepfe,   FraKalSpaltenKoepfe};
-}
-
-void TDlgFeldKalender::Changed()
-{
-    if (FUpdating || !OrgFeld())
-        return;
-    DoChange(DlgAutoUpdate);
 }
 
 void TDlgFeldKalender::ConnectFrames()
@@ -190,50 +157,6 @@ void TDlgFeldKalender::ConnectFrames()
     FraKalFeldFerien->OnEinhChanged = [this](TObject* Sender) { EinheitenGeaendert(Sender); };
     FraKalPersonen->OnEinhChanged = [this](TObject* Sender) { EinheitenGeaendert(Sender); };
     FraKalRessourcen->OnEinhChanged = [this](TObject* Sender) { EinheitenGeaendert(Sender); };
-
-    FraSchrift->OnChange = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            OrgKalender()->SetUseParentFont(FraSchrift->UseParentFont());
-        Changed();
-    };
-    FraSchrift->OnChangeInput = [this](TObject*) { ChangeInput(); };
-    FraRahmenFuellung->OnChangeFuellung = [this](TObject*) { Changed(); };
-    FraRahmenFuellung->OnChangeRahmen = [this](TObject*) { Changed(); };
-    FraRahmenFuellung->OnChangeDrehen = [this](TObject*) { Changed(); };
-    FraSchatten->OnChange = [this](TObject*) { Changed(); };
-    // The snap point does not show on the page.
-    FraEinrastpunkt->OnChanged = [this](TObject*) { ChangeInput(); };
-    ConnectLageGroesse();
-}
-
-void TDlgFeldKalender::ConnectLageGroesse()
-{
-    FraLageGroesse->OnAbstandChanged = [this](QWidget*, float Value) {
-        if (!FUpdating && OrgFeld())
-            OrgFeld()->SetAbstand(Value);
-        Changed();
-    };
-    FraLageGroesse->OnBereichChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraSchrift->UpdateParentFont(OrgKalender()->ParentFontInfo());
-        Changed();
-    };
-    FraLageGroesse->OnDrehungChanged = [this](QWidget*, float Value) {
-        if (!FUpdating && OrgFeld())
-            OrgFeld()->SetFldAngle(Value);
-        Changed();
-    };
-    FraLageGroesse->OnGroesseChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraLageGroesse->GetInfos(*OrgFeld());
-        Changed();
-    };
-    FraLageGroesse->OnLageChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraLageGroesse->GetLage(*OrgFeld());
-        Changed();
-    };
-    FraLageGroesse->OnChangeInput = [this](TObject*) { ChangeInput(); };
 }
 
 void TDlgFeldKalender::FillFrames()
@@ -260,12 +183,7 @@ void TDlgFeldKalender::FillFrames()
     FraKalGitter->SetInfos(feld);
     FraKalZeilenKoepfe->SetInfos(feld);
     FraKalSpaltenKoepfe->SetInfos(feld);
-    FraRahmenFuellung->SetFeld(feld);
-    FraSchatten->SetInfos(&feld->Schatten());
-    FraSchrift->SetInfos(feld->DefinedFontInfo(), feld->ParentFontInfo(), feld->UseParentFont(), QString(),
-                         QStringLiteral("Feldschrift auswählen:"));
-    FraLageGroesse->SetFeld(feld, QString(), false);
-    FraEinrastpunkt->SetFeld(feld);
+    FillObjektSeiten(QStringLiteral("Feldschrift auswählen:"));
     const TKalPlanerInfos& planer = feld->KalPlaInfos();
     PlanerZeilenSeite(planer.Count() > 0 ? &planer.Zeile(0) : nullptr);
     TabsSichtbar();
@@ -381,10 +299,7 @@ void TDlgFeldKalender::TabsSichtbar()
     FraKalMonatsnamen->GBRichtung->SetEnabled(!IstPlaner(typ));
     if (PlanerZeilen(typ))
         PlanerZeilenSeite(FraKalPlaZeile->AktKPZeile());
-    for (QAction* eintrag : PMTabSheets->actions())
-        eintrag->setText(Pages[eintrag->data().toInt()]->Caption());
-    if (!Pages[aktiv]->TabVisible())
-        PageControl1->setCurrentIndex(sKalenderInfos);
+    TabsNachgefuehrt(aktiv);
     // A calendar of several months in a block and the free design show a
     // day's content only as a whole, with its date and cyclic appointments.
     const bool eingeschraenkt = typ == ktMonateBlock1 || typ == ktDesign;
@@ -394,13 +309,6 @@ void TDlgFeldKalender::TabsSichtbar()
         if (QStandardItem* zeile = FraKalFeldInhalt->Inhaltsliste->item(i))
             zeile->setEnabled(frei);
     }
-}
-
-int32_t TDlgFeldKalender::MapPageIndex(int32_t Index) const
-{
-    if (Index < 0 || Index >= SeitenAnzahl || !Pages[Index]->TabVisible())
-        return sKalenderInfos;
-    return Index;
 }
 
 int32_t TDlgFeldKalender::ActivePageHelpContext() const

@@ -7,14 +7,13 @@
 // arrangement; the pages of the day cell load only while they show.
 
 #include "calendar/feld_kalender_typen.h"
-#include "dialogs/objects/dlg_feld_basis.h"
+#include "dialogs/calendar/dlg_feld_kal_basis.h"
 
 #include <QStringList>
 
 #include <vector>
 
 class TFeldKalender;
-class TFraEinrastpunkt;
 class TFraKalBilder;
 class TFraKalFeldFerien;
 class TFraKalFeldInhalt;
@@ -32,15 +31,11 @@ class TFraKalTagesdatum;
 class TFraKalTagNotizen;
 class TFraKalWochentage;
 class TFraKalZeilenKoepfe;
-class TFraLageGroesse;
 class TFraObjKalender;
-class TFraRahmenFuellung;
-class TFraSchatten;
-class TFraSchrift;
 class TKalPlaZeile;
 class TKalenderFrame;
 
-class TDlgFeldKalender : public TDlgFeldBasis {
+class TDlgFeldKalender : public TDlgFeldKalBasis {
     Q_OBJECT
 public:
     // The pages, in their order.
@@ -105,15 +100,9 @@ public:
     TFraKalGitter* FraKalGitter;
     TFraKalZeilenKoepfe* FraKalZeilenKoepfe;
     TFraKalSpaltenKoepfe* FraKalSpaltenKoepfe;
-    TFraSchrift* FraSchrift;
-    TFraRahmenFuellung* FraRahmenFuellung;
-    TFraSchatten* FraSchatten;
-    TFraLageGroesse* FraLageGroesse;
-    TFraEinrastpunkt* FraEinrastpunkt;
 
 protected:
     void FillFrames() override;
-    int32_t MapPageIndex(int32_t Index) const override;
     int32_t ActivePageHelpContext() const override;
     void PageChanged() override;
     void AfterShow() override;
@@ -121,10 +110,7 @@ protected:
 private:
     void ErzeugeSeiten();
     void ConnectFrames();
-    void ConnectLageGroesse();
     TFeldKalender* OrgKalender() const;
-    // A frame changed the object; loading the frames is no change.
-    void Changed();
     void KalTypeChanged();
     void Standard();
     // One cell page changed the shared unit grid: the other three follow.
@@ -135,6 +121,4 @@ private:
     void TabsSichtbar();
     // The pages whose frames load only while they show.
     std::vector<TKalenderFrame*> TagesFrames() const;
-
-    bool FUpdating = false;
 };

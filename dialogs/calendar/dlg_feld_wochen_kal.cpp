@@ -1,6 +1,5 @@
 #include "dialogs/calendar/dlg_feld_wochen_kal.h"
 
-#include "base/environment.h"
 #include "calendar/feld_wo_kal.h"
 #include "controls/app_help.h"
 #include "controls/lum_panel.h"
@@ -14,14 +13,7 @@
 #include "dialogs/calendar/fra_wo_kal_linien_tag.h"
 #include "dialogs/calendar/fra_wo_kal_termine.h"
 #include "dialogs/calendar/fra_wo_kal_uhrzeiten.h"
-#include "dialogs/editors/text/fra_schrift.h"
-#include "dialogs/objects/fra_einrastpunkt.h"
-#include "dialogs/objects/fra_lage_groesse.h"
-#include "dialogs/objects/fra_rahmen_fuellung.h"
-#include "dialogs/objects/fra_schatten.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -49,13 +41,13 @@ bool Horizontal(TWoKalType Typ) { return Typ == wktWocheHorz || Typ == wktHWoche
 }  // namespace
 
 TDlgFeldWochenKal::TDlgFeldWochenKal()
-    : TDlgFeldBasis(LeererWochenKal(), QStringLiteral("Eigenschaften des Wochenkalenderfeldes:"),
-                    WochenKalHelpContext)
+    : TDlgFeldKalBasis(LeererWochenKal(), QStringLiteral("Eigenschaften des Wochenkalenderfeldes:"),
+                       WochenKalHelpContext)
 {
     ErzeugeSeiten();
     resize(760, 660);
     FormCreate();
-    FraLageGroesse->PnAbstand->hide();
+    SeitenFertig();
     ConnectFrames();
 }
 
@@ -73,18 +65,7 @@ void TDlgFeldWochenKal::ErzeugeSeiten()
     FraWoKalLinienDatum = new TFraWoKalLinienDatum;
     FraWoKalTermine = new TFraWoKalTermine;
     FraWoKalGitter = new TFraWoKalGitter;
-    FraSchrift = new TFraSchrift;
-    FraRahmenFuellung = new TFraRahmenFuellung;
-    FraSchatten = new TFraSchatten;
-    FraLageGroesse = new TFraLageGroesse;
-    FraEinrastpunkt = new TFraEinrastpunkt;
-    struct TSeitenDaten {
-        const char* Caption;
-        int32_t ImageIndex;
-        int32_t HelpContext;
-        QWidget* Frame;
-    };
-    const TSeitenDaten seiten[SeitenAnzahl] = {
+    const TSeitenDaten eigene[] = {
         {"Angezeigte Informationen", -1, 2300, FraObjWochenKal},
         {"Datumszeile (oben)", -1, 78, FraDatumsZeileO},
         {"Datumszeile (unten)", -1, 78, FraDatumsZeileU},
@@ -95,15 +76,8 @@ void TDlgFeldWochenKal::ErzeugeSeiten()
         {"Linien in Datumsfeld", -1, 2303, FraWoKalLinienDatum},
         {"Termine", -1, 2307, FraWoKalTermine},
         {"Gitterlinien / Abstände", -1, 2301, FraWoKalGitter},
-        {"Schrift", 270, 8, FraSchrift},
-        {"Rahmen + Füllung", 269, 88, FraRahmenFuellung},
-        {"Feldschatten", 274, 255, FraSchatten},
-        {"Lage + Größe des Feldes", 267, 2, FraLageGroesse},
-        {"Einrastpunkt", 266, 0, FraEinrastpunkt},
     };
-    for (int32_t i = 0; i < SeitenAnzahl; ++i)
-        Pages[i] = AddPage(QString::fromUtf8(seiten[i].Caption), seiten[i].ImageIndex, seiten[i].HelpContext,
-                           seiten[i].Frame);
+    SeitenAnlegen(eigene, Pages);
 }
 
 TFeldWochenKal* TDlgFeldWochenKal::OrgWochenKal() const { return static_cast<TFeldWochenKal*>(OrgFeld()); }
@@ -115,13 +89,6 @@ std::vector<std::pair<int32_t, TKalenderFrame*>> TDlgFeldWochenKal::SeitenFrames
             {sDatGitter, FraWoKalLinienDatum},
             {sTermine, FraWoKalTermine},
             {sGitter, FraWoKalGitter}};
-}
-
-void TDlgFeldWochenKal::Changed()
-{
-    if (FUpdating || !OrgFeld())
-        return;
-    DoChange(DlgAutoUpdate);
 }
 
 void TDlgFeldWochenKal::ConnectFrames()
@@ -165,50 +132,6 @@ void TDlgFeldWochenKal::ConnectFrames()
     };
     FraDatumsZeileO->OnHelpContext = hilfe(sDatumsZeileO);
     FraDatumsZeileU->OnHelpContext = hilfe(sDatumsZeileU);
-
-    FraSchrift->OnChange = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            OrgWochenKal()->SetUseParentFont(FraSchrift->UseParentFont());
-        Changed();
-    };
-    FraSchrift->OnChangeInput = [this](TObject*) { ChangeInput(); };
-    FraRahmenFuellung->OnChangeFuellung = [this](TObject*) { Changed(); };
-    FraRahmenFuellung->OnChangeRahmen = [this](TObject*) { Changed(); };
-    FraRahmenFuellung->OnChangeDrehen = [this](TObject*) { Changed(); };
-    FraSchatten->OnChange = [this](TObject*) { Changed(); };
-    // The snap point does not show on the page.
-    FraEinrastpunkt->OnChanged = [this](TObject*) { ChangeInput(); };
-    ConnectLageGroesse();
-}
-
-void TDlgFeldWochenKal::ConnectLageGroesse()
-{
-    FraLageGroesse->OnAbstandChanged = [this](QWidget*, float Value) {
-        if (!FUpdating && OrgFeld())
-            OrgFeld()->SetAbstand(Value);
-        Changed();
-    };
-    FraLageGroesse->OnBereichChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraSchrift->UpdateParentFont(OrgWochenKal()->ParentFontInfo());
-        Changed();
-    };
-    FraLageGroesse->OnDrehungChanged = [this](QWidget*, float Value) {
-        if (!FUpdating && OrgFeld())
-            OrgFeld()->SetFldAngle(Value);
-        Changed();
-    };
-    FraLageGroesse->OnGroesseChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraLageGroesse->GetInfos(*OrgFeld());
-        Changed();
-    };
-    FraLageGroesse->OnLageChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraLageGroesse->GetLage(*OrgFeld());
-        Changed();
-    };
-    FraLageGroesse->OnChangeInput = [this](TObject*) { ChangeInput(); };
 }
 
 void TDlgFeldWochenKal::FillFrames()
@@ -221,12 +144,7 @@ void TDlgFeldWochenKal::FillFrames()
     FraWoKalLinienDatum->SetInfos(feld);
     FraWoKalTermine->SetInfos(feld);
     FraWoKalGitter->SetInfos(feld);
-    FraRahmenFuellung->SetFeld(feld);
-    FraSchatten->SetInfos(&feld->Schatten());
-    FraSchrift->SetInfos(feld->DefinedFontInfo(), feld->ParentFontInfo(), feld->UseParentFont(), QString(),
-                         QStringLiteral("Objektschrift auswählen:"));
-    FraLageGroesse->SetFeld(feld, QString(), false);
-    FraEinrastpunkt->SetFeld(feld);
+    FillObjektSeiten(QStringLiteral("Objektschrift auswählen:"));
     // The frames keep their controls between objects.
     ArtFreigaben();
     DatumsfelderLaden();
@@ -313,17 +231,7 @@ void TDlgFeldWochenKal::TabsSichtbar()
     SetPageVisible(sUhrzeiten, !nurDatum);
     SetPageVisible(sTagGitter, !nurDatum);
     SetPageVisible(sDatGitter, nurDatum);
-    for (QAction* eintrag : PMTabSheets->actions())
-        eintrag->setText(Pages[eintrag->data().toInt()]->Caption());
-    if (!Pages[aktiv]->TabVisible())
-        PageControl1->setCurrentIndex(sKalenderInfos);
-}
-
-int32_t TDlgFeldWochenKal::MapPageIndex(int32_t Index) const
-{
-    if (Index < 0 || Index >= SeitenAnzahl || !Pages[Index]->TabVisible())
-        return sKalenderInfos;
-    return Index;
+    TabsNachgefuehrt(aktiv);
 }
 
 void TDlgFeldWochenKal::PageChanged()

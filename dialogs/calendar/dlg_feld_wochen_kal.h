@@ -6,17 +6,12 @@
 // the shared object pages. The date pages are named and offered after the
 // arrangement and the date fields it shows.
 
-#include "dialogs/objects/dlg_feld_basis.h"
+#include "dialogs/calendar/dlg_feld_kal_basis.h"
 
 class TFeldWochenKal;
-class TFraEinrastpunkt;
 class TFraKalFeldFerien;
 class TFraKalFeldInhalt;
-class TFraLageGroesse;
 class TFraObjWochenKal;
-class TFraRahmenFuellung;
-class TFraSchatten;
-class TFraSchrift;
 class TFraWoKalGitter;
 class TFraWoKalLinienDatum;
 class TFraWoKalLinienTag;
@@ -24,7 +19,7 @@ class TFraWoKalTermine;
 class TFraWoKalUhrzeiten;
 class TKalenderFrame;
 
-class TDlgFeldWochenKal : public TDlgFeldBasis {
+class TDlgFeldWochenKal : public TDlgFeldKalBasis {
     Q_OBJECT
 public:
     // The pages, in their order.
@@ -67,24 +62,15 @@ public:
     TFraWoKalLinienDatum* FraWoKalLinienDatum;
     TFraWoKalTermine* FraWoKalTermine;
     TFraWoKalGitter* FraWoKalGitter;
-    TFraSchrift* FraSchrift;
-    TFraRahmenFuellung* FraRahmenFuellung;
-    TFraSchatten* FraSchatten;
-    TFraLageGroesse* FraLageGroesse;
-    TFraEinrastpunkt* FraEinrastpunkt;
 
 protected:
     void FillFrames() override;
-    int32_t MapPageIndex(int32_t Index) const override;
     void PageChanged() override;
 
 private:
     void ErzeugeSeiten();
     void ConnectFrames();
-    void ConnectLageGroesse();
     TFeldWochenKal* OrgWochenKal() const;
-    // A frame changed the object; loading the frames is no change.
-    void Changed();
     void KalTypeChanged();
     // What the day-line and grid pages offer for the arrangement.
     void ArtFreigaben();
@@ -94,6 +80,4 @@ private:
     void TabsSichtbar();
     // The pages whose frames load only while they show.
     std::vector<std::pair<int32_t, TKalenderFrame*>> SeitenFrames() const;
-
-    bool FUpdating = false;
 };

@@ -1,6 +1,6 @@
 #include "dialogs/calendar/dlg_layout_kalender.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 
 #include "base/basics_forms.h"
 #include "calendar_data/staaten.h"

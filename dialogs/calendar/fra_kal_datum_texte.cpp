@@ -8,7 +8,7 @@
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "dialogs/calendar/planer_gruppen.h"
 #include "drawing/gp_font_info.h"
 #include "platform/vcl/font_styles.h"

@@ -4,7 +4,7 @@
 
 #include "dialogs/calendar/fra_kal_feld_inhalt.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/layout_fonts.h"
 #include "calendar/feld_kalender.h"
 #include "calendar/wo_kal_inhalte.h"

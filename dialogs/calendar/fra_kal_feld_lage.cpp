@@ -1,6 +1,6 @@
 #include "dialogs/calendar/fra_kal_feld_lage.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_rects.h"
 #include "controls/app_help.h"
 #include "controls/ext_dlg.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calendar/fra_kal_pla_spalten.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_rects.h"
 #include "calendar/fam_planer_infos.h"
 #include "calendar/feld_kalender.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calendar/fra_notiz.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/layout_fonts.h"
 #include "calendar/tag_notizen.h"
 #include "controls/color_stuff.h"

@@ -2,7 +2,7 @@
 
 #include "base/layout_fonts.h"
 #include "calendar/zell_infos.h"
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/calendar/planer_gruppen.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/layout_fonts.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calendar/planer_eintrag_frame.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/num_input.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/daten_dialog.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_forms.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/ferien_urlaub.h"

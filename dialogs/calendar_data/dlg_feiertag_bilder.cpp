@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/dlg_feiertag_bilder.h"
 
-#include "app/open_file/dlg_open_file.h"
+#include "dialogs/open_file/dlg_open_file.h"
 #include "base/basics_forms.h"
 #include "calendar/feier_bilder.h"
 #include "calendar_data/feiertage.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/dlg_feiertage.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/color_names.h"
 #include "base/program_identity.h"
 #include "calendar_data/layout_feiertage.h"

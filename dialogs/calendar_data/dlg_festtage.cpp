@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/dlg_festtage.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_folders.h"
 #include "calendar_data/festtage.h"
 #include "calendar_data/termin_gruppen.h"

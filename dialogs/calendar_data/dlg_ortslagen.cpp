@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/dlg_ortslagen.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_folders.h"
 #include "base/zkw_options.h"
 #include "calendar_data/kalender_dateien.h"

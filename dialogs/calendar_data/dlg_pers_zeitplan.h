@@ -3,9 +3,10 @@
 // The schedules of persons: entries of an appointment kind (a shift, a
 // duty, an absence) of a person from a begin to an end.
 
+#include "calendar_data/pers_zeitplan.h"
 #include "dialogs/calendar_data/dlg_zeitraeume.h"
 
-class TDlgPersZeitplan : public TDlgZeitraeume {
+class TDlgPersZeitplan : public TDlgZeitraumListe<TPersZeitplaene> {
     Q_OBJECT
 public:
     explicit TDlgPersZeitplan(QWidget* Parent = nullptr);
@@ -17,15 +18,6 @@ public:
     TImgButton* BtnVerwTerminArten;
 
 protected:
-    TKalenderListe* Liste() const override;
-    void FuelleEintraege(TStringList& Strings) override;
-    std::unique_ptr<TObject> NeuerEintrag() override;
-    std::unique_ptr<TObject> KopieEintrag(const TObject& Quelle) override;
-    void EintragHinzufuegen(std::unique_ptr<TObject> Info) override;
-    void EintragLoeschen(TObject* Info) override;
-    bool HatAlteTermine() const override;
-    void LoescheAlteTermine() override;
-    void Sortieren() override;
     void FuelleArten(TStringList& Strings) override;
     TObject* Art(const TZeitraumEintrag& Info) const override;
     void SetArt(TZeitraumEintrag& Info, TObject* Art) override;

@@ -1,6 +1,5 @@
 #include "dialogs/calendar_data/dlg_res_belegungen.h"
 
-#include "calendar_data/ressourcen.h"
 #include "controls/data_combo_box.h"
 #include "dialogs/calendar_data/dlg_ressourcen.h"
 #include "platform/vcl/string_list.h"
@@ -9,16 +8,11 @@ namespace {
 
 constexpr int32_t ResBelegungenHelpContext = 2402;
 
-TResBelegung* Belegung(TObject* Info)
-{
-    return static_cast<TResBelegung*>(Info);
-}
-
 }  // namespace
 
 TDlgResBelegungen::TDlgResBelegungen(QWidget* Parent)
-    : TDlgZeitraeume(Parent, QStringLiteral("Belegung / Verwendung der Ressourcen:"), ResBelegungenHelpContext,
-                     QStringLiteral("Ressource:"))
+    : TDlgZeitraumListe(Parent, QStringLiteral("Belegung / Verwendung der Ressourcen:"), ResBelegungenHelpContext,
+                        QStringLiteral("Ressource:"), ResBelegungen)
 {
     CBRessource = CBArt;
     CBRessource->setObjectName(QStringLiteral("CBRessource"));
@@ -30,51 +24,6 @@ bool TDlgResBelegungen::Execute(TTerminGruppe* AktGruppe)
     TDlgResBelegungen form;
     form.Ausfuehren(AktGruppe);
     return true;
-}
-
-TKalenderListe* TDlgResBelegungen::Liste() const
-{
-    return ResBelegungen.get();
-}
-
-void TDlgResBelegungen::FuelleEintraege(TStringList& Strings)
-{
-    ResBelegungen->FuelleListe(Strings, FAktGruppe);
-}
-
-std::unique_ptr<TObject> TDlgResBelegungen::NeuerEintrag()
-{
-    return std::make_unique<TResBelegung>(FAktGruppe);
-}
-
-std::unique_ptr<TObject> TDlgResBelegungen::KopieEintrag(const TObject& Quelle)
-{
-    return std::make_unique<TResBelegung>(FAktGruppe, static_cast<const TResBelegung&>(Quelle));
-}
-
-void TDlgResBelegungen::EintragHinzufuegen(std::unique_ptr<TObject> Info)
-{
-    ResBelegungen->AddInfo(std::unique_ptr<TResBelegung>(Belegung(Info.release())));
-}
-
-void TDlgResBelegungen::EintragLoeschen(TObject* Info)
-{
-    ResBelegungen->DeleteInfo(Belegung(Info));
-}
-
-bool TDlgResBelegungen::HatAlteTermine() const
-{
-    return ResBelegungen->HatAlteTermine(FAktGruppe);
-}
-
-void TDlgResBelegungen::LoescheAlteTermine()
-{
-    ResBelegungen->LoescheAlteTermine(FAktGruppe);
-}
-
-void TDlgResBelegungen::Sortieren()
-{
-    ResBelegungen->Sort();
 }
 
 void TDlgResBelegungen::FuelleArten(TStringList& Strings)

@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/dlg_termine_regel.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "calendar_data/termin_liste.h"
 #include "controls/color_stuff.h"
 #include "controls/date_time_picker.h"

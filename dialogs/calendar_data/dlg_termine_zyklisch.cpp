@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/dlg_termine_zyklisch.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "calendar_data/ztermine.h"
 #include "controls/app_help.h"
 #include "controls/date_time_picker.h"

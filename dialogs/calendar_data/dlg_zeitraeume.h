@@ -14,6 +14,10 @@
 #include "dialogs/calendar_data/daten_dialog.h"
 #include "platform/vcl/date_time.h"
 
+#include <memory>
+#include <type_traits>
+#include <utility>
+
 class QCheckBox;
 class TGPHatchStyleBox;
 class TZeitraumEintrag;
@@ -100,4 +104,38 @@ private:
     // The span the checks of "Übernehmen" accepted.
     TDateTime FBeginn = 0;
     TDateTime FEnde = 0;
+};
+
+// The store of a dialog whose entries are kept in one of the program's
+// period lists (TPersZeitplaene, TResBelegungen): the list Eintraege holds
+// while the dialog runs, new entries and copies are made for the group.
+template <class TListe>
+class TDlgZeitraumListe : public TDlgZeitraeume {
+protected:
+    using TEintrag = std::remove_pointer_t<decltype(std::declval<const TListe&>().GetInfo(0))>;
+
+    TDlgZeitraumListe(QWidget* Parent, const QString& Caption, int32_t HelpContext, const QString& ArtLabel,
+                      std::unique_ptr<TListe>& Eintraege)
+        : TDlgZeitraeume(Parent, Caption, HelpContext, ArtLabel), FEintraege(Eintraege)
+    {
+    }
+
+    TKalenderListe* Liste() const override { return FEintraege.get(); }
+    void FuelleEintraege(TStringList& Strings) override { FEintraege->FuelleListe(Strings, FAktGruppe); }
+    std::unique_ptr<TObject> NeuerEintrag() override { return std::make_unique<TEintrag>(FAktGruppe); }
+    std::unique_ptr<TObject> KopieEintrag(const TObject& Quelle) override
+    {
+        return std::make_unique<TEintrag>(FAktGruppe, static_cast<const TEintrag&>(Quelle));
+    }
+    void EintragHinzufuegen(std::unique_ptr<TObject> Info) override
+    {
+        FEintraege->AddInfo(std::unique_ptr<TEintrag>(static_cast<TEintrag*>(Info.release())));
+    }
+    void EintragLoeschen(TObject* Info) override { FEintraege->DeleteInfo(static_cast<TEintrag*>(Info)); }
+    bool HatAlteTermine() const override { return FEintraege->HatAlteTermine(FAktGruppe); }
+    void LoescheAlteTermine() override { FEintraege->LoescheAlteTermine(FAktGruppe); }
+    void Sortieren() override { FEintraege->Sort(); }
+
+private:
+    std::unique_ptr<TListe>& FEintraege;
 };

@@ -4,7 +4,7 @@
 // picture buttons draw from a TCustomImageList by image number. Each
 // number draws the picture of ImageListIcon at the list's size.
 
-#include "app/dialogs/image_lists.h"
+#include "dialogs/common/image_lists.h"
 
 #include <cstdint>
 

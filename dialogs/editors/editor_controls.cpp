@@ -1,6 +1,6 @@
 #include "dialogs/editors/editor_controls.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/num_input.h"
 
 TFloatInput* AddFloatInput(QWidget* Parent, const QRect& Geometry, double Min, double Max, double Increment,

@@ -1,6 +1,6 @@
 #include "dialogs/objects/dlg_feld_basis.h"
 
-#include "app/dialogs/image_lists.h"
+#include "dialogs/common/image_lists.h"
 #include "base/environment.h"
 #include "controls/app_help.h"
 #include "controls/my_tab_ctrls.h"
@@ -223,6 +223,27 @@ void TDlgFeldBasis::ConnectLagePages(TFraLageGroesse* Lage, TFraEinrastpunkt* Ei
     };
     Lage->OnChangeInput = [this](TObject*) { ChangeInput(); };
     Einrastpunkt->OnChanged = [this](TObject*) { ChangeInput(); };
+}
+
+void TDlgFeldBasis::ConnectLageGroesse(TFraLageGroesse* Lage, const bool& Laden,
+                                       const std::function<void()>& Geaendert)
+{
+    Lage->OnDrehungChanged = [this, &Laden, Geaendert](QWidget*, float Value) {
+        if (!Laden && OrgFeld())
+            OrgFeld()->SetFldAngle(Value);
+        Geaendert();
+    };
+    Lage->OnGroesseChanged = [this, &Laden, Geaendert, Lage](TObject*) {
+        if (!Laden && OrgFeld())
+            Lage->GetInfos(*OrgFeld());
+        Geaendert();
+    };
+    Lage->OnLageChanged = [this, &Laden, Geaendert, Lage](TObject*) {
+        if (!Laden && OrgFeld())
+            Lage->GetLage(*OrgFeld());
+        Geaendert();
+    };
+    Lage->OnChangeInput = [this](TObject*) { ChangeInput(); };
 }
 
 void TDlgFeldBasis::DlgButtonClick(TFraDlgBtnType BtnType)

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -105,6 +106,10 @@ protected:
     // rotation, size and place go to the object at once and repaint; the
     // snap point does not show on the page.
     void ConnectLagePages(TFraLageGroesse* Lage, TFraEinrastpunkt* Einrastpunkt);
+    // Rotation, size and place of the position page go to the object unless
+    // Laden is set (the frames are being loaded); each then reports through
+    // Geaendert. Typed input that is not yet taken enables accepting.
+    void ConnectLageGroesse(TFraLageGroesse* Lage, const bool& Laden, const std::function<void()>& Geaendert);
 
     void keyPressEvent(QKeyEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;

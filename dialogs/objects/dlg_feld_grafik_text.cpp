@@ -103,22 +103,7 @@ void TDlgFeldGrafikText::ConnectFrames()
         Changed(true);
     };
     FraLageGroesse->OnBereichChanged = [this](TObject*) { Changed(false); };
-    FraLageGroesse->OnDrehungChanged = [this](QWidget*, float Value) {
-        if (!FUpdating && OrgFeld())
-            OrgFeld()->SetFldAngle(Value);
-        Changed(false);
-    };
-    FraLageGroesse->OnGroesseChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraLageGroesse->GetInfos(*OrgFeld());
-        Changed(false);
-    };
-    FraLageGroesse->OnLageChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraLageGroesse->GetLage(*OrgFeld());
-        Changed(false);
-    };
-    FraLageGroesse->OnChangeInput = [this](TObject*) { ChangeInput(); };
+    ConnectLageGroesse(FraLageGroesse, FUpdating, [this] { Changed(false); });
 }
 
 void TDlgFeldGrafikText::FillFrames()

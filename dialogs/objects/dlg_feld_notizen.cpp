@@ -128,22 +128,7 @@ void TDlgFeldNotizen::ConnectFrames()
             FraSchrift->UpdateParentFont(OrgNotizen()->ParentFontInfo());
         Changed(true);
     };
-    FraLageGroesse->OnDrehungChanged = [this](QWidget*, float Value) {
-        if (!FUpdating && OrgFeld())
-            OrgFeld()->SetFldAngle(Value);
-        Changed(true);
-    };
-    FraLageGroesse->OnGroesseChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraLageGroesse->GetInfos(*OrgFeld());
-        Changed(true);
-    };
-    FraLageGroesse->OnLageChanged = [this](TObject*) {
-        if (!FUpdating && OrgFeld())
-            FraLageGroesse->GetLage(*OrgFeld());
-        Changed(true);
-    };
-    FraLageGroesse->OnChangeInput = [this](TObject*) { ChangeInput(); };
+    ConnectLageGroesse(FraLageGroesse, FUpdating, [this] { Changed(true); });
 }
 
 void TDlgFeldNotizen::FillFrames()

@@ -1,6 +1,6 @@
 #include "dialogs/objects/dlg_feld_strichcode.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/environment.h"
 #include "controls/form_builders.h"
 #include "controls/data_combo_box.h"

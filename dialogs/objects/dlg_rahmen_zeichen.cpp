@@ -1,6 +1,6 @@
 #include "dialogs/objects/dlg_rahmen_zeichen.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_forms.h"
 #include "base/font_lists.h"
 #include "controls/app_help.h"

@@ -1,6 +1,6 @@
 #include "dialogs/objects/dlg_shape_info.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/app_help.h"
 #include "controls/expand_box.h"
 #include "controls/ext_dlg.h"

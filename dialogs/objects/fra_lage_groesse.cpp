@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_lage_groesse.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/app_help.h"
 #include "controls/data_combo_box.h"
 #include "controls/ext_dlg.h"

@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_multi_line.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/color_stuff.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"

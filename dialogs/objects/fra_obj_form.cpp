@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_obj_form.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/form_builders.h"
 #include "controls/app_help.h"
 #include "controls/color_stuff.h"

@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_obj_grafik.h"
 
-#include "app/open_file/dlg_open_file.h"
+#include "dialogs/open_file/dlg_open_file.h"
 #include "base/environment.h"
 #include "controls/app_help.h"
 #include "controls/form_builders.h"

@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_obj_notiz.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/color_stuff.h"
 #include "controls/ext_dlg.h"
 #include "controls/lum_panel.h"

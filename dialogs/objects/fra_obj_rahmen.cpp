@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_obj_rahmen.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/environment.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"

@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_obj_rahmen.h"
 
-#include "app/open_file/dlg_open_file.h"
+#include "dialogs/open_file/dlg_open_file.h"
 #include "base/environment.h"
 #include "controls/data_combo_box.h"
 #include "controls/ext_dlg.h"

@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_pp_form_info.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/app_help.h"
 #include "controls/ext_dlg.h"
 #include "controls/form_builders.h"

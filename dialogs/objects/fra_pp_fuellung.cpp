@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_pp_fuellung.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/data_combo_box.h"
 #include "controls/ext_dlg.h"
 #include "controls/form_builders.h"

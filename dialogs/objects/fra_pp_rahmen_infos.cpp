@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_pp_rahmen_infos.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/ext_dlg.h"
 #include "controls/line_style.h"
 #include "controls/lum_panel.h"

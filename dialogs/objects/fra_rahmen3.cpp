@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_rahmen3.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_forms.h"
 #include "base/environment.h"
 #include "controls/color_stuff.h"

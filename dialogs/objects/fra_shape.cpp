@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_shape.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_forms.h"
 #include "controls/ext_dlg.h"
 #include "controls/lum_panel.h"

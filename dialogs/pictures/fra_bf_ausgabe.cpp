@@ -1,6 +1,6 @@
 #include "dialogs/pictures/fra_bf_ausgabe.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_forms.h"
 #include "controls/color_stuff.h"
 #include "controls/dlg_colors.h"

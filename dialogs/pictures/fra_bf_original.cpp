@@ -1,7 +1,7 @@
 #include "dialogs/pictures/fra_bf_original.h"
 
-#include "app/dialogs/dlg_select_directory.h"
-#include "app/open_file/dlg_open_file.h"
+#include "dialogs/common/dlg_select_directory.h"
+#include "dialogs/open_file/dlg_open_file.h"
 #include "base/basics_text.h"
 #include "base/environment.h"
 #include "dialogs/pictures/picture_hooks.h"

@@ -1,6 +1,5 @@
 #include "output/online/prog_update_dlg.h"
 
-#include "app/dialogs/dlg_select_directory.h"
 #include "base/program_identity.h"
 #include "base/status.h"
 #include "base/zkw_options.h"
@@ -23,6 +22,8 @@
 std::function<bool(const QString& Folder)> OnDownloadOrdnerOeffnen = [](const QString& Folder) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(Folder));
 };
+std::function<bool(const QString& Info, const QString& OldPath, bool CanCreate, QString& NewPath)>
+    OnDownloadVerzeichnis;
 
 namespace {
 
@@ -82,6 +83,7 @@ TDlgProgUpdate::TDlgProgUpdate(QWidget* Parent) : TForm(Parent)
     TxtDownloadPath = new QLabel(this);
     BtnDownloadPath = NeuerKnopf(this, QStringLiteral("Anderes Verzeichnis ..."), mrNone);
     BtnDownloadPath->OnClick = [this](TObject*) { VerzeichnisWaehlen(); };
+    BtnDownloadPath->setVisible(bool(OnDownloadVerzeichnis));
     pfad->addWidget(TxtDownloadPath, 1);
     pfad->addWidget(BtnDownloadPath);
     layout->addLayout(pfad);
@@ -159,7 +161,7 @@ void TDlgProgUpdate::UpdateLaden()
 void TDlgProgUpdate::VerzeichnisWaehlen()
 {
     QString folder;
-    if (!TDlgSelectDirectory::Execute(VerzeichnisInfo, Optionen()->UpdDownloadPath(), true, folder))
+    if (!OnDownloadVerzeichnis || !OnDownloadVerzeichnis(VerzeichnisInfo, Optionen()->UpdDownloadPath(), true, folder))
         return;
     Optionen()->SetUpdDownloadPath(folder);
     Optionen()->WriteOptUpdate();
@@ -223,9 +225,11 @@ TDlgProgUpdateEinst::TDlgProgUpdateEinst(QWidget* Parent) : TForm(Parent)
     BtnDownloadPath = NeuerKnopf(this, QStringLiteral("Anderes Verzeichnis ..."), mrNone);
     BtnDownloadPath->OnClick = [this](TObject*) {
         QString folder;
-        if (TDlgSelectDirectory::Execute(VerzeichnisInfo, TxtDownloadPath->text() + u'/', true, folder))
+        if (OnDownloadVerzeichnis &&
+            OnDownloadVerzeichnis(VerzeichnisInfo, TxtDownloadPath->text() + u'/', true, folder))
             TxtDownloadPath->setText(OhneTrenner(folder));
     };
+    BtnDownloadPath->setVisible(bool(OnDownloadVerzeichnis));
     pfad->addWidget(TxtDownloadPath, 1);
     pfad->addWidget(BtnDownloadPath);
     layout->addLayout(pfad);

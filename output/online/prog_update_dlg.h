@@ -23,6 +23,11 @@ class TMyRadioGroup;
 
 // Opens a folder through the desktop; a test records the call instead.
 extern std::function<bool(const QString& Folder)> OnDownloadOrdnerOeffnen;
+// The folder chooser (Info, OldPath, CanCreate, NewPath): true when a
+// folder was chosen, NewPath ending with a delimiter. Set at start-up;
+// while empty the download folder's buttons are hidden.
+extern std::function<bool(const QString& Info, const QString& OldPath, bool CanCreate, QString& NewPath)>
+    OnDownloadVerzeichnis;
 
 // A note browser that loads nothing: a note can neither reach the network
 // nor show a local file.

@@ -1,6 +1,6 @@
 #include "dialogs/calendar/dlg_farbschema.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "calendar/color_scheme.h"
 #include "controls/color_stuff.h"
 #include "controls/image_buttons.h"

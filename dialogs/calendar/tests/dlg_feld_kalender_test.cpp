@@ -1,6 +1,6 @@
 #include "dialogs/calendar/dlg_feld_kalender.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/filer.h"
 #include "calendar/feld_kalender.h"
 #include "calendar/tag_inhalte.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calendar/dlg_feld_text.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/basics_forms.h"
 #include "base/program_identity.h"
 #include "calendar/kal_text.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calendar/dlg_feld_wochen_kal.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "calendar/feld_wo_kal.h"
 #include "controls/data_combo_box.h"
 #include "controls/lum_panel.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "calendar/layout_kalender.h"
 #include "calendar/layout_vorlagen.h"
 #include "controls/data_combo_box.h"

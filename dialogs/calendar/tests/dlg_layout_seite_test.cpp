@@ -1,6 +1,6 @@
 #include "dialogs/calendar/dlg_layout_seite.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "calendar/kalender_seite.h"
 #include "calendar/layout_kalender.h"
 #include "controls/image_buttons.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calendar/dlg_sprachen.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/program_identity.h"
 #include "calendar_data/datum_texte.h"
 #include "controls/data_combo_box.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calendar/fra_obj_kal_bilder.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/program_identity.h"
 #include "calendar/kal_bilder.h"
 #include "controls/ext_dlg.h"

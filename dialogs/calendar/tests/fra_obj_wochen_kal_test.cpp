@@ -1,4 +1,4 @@
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/program_identity.h"
 #include "calendar/feld_wo_kal.h"
 #include "calendar/layout_kalender.h"

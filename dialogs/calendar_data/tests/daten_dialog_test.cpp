@@ -1,7 +1,7 @@
 #include "dialogs/calendar_data/daten_dialog.h"
 #include "dialogs/calendar_data/dlg_termin_gruppen.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/filer.h"
 #include "calendar_data/termin_arten.h"
 #include "calendar_data/termin_gruppen.h"

@@ -1,4 +1,4 @@
-#include "app/open_file/dlg_open_file.h"
+#include "dialogs/open_file/dlg_open_file.h"
 #include "calendar/layout_kalender.h"
 #include "document/document_services.h"
 #include "document/layout_seiten.h"

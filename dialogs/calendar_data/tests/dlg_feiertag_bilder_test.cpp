@@ -1,7 +1,7 @@
 #include "dialogs/calendar_data/dlg_feiertag_bilder.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
-#include "app/open_file/dlg_open_file.h"
+#include "dialogs/common/tests/dialog_test_util.h"
+#include "dialogs/open_file/dlg_open_file.h"
 #include "base/filer.h"
 #include "calendar/feier_bilder.h"
 #include "calendar/tests/feiertag_umgebung.h"

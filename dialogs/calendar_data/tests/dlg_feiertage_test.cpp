@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/dlg_feiertage.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/program_identity.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/layout_feiertage.h"

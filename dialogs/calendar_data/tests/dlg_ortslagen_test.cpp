@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/dlg_ortslagen.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "calendar_data/kalender_dateien.h"
 #include "calendar_data/ortslage.h"
 #include "calendar_data/termin_gruppen.h"

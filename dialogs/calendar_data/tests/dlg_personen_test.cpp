@@ -2,7 +2,7 @@
 #include "dialogs/calendar_data/dlg_ressourcen.h"
 #include "dialogs/calendar_data/dlg_termin_arten.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "calendar_data/tests/planer_test_hilfen.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"

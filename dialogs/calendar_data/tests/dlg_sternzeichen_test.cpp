@@ -1,7 +1,7 @@
 #include "dialogs/calendar_data/dlg_sternzeichen.h"
 #include "dialogs/calendar_data/dlg_szeichen_symbs.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "calendar_data/kalender_dateien.h"
 #include "calendar_data/sternzeichen.h"
 #include "calendar_data/termin_gruppen.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/dlg_termin_gruppen.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "calendar/layout_kalender.h"
 #include "calendar_data/festtage.h"
 #include "calendar_data/personen.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calendar_data/dlg_termine_einzelne.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/data_combo_box.h"
 #include "controls/date_time_picker.h"
 #include "controls/image_buttons.h"

@@ -2,7 +2,7 @@
 #include "dialogs/calendar_data/dlg_res_belegungen.h"
 #include "dialogs/calendar_data/dlg_termin_arten.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "calendar_data/tests/planer_test_hilfen.h"
 #include "controls/data_combo_box.h"
 #include "controls/date_time_picker.h"

@@ -4,7 +4,7 @@
 // in a data folder of the test's own, with the clock in June 2030 and a
 // group of their own.
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/feiertage_helper.h"
 #include "calendar_data/layout_feiertage.h"

@@ -3,7 +3,7 @@
 // The fill panel in the area dialog: it edits a copy of the area's fill
 // and hands it to the area on confirmation.
 
-#include "app/dialogs/dlg_bereich_layout.h"
+#include "dialogs/common/dlg_bereich_layout.h"
 
 #include "dialogs/editors/fill/fra_fuellung3.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/editors/fill/dlg_farben_muster.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_forms.h"
 #include "controls/app_help.h"
 #include "controls/color_stuff.h"

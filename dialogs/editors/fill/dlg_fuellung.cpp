@@ -1,6 +1,6 @@
 #include "dialogs/editors/fill/dlg_fuellung.h"
 
-#include "app/open_file/dlg_open_file.h"
+#include "dialogs/open_file/dlg_open_file.h"
 #include "base/environment.h"
 #include "base/file_stuff.h"
 #include "controls/app_help.h"

@@ -1,6 +1,6 @@
 #include "dialogs/editors/fill/element_frame.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/color_stuff.h"
 #include "controls/dlg_colors.h"
 #include "controls/ext_dlg.h"

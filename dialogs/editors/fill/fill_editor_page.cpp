@@ -1,6 +1,6 @@
 #include "dialogs/editors/fill/fill_editor_page.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "controls/expand_box.h"
 #include "controls/ext_dlg.h"
 #include "controls/form_builders.h"

@@ -1,6 +1,6 @@
 #include "dialogs/editors/fill/page_bitmaps.h"
 
-#include "app/open_file/dlg_open_file.h"
+#include "dialogs/open_file/dlg_open_file.h"
 #include "base/color_names.h"
 #include "base/environment.h"
 #include "base/options.h"

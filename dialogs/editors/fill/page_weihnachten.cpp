@@ -1,6 +1,6 @@
 #include "dialogs/editors/fill/shape_pages.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_forms.h"
 #include "controls/data_combo_box.h"
 #include "controls/expand_box.h"

@@ -1,6 +1,6 @@
 #include "dialogs/editors/fill/dlg_farben_muster.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/color_stuff.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"

@@ -1,6 +1,6 @@
 #include "dialogs/editors/text/dlg_rich_edit_font.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"

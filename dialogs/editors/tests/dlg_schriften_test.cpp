@@ -1,6 +1,6 @@
 #include "dialogs/editors/text/dlg_schriften.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"

@@ -2,7 +2,7 @@
 #include "dialogs/editors/text/font_list_item.h"
 #include "drawing/gp_font_info.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/char_list_box.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"

@@ -2,7 +2,7 @@
 
 // Answering the colour dialog the editors open, as the user would.
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/dlg_colors.h"
 #include "controls/image_buttons.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/editors/text/fra_obj_grafik_text.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"

@@ -1,6 +1,6 @@
 #include "dialogs/editors/text/fra_obj_mengentext.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/char_list_box.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"

@@ -1,6 +1,6 @@
 #include "dialogs/editors/text/fra_obj_text.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/program_identity.h"
 #include "calendar/kal_text.h"
 #include "calendar/tests/kalender_test_hilfen.h"

@@ -1,7 +1,7 @@
 #include "dialogs/editors/text/bereich_font_frame.h"
 #include "dialogs/editors/text/fra_schrift.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"

@@ -1,6 +1,6 @@
 #include "dialogs/editors/text/fra_text_infos.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/data_combo_box.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"

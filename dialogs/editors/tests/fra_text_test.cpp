@@ -1,6 +1,6 @@
 #include "dialogs/editors/text/fra_text.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/char_list_box.h"
 #include "controls/ext_dlg.h"
 #include "controls/image_buttons.h"

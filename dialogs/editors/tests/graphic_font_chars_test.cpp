@@ -1,4 +1,4 @@
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/dir_tree_view.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_scroll_box.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/image_buttons.h"
 #include "dialogs/editors/text/dlg_graphic_fonts.h"
 #include "dialogs/editors/text/dlg_graphics_font_chars.h"

@@ -2,7 +2,7 @@
 
 // The font page in the area dialog.
 
-#include "app/dialogs/dlg_bereich_layout.h"
+#include "dialogs/common/dlg_bereich_layout.h"
 
 #include "dialogs/editors/text/fra_schrift.h"
 

@@ -13,6 +13,7 @@
 #include "dialogs/editors/text/fra_schrift.h"
 #include "dialogs/editors/text/fra_schrift_effekte.h"
 #include "dialogs/editors/text/fra_text_infos.h"
+#include "dialogs/editors/text/text_memo.h"
 #include "text/font_info.h"
 #include "text/text_info.h"
 
@@ -38,30 +39,6 @@ std::unique_ptr<TDlgMonatsText>& DlgMonatsText()
 {
     static std::unique_ptr<TDlgMonatsText> dialog;
     return dialog;
-}
-
-QString MemoToText(QString MemoText) { return MemoText.replace(QChar(u'\n'), QStringLiteral("\r\n")); }
-QString TextToMemo(QString Text)
-{
-    return Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(u'\r'), QChar(u'\n'));
-}
-
-TAlignment MemoAlignment(StringAlignment Alignment)
-{
-    switch (Alignment) {
-    case StringAlignmentCenter: return taCenter;
-    case StringAlignmentFar: return taRightJustify;
-    default: return taLeftJustify;
-    }
-}
-
-TImgSpeedBtn* AddStyleButton(QWidget* Parent, const QString& Caption, const QString& Hint, int Left)
-{
-    auto* button = new TImgSpeedBtn(Parent);
-    button->SetCaption(Caption);
-    button->setToolTip(Hint);
-    button->setGeometry(Left, 8, 26, 26);
-    return button;
 }
 
 // A page with the choice between the object's settings and the page's own.
@@ -90,27 +67,14 @@ TDlgMonatsText::TDlgMonatsText(QWidget* Parent) : TForm(Parent)
     PCMonatsText->addTab(text, QStringLiteral("Textinhalt"));
     BtnFSSchrift = AddPictureButton(text, bkFont, QStringLiteral("Andere Schrift"), QRect(10, 8, 26, 26));
     BtnFSSchrift->OnClick = [this](TObject*) { BtnFSSchriftClick(); };
-    BtnFSNormal = AddStyleButton(text, QStringLiteral("N"), QStringLiteral("Normal"), 42);
+    BtnFSNormal = AddStyleButton(text, QStringLiteral("N"), QStringLiteral("Normal"), 42, 8);
     BtnFSNormal->OnClick = [this](TObject*) { BtnFSNormalClick(); };
-    const std::array<std::pair<TImgSpeedBtn**, std::pair<const char*, const char*>>, 4> toggles = {{
-        {&BtnFSFett, {"F", "Fett"}},
-        {&BtnFSKursiv, {"K", "Kursiv"}},
-        {&BtnFSUnterstrichen, {"U", "Unterstrichen"}},
-        {&BtnFSDurchgestrichen, {"D", "Durchgestrichen"}},
-    }};
-    int left = 70;
-    int group = 1;
-    for (const auto& [button, texts] : toggles) {
-        *button = AddStyleButton(text, QString::fromUtf8(texts.first), QString::fromUtf8(texts.second), left);
-        (*button)->SetGroupIndex(group++);
-        (*button)->SetAllowAllUp(true);
-        TImgSpeedBtn* self = *button;
-        self->OnClick = [this, self](TObject*) { StyleClick(self); };
-        left += 28;
-    }
-    BtnFSSonderzeichen = AddStyleButton(text, QStringLiteral("Ω"), QStringLiteral("Sonderzeichen auswählen ..."), 190);
+    AddStyleToggles(text, 8, {&BtnFSFett, &BtnFSKursiv, &BtnFSUnterstrichen, &BtnFSDurchgestrichen},
+                    [this](TImgSpeedBtn* Button, int) { StyleClick(Button); });
+    BtnFSSonderzeichen =
+        AddStyleButton(text, QStringLiteral("Ω"), QStringLiteral("Sonderzeichen auswählen ..."), 190, 8);
     BtnFSSonderzeichen->OnClick = [this](TObject*) { SonderzeichenClick(false); };
-    BtnFSSymbole = AddStyleButton(text, QStringLiteral("♣"), QStringLiteral("Symbol auswählen ..."), 218);
+    BtnFSSymbole = AddStyleButton(text, QStringLiteral("♣"), QStringLiteral("Symbol auswählen ..."), 218, 8);
     BtnFSSymbole->OnClick = [this](TObject*) { SonderzeichenClick(true); };
     BtnFSBereichSchrift = AddPictureButton(text, bkUndo, QStringLiteral("Auf Bereichsschrift zurücksetzten"),
                                            QRect(480, 8, 26, 26));

@@ -10,6 +10,7 @@
 #include "controls/prompt_editing.h"
 #include "dialogs/editors/editor_controls.h"
 #include "dialogs/editors/text/dlg_graphic_fonts.h"
+#include "dialogs/editors/text/text_memo.h"
 #include "objects/feld_grafik_text.h"
 #include "platform/vcl/string_list.h"
 #include "text/graphic_font.h"
@@ -30,24 +31,6 @@ constexpr int HelpGrafikText = 41;
 constexpr int HelpFormat = 62;
 constexpr int NoticeDelay = 500;
 constexpr TColor DisabledHintColor = 0xA6A6FF;
-
-// The memo separates lines by LF, the object by CR LF.
-QString MemoToText(QString MemoText) { return MemoText.replace(QChar(u'\n'), QStringLiteral("\r\n")); }
-QString TextToMemo(QString Text)
-{
-    return Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(u'\r'), QChar(u'\n'));
-}
-
-// The memo shows the alignment the page edits and the layout uses: the
-// older scheme's, whatever the text frame's newer one says.
-TAlignment MemoAlignment(const TTextInfo& Info)
-{
-    switch (Info.AlignmentH()) {
-    case StringAlignmentCenter: return taCenter;
-    case StringAlignmentFar: return taRightJustify;
-    default: return taLeftJustify;
-    }
-}
 
 TDataComboBox* AddList(QWidget* Parent, const QRect& Geometry, std::initializer_list<const char*> Texts)
 {
@@ -408,7 +391,9 @@ void TFraObjGrafikText::SetInfos(TFeldGrafikText& Feld, TFraTextFormatierung* Te
     CBSchrift->SetData(ItemValue(Feld.GraphicFont()));
     FIFontSize->SetValue(Feld.FontSize() / 10);
     FILineSpace->SetValue(Feld.LineSpace());
-    MmText->SetAlignment(MemoAlignment(Feld.TextInfo()));
+    // The memo shows the alignment the page edits and the layout uses: the
+    // older scheme's, whatever the text frame's newer one says.
+    MmText->SetAlignment(MemoAlignment(Feld.TextInfo().AlignmentH()));
     UpdateSchriftEdit();
     if (TextFormatierung)
         TextFormatierung->UpdateTextRichtungen(Feld.Text());
@@ -424,7 +409,7 @@ void TFraObjGrafikText::TextAusrChanged()
 {
     if (!FFeld)
         return;
-    MmText->SetAlignment(MemoAlignment(FFeld->TextInfo()));
+    MmText->SetAlignment(MemoAlignment(FFeld->TextInfo().AlignmentH()));
     FFeld->ResetTextChars();
 }
 

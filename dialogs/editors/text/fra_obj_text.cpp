@@ -1,6 +1,6 @@
 #include "dialogs/editors/text/fra_obj_text.h"
 
-#include "app/dialogs/range_message.h"
+#include "dialogs/common/range_message.h"
 #include "base/basics_forms.h"
 #include "base/program_identity.h"
 #include "calendar/kal_text.h"
@@ -21,6 +21,7 @@
 #include "dialogs/editors/text/dlg_sonderzeichen.h"
 #include "dialogs/editors/text/fra_schrift.h"
 #include "dialogs/editors/text/fra_text_infos.h"
+#include "dialogs/editors/text/text_memo.h"
 #include "text/font_info.h"
 #include "text/text_info.h"
 
@@ -111,29 +112,6 @@ bool OhneRichtung(TVarText Wert)
 // The inner page of a kind; month, year and both share the first.
 int SeiteVon(TVarText Wert) { return Wert <= vtMonatJahr ? 0 : int(Wert) - vtMonatJahr; }
 
-QString MemoToText(QString MemoText) { return MemoText.replace(QChar(u'\n'), QStringLiteral("\r\n")); }
-QString TextToMemo(QString Text)
-{
-    return Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(u'\r'), QChar(u'\n'));
-}
-
-TAlignment MemoAlignment(StringAlignment Alignment)
-{
-    switch (Alignment) {
-    case StringAlignmentCenter: return taCenter;
-    case StringAlignmentFar: return taRightJustify;
-    default: return taLeftJustify;
-    }
-}
-
-TImgSpeedBtn* AddStyleButton(QWidget* Parent, const QString& Caption, const QString& Hint, int Left, int Top)
-{
-    auto* button = new TImgSpeedBtn(Parent);
-    button->SetCaption(Caption);
-    button->setToolTip(Hint);
-    button->setGeometry(Left, Top, 26, 26);
-    return button;
-}
 
 QComboBox* AddCombo(QWidget* Parent, const QRect& Geometry, std::initializer_list<const char*> Texte)
 {
@@ -213,32 +191,9 @@ TSchriftKnoepfe TFraObjText::CreateKnoepfe(QWidget* Parent, TPromptMemo* Memo, i
     k.Schrift = AddPictureButton(Parent, bkFont, QStringLiteral("Andere Schrift"), QRect(10, Top, 26, 26));
     k.Schrift->OnClick = [this, Memo](TObject*) { BtnSchriftClick(Memo); };
     k.Normal = AddStyleButton(Parent, QStringLiteral("N"), QStringLiteral("Normal"), 42, Top);
-    const std::array<std::pair<TImgSpeedBtn**, std::pair<const char*, const char*>>, 4> toggles = {{
-        {&k.Fett, {"F", "Fett"}},
-        {&k.Kursiv, {"K", "Kursiv"}},
-        {&k.Unterstrichen, {"U", "Unterstrichen"}},
-        {&k.Durchgestrichen, {"D", "Durchgestrichen"}},
-    }};
-    int left = 70;
-    int style = 0;
-    for (const auto& [button, texts] : toggles) {
-        *button = AddStyleButton(Parent, QString::fromUtf8(texts.first), QString::fromUtf8(texts.second), left, Top);
-        (*button)->SetGroupIndex(style + 1);
-        (*button)->SetAllowAllUp(true);
-        TImgSpeedBtn* self = *button;
-        self->OnClick = [this, self, style](TObject*) { StyleClick(self, style); };
-        left += 28;
-        ++style;
-    }
-    QFont fett = k.Fett->font();
-    fett.setBold(true);
-    k.Fett->setFont(fett);
-    QFont kursiv = k.Kursiv->font();
-    kursiv.setItalic(true);
-    k.Kursiv->setFont(kursiv);
-    // Underline and strike-out are set on the font page.
-    k.Unterstrichen->hide();
-    k.Durchgestrichen->hide();
+    const TStyleButtons styles = {&k.Fett, &k.Kursiv, &k.Unterstrichen, &k.Durchgestrichen};
+    AddStyleToggles(Parent, Top, styles, [this](TImgSpeedBtn* Button, int Style) { StyleClick(Button, Style); });
+    OnlyBoldItalicToggles(styles);
     k.Sonderzeichen =
         AddStyleButton(Parent, QStringLiteral("Ω"), QStringLiteral("Sonderzeichen auswählen ..."), 134, Top);
     k.Sonderzeichen->OnClick = [this, Memo](TObject*) { SonderzeichenClick(Memo, false); };

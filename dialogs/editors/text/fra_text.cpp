@@ -9,6 +9,7 @@
 #include "dialogs/editors/text/dlg_sonderzeichen.h"
 #include "dialogs/editors/text/fra_schrift.h"
 #include "dialogs/editors/text/fra_text_infos.h"
+#include "dialogs/editors/text/text_memo.h"
 #include "document/feld_text_basis.h"
 #include "text/font_info.h"
 #include "text/text_info.h"
@@ -19,38 +20,11 @@
 #include <QTextCursor>
 #include <QTimer>
 
-#include <array>
-
 namespace {
 
 constexpr int HelpFrame = 161;
 constexpr int NoticeDelay = 500;
 constexpr QChar Trennstelle(0x00A6);
-
-// The memo separates lines by LF, the object by CR LF.
-QString MemoToText(QString MemoText) { return MemoText.replace(QChar(u'\n'), QStringLiteral("\r\n")); }
-QString TextToMemo(QString Text)
-{
-    return Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(u'\r'), QChar(u'\n'));
-}
-
-TImgSpeedBtn* AddStyleButton(QWidget* Parent, const QString& Caption, const QString& Hint, int Left)
-{
-    auto* button = new TImgSpeedBtn(Parent);
-    button->SetCaption(Caption);
-    button->setToolTip(Hint);
-    button->setGeometry(Left, 18, 26, 26);
-    return button;
-}
-
-TAlignment MemoAlignment(StringAlignment Alignment)
-{
-    switch (Alignment) {
-    case StringAlignmentCenter: return taCenter;
-    case StringAlignmentFar: return taRightJustify;
-    default: return taLeftJustify;
-    }
-}
 
 }  // namespace
 
@@ -65,41 +39,19 @@ TFraText::TFraText(QWidget* Parent) : QWidget(Parent)
 
     BtnFSSchrift = AddPictureButton(g, bkFont, QStringLiteral("Andere Schrift"), QRect(10, 18, 26, 26));
     BtnFSSchrift->OnClick = [this](TObject*) { BtnFSSchriftClick(); };
-    BtnFSNormal = AddStyleButton(g, QStringLiteral("N"), QStringLiteral("Normal"), 42);
+    BtnFSNormal = AddStyleButton(g, QStringLiteral("N"), QStringLiteral("Normal"), 42, 18);
     BtnFSNormal->OnClick = [this](TObject*) { BtnFSNormalClick(); };
+    AddStyleToggles(g, 18, {&BtnFSFett, &BtnFSKursiv, &BtnFSUnterstrichen, &BtnFSDurchgestrichen},
+                    [this](TImgSpeedBtn* Button, int) { StyleClick(Button); });
+    OnlyBoldItalicToggles({&BtnFSFett, &BtnFSKursiv, &BtnFSUnterstrichen, &BtnFSDurchgestrichen});
 
-    const std::array<std::pair<TImgSpeedBtn**, std::pair<const char*, const char*>>, 4> toggles = {{
-        {&BtnFSFett, {"F", "Fett"}},
-        {&BtnFSKursiv, {"K", "Kursiv"}},
-        {&BtnFSUnterstrichen, {"U", "Unterstrichen"}},
-        {&BtnFSDurchgestrichen, {"D", "Durchgestrichen"}},
-    }};
-    int left = 70;
-    int group = 1;
-    for (const auto& [button, texts] : toggles) {
-        *button = AddStyleButton(g, QString::fromUtf8(texts.first), QString::fromUtf8(texts.second), left);
-        (*button)->SetGroupIndex(group++);
-        (*button)->SetAllowAllUp(true);
-        TImgSpeedBtn* self = *button;
-        self->OnClick = [this, self](TObject*) { StyleClick(self); };
-        left += 28;
-    }
-    QFont fett = BtnFSFett->font();
-    fett.setBold(true);
-    BtnFSFett->setFont(fett);
-    QFont kursiv = BtnFSKursiv->font();
-    kursiv.setItalic(true);
-    BtnFSKursiv->setFont(kursiv);
-    // Underline and strike-out are set on the font page.
-    BtnFSUnterstrichen->hide();
-    BtnFSDurchgestrichen->hide();
-
-    BtnFSSonderzeichen = AddStyleButton(g, QStringLiteral("Ω"), QStringLiteral("Sonderzeichen auswählen ..."), 134);
+    BtnFSSonderzeichen =
+        AddStyleButton(g, QStringLiteral("Ω"), QStringLiteral("Sonderzeichen auswählen ..."), 134, 18);
     BtnFSSonderzeichen->OnClick = [this](TObject*) { SonderzeichenClick(false); };
-    BtnFSSymbole = AddStyleButton(g, QStringLiteral("♣"), QStringLiteral("Symbol auswählen ..."), 162);
+    BtnFSSymbole = AddStyleButton(g, QStringLiteral("♣"), QStringLiteral("Symbol auswählen ..."), 162, 18);
     BtnFSSymbole->OnClick = [this](TObject*) { SonderzeichenClick(true); };
-    BtnTrennstelle = AddStyleButton(g, QString(Trennstelle),
-                                    QStringLiteral("Fügt einen bedingten Trennstrich ein\n(Strg-Bindestrich)"), 196);
+    BtnTrennstelle = AddStyleButton(
+        g, QString(Trennstelle), QStringLiteral("Fügt einen bedingten Trennstrich ein\n(Strg-Bindestrich)"), 196, 18);
     BtnTrennstelle->OnClick = [this](TObject*) { InsertTrennstelle(); };
     BtnFSBereichSchrift =
         AddPictureButton(g, bkUndo, QStringLiteral("Auf Bereichsschrift zurücksetzen"), QRect(464, 18, 26, 26));

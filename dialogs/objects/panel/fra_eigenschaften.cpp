@@ -1,6 +1,6 @@
 #include "dialogs/objects/panel/fra_eigenschaften.h"
 
-#include "app/dialogs/image_lists.h"
+#include "dialogs/common/image_lists.h"
 #include "base/basics_forms.h"
 #include "base/basics_rects.h"
 #include "controls/info_label.h"

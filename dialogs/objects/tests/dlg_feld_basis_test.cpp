@@ -1,6 +1,6 @@
 #include "dialogs/objects/dlg_feld_flaeche.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/environment.h"
 #include "controls/image_buttons.h"
 #include "controls/my_tab_ctrls.h"

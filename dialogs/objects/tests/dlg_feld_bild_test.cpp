@@ -1,7 +1,7 @@
 #include "dialogs/objects/dlg_feld_bild.h"
 #include "dialogs/objects/dlg_bild_info.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/environment.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"

@@ -1,8 +1,8 @@
 #include "dialogs/objects/dlg_feld_grafik.h"
 #include "dialogs/objects/dlg_feld_objekt.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
-#include "app/open_file/dlg_open_file.h"
+#include "dialogs/common/tests/dialog_test_util.h"
+#include "dialogs/open_file/dlg_open_file.h"
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"
 #include "controls/my_tab_ctrls.h"

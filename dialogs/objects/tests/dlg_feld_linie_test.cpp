@@ -1,6 +1,6 @@
 #include "dialogs/objects/dlg_feld_linie.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/environment.h"
 #include "controls/app_help.h"
 #include "controls/color_stuff.h"

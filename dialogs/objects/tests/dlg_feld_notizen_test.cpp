@@ -1,6 +1,6 @@
 #include "dialogs/objects/dlg_feld_notizen.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"

@@ -1,6 +1,6 @@
 #include "dialogs/objects/dlg_feld_passepartout.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/app_help.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_grids.h"

@@ -1,7 +1,7 @@
 #include "dialogs/objects/dlg_feld_rahmen.h"
 #include "dialogs/objects/fra_obj_rahmen.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/app_help.h"
 #include "controls/data_combo_box.h"
 #include "controls/gp_muster_box.h"

@@ -1,7 +1,7 @@
 #include "dialogs/objects/fra_bild.h"
 #include "dialogs/objects/fra_bild_ausrichtung.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
 #include "controls/lum_panel.h"

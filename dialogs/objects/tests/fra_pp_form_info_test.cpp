@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_pp_form_info.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/app_help.h"
 #include "controls/lum_grids.h"
 #include "controls/my_button_controls.h"

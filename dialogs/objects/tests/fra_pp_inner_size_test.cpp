@@ -1,7 +1,7 @@
 #include "dialogs/objects/fra_pp_inner_size.h"
 
-#include "app/dialogs/range_message.h"
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/range_message.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/ext_dlg.h"
 #include "controls/lum_panel.h"
 #include "controls/my_tab_ctrls.h"

@@ -1,6 +1,6 @@
 #include "dialogs/objects/fra_pp_rahmen_infos.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/line_style.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"

@@ -2,7 +2,7 @@
 #include "dialogs/objects/fra_linien.h"
 #include "dialogs/objects/fra_rahmen_linien.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/data_combo_box.h"
 #include "controls/grid_value_editors.h"
 #include "controls/image_buttons.h"

@@ -1,4 +1,4 @@
-#include "app/open_file/dlg_open_file.h"
+#include "dialogs/open_file/dlg_open_file.h"
 #include "controls/image_buttons.h"
 #include "controls/std_images.h"
 #include "dialogs/objects/objekt_dialoge.h"

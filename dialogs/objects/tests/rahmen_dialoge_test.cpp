@@ -2,7 +2,7 @@
 #include "dialogs/objects/dlg_rahmen_zeichen.h"
 #include "dialogs/objects/rahmen_steigungen.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"

@@ -1,7 +1,7 @@
 #include "dialogs/objects/dlg_feld_shape.h"
 #include "dialogs/objects/dlg_shape_info.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/app_help.h"
 #include "controls/expand_box.h"
 #include "controls/image_buttons.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/basics_folders.h"
 #include "base/zkw_options.h"
 #include "controls/picture_view.h"

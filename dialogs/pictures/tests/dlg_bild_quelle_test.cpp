@@ -1,6 +1,6 @@
 #include "dialogs/pictures/dlg_bild_quelle.h"
 
-#include "app/dialogs/tests/dialog_test_util.h"
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "controls/dragable_panel_groups.h"
 #include "controls/image_buttons.h"
 #include "controls/num_input.h"

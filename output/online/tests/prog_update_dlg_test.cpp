@@ -162,3 +162,29 @@ TEST(LetzteSucheText, NamesTheRecentDaysAndDatesTheOlder)
     EXPECT_EQ(LetzteSucheText(tag - 1 + 0.2, heute), QStringLiteral("Gestern"));
     EXPECT_EQ(LetzteSucheText(tag - 2, heute), DateToStr(tag - 2));
 }
+
+TEST_F(UpdateDlgTest, TheSettingsAskTheFolderChooserForTheDownloadFolder)
+{
+    {
+        TDlgProgUpdateEinst ohne;
+        EXPECT_TRUE(ohne.BtnDownloadPath->isHidden());
+    }
+    std::vector<QString> gefragt;
+    OnDownloadVerzeichnis = [&](const QString& Info, const QString& OldPath, bool CanCreate, QString& NewPath) {
+        gefragt = {Info, OldPath, CanCreate ? QStringLiteral("ja") : QStringLiteral("nein")};
+        NewPath = QStringLiteral("/tmp/Neu/");
+        return true;
+    };
+    TDlgProgUpdateEinst dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_FALSE(dialog.BtnDownloadPath->isHidden());
+        const QString alt = dialog.TxtDownloadPath->text();
+        dialog.BtnDownloadPath->click();
+        EXPECT_EQ(gefragt, (std::vector<QString>{QStringLiteral("Download-Verzeichnis für Updates ändern:"),
+                                                 alt + u'/', QStringLiteral("ja")}));
+        EXPECT_EQ(dialog.TxtDownloadPath->text(), QStringLiteral("/tmp/Neu"));
+        dialog.BtnCancel->click();
+    });
+    dialog.Execute(Heute);
+    OnDownloadVerzeichnis = nullptr;
+}
