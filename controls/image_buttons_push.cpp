@@ -167,7 +167,7 @@ QSize TImgButton::sizeHint() const
     // The face as the paint lays it out: caption and picture side by side
     // (or one above the other), the drop-down arrow beside them, inside the
     // style's margins and frame; at least Qt's hint for the caption alone.
-    QSize inhalt = text().isEmpty() ? QSize() : fontMetrics().size(Qt::TextShowMnemonic, text());
+    QSize inhalt = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
     // The list the face is drawn from (the kinds' pictures come in the
     // default size's list, not in the 18-pixel one GetImageWidth names).
     const TCustomImageList* list = nullptr;
