@@ -7,6 +7,7 @@
 #include "controls/my_button_controls.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 TLCBBtnClick ColorDialogClick()
 {
@@ -44,6 +45,29 @@ void PlaceBeside(const QWidget* Label, QWidget* Control)
         return;
     const QRect vorher = Control->geometry();
     Control->setGeometry(QRect(QPoint(frei, vorher.top()), vorher.bottomRight()));
+}
+
+QList<QLabel*> SplitLabelAroundInputs(QLabel* Label, const QList<QWidget*>& Inputs)
+{
+    constexpr int Abstand = 4;
+    static const QRegularExpression luecke(QStringLiteral(" {3,}"));
+    const QStringList teile = Label->text().split(luecke);
+    Label->setText(teile.value(0).trimmed());
+    Label->adjustSize();
+    QList<QLabel*> neu;
+    int x = Label->x() + Label->width() + Abstand;
+    for (qsizetype i = 0; i < Inputs.size(); ++i) {
+        QWidget* input = Inputs[i];
+        input->move(std::max(input->x(), x), input->y());
+        x = input->x() + input->width() + Abstand;
+        const QString rest = teile.value(i + 1).trimmed();
+        if (rest.isEmpty())
+            continue;
+        QLabel* label = AddLabel(Label->parentWidget(), rest, x, Label->y());
+        x += label->width() + Abstand;
+        neu << label;
+    }
+    return neu;
 }
 
 TMyRadioButton* AddRadio(QWidget* Parent, const QString& Caption, const QRect& Geometry)

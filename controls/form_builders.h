@@ -7,6 +7,7 @@
 
 #include "controls/color_stuff.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -32,6 +33,12 @@ QLabel* AddLabel(QWidget* Parent, const QString& Text, int X, int Y);
 // screen's fonts can be wider than the designed ones); its right edge
 // stays where it was.
 void PlaceBeside(const QWidget* Label, QWidget* Control);
+// A caption with runs of spaces where inputs sit ("Um      Tage, wenn
+// ..."), given the inputs in the order of their gaps: the label keeps the
+// text before the first gap, each input follows the text before it (never
+// left of where it was placed), and the text after each input is a label
+// of its own beside it. The new labels, in order.
+QList<QLabel*> SplitLabelAroundInputs(QLabel* Label, const QList<QWidget*>& Inputs);
 TMyRadioButton* AddRadio(QWidget* Parent, const QString& Caption, const QRect& Geometry);
 TMyCheckBox* AddCheckBox(QWidget* Parent, const QString& Caption, const QRect& Geometry);
 // A panel without bevels.

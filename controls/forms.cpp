@@ -1,6 +1,7 @@
 #include "controls/forms.h"
 
 #include "base/basics_forms.h"
+#include "controls/caption_fit.h"
 
 #include <QKeyEvent>
 
@@ -50,6 +51,7 @@ void TForm::setVisible(bool Visible)
     // A form that places itself keeps its place; any other comes up
     // centred on the main window, not wherever the desktop puts a window
     // without an owner.
+    FitCaptions(*this);
     if (isWindow() && !testAttribute(Qt::WA_Moved))
         PositionForm(*this, poAppCenter);
     FShowing = true;

@@ -297,8 +297,8 @@ public:
 
     void ActionChange(QAction* Action, bool CheckDefaults);
 
-    // Qt's hint for the caption, with room for the picture beside or above
-    // it and for the drop-down arrow.
+    // Room for the caption, the picture beside or above it and the
+    // drop-down arrow.
     QSize sizeHint() const override;
 
 protected:
@@ -312,6 +312,9 @@ protected:
 private:
     bool IsFocused() const;
     const TCustomImageList* SizeList() const;
+    // The list and index the face is drawn from, and whether the picture
+    // is drawn enabled.
+    TCustomImageList* FaceImages(bool Disabled, int32_t& Index, bool& Enabled) const;
 
     TImgButtonKind FKind = bkCustom;
     TButtonLayout FLayout = blGlyphLeft;

@@ -166,20 +166,13 @@ QSize TImgButton::sizeHint() const
 {
     // The face as the paint lays it out: caption and picture side by side
     // (or one above the other), the drop-down arrow beside them, inside the
-    // style's margins and frame; at least Qt's hint for the caption alone.
+    // style's margins and frame. The button draws its face itself, so the
+    // style's least width for a push button's caption does not apply.
     QSize inhalt = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
-    // The list the face is drawn from (the kinds' pictures come in the
-    // default size's list, not in the 18-pixel one GetImageWidth names).
-    const TCustomImageList* list = nullptr;
-    if (FKind != bkCustom || FDefaultImages) {
-        if (FDefaultSize == dsImages18)
-            list = DefaultImages18(true);
-        else if (DMStdImages)
-            list = FDefaultSize == dsImages32 ? &DMStdImages->StdImages32 : &DMStdImages->StdImages22;
-    } else if (FEnabledIndex >= 0) {
-        list = EnabledImages();
-    }
-    if (list) {
+    int32_t index = -1;
+    bool enabled = true;
+    const TCustomImageList* list = FaceImages(false, index, enabled);
+    if (list && index >= 0) {
         const int32_t gap = inhalt.isEmpty() ? 0 : std::max<int32_t>(FSpacing, 0);
         if (FLayout == blGlyphLeft || FLayout == blGlyphRight)
             inhalt = QSize(inhalt.width() + list->Width() + gap, std::max(inhalt.height(), list->Height()));
@@ -192,7 +185,36 @@ QSize TImgButton::sizeHint() const
     initStyleOption(&option);
     const int rand = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) +
                      2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    return TButton::sizeHint().expandedTo(inhalt + QSize(rand, rand));
+    return QSize(inhalt.width() + rand, std::max(inhalt.height() + rand, TButton::sizeHint().height()));
+}
+
+TCustomImageList* TImgButton::FaceImages(bool Disabled, int32_t& Index, bool& Enabled) const
+{
+    Index = -1;
+    Enabled = true;
+    if (FKind != bkCustom || FDefaultImages) {
+        Index = FKind != bkCustom ? FKind - 1 : FEnabledIndex;
+        if (FDefaultSize == dsImages18) {
+            if (FKind == bkCustom && Disabled)
+                Index = FDisabledIndex;
+            return DefaultImages18(!Disabled);
+        }
+        if (!DMStdImages)
+            return nullptr;
+        Enabled = !Disabled;
+        return FDefaultSize == dsImages32 ? &DMStdImages->StdImages32 : &DMStdImages->StdImages22;
+    }
+    if (!Disabled) {
+        Index = FEnabledIndex;
+        return EnabledImages();
+    }
+    if (DisabledImages()) {
+        Index = FDisabledIndex;
+        return DisabledImages();
+    }
+    Index = FEnabledIndex;
+    Enabled = false;
+    return EnabledImages();
 }
 
 void TImgButton::Click()
@@ -233,30 +255,9 @@ void TImgButton::paintEvent(QPaintEvent*)
         !isEnabled() ? TButtonState::bsDisabled : (down ? TButtonState::bsDown : TButtonState::bsUp);
     const bool disabled = state == TButtonState::bsDisabled;
 
-    TCustomImageList* images = nullptr;
     int32_t index = -1;
     bool enabled = true;
-    if (FKind != bkCustom || FDefaultImages) {
-        index = FKind != bkCustom ? FKind - 1 : FEnabledIndex;
-        if (FDefaultSize == dsImages18) {
-            images = DefaultImages18(!disabled);
-            if (FKind == bkCustom && disabled)
-                index = FDisabledIndex;
-        } else if (DMStdImages) {
-            images = FDefaultSize == dsImages32 ? &DMStdImages->StdImages32 : &DMStdImages->StdImages22;
-            enabled = !disabled;
-        }
-    } else if (!disabled) {
-        images = EnabledImages();
-        index = FEnabledIndex;
-    } else if (DisabledImages()) {
-        images = DisabledImages();
-        index = FDisabledIndex;
-    } else {
-        images = EnabledImages();
-        index = FEnabledIndex;
-        enabled = false;
-    }
+    TCustomImageList* images = FaceImages(disabled, index, enabled);
 
     QPainter painter(this);
     painter.setFont(font());

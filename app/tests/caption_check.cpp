@@ -154,7 +154,8 @@ void PruefeKnopf(const QAbstractButton& Button, QStringList& Fehler)
 
 void PruefeGruppe(const QGroupBox& Box, QStringList& Fehler)
 {
-    if (Box.title().isEmpty())
+    // A title of spaces only keeps room for a control laid over the frame.
+    if (Box.title().trimmed().isEmpty())
         return;
     QStyleOptionGroupBox option;
     option.initFrom(&Box);

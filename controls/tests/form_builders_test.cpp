@@ -34,4 +34,28 @@ TEST(FormBuilders, AControlMovesRightOfTheLabelItWouldCover)
     }
 }
 
+TEST(FormBuilders, ALabelSplitsAroundTheInputsInItsGaps)
+{
+    QWidget form;
+    QLabel* label = AddLabel(&form, QStringLiteral("Beginnt bei:              Uhr und endet bei:               Uhr ..."), 8, 26);
+    QWidget von(&form);
+    von.setGeometry(20, 22, 44, 22);  // inside the text before its gap: moves right
+    QWidget bis(&form);
+    bis.setGeometry(600, 22, 44, 22);  // far right: stays
+    const QList<QLabel*> neu = SplitLabelAroundInputs(label, {&von, &bis});
+    ASSERT_EQ(neu.size(), 2);
+    EXPECT_EQ(label->text(), QStringLiteral("Beginnt bei:"));
+    EXPECT_EQ(neu[0]->text(), QStringLiteral("Uhr und endet bei:"));
+    EXPECT_EQ(neu[1]->text(), QStringLiteral("Uhr ..."));
+    // Text, input, text, input, text from left to right, none on another.
+    const QList<QWidget*> reihe{label, &von, neu[0], &bis, neu[1]};
+    for (qsizetype i = 1; i < reihe.size(); ++i) {
+        EXPECT_GE(reihe[i]->x(), reihe[i - 1]->x() + reihe[i - 1]->width()) << i;
+        EXPECT_GE(reihe[i]->width(), reihe[i]->sizeHint().width()) << i;
+    }
+    EXPECT_EQ(bis.x(), 600);
+    EXPECT_EQ(neu[0]->y(), 26);
+    EXPECT_EQ(von.y(), 22);
+}
+
 }  // namespace
