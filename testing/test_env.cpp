@@ -1,7 +1,10 @@
 #include "testing/test_env.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QUuid>
 
 namespace zk::testing {
@@ -17,6 +20,19 @@ QString MakeTestDir(const QString& name)
         QStringLiteral("work/%1-%2").arg(name, QUuid::createUuid().toString(QUuid::Id128)));
     QDir().mkpath(path);
     return path;
+}
+
+QString ToolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted()) {
+        ADD_FAILURE() << program.toStdString() << " fehlt (poppler-utils)";
+        return QString();
+    }
+    if (!process.waitForFinished(120000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QByteArray ReadFileBytes(const QString& name)

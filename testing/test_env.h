@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 
@@ -19,6 +20,11 @@ QByteArray ReadFileBytes(const QString& name);
 
 // Makes bytes the whole content of the file name; false if it cannot.
 bool WriteFileBytes(const QString& name, const QByteArray& bytes);
+
+// The standard output of a tool the tests read results back with (poppler's
+// pdfinfo, pdftotext, pdftoppm); a test failure when it is not installed,
+// empty when it does not finish within two minutes.
+QString ToolOutput(const QString& program, const QStringList& arguments);
 
 // The contents of a file of hostile input kept in testing/reproducers, once
 // for that copy and once more for the shared one beside the source tree

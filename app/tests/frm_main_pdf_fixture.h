@@ -17,9 +17,9 @@
 #include "output/print/dlg_drucken.h"
 #include "output/printer/lum_printers.h"
 #include "output/printer/printer_drivers.h"
+#include "testing/test_env.h"
 
 #include <QFileDialog>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -115,24 +115,12 @@ struct FrmMainPdfTest : FrmMainTest {
         Form.AcDateiDrucken->trigger();
     }
 
-    static QString Poppler(const QString& Programm, const QStringList& Argumente)
-    {
-        QProcess process;
-        process.start(Programm, Argumente);
-        if (!process.waitForStarted()) {
-            ADD_FAILURE() << Programm.toStdString() << " fehlt (poppler-utils)";
-            return QString();
-        }
-        process.waitForFinished(120000);
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
     // The left edge of each word's first place on the page, in points.
     static std::map<QString, double> WortAnfaenge(const QString& Datei, int Seite)
     {
-        const QString html = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                                   QString::number(Seite), QStringLiteral("-l"),
-                                                                   QString::number(Seite), Datei, QStringLiteral("-")});
+        const QString html = zk::testing::ToolOutput(
+            QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(Seite),
+                                          QStringLiteral("-l"), QString::number(Seite), Datei, QStringLiteral("-")});
         static const QRegularExpression wort(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
         std::map<QString, double> links;
         for (auto it = wort.globalMatch(html); it.hasNext();) {
@@ -144,7 +132,7 @@ struct FrmMainPdfTest : FrmMainTest {
 
     static QString Info(const QString& Datei, const QString& Schluessel)
     {
-        for (const QString& zeile : Poppler(QStringLiteral("pdfinfo"), {Datei}).split(u'\n'))
+        for (const QString& zeile : zk::testing::ToolOutput(QStringLiteral("pdfinfo"), {Datei}).split(u'\n'))
             if (zeile.startsWith(Schluessel + u':'))
                 return zeile.mid(Schluessel.size() + 1).trimmed();
         return QString();

@@ -23,15 +23,16 @@ TEST_F(FrmMainPdfTest, AFlipCalendarPrintsIntoTheNamedFileOneA4LandscapePagePerP
 
     // Title, twelve months, special page, each on A4 landscape.
     EXPECT_EQ(Info(datei, QStringLiteral("Pages")), QStringLiteral("14"));
-    const QString groessen = Poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                                 QStringLiteral("-l"), QStringLiteral("14"), datei});
+    const QString groessen = zk::testing::ToolOutput(
+        QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("14"), datei});
     EXPECT_EQ(groessen.count(QRegularExpression(QStringLiteral("Page +\\d+ size: +842 x 595 pts \\(A4\\)"))), 14)
         << groessen.toStdString();
 
     // Page 4 is March 2027: all its days and Good Friday on the 26th.
-    const QString maerz = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("4"),
-                                                                QStringLiteral("-l"), QStringLiteral("4"), datei,
-                                                                QStringLiteral("-")});
+    const QString maerz = zk::testing::ToolOutput(QStringLiteral("pdftotext"),
+                                                  {QStringLiteral("-f"), QStringLiteral("4"), QStringLiteral("-l"),
+                                                   QStringLiteral("4"), datei, QStringLiteral("-")});
     EXPECT_TRUE(maerz.contains(QStringLiteral("Karfreitag"))) << maerz.toStdString();
     const QStringList woerter = maerz.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (int tag = 1; tag <= 31; ++tag)

@@ -48,8 +48,9 @@ struct FrmMainVorlagenTest : FrmMainPdfTest {
     // The text pdftotext reads from one page.
     static QString SeitenText(const QString& Pdf, int Seite)
     {
-        return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(Seite), QStringLiteral("-l"),
-                                                     QString::number(Seite), Pdf, QStringLiteral("-")});
+        return zk::testing::ToolOutput(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-f"), QString::number(Seite), QStringLiteral("-l"),
+                                        QString::number(Seite), Pdf, QStringLiteral("-")});
     }
 
     // Every month page of a flip calendar of one month a page (pages 2 to
@@ -137,8 +138,9 @@ TEST_F(FrmMainVorlagenTest, TheWallCalendarTemplateIsChosenWithItsPreviewAndPrin
     Drucke(*form, pdf);
     EXPECT_TRUE(Andere.isEmpty()) << Andere.join(u',').toStdString();
     EXPECT_EQ(Info(pdf, QStringLiteral("Pages")), QStringLiteral("14"));
-    const QString groessen = Poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                                 QStringLiteral("-l"), QStringLiteral("14"), pdf});
+    const QString groessen = zk::testing::ToolOutput(
+        QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("14"), pdf});
     EXPECT_EQ(groessen.count(QRegularExpression(QStringLiteral("Page +\\d+ size: +842 x 595 pts \\(A4\\)"))), 14)
         << groessen.toStdString();
     MonatsSeitenVon(pdf, jahr);

@@ -43,16 +43,17 @@ TEST_F(KompletteSeiteTest, BookletPageIsCentredOnTheSheetWithCutMarks)
 
     // Cut marks beside the page's corners, left of its left edge.
     const QString prefix = Ordner.filePath(QStringLiteral("fein"));
-    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
-                                         Jobs->front().Datei, prefix});
+    zk::testing::ToolOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"),
+                                                         QStringLiteral("-png"), Jobs->front().Datei, prefix});
     const QImage fein(prefix + QStringLiteral("-1.png"));
     ASSERT_FALSE(fein.isNull());
     EXPECT_TRUE(Gezeichnet(fein, 150, 250, 425, 300, 445));
     kalender.SetSchnittmarken(false);
     KompletteSeiteDrucken(kalender, *P);
     ASSERT_EQ(Jobs->size(), 2u);
-    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
-                                         Jobs->back().Datei, prefix + QStringLiteral("2")});
+    zk::testing::ToolOutput(QStringLiteral("pdftoppm"),
+                            {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), Jobs->back().Datei,
+                             prefix + QStringLiteral("2")});
     const QImage ohne(prefix + QStringLiteral("2-1.png"));
     EXPECT_FALSE(Gezeichnet(ohne, 150, 250, 425, 300, 445));
 }

@@ -25,13 +25,13 @@
 #include "output/tests/marken_farben.h"
 #include "platform/gdiplus/gp_brush.h"
 #include "platform/vcl/exceptions.h"
+#include "testing/test_env.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -256,22 +256,9 @@ protected:
         }));
     }
 
-    static QString Poppler(const QString& Programm, const QStringList& Argumente)
-    {
-        QProcess process;
-        process.start(Programm, Argumente);
-        if (!process.waitForStarted()) {
-            ADD_FAILURE() << Programm.toStdString() << " fehlt (poppler-utils)";
-            return QString();
-        }
-        if (!process.waitForFinished(60000))
-            return QString();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
     static int Seiten(const QString& Datei)
     {
-        for (const QString& zeile : Poppler(QStringLiteral("pdfinfo"), {Datei}).split(u'\n'))
+        for (const QString& zeile : zk::testing::ToolOutput(QStringLiteral("pdfinfo"), {Datei}).split(u'\n'))
             if (zeile.startsWith(QStringLiteral("Pages:")))
                 return zeile.mid(6).trimmed().toInt();
         return -1;
@@ -279,7 +266,7 @@ protected:
 
     static QString Titel(const QString& Datei)
     {
-        for (const QString& zeile : Poppler(QStringLiteral("pdfinfo"), {Datei}).split(u'\n'))
+        for (const QString& zeile : zk::testing::ToolOutput(QStringLiteral("pdfinfo"), {Datei}).split(u'\n'))
             if (zeile.startsWith(QStringLiteral("Title:")))
                 return zeile.mid(6).trimmed();
         return QString();
@@ -288,8 +275,9 @@ protected:
     // The text of every page, page by page.
     static QStringList Texte(const QString& Datei)
     {
-        QStringList seiten =
-            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Datei, QStringLiteral("-")}).split(u'\f');
+        QStringList seiten = zk::testing::ToolOutput(QStringLiteral("pdftotext"),
+                                                     {QStringLiteral("-layout"), Datei, QStringLiteral("-")})
+                                 .split(u'\f');
         if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
             seiten.removeLast();
         for (QString& seite : seiten)
@@ -301,12 +289,12 @@ protected:
     std::vector<QImage> Bilder(const QString& Datei)
     {
         const QString prefix = QDir(Ordner.path()).filePath(QFileInfo(Datei).baseName() + QStringLiteral("-bild"));
-        Poppler(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), Datei, prefix});
+        zk::testing::ToolOutput(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), Datei, prefix});
         std::vector<QImage> bilder;
-        const QStringList namen = QDir(Ordner.path())
-                                      .entryList({QFileInfo(prefix).fileName() + QStringLiteral("-*.png")},
-                                                 QDir::Files, QDir::Name);
+        const QStringList namen =
+            QDir(Ordner.path())
+                .entryList({QFileInfo(prefix).fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
         for (const QString& name : namen)
             bilder.emplace_back(QDir(Ordner.path()).filePath(name));
         return bilder;
