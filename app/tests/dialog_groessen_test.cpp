@@ -42,7 +42,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Eigenschaften des Grafiktextes:"),
         QStringLiteral("Eigenschaften des Kalenderbilder-Objektes:"),
         QStringLiteral("Eigenschaften des Kalenderfeldes:"),
-        QStringLiteral("Eigenschaften des Strichcode-Feldes:"),
         QStringLiteral("Eigenschaften des Textes"),
         QStringLiteral("Eigenschaften des Wochenkalenderfeldes:"),
         QStringLiteral("Export für Druckerei:"),
