@@ -38,7 +38,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Auswahl und Anzeige der Feier- und Sondertage im aktuellen Kalender:"),
         QStringLiteral("Belegung / Verwendung der Ressourcen:"),
         QStringLiteral("Bilder zu Feier- und Sondertagen verwalten:"),
-        QStringLiteral("Eigenschaften des Grafiktextes:"),
         QStringLiteral("Eigenschaften des Kalenderbilder-Objektes:"),
         QStringLiteral("Eigenschaften des Kalenderfeldes:"),
         QStringLiteral("Eigenschaften des Textes"),
