@@ -38,8 +38,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Auswahl und Anzeige der Feier- und Sondertage im aktuellen Kalender:"),
         QStringLiteral("Belegung / Verwendung der Ressourcen:"),
         QStringLiteral("Bilder zu Feier- und Sondertagen verwalten:"),
-        QStringLiteral("Eigenschaften des Kalenderbilder-Objektes:"),
-        QStringLiteral("Eigenschaften des Kalenderfeldes:"),
         QStringLiteral("Eigenschaften des Textes"),
         QStringLiteral("Eigenschaften des Wochenkalenderfeldes:"),
         QStringLiteral("Export für Druckerei:"),
