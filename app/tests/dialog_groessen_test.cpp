@@ -39,7 +39,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Belegung / Verwendung der Ressourcen:"),
         QStringLiteral("Bilder zu Feier- und Sondertagen verwalten:"),
         QStringLiteral("Eigenschaften des Textes"),
-        QStringLiteral("Eigenschaften des Wochenkalenderfeldes:"),
         QStringLiteral("Export für Druckerei:"),
         QStringLiteral("Farbschema verwalten:"),
         QStringLiteral("Führungslinien bearbeiten:"),
