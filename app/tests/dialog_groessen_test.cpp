@@ -38,7 +38,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Auswahl und Anzeige der Feier- und Sondertage im aktuellen Kalender:"),
         QStringLiteral("Belegung / Verwendung der Ressourcen:"),
         QStringLiteral("Bilder zu Feier- und Sondertagen verwalten:"),
-        QStringLiteral("Eigenschaften des Textes"),
         QStringLiteral("Export für Druckerei:"),
         QStringLiteral("Farbschema verwalten:"),
         QStringLiteral("Führungslinien bearbeiten:"),
