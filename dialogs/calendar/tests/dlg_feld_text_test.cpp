@@ -156,11 +156,12 @@ TEST_F(DlgFeldTextTest, APageGrowsToHoldTheLowestControlsOfItsFrame)
         TMyTabSheet* TDlgFeldText::*Seite;
         std::function<const QWidget*(const TDlgFeldText&)> Unterstes;
     };
+    using D = const TDlgFeldText&;
     const Fall faelle[] = {
-        {&TDlgFeldText::TSText, [](const TDlgFeldText& D) -> const QWidget* { return D.FraTextInfos->CBAddDescent; }},
-        {&TDlgFeldText::TSLageGroesse, [](const TDlgFeldText& D) -> const QWidget* { return D.FraLageGroesse->CBFixiert; }},
+        {&TDlgFeldText::TSText, [](D Dialog) -> const QWidget* { return Dialog.FraTextInfos->CBAddDescent; }},
+        {&TDlgFeldText::TSLageGroesse, [](D Dialog) -> const QWidget* { return Dialog.FraLageGroesse->CBFixiert; }},
         {&TDlgFeldText::TSRahmenFuellung,
-         [](const TDlgFeldText& D) -> const QWidget* { return D.FraRahmenFuellung->FraFuellung->CPFuellung->CheckBox(); }},
+         [](D Dialog) -> const QWidget* { return Dialog.FraRahmenFuellung->FraFuellung->CPFuellung->CheckBox(); }},
     };
     std::vector<QString> fehler;
     Oeffne([&](TDlgFeldText& Dialog) {
