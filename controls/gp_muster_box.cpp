@@ -104,7 +104,9 @@ void TGPMusterBox::Layout()
     const int h = ScaleToDPI(34);
     if (w != width() || h != height())
         resize(w, h);
-    const int buttonWidth = FImgButton->width();
+    // The button keeps the room its caption needs; the list takes the rest.
+    const int buttonWidth = std::max(FImgButton->width(), FImgButton->sizeHint().width());
+    FImgButton->resize(buttonWidth, FImgButton->height());
     FImgButton->move(w - buttonWidth - ScaleToDPI(4), FImgButton->y());
     FComboBox->resize(w - buttonWidth - ScaleToDPI(12), FComboBox->height());
 }

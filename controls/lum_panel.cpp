@@ -557,7 +557,10 @@ void TLumCheckPanel::AdjustCheckBoxSize()
     const QFontMetrics metrics(font());
     const QString text = QStringLiteral("  ") + FCheckBox->text();
     const QSize glyph = CheckBoxGlyphSize();
-    FCheckBox->resize(metrics.horizontalAdvance(text) + glyph.width(), std::max(metrics.height(), glyph.height()));
+    // The style's box may keep more room between glyph and caption than
+    // the two spaces do.
+    FCheckBox->resize(std::max(metrics.horizontalAdvance(text) + glyph.width(), FCheckBox->sizeHint().width()),
+                      std::max(metrics.height(), glyph.height()));
 }
 
 void TLumCheckPanel::CaptionChanged()

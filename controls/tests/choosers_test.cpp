@@ -178,8 +178,10 @@ TEST_F(PatternBoxTest, LayoutKeepsTheBoxAtLeastMinimalAndOfFixedHeight)
     TGPMusterBox box;
     EXPECT_EQ(box.height(), ScaleToDPI(34));
     EXPECT_EQ(box.width(), 241);
-    EXPECT_EQ(box.Button()->geometry(), QRect(241 - 75 - 4, 4, 75, 25));
-    EXPECT_EQ(box.ComboBox()->width(), 154);
+    // The button is as wide as designed, or as its caption needs.
+    const int knopf = std::max(75, box.Button()->sizeHint().width());
+    EXPECT_EQ(box.Button()->geometry(), QRect(241 - knopf - 4, 4, knopf, 25));
+    EXPECT_EQ(box.ComboBox()->width(), 241 - knopf - 12);
     EXPECT_EQ(box.Button()->text(), QStringLiteral("Hinzufügen ..."));
     // Qt delivers size changes of a widget once it is shown.
     box.show();

@@ -143,10 +143,19 @@ TEST(LumCheckPanel, BoxIsSizedFromGlyphAndCaption)
     TLumCheckPanel panel;
     const QFontMetrics metrics(panel.font());
     const QSize glyph = CheckBoxGlyphSize();
-    EXPECT_EQ(panel.CheckBox()->width(), metrics.horizontalAdvance(QStringLiteral("  ")) + glyph.width());
-    panel.SetCaption(QStringLiteral("Rahmen"));
-    EXPECT_EQ(panel.CheckBox()->text(), QStringLiteral("Rahmen"));
-    EXPECT_EQ(panel.CheckBox()->width(), metrics.horizontalAdvance(QStringLiteral("  Rahmen")) + glyph.width());
+    const auto breite = [&](const QString& Caption) {
+        return std::max(metrics.horizontalAdvance(QStringLiteral("  ") + Caption) + glyph.width(),
+                        panel.CheckBox()->sizeHint().width());
+    };
+    EXPECT_EQ(panel.CheckBox()->width(), breite(QString()));
+    // The caption is drawn whole, however much room the style keeps
+    // between glyph and text.
+    for (const QString caption : {QStringLiteral("Rahmen"), QStringLiteral("Füllung:")}) {
+        panel.SetCaption(caption);
+        EXPECT_EQ(panel.CheckBox()->text(), caption);
+        EXPECT_EQ(panel.CheckBox()->width(), breite(caption));
+        EXPECT_GE(panel.CheckBox()->width(), panel.CheckBox()->sizeHint().width()) << caption.toStdString();
+    }
     EXPECT_EQ(panel.GetFrameRect().Top, 8);
 }
 

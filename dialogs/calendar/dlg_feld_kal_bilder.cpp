@@ -51,7 +51,9 @@ TDlgFeldKalBilder::TDlgFeldKalBilder()
     TSSchatten = AddPage(QStringLiteral("Bildschatten"), 274, 254, FraSchatten);
     TSLageGroesse = AddPage(QStringLiteral("Lage + Größe des Feldes"), 267, 2, FraLageGroesse);
     TSEinrastpunkt = AddPage(QStringLiteral("Einrastpunkt"), 266, 0, FraEinrastpunkt);
-    resize(680, 600);
+    // The pages are placed by coordinates: the layout knows no size of its own.
+    setMinimumSize(680, 600);
+    resize(minimumSize());
     FormCreate();
     FraLageGroesse->PnAbstand->hide();
     ConnectFrames();

@@ -74,7 +74,9 @@ TDlgFeldKalender::TDlgFeldKalender()
     : TDlgFeldKalBasis(LeererKalender(), QStringLiteral("Eigenschaften des Kalenderfeldes:"), KalenderHelpContext)
 {
     ErzeugeSeiten();
-    resize(760, 660);
+    // The pages are placed by coordinates: the layout knows no size of its own.
+    setMinimumSize(760, 660);
+    resize(minimumSize());
     FormCreate();
     SeitenFertig();
     ConnectFrames();

@@ -20,6 +20,7 @@
 #include "document/preview.h"
 #include "text/text_info.h"
 
+#include <QLayout>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -183,7 +184,12 @@ void TDlgFeldText::PageChanged()
 {
     QWidget* seite = PageControl1->currentWidget();
     const int32_t hoehe = seite == TSTextInfos ? InfosHoehe : seite == TSEffekte ? EffekteHoehe : SeitenHoehe;
-    setFixedHeight(ScaleToDPI(hoehe));
+    // A frame placed by coordinates keeps the height it needs below a tab
+    // row of whatever height the style draws.
+    const QMargins rand = layout()->contentsMargins();
+    const int reiter = PageControl1->minimumSizeHint().height() - seite->parentWidget()->minimumSizeHint().height();
+    const int noetig = rand.top() + reiter + seite->minimumSizeHint().height() + rand.bottom();
+    setFixedHeight(std::max(ScaleToDPI(hoehe), noetig));
 }
 
 bool TDlgFeldText::Execute(TFeldText& Feld, TLayoutWindow* Preview, int32_t PageIndex)

@@ -45,7 +45,9 @@ TDlgFeldWochenKal::TDlgFeldWochenKal()
                        WochenKalHelpContext)
 {
     ErzeugeSeiten();
-    resize(760, 660);
+    // The pages are placed by coordinates: the layout knows no size of its own.
+    setMinimumSize(760, 660);
+    resize(minimumSize());
     FormCreate();
     SeitenFertig();
     ConnectFrames();

@@ -32,18 +32,19 @@ TFraWoKalLinienTag::TFraWoKalLinienTag(QWidget* Parent) : TKalenderFrame(Parent)
     AddLabel(CPTagHorzLinien, QStringLiteral("mm"), 154, 28);
     AddLabel(CPTagHorzLinien, QStringLiteral("Linienfarbe:"), 200, 28);
     CBTFLinienFarbe = AddColorBox(CPTagHorzLinien, QRect(280, 24, 110, 24));
-    CBTagHLNichtSa = AddCheckBox(CPTagHorzLinien, QStringLiteral("nicht am Samstag"), QRect(8, 56, 130, 20));
-    CBTagHLNichtSo = AddCheckBox(CPTagHorzLinien, QStringLiteral("nicht am Sonntag"), QRect(140, 56, 130, 20));
+    CBTagHLNichtSa = AddCheckBox(CPTagHorzLinien, QStringLiteral("nicht am Samstag"), QRect(8, 56, 138, 20));
+    CBTagHLNichtSo = AddCheckBox(CPTagHorzLinien, QStringLiteral("nicht am Sonntag"), QRect(150, 56, 138, 20));
     CBTagHLLeerFeld =
         AddCheckBox(CPTagHorzLinien, QStringLiteral("auch im \"leeren Feld\""), QRect(8, 78, 200, 20));
 
     CPTagGitterLinien = new TLumCheckPanel(this);
     CPTagGitterLinien->SetCaption(QStringLiteral("Vertikale Linien innerhalb des Tagesfeldes anzeigen:"));
     CPTagGitterLinien->setGeometry(8, 118, 424, 434);
-    AddLabel(CPTagGitterLinien, QStringLiteral("Das Tagesfeld wird in                gleich große Spalten unterteilt:"),
-             8, 28);
+    QLabel* spalten = AddLabel(
+        CPTagGitterLinien, QStringLiteral("Das Tagesfeld wird in                gleich große Spalten unterteilt:"), 8, 28);
     IITagSpalten = new TIntInput(CPTagGitterLinien);
     IITagSpalten->setGeometry(130, 24, 50, 22);
+    SplitLabelAroundInputs(spalten, {IITagSpalten});
     IITagSpalten->SetMin(1);
     IITagSpalten->SetMax(30);
     PBTagGitter = new TLinienVorschau(CPTagGitterLinien);
@@ -59,8 +60,8 @@ TFraWoKalLinienTag::TFraWoKalLinienTag(QWidget* Parent) : TKalenderFrame(Parent)
         AddCheckBox(GBTagGitterLinie, QStringLiteral("auch in Datumszeile \"Unten\""), QRect(8, 74, 220, 20));
     CBInDatZeileOben->setTristate(true);
     CBInDatZeileUnten->setTristate(true);
-    CBTagVLNichtSa = AddCheckBox(CPTagGitterLinien, QStringLiteral("nicht am Samstag"), QRect(8, 364, 130, 20));
-    CBTagVLNichtSo = AddCheckBox(CPTagGitterLinien, QStringLiteral("nicht am Sonntag"), QRect(140, 364, 130, 20));
+    CBTagVLNichtSa = AddCheckBox(CPTagGitterLinien, QStringLiteral("nicht am Samstag"), QRect(8, 364, 138, 20));
+    CBTagVLNichtSo = AddCheckBox(CPTagGitterLinien, QStringLiteral("nicht am Sonntag"), QRect(150, 364, 138, 20));
     CBTagVLLeerFeld =
         AddCheckBox(CPTagGitterLinien, QStringLiteral("auch im \"leeren Feld\""), QRect(8, 386, 200, 20));
 

@@ -8,7 +8,7 @@
 
 TFraWoKalTermine::TFraWoKalTermine(QWidget* Parent) : TKalenderFrame(Parent)
 {
-    resize(360, 400);
+    resize(400, 400);
     CPETermineZeigen = new TLumCheckPanel(this);
     CPETermineZeigen->SetCaption(QStringLiteral("Einzelne Termine anzeigen:"));
     CPETermineZeigen->setGeometry(8, 8, 346, 140);
@@ -20,9 +20,9 @@ TFraWoKalTermine::TFraWoKalTermine(QWidget* Parent) : TKalenderFrame(Parent)
 
     CBTermMarkDauer = AddCheckBox(this, QStringLiteral("Dauer des Termins mit Linie markieren"), QRect(8, 304, 346, 20));
     CBTermGTDrehen = AddCheckBox(
-        this, QStringLiteral("Der Text von ganztägigen Terminen wird gedreht angezeigt."), QRect(8, 328, 346, 20));
+        this, QStringLiteral("Der Text von ganztägigen Terminen wird gedreht angezeigt."), QRect(8, 328, 392, 20));
     CBTermGTPfeile = AddCheckBox(
-        this, QStringLiteral("Ganztägige Termine werden zusätzlich mit Pfeilen markiert."), QRect(8, 352, 346, 20));
+        this, QStringLiteral("Ganztägige Termine werden zusätzlich mit Pfeilen markiert."), QRect(8, 352, 392, 20));
 
     // The panels enable all their controls again; the use boxes decide.
     CPETermineZeigen->OnChange = [this](TObject*) { GBETermFont->Freigabe(CPETermineZeigen->Enabled()); };

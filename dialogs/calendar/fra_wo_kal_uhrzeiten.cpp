@@ -79,9 +79,11 @@ TFraWoKalUhrzeiten::TFraWoKalUhrzeiten(QWidget* Parent) : TKalenderFrame(Parent)
     CPUhrzeiten = new TLumCheckPanel(this);
     CPUhrzeiten->SetCaption(QStringLiteral("Anzeige von Uhrzeiten:"));
     CPUhrzeiten->setGeometry(8, 114, 454, 440);
-    AddLabel(CPUhrzeiten, QStringLiteral("Beginnt bei:              Uhr und endet bei:               Uhr ..."), 8, 26);
+    QLabel* uhrzeiten =
+        AddLabel(CPUhrzeiten, QStringLiteral("Beginnt bei:              Uhr und endet bei:               Uhr ..."), 8, 26);
     IIUhrzeitVon = Anzahl(CPUhrzeiten, QRect(84, 22, 44, 22), 0, 12);
     IIUhrzeitBis = Anzahl(CPUhrzeiten, QRect(246, 22, 44, 22), 12, 23);
+    SplitLabelAroundInputs(uhrzeiten, {IIUhrzeitVon, IIUhrzeitBis});
     AddLabel(CPUhrzeiten, QStringLiteral("... in Schritten von: "), 8, 56);
     CBUhrzeitSchritte = Liste(CPUhrzeiten, QRect(140, 52, 110, 22), {Schritte[0], Schritte[1], Schritte[2], Schritte[3]});
     CBUhrzeit2InZeilen = AddCheckBox(CPUhrzeiten, QStringLiteral("Zwei Uhrzeiten\nin einer Zeile"), QRect(270, 48, 170, 34));

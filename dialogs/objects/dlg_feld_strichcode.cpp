@@ -127,8 +127,9 @@ QWidget* TDlgFeldStrichcode::CreateStrichcodeSeite()
     GBStrichcode = AddGroup(seite, QStringLiteral("Strichcode:"), QRect(4, 130, 500, 104));
     AddLabel(GBStrichcode, QStringLiteral("Abstand zum Feld-Rand, horiz.:"), 10, 26);
     FIHorzAbstand = AddFloatInput(GBStrichcode, QRect(214, 22, 60, 22), 0, 100, 0.1, 1, MsgRangeError.get());
-    AddLabel(GBStrichcode, QStringLiteral("mm  vert.:                      mm"), 280, 26);
+    QLabel* vertikal = AddLabel(GBStrichcode, QStringLiteral("mm  vert.:                      mm"), 280, 26);
     FIVertAbstand = AddFloatInput(GBStrichcode, QRect(350, 22, 60, 22), 0, 100, 0.1, 1, MsgRangeError.get());
+    SplitLabelAroundInputs(vertikal, {FIVertAbstand});
     CBOhneBlanks = AddCheckBox(GBStrichcode, QStringLiteral("Ohne Leerzeichen"), QRect(10, 50, 200, 20));
     AddLabel(GBStrichcode, QStringLiteral("Ohne die folgenden Zeichen:"), 10, 78);
     EdtOhneTrenner = AddEdit(GBStrichcode, QRect(214, 74, 120, 22));

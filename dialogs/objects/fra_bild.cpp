@@ -104,14 +104,14 @@ TFraBild::TFraBild(QWidget* Parent) : QWidget(Parent)
 
     GBVerlauf = new TLumGroupBox(PnVignette);
     GBVerlauf->SetCaption(QStringLiteral("Verlaufsbreite:"));
-    GBVerlauf->setGeometry(180, 102, 236, 126);
-    RBVerlGleich = AddRadio(GBVerlauf, QStringLiteral("Gleiche Breite:"), QRect(8, 22, 110, 20));
-    PnVerlGleich = AddPanel(GBVerlauf, QRect(120, 18, 110, 26));
+    GBVerlauf->setGeometry(176, 102, 244, 126);
+    RBVerlGleich = AddRadio(GBVerlauf, QStringLiteral("Gleiche Breite:"), QRect(8, 22, 116, 20));
+    PnVerlGleich = AddPanel(GBVerlauf, QRect(126, 18, 110, 26));
     IIVerlGleich = ProzentInput(PnVerlGleich, QString(), 0, 2, 0, MsgRangeError.get());
-    RBVerlAnders = AddRadio(GBVerlauf, QStringLiteral("Breiten\nanders:"), QRect(8, 56, 90, 40));
-    PnVerlAnders = AddPanel(GBVerlauf, QRect(96, 50, 136, 60));
-    IIVerlHorz = ProzentInput(PnVerlAnders, QStringLiteral("Horizontal:"), 0, 2, 62, MsgRangeError.get());
-    IIVerlVert = ProzentInput(PnVerlAnders, QStringLiteral("Vertikal:"), 0, 32, 62, MsgRangeError.get());
+    RBVerlAnders = AddRadio(GBVerlauf, QStringLiteral("Breiten\nanders:"), QRect(8, 56, 84, 40));
+    PnVerlAnders = AddPanel(GBVerlauf, QRect(94, 50, 146, 60));
+    IIVerlHorz = ProzentInput(PnVerlAnders, QStringLiteral("Horizontal:"), 0, 2, 68, MsgRangeError.get());
+    IIVerlVert = ProzentInput(PnVerlAnders, QStringLiteral("Vertikal:"), 0, 32, 68, MsgRangeError.get());
     for (TIntInput* input : {IIVerlGleich, IIVerlHorz, IIVerlVert})
         input->SetValue(100);
 

@@ -50,6 +50,8 @@ TFraLageGroesse::TFraLageGroesse(QWidget* Parent) : QWidget(Parent)
 {
     SetWidgetHelpContext(this, LageGroesseHelpContext);
     resize(440, 330);
+    // Placed by coordinates: the lowest controls end at the designed height.
+    setMinimumHeight(height());
     MsgRangeError = CreateMsgRangeError(this);
     TExtDialog* message = MsgRangeError.get();
 

@@ -26,6 +26,8 @@ TFraRahmenFuellung::TFraRahmenFuellung(QWidget* Parent) : QWidget(Parent)
     FraRahmen = new TFraRahmen3(this);
     FraFuellung = new TFraFuellung3(this);
     CBMitDrehen = AddCheckBox(this, QStringLiteral("Rahmen und Füllung mit dem Objekt drehen"), QRect());
+    // The fill between border and rotation box keeps at least its own least height.
+    setMinimumHeight(ScaleToDPI(RahmenHoehe) + FraFuellung->minimumSizeHint().height() + ScaleToDPI(DrehenHoehe));
 
     FraRahmen->OnChange = [this](TObject*) {
         if (FUpdating || !FFeld)

@@ -13,7 +13,14 @@
 #include "dialogs/editors/text/fra_obj_text.h"
 #include "dialogs/editors/text/fra_schrift_effekte.h"
 #include "dialogs/calendar/tests/kalender_feld_fixture.h"
+#include "dialogs/objects/fra_rahmen_fuellung.h"
+#include "dialogs/objects/fra_lage_groesse.h"
+#include "dialogs/editors/text/fra_text_infos.h"
+#include "dialogs/editors/fill/fra_fuellung3.h"
+#include "controls/lum_panel.h"
+#include "controls/my_button_controls.h"
 
+#include <QApplication>
 #include <QTabWidget>
 
 #include <functional>
@@ -118,7 +125,7 @@ TEST_F(DlgFeldTextTest, EachKindOfPageHasItsHeightAndTheContentPageTheHelpOfItsT
     };
     const Fall faelle[] = {
         {&TDlgFeldText::TSTextInfos, 396}, {&TDlgFeldText::TSEffekte, 384}, {&TDlgFeldText::TSSchrift, 344},
-        {&TDlgFeldText::TSLageGroesse, 344}, {&TDlgFeldText::TSTextInfos, 396},
+        {&TDlgFeldText::TSSchatten, 344}, {&TDlgFeldText::TSTextInfos, 396},
     };
     std::vector<int32_t> hoehen;
     int32_t hilfe = 0;
@@ -139,6 +146,46 @@ TEST_F(DlgFeldTextTest, EachKindOfPageHasItsHeightAndTheContentPageTheHelpOfItsT
     for (size_t i = 0; i < hoehen.size(); ++i)
         EXPECT_EQ(hoehen[i], ScaleToDPI(faelle[i].Hoehe)) << i;
     EXPECT_EQ(hilfe, 2010);
+}
+
+// The frames placed by coordinates are not cut below a tab row taller
+// than the designed one: such a page makes the dialog taller.
+TEST_F(DlgFeldTextTest, APageGrowsToHoldTheLowestControlsOfItsFrame)
+{
+    struct Fall {
+        TMyTabSheet* TDlgFeldText::*Seite;
+        std::function<const QWidget*(const TDlgFeldText&)> Unterstes;
+    };
+    using D = const TDlgFeldText&;
+    const Fall faelle[] = {
+        {&TDlgFeldText::TSText, [](D Dialog) -> const QWidget* { return Dialog.FraTextInfos->CBAddDescent; }},
+        {&TDlgFeldText::TSLageGroesse, [](D Dialog) -> const QWidget* { return Dialog.FraLageGroesse->CBFixiert; }},
+        {&TDlgFeldText::TSRahmenFuellung,
+         [](D Dialog) -> const QWidget* { return Dialog.FraRahmenFuellung->FraFuellung->CPFuellung->CheckBox(); }},
+    };
+    std::vector<QString> fehler;
+    Oeffne([&](TDlgFeldText& Dialog) {
+        for (const Fall& fall : faelle) {
+            TMyTabSheet* seite = Dialog.*fall.Seite;
+            Dialog.PageControl1->setCurrentWidget(seite);
+            QApplication::processEvents();
+            const QWidget* unten = fall.Unterstes(Dialog);
+            const QRect lage(unten->mapTo(seite, QPoint(0, 0)), unten->size());
+            // Neither the page nor a container on the way cuts it.
+            bool ganz = true;
+            for (const QWidget* w = unten->parentWidget(); ganz && w != seite->parentWidget(); w = w->parentWidget())
+                ganz = QRect(w->mapTo(seite, QPoint(0, 0)), w->size()).contains(lage);
+            if (Dialog.height() < ScaleToDPI(344) || !ganz)
+                fehler.push_back(QStringLiteral("%1: %2 x %3 in %4 high at %5")
+                                     .arg(seite->Caption())
+                                     .arg(lage.y())
+                                     .arg(lage.height())
+                                     .arg(seite->height())
+                                     .arg(Dialog.height()));
+        }
+        Dialog.FraDlgButtons->BtnVerwerfen->Click();
+    });
+    EXPECT_TRUE(fehler.empty()) << QStringList(fehler.begin(), fehler.end()).join(u'\n').toStdString();
 }
 
 TEST_F(DlgFeldTextTest, ANewTextCanBeAcceptedUnchangedAndIsRecordedAsNew)

@@ -316,7 +316,7 @@ TFraObjGrafikText::TFraObjGrafikText(QWidget* Parent) : QWidget(Parent)
     CBSchrift = new TDataComboBox(this);
     CBSchrift->SetStyle(csOwnerDrawFixed);
     CBSchrift->SetItemHeight(40);
-    CBSchrift->setGeometry(100, 158, 250, 46);
+    CBSchrift->setGeometry(100, 158, 222, 46);
     CBSchrift->OnDrawItem = [this](TMyComboBox* Control, int Index, const QRect& Rect, TOwnerDrawState State) {
         CBSchriftDrawItem(Control, Index, Rect, State);
     };
@@ -346,9 +346,9 @@ TFraObjGrafikText::TFraObjGrafikText(QWidget* Parent) : QWidget(Parent)
                 OnInputChanged(this);
         };
 
-    BtnSchriftNew = AddButton(this, QStringLiteral("Neue Grafikschrift ..."), QRect(360, 158, 140, 30));
+    BtnSchriftNew = AddButton(this, QStringLiteral("Neue Grafikschrift ..."), QRect(330, 158, 170, 30));
     BtnSchriftNew->OnClick = [this](TObject*) { BtnSchriftNewClick(); };
-    BtnSchriftEdit = AddButton(this, QStringLiteral("Grafikschrift bearbeiten ..."), QRect(360, 194, 140, 30));
+    BtnSchriftEdit = AddButton(this, QStringLiteral("Grafikschrift bearbeiten ..."), QRect(330, 194, 170, 30));
     BtnSchriftEdit->OnClick = [this](TObject*) { BtnSchriftEditClick(); };
 
     Timer1 = new QTimer(this);

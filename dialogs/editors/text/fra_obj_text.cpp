@@ -280,7 +280,7 @@ void TFraObjText::CreateVarText()
     PnMonOffset = AddPanel(TSVarText, QRect(10, 4, 470, 44));
     AddLabel(PnMonOffset, QStringLiteral("Ausgabemonat des Objektes um die folgende"), 0, 2);
     AddLabel(PnMonOffset, QStringLiteral("Anzahl von Monaten verschieben:"), 0, 20);
-    IIMonOffset = AddIntInput(PnMonOffset, QRect(260, 10, 50, 22), -12, 23, MsgRangeError.get());
+    IIMonOffset = AddIntInput(PnMonOffset, QRect(282, 10, 50, 22), -12, 23, MsgRangeError.get());
     IIMonOffset->OnChangeValue = [this](TObject*) {
         if (!FFeld)
             return;
@@ -288,14 +288,14 @@ void TFraObjText::CreateVarText()
         ShowMonOffset();
         DoTextChanged();
     };
-    AddLabel(PnMonOffset, QStringLiteral("dies entspricht:"), 320, 2);
-    TxtMonEntspricht = AddLabel(PnMonOffset, QString(), 320, 20);
-    TxtMonEntspricht->setMinimumWidth(150);
+    AddLabel(PnMonOffset, QStringLiteral("dies entspricht:"), 342, 2);
+    TxtMonEntspricht = AddLabel(PnMonOffset, QString(), 342, 20);
+    TxtMonEntspricht->setMinimumWidth(128);
 
     PnWoOffset = AddPanel(TSVarText, QRect(10, 50, 470, 44));
     AddLabel(PnWoOffset, QStringLiteral("Ausgabewoche des Objektes um die folgende"), 0, 2);
     AddLabel(PnWoOffset, QStringLiteral("Anzahl von Wochen verschieben:"), 0, 20);
-    IIWoOffset = AddIntInput(PnWoOffset, QRect(260, 10, 50, 22), -53, 53, MsgRangeError.get());
+    IIWoOffset = AddIntInput(PnWoOffset, QRect(282, 10, 50, 22), -53, 53, MsgRangeError.get());
     IIWoOffset->OnChangeValue = [this](TObject*) {
         if (!FFeld)
             return;
@@ -303,9 +303,9 @@ void TFraObjText::CreateVarText()
         ShowWoOffset();
         DoTextChanged();
     };
-    AddLabel(PnWoOffset, QStringLiteral("dies entspricht:"), 320, 2);
-    TxtWoEntspricht = AddLabel(PnWoOffset, QString(), 320, 20);
-    TxtWoEntspricht->setMinimumWidth(150);
+    AddLabel(PnWoOffset, QStringLiteral("dies entspricht:"), 342, 2);
+    TxtWoEntspricht = AddLabel(PnWoOffset, QString(), 342, 20);
+    TxtWoEntspricht->setMinimumWidth(128);
 
     GBVarInhalt = new TLumGroupBox(TSVarText);
     GBVarInhalt->SetCaption(QStringLiteral("Inhalt: "));

@@ -119,10 +119,10 @@ TFraSchrift::TFraSchrift(QWidget* Parent) : QWidget(Parent)
             OnChangeInput(this);
     };
     AddLabel(p, QStringLiteral("Farbe:"), 118, 36);
-    CBFontColor = AddColorBox(p, QRect(160, 32, 74, 24));
+    CBFontColor = AddColorBox(p, QRect(160, 32, 70, 24));
     CBFontColor->OnChanged = [this](TObject*) { CBFontColorChange(); };
-    CBUnderline = AddCheckBox(p, QStringLiteral("Unterstrichen"), QRect(246, 34, 110, 20));
-    CBStrikeOut = AddCheckBox(p, QStringLiteral("Durchgestrichen"), QRect(360, 34, 120, 20));
+    CBUnderline = AddCheckBox(p, QStringLiteral("Unterstrichen"), QRect(240, 34, 110, 20));
+    CBStrikeOut = AddCheckBox(p, QStringLiteral("Durchgestrichen"), QRect(354, 34, 126, 20));
     CBUnderline->OnClick = [this](TObject*) { CBLineChange(CBUnderline); };
     CBStrikeOut->OnClick = [this](TObject*) { CBLineChange(CBStrikeOut); };
 

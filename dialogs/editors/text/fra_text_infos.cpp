@@ -55,6 +55,8 @@ QString StoredBlanks(QString Text) { return Text.replace(BlankSign, QChar(u' '))
 TFraTextInfos::TFraTextInfos(QWidget* Parent) : QWidget(Parent)
 {
     resize(570, 340);
+    // Placed by coordinates: the lowest controls end at the designed height.
+    setMinimumHeight(height());
     SetWidgetHelpContext(this, HelpFrame);
     CreateRichtung();
     CreateRichtungPages();
