@@ -150,7 +150,7 @@ TEST(LumCheckPanel, BoxIsSizedFromGlyphAndCaption)
     EXPECT_EQ(panel.CheckBox()->width(), breite(QString()));
     // The caption is drawn whole, however much room the style keeps
     // between glyph and text.
-    for (const QString caption : {QStringLiteral("Rahmen"), QStringLiteral("Füllung:")}) {
+    for (const QString& caption : {QStringLiteral("Rahmen"), QStringLiteral("Füllung:")}) {
         panel.SetCaption(caption);
         EXPECT_EQ(panel.CheckBox()->text(), caption);
         EXPECT_EQ(panel.CheckBox()->width(), breite(caption));
