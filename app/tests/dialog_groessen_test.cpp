@@ -36,8 +36,6 @@ const QSet<QString>& NochOffen()
 {
     static const QSet<QString> fenster = {
         QStringLiteral("Auswahl und Anzeige der Feier- und Sondertage im aktuellen Kalender:"),
-        QStringLiteral("Belegung / Verwendung der Ressourcen:"),
-        QStringLiteral("Bilder zu Feier- und Sondertagen verwalten:"),
         QStringLiteral("Eigenschaften der Fläche"),
         QStringLiteral("Eigenschaften der Form"),
         QStringLiteral("Eigenschaften des Bildes:"),
@@ -65,23 +63,11 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Layout-Infos zum Bereich 2:"),
         QStringLiteral("Layoutdatei öffnen:"),
         QStringLiteral("Lumak`s Zeitkorb 6.04"),
-        QStringLiteral("Schulferien in Deutschland:"),
         QStringLiteral("Sprachen ..."),
-        QStringLiteral("Verwaltung der Einzelnen Termine:"),
-        QStringLiteral("Verwaltung der Feier- und Sondertage"),
-        QStringLiteral("Verwaltung der Namenstage:"),
-        QStringLiteral("Verwaltung der Personen:"),
-        QStringLiteral("Verwaltung der Persönlichen Festtage (z.B. Geburtstage):"),
-        QStringLiteral("Verwaltung der Ressourcen:"),
-        QStringLiteral("Verwaltung der Sternzeichen"),
-        QStringLiteral("Verwaltung der Terminarten:"),
-        QStringLiteral("Verwaltung der Urlaube"),
-        QStringLiteral("Verwaltung der Wiederkehrenden Termine"),
         QStringLiteral("Verwaltung der Zyklischen Termine"),
         QStringLiteral("Verwerfen?"),
         QStringLiteral("Verzeichnis auswählen ..."),
-        QStringLiteral("Vorlage auswählen:"),
-        QStringLiteral("Zeit- oder Einsatzpläne von Personen:")};
+        QStringLiteral("Vorlage auswählen:")};
     return fenster;
 }
 
