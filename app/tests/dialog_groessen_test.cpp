@@ -64,7 +64,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Layoutdatei öffnen:"),
         QStringLiteral("Lumak`s Zeitkorb 6.04"),
         QStringLiteral("Sprachen ..."),
-        QStringLiteral("Verwaltung der Zyklischen Termine"),
         QStringLiteral("Verwerfen?"),
         QStringLiteral("Verzeichnis auswählen ..."),
         QStringLiteral("Vorlage auswählen:")};
