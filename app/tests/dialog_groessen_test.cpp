@@ -52,7 +52,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Eigenschaften des Wochenkalenderfeldes:"),
         QStringLiteral("Farbschema verwalten:"),
         QStringLiteral("Führungslinien bearbeiten:"),
-        QStringLiteral("Geografische Lage der Orte"),
         QStringLiteral("Gitterlinien bearbeiten:"),
         QStringLiteral("Grafik auswählen ..."),
         QStringLiteral("Informationen zum Bild:"),
