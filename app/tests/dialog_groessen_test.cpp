@@ -35,7 +35,6 @@ namespace {
 const QSet<QString>& NochOffen()
 {
     static const QSet<QString> fenster = {
-        QStringLiteral("Auswahl und Anzeige der Feier- und Sondertage im aktuellen Kalender:"),
         QStringLiteral("Eigenschaften der Fläche"),
         QStringLiteral("Eigenschaften der Form"),
         QStringLiteral("Eigenschaften des Bildes:"),
