@@ -63,7 +63,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Lumak`s Zeitkorb 6.04"),
         QStringLiteral("Sprachen ..."),
         QStringLiteral("Verwerfen?"),
-        QStringLiteral("Verzeichnis auswählen ..."),
         QStringLiteral("Vorlage auswählen:")};
     return fenster;
 }
