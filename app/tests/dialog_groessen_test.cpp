@@ -51,7 +51,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Eigenschaften des Wochenkalenderfeldes:"),
         QStringLiteral("Farbschema verwalten:"),
         QStringLiteral("Führungslinien bearbeiten:"),
-        QStringLiteral("Gitterlinien bearbeiten:"),
         QStringLiteral("Grafik auswählen ..."),
         QStringLiteral("Informationen zum Bild:"),
         QStringLiteral("Informationen zum Objekt (OLE): "),
