@@ -50,7 +50,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Eigenschaften des Textes"),
         QStringLiteral("Eigenschaften des Wochenkalenderfeldes:"),
         QStringLiteral("Farbschema verwalten:"),
-        QStringLiteral("Führungslinien bearbeiten:"),
         QStringLiteral("Grafik auswählen ..."),
         QStringLiteral("Informationen zum Bild:"),
         QStringLiteral("Informationen zum Objekt (OLE): "),
