@@ -59,7 +59,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Layout-Infos zum Bereich 2:"),
         QStringLiteral("Layoutdatei öffnen:"),
         QStringLiteral("Lumak`s Zeitkorb 6.04"),
-        QStringLiteral("Sprachen ..."),
         QStringLiteral("Verwerfen?"),
         QStringLiteral("Vorlage auswählen:")};
     return fenster;
