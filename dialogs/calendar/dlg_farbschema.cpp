@@ -207,8 +207,10 @@ TDlgFarbschema::TDlgFarbschema(QWidget* Parent) : TForm(Parent)
     MsgExportOK = Meldung(this, QStringLiteral("Exportieren des Farbschemas ..."), mtInformation,
                           {"Der Export des angezeigten Farbschemas", "in die Datei \"%s\"", "ist erfolgt."});
 
+    // Low enough to stay on a screen of 800 lines when centred on the main
+    // window; the grid scrolls.
     setMinimumSize(640, 400);
-    resize(1000, 760);
+    resize(1000, 680);
 }
 
 TDlgFarbschema::~TDlgFarbschema() = default;
@@ -369,7 +371,9 @@ void TDlgFarbschema::resizeEvent(QResizeEvent* Event)
 
     // The button row keeps its buttons centred.
     const std::array<TImgButton*, 5> knoepfe = {BtnOK, BtnCancel, BtnHilfe, BtnImport, BtnExport};
-    const int knopfBreite = 110;
+    int knopfBreite = 110;
+    for (const TImgButton* knopf : knoepfe)
+        knopfBreite = std::max(knopfBreite, knopf->sizeHint().width());
     int x = (width() - int(knoepfe.size()) * (knopfBreite + 8) + 8) / 2;
     for (TImgButton* knopf : knoepfe) {
         knopf->setGeometry(x, knopfOben, knopfBreite, 27);
