@@ -49,7 +49,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Eigenschaften des Strichcode-Feldes:"),
         QStringLiteral("Eigenschaften des Textes"),
         QStringLiteral("Eigenschaften des Wochenkalenderfeldes:"),
-        QStringLiteral("Farbschema verwalten:"),
         QStringLiteral("Grafik auswählen ..."),
         QStringLiteral("Informationen zum Bild:"),
         QStringLiteral("Informationen zum Objekt (OLE): "),
