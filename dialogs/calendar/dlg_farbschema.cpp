@@ -418,4 +418,6 @@ void TDlgFarbschema::Scrollen()
     for (QWidget* monate : {PnMonate, PnMonthInfos, PnMonatsKnoepfe})
         NurGanzeZellen(*monate, Qt::Horizontal, h, sichtBreite, MonatBreite);
     NurGanzeZellen(*PnHeader, Qt::Vertical, v, FKopfClip->height(), ZeilenHoehe);
+    for (TFraFS_MonthColors* monat : FMonFrame)
+        NurGanzeZellen(*monat, Qt::Vertical, v, FGitterClip->height(), ZeilenHoehe);
 }

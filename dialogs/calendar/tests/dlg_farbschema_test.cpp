@@ -113,12 +113,15 @@ TEST_F(DlgFarbschemaTest, TheGridScrollsByWholeMonthsAndRowsAndShowsOnlyWholeCel
             EXPECT_EQ(!Dialog.FMonFrame[size_t(m)]->isHidden(), ganz) << Fall.toStdString() << " month " << m;
         }
         const QWidget* kopf = Dialog.PnHeader;
+        const auto zellen = Dialog.FMonFrame[0]->findChildren<TFraFS_ColorInfo*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(zellen.size(), qsizetype(Dialog.CBFill.size()));
         EXPECT_EQ(kopf->y() % Hoehe, 0) << Fall.toStdString();
         for (size_t r = 0; r < Dialog.CBFill.size(); ++r) {
             const int oben = kopf->y() + int(r) * Hoehe;
             const bool ganz = oben >= 0 && oben + Hoehe <= kopf->parentWidget()->height();
             EXPECT_EQ(!Dialog.CBFill[r]->isHidden(), ganz) << Fall.toStdString() << " row " << r;
             EXPECT_EQ(!Dialog.CBText[r]->isHidden(), ganz) << Fall.toStdString() << " row " << r;
+            EXPECT_EQ(!zellen.at(qsizetype(r))->isHidden(), ganz) << Fall.toStdString() << " cell of row " << r;
         }
     };
     pruefe(QStringLiteral("start"));
