@@ -85,8 +85,7 @@ TDlgFuehrungslinien::TDlgFuehrungslinien(QWidget* Parent) : TForm(Parent)
     CBEinfangen->setGeometry(10, fangLabel->geometry().bottom() + 6, 270, 20);
     auto* rastPunkt = new TMultilineCheckBox(GBAllgemein);
     rastPunkt->setText(QStringLiteral("Einrastpunkte der Objekte beim \"Einfangen\" verwenden"));
-    rastPunkt->setGeometry(10, CBEinfangen->geometry().bottom() + 5, 270, 20);
-    rastPunkt->resize(270, std::max(20, rastPunkt->heightForWidth(270)));
+    rastPunkt->setGeometry(10, CBEinfangen->geometry().bottom() + 5, 270, std::max(20, rastPunkt->heightForWidth(270)));
     CBObjRastPunkt = rastPunkt;
     GBAllgemein->resize(300, CBObjRastPunkt->geometry().bottom() + 10);
 
