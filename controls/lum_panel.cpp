@@ -13,6 +13,8 @@
 #include <QStyleOptionGroupBox>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QSize& GlyphSize()
@@ -557,10 +559,10 @@ void TLumCheckPanel::AdjustCheckBoxSize()
     const QFontMetrics metrics(font());
     const QString text = QStringLiteral("  ") + FCheckBox->text();
     const QSize glyph = CheckBoxGlyphSize();
-    // The style's box may keep more room between glyph and caption than
-    // the two spaces do.
-    FCheckBox->resize(std::max(metrics.horizontalAdvance(text) + glyph.width(), FCheckBox->sizeHint().width()),
-                      std::max(metrics.height(), glyph.height()));
+    // The style may draw the glyph with more room around it than the
+    // caption's two leading spaces leave: never narrower than it asks.
+    const int breite = std::max(metrics.horizontalAdvance(text) + glyph.width(), FCheckBox->sizeHint().width());
+    FCheckBox->resize(breite, std::max(metrics.height(), glyph.height()));
 }
 
 void TLumCheckPanel::CaptionChanged()

@@ -35,42 +35,16 @@ namespace {
 const QSet<QString>& NochOffen()
 {
     static const QSet<QString> fenster = {
-        QStringLiteral("Auswahl und Anzeige der Feier- und Sondertage im aktuellen Kalender:"),
-        QStringLiteral("Belegung / Verwendung der Ressourcen:"),
-        QStringLiteral("Bilder zu Feier- und Sondertagen verwalten:"),
-        QStringLiteral("Export für Druckerei:"),
-        QStringLiteral("Farbschema verwalten:"),
-        QStringLiteral("Führungslinien bearbeiten:"),
-        QStringLiteral("Geografische Lage der Orte"),
-        QStringLiteral("Gitterlinien bearbeiten:"),
         QStringLiteral("Grafik auswählen ..."),
-        QStringLiteral("Informationen des aktuellen Druckers"),
         QStringLiteral("Informationen zum Bild:"),
         QStringLiteral("Kein Server"),
-        QStringLiteral("Kalender drucken ..."),
         QStringLiteral("Layout der Seite: Kalenderseite"),
         QStringLiteral("Layout-Infos zum Bereich 1:"),
         QStringLiteral("Layout-Infos zum Bereich 2:"),
         QStringLiteral("Layoutdatei öffnen:"),
         QStringLiteral("Lumak`s Zeitkorb 6.04"),
-        QStringLiteral("Schulferien in Deutschland:"),
-        QStringLiteral("Sprachen ..."),
-        QStringLiteral("Verwaltung der Einzelnen Termine:"),
-        QStringLiteral("Verwaltung der Feier- und Sondertage"),
-        QStringLiteral("Verwaltung der Namenstage:"),
-        QStringLiteral("Verwaltung der Personen:"),
-        QStringLiteral("Verwaltung der Persönlichen Festtage (z.B. Geburtstage):"),
-        QStringLiteral("Verwaltung der Ressourcen:"),
-        QStringLiteral("Verwaltung der Sternzeichen"),
-        QStringLiteral("Verwaltung der Terminarten:"),
-        QStringLiteral("Verwaltung der Termingruppen:"),
-        QStringLiteral("Verwaltung der Urlaube"),
-        QStringLiteral("Verwaltung der Wiederkehrenden Termine"),
-        QStringLiteral("Verwaltung der Zyklischen Termine"),
         QStringLiteral("Verwerfen?"),
-        QStringLiteral("Verzeichnis auswählen ..."),
-        QStringLiteral("Vorlage auswählen:"),
-        QStringLiteral("Zeit- oder Einsatzpläne von Personen:")};
+        QStringLiteral("Vorlage auswählen:")};
     return fenster;
 }
 

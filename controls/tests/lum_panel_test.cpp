@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace zk::testing;
 
 namespace {
@@ -143,17 +145,18 @@ TEST(LumCheckPanel, BoxIsSizedFromGlyphAndCaption)
     TLumCheckPanel panel;
     const QFontMetrics metrics(panel.font());
     const QSize glyph = CheckBoxGlyphSize();
-    const auto breite = [&](const QString& Caption) {
-        return std::max(metrics.horizontalAdvance(QStringLiteral("  ") + Caption) + glyph.width(),
+    const auto breite = [&](const QString& Text) {
+        return std::max(metrics.horizontalAdvance(QStringLiteral("  ") + Text) + glyph.width(),
                         panel.CheckBox()->sizeHint().width());
     };
     EXPECT_EQ(panel.CheckBox()->width(), breite(QString()));
-    // The caption is drawn whole, however much room the style keeps
-    // between glyph and text.
-    for (const QString& caption : {QStringLiteral("Rahmen"), QStringLiteral("Füllung:")}) {
+    // Short and long captions, with the spaces a caption may carry: the
+    // box is never narrower than its style asks, so the caption shows whole.
+    for (const QString& caption : {QStringLiteral("Rahmen"), QStringLiteral("Füllung:"),
+                                   QStringLiteral(" Hintergrund-Füllung: ")}) {
         panel.SetCaption(caption);
         EXPECT_EQ(panel.CheckBox()->text(), caption);
-        EXPECT_EQ(panel.CheckBox()->width(), breite(caption));
+        EXPECT_EQ(panel.CheckBox()->width(), breite(caption)) << caption.toStdString();
         EXPECT_GE(panel.CheckBox()->width(), panel.CheckBox()->sizeHint().width()) << caption.toStdString();
     }
     EXPECT_EQ(panel.GetFrameRect().Top, 8);

@@ -93,6 +93,31 @@ TImgButton* Knopf(QWidget* Parent, const QString& Caption, TImgButtonKind Kind)
 // A clipping window whose one child is moved by the scroll bars.
 QWidget* Clip(QWidget* Parent) { return new QWidget(Parent); }
 
+// The grid scrolls by whole months and rows, so that no caption stands half
+// outside its window: the bar's position taken to the nearest cell, and at
+// the bar's end to the cell after it, so the last cell can be reached.
+int Eingerastet(const QScrollBar& Bar, int Zelle)
+{
+    const int wert = Bar.value();
+    const int zellen = wert >= Bar.maximum() ? (wert + Zelle - 1) / Zelle : (wert + Zelle / 2) / Zelle;
+    return zellen * Zelle;
+}
+
+// Shows the children of Inhalt whose cell (of Zelle pixels along
+// Richtung) lies wholly in the visible stretch from Anfang, hides the rest:
+// a cell at the window's edge would show its captions cut.
+void NurGanzeZellen(QWidget& Inhalt, Qt::Orientation Richtung, int Anfang, int Laenge, int Zelle)
+{
+    for (QObject* o : Inhalt.children()) {
+        auto* kind = qobject_cast<QWidget*>(o);
+        if (!kind)
+            continue;
+        const int lage = Richtung == Qt::Horizontal ? kind->x() : kind->y();
+        const int zelleAnfang = lage / Zelle * Zelle;
+        kind->setVisible(zelleAnfang >= Anfang && zelleAnfang + Zelle <= Anfang + Laenge);
+    }
+}
+
 std::unique_ptr<TExtDialog> Meldung(QWidget* Owner, const QString& Titel, TMsgDlgType Typ,
                                     std::initializer_list<const char*> Zeilen)
 {
@@ -207,8 +232,10 @@ TDlgFarbschema::TDlgFarbschema(QWidget* Parent) : TForm(Parent)
     MsgExportOK = Meldung(this, QStringLiteral("Exportieren des Farbschemas ..."), mtInformation,
                           {"Der Export des angezeigten Farbschemas", "in die Datei \"%s\"", "ist erfolgt."});
 
+    // Low enough to stay on a screen of 800 lines when centred on the main
+    // window; the grid scrolls.
     setMinimumSize(640, 400);
-    resize(1000, 760);
+    resize(1000, 680);
 }
 
 TDlgFarbschema::~TDlgFarbschema() = default;
@@ -369,7 +396,9 @@ void TDlgFarbschema::resizeEvent(QResizeEvent* Event)
 
     // The button row keeps its buttons centred.
     const std::array<TImgButton*, 5> knoepfe = {BtnOK, BtnCancel, BtnHilfe, BtnImport, BtnExport};
-    const int knopfBreite = 110;
+    int knopfBreite = 110;
+    for (const TImgButton* knopf : knoepfe)
+        knopfBreite = std::max(knopfBreite, knopf->sizeHint().width());
     int x = (width() - int(knoepfe.size()) * (knopfBreite + 8) + 8) / 2;
     for (TImgButton* knopf : knoepfe) {
         knopf->setGeometry(x, knopfOben, knopfBreite, 27);
@@ -379,10 +408,16 @@ void TDlgFarbschema::resizeEvent(QResizeEvent* Event)
 
 void TDlgFarbschema::Scrollen()
 {
-    const int h = SBHorz->value();
-    const int v = SBVert->value();
+    const int h = Eingerastet(*SBHorz, MonatBreite);
+    const int v = Eingerastet(*SBVert, ZeilenHoehe);
     PnMonate->move(-h, 0);
     PnMonthInfos->move(-h, -v);
     PnMonatsKnoepfe->move(-h, 0);
     PnHeader->move(0, -v);
+    const int sichtBreite = FGitterClip->width();
+    for (QWidget* monate : {PnMonate, PnMonthInfos, PnMonatsKnoepfe})
+        NurGanzeZellen(*monate, Qt::Horizontal, h, sichtBreite, MonatBreite);
+    NurGanzeZellen(*PnHeader, Qt::Vertical, v, FKopfClip->height(), ZeilenHoehe);
+    for (TFraFS_MonthColors* monat : FMonFrame)
+        NurGanzeZellen(*monat, Qt::Vertical, v, FGitterClip->height(), ZeilenHoehe);
 }

@@ -10,6 +10,7 @@
 #include "controls/num_input.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -97,9 +98,10 @@ void TDlgSprachen::Gruppe(QWidget* Parent, TGruppe& G, bool Monate)
         box->OnChange = [this, &G, slot](TObject*) { SpracheChange(G, slot); };
         (*G.Sprachen)[size_t(slot)] = box;
     }
-    AddLabel(Parent, QStringLiteral("Namen auf          Zeilen aufteilen"), 10, 258);
+    QLabel* zeilen = AddLabel(Parent, QStringLiteral("Namen auf          Zeilen aufteilen"), 10, 258);
     G.Zeilen = new TIntInput(Parent);
     G.Zeilen->setGeometry(72, 254, 44, 22);
+    SplitLabelAroundInputs(zeilen, {G.Zeilen});
     G.Zeilen->SetMin(1);
     G.Zeilen->SetMax(8);
     G.Zeilen->SetAutoRange(true);
@@ -109,9 +111,10 @@ void TDlgSprachen::Gruppe(QWidget* Parent, TGruppe& G, bool Monate)
         G.Info->siZeilen = G.Zeilen->Value();
         G.Vorschau->update();
     };
-    AddLabel(Parent, QStringLiteral("Trenner zwischen den Namen einer Zeile:"), 10, 290);
+    QLabel* trenner = AddLabel(Parent, QStringLiteral("Trenner zwischen den Namen einer Zeile:"), 10, 290);
     G.Trenner = new QLineEdit(Parent);
     G.Trenner->setGeometry(GruppeBreite - 72, 286, 60, 22);
+    PlaceBeside(trenner, G.Trenner);
     G.Trenner->setMaxLength(TrennerLaenge);
     connect(G.Trenner, &QLineEdit::textChanged, this, [this, &G](const QString& Text) {
         if (FUpdating)

@@ -168,8 +168,11 @@ void TDatenDialog::SetzeGroesse(int PanelBreite, int PanelHoehe)
     }
     const int links = 2 * Rand + ListenBreite;
     PnInfo->setGeometry(links, oben, PanelBreite, PanelHoehe + KnopfHoehe + 12);
-    BtnOK->setGeometry(PanelBreite - 2 * (KnopfBreite + 8) + 4, PanelHoehe + 4, KnopfBreite + 4, KnopfHoehe);
-    BtnCancel->setGeometry(PanelBreite - KnopfBreite - 8, PanelHoehe + 4, KnopfBreite + 4, KnopfHoehe);
+    // The panel's two buttons side by side at its right edge, each wide
+    // enough for "&Übernehmen" in a Linux face.
+    const int panelKnopf = KnopfBreite + 8;
+    BtnCancel->setGeometry(PanelBreite - panelKnopf - 4, PanelHoehe + 4, panelKnopf, KnopfHoehe);
+    BtnOK->setGeometry(BtnCancel->x() - panelKnopf - 4, PanelHoehe + 4, panelKnopf, KnopfHoehe);
     const int unten = oben + std::max(PanelHoehe + KnopfHoehe + 12, y + KnopfHoehe - oben) + Rand;
     const int gesamtBreite = links + PanelBreite + Rand;
     BtnHilfe->setGeometry(gesamtBreite - Rand - KnopfBreite, unten, KnopfBreite, KnopfHoehe);

@@ -50,27 +50,29 @@ TDlgOrtslagen::TDlgOrtslagen(QWidget* Parent) : TDatenDialog(Parent, TTeile{fals
     LBListe->setObjectName(QStringLiteral("LBOrte"));
     PnInfo->setObjectName(QStringLiteral("PnOrtsInfo"));
 
+    // The inputs' column leaves the captions before it the width of a Linux
+    // face.
     AddLabel(PnInfo, QStringLiteral("Name:"), 10, 13);
     EdtName = new QLineEdit(PnInfo);
-    EdtName->setGeometry(110, 10, 220, 22);
+    EdtName->setGeometry(120, 10, 210, 22);
     // "=" ends the name in the file.
     EdtName->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^=]*")), EdtName));
     AddLabel(PnInfo, QStringLiteral("Nördl. Breite:"), 10, 45);
-    IIBreiteG = Zahl(PnInfo, 0, 89, 110, 42);
-    AddLabel(PnInfo, QStringLiteral("°"), 168, 45);
-    IIBreiteM = Zahl(PnInfo, 0, 59, 180, 42);
-    AddLabel(PnInfo, QStringLiteral("'"), 238, 45);
+    IIBreiteG = Zahl(PnInfo, 0, 89, 120, 42);
+    AddLabel(PnInfo, QStringLiteral("°"), 178, 45);
+    IIBreiteM = Zahl(PnInfo, 0, 59, 190, 42);
+    AddLabel(PnInfo, QStringLiteral("'"), 248, 45);
     auto* seiten = new QButtonGroup(this);
     RBOestlLaenge = new QRadioButton(QStringLiteral("Östl. Länge:"), PnInfo);
-    RBOestlLaenge->setGeometry(10, 76, 100, 20);
+    RBOestlLaenge->setGeometry(10, 76, 108, 20);
     RBWestlLaenge = new QRadioButton(QStringLiteral("Westl. Länge:"), PnInfo);
-    RBWestlLaenge->setGeometry(10, 100, 100, 20);
+    RBWestlLaenge->setGeometry(10, 100, 108, 20);
     seiten->addButton(RBOestlLaenge);
     seiten->addButton(RBWestlLaenge);
-    IILaengeG = Zahl(PnInfo, 0, 89, 110, 86);
-    AddLabel(PnInfo, QStringLiteral("°"), 168, 89);
-    IILaengeM = Zahl(PnInfo, 0, 59, 180, 86);
-    AddLabel(PnInfo, QStringLiteral("'"), 238, 89);
+    IILaengeG = Zahl(PnInfo, 0, 89, 120, 86);
+    AddLabel(PnInfo, QStringLiteral("°"), 178, 89);
+    IILaengeM = Zahl(PnInfo, 0, 59, 190, 86);
+    AddLabel(PnInfo, QStringLiteral("'"), 248, 89);
     AddLabel(PnInfo, QStringLiteral("Abweichung der errechneten\nzur lokalen Zeit in Stunden:"), 10, 130);
     IIStunden = Zahl(PnInfo, -3, 3, 200, 134);
     for (TIntInput* input : {IIBreiteG, IIBreiteM, IILaengeG, IILaengeM, IIStunden}) {

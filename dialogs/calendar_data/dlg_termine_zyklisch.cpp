@@ -63,8 +63,9 @@ TDlgTermineZyklisch::TDlgTermineZyklisch(QWidget* Parent)
                                    "Um            Tage, wenn der Termin nach dem Feiertag liegt."};
     TIntInput** verschiebungen[3] = {&IIAusgVorFT, &IIAusgAnFT, &IIAusgNachFT};
     for (int i = 0; i < 3; ++i) {
-        AddLabel(CPAusgFT, QString::fromUtf8(zeilen[i]), 10, 50 + 24 * i);
+        QLabel* zeile = AddLabel(CPAusgFT, QString::fromUtf8(zeilen[i]), 10, 50 + 24 * i);
         *verschiebungen[i] = NeueZahl(CPAusgFT, -6, 6, QRect(30, 46 + 24 * i, 42, 22));
+        SplitLabelAroundInputs(zeile, {*verschiebungen[i]});
     }
     CBAusgFTArbFrei = new QCheckBox(QStringLiteral("Nur wenn der Feiertag arbeitsfrei ist."), CPAusgFT);
     CBAusgFTArbFrei->setGeometry(10, 122, 300, 20);

@@ -9,6 +9,7 @@
 #include "controls/ext_dlg.h"
 #include "controls/form_builders.h"
 #include "controls/image_buttons.h"
+#include "controls/my_button_controls.h"
 #include "document/fuehrungslinien.h"
 #include "document/layout_basis.h"
 #include "document/layout_window.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,11 +51,12 @@ TDlgFuehrungslinien::TDlgFuehrungslinien(QWidget* Parent) : TForm(Parent)
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
     setFont(font);
-    setFixedSize(ScaleToDPI(600), ScaleToDPI(470));
+    setFixedSize(ScaleToDPI(610), ScaleToDPI(470));
     MsgRangeError = CreateMsgRangeError(this);
 
+    // The left column is wide enough for its three buttons in a Linux face.
     GBAllgemein = new QGroupBox(QStringLiteral("Allgemeine Angaben:"), this);
-    GBAllgemein->setGeometry(8, 8, 290, 226);
+    GBAllgemein->setGeometry(8, 8, 300, 226);
     CBSichtbar = new QCheckBox(QStringLiteral("Führungslinien anzeigen"), GBAllgemein);
     CBSichtbar->setGeometry(10, 22, 270, 20);
     const auto colorBox = [this](const QString& Caption, int Y) {
@@ -68,27 +72,34 @@ TDlgFuehrungslinien::TDlgFuehrungslinien(QWidget* Parent) : TForm(Parent)
     CBFarbe = colorBox(QStringLiteral("Normale Linienfarbe:"), 48);
     CBAktFarbe = colorBox(QStringLiteral("Ausgewählte Linie:"), 76);
     CBBerFarbe = colorBox(QStringLiteral("Berührte Linie:"), 104);
+    // The long captions wrap; the rows below them and the group follow the
+    // height the screen's face gives them, and the list takes what is left.
     auto* fangLabel = AddLabel(GBAllgemein, QStringLiteral("Abstand, ab der die Führungslinien ein Objekt \"einfangen\":"),
-                            10, 134);
+                               10, 132);
     fangLabel->setWordWrap(true);
-    fangLabel->setGeometry(10, 134, 190, 32);
+    fangLabel->setGeometry(10, 132, 194, std::max(32, fangLabel->heightForWidth(194)));
     FIFangDelta = new TFloatInput(GBAllgemein);
-    FIFangDelta->setGeometry(210, 136, 70, 22);
+    FIFangDelta->setGeometry(210, fangLabel->geometry().center().y() - 11, 70, 22);
     SetMillimetreInput(FIFangDelta, 0, 10);
     CBEinfangen = new QCheckBox(QStringLiteral("Objekte \"einfangen\""), GBAllgemein);
-    CBEinfangen->setGeometry(10, 172, 270, 20);
-    CBObjRastPunkt = new QCheckBox(QStringLiteral("Einrastpunkte der Objekte beim \"Einfangen\" verwenden"), GBAllgemein);
-    CBObjRastPunkt->setGeometry(10, 196, 275, 20);
+    CBEinfangen->setGeometry(10, fangLabel->geometry().bottom() + 6, 270, 20);
+    auto* rastPunkt = new TMultilineCheckBox(GBAllgemein);
+    rastPunkt->setText(QStringLiteral("Einrastpunkte der Objekte beim \"Einfangen\" verwenden"));
+    rastPunkt->setGeometry(10, CBEinfangen->geometry().bottom() + 5, 270, std::max(20, rastPunkt->heightForWidth(270)));
+    CBObjRastPunkt = rastPunkt;
+    GBAllgemein->resize(300, CBObjRastPunkt->geometry().bottom() + 10);
 
-    LbLinien = AddLabel(this, QStringLiteral("Vorhandene Führungslinien:"), 8, 242);
+    constexpr int KnopfZeile = 396;
+    LbLinien = AddLabel(this, QStringLiteral("Vorhandene Führungslinien:"), 8, GBAllgemein->geometry().bottom() + 9);
     LBLinien = new QListWidget(this);
-    LBLinien->setGeometry(8, 260, 290, 130);
-    BtnLinieNeu = AddButton(this, QStringLiteral("Neue Linie"), QRect(8, 396, 92, 27));
-    BtnLinieBearb = AddButton(this, QStringLiteral("Linie bearbeiten"), QRect(103, 396, 100, 27));
-    BtnLinieLoeschen = AddButton(this, QStringLiteral("Linie löschen"), QRect(206, 396, 92, 27));
+    const int listeOben = LbLinien->geometry().bottom() + 5;
+    LBLinien->setGeometry(8, listeOben, 300, KnopfZeile - 6 - listeOben);
+    BtnLinieNeu = AddButton(this, QStringLiteral("Neue Linie"), QRect(8, KnopfZeile, 86, 27));
+    BtnLinieBearb = AddButton(this, QStringLiteral("Linie bearbeiten"), QRect(97, KnopfZeile, 115, 27));
+    BtnLinieLoeschen = AddButton(this, QStringLiteral("Linie löschen"), QRect(215, KnopfZeile, 93, 27));
 
     GBLinie = new QGroupBox(QStringLiteral("Ausgewählte Führungslinie:"), this);
-    GBLinie->setGeometry(306, 8, 286, 415);
+    GBLinie->setGeometry(316, 8, 286, 415);
     AddLabel(GBLinie, QStringLiteral("Bezeichnung:"), 10, 26);
     TxtBezeichnung = ReadOnlyText(GBLinie, QRect(10, 44, 266, 22));
     AddLabel(GBLinie, QStringLiteral("Drehpunkt:"), 10, 80);
@@ -117,10 +128,10 @@ TDlgFuehrungslinien::TDlgFuehrungslinien(QWidget* Parent) : TForm(Parent)
     BtnLineYes = AddButton(GBLinie, QStringLiteral("Übernehmen"), QRect(10, 376, 128, 27));
     BtnLineNo = AddButton(GBLinie, QStringLiteral("Verwerfen"), QRect(148, 376, 128, 27));
 
-    BtnUebernehmen = AddButton(this, QStringLiteral("Übernehmen"), QRect(306, 434, 92, 27));
+    BtnUebernehmen = AddButton(this, QStringLiteral("Übernehmen"), QRect(316, 434, 92, 27));
     BtnUebernehmen->SetModalResult(mrYes);
-    BtnVerwerfen = AddButton(this, QStringLiteral("Verwerfen"), QRect(403, 434, 92, 27));
-    BtnHilfe = AddButton(this, QStringLiteral("Hilfe"), QRect(500, 434, 92, 27));
+    BtnVerwerfen = AddButton(this, QStringLiteral("Verwerfen"), QRect(413, 434, 92, 27));
+    BtnHilfe = AddButton(this, QStringLiteral("Hilfe"), QRect(510, 434, 92, 27));
     BtnHilfe->SetKind(bkHelp);
     BtnHilfe->SetCaption(QStringLiteral("Hilfe"));
 

@@ -7,6 +7,7 @@
 #include "controls/ext_dlg.h"
 #include "controls/form_builders.h"
 #include "controls/image_buttons.h"
+#include "controls/my_button_controls.h"
 #include "document/gitter.h"
 #include "document/undo_redo.h"
 
@@ -86,8 +87,11 @@ TDlgGitterlinien::TDlgGitterlinien(QWidget* Parent) : TForm(Parent)
     FIRVersatzX = Input(raster, message, 1);
     FIRVersatzY = Input(raster, message, 1);
     Row(raster, QStringLiteral("Versatz:"), 100, 52, FIRVersatzX, FIRVersatzY);
-    CBeinrasten = new QCheckBox(QStringLiteral("Objekte rasten beim Verschieben mit der Maus ein."), raster);
-    CBeinrasten->setGeometry(12, 84, 268, 40);
+    // Two lines high: the caption wraps inside the group.
+    auto* einrasten = new TMultilineCheckBox(raster);
+    einrasten->setText(QStringLiteral("Objekte rasten beim Verschieben mit der Maus ein."));
+    einrasten->setGeometry(12, 84, 268, 40);
+    CBeinrasten = einrasten;
 
     for (TFloatInput* input : {FIRasterX, FIRasterY}) {
         input->SetMin(0.1);

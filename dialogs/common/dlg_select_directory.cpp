@@ -92,13 +92,14 @@ TDlgSelectDirectory::TDlgSelectDirectory(QWidget* Parent) : TForm(Parent)
     BtnOK->SetCaption(QStringLiteral("&OK"));
     // Confirming decides itself whether the dialog closes.
     BtnOK->SetModalResult(mrNone);
-    BtnOK->setGeometry(ScaleToDPI(385), ScaleToDPI(460), ScaleToDPI(85), ScaleToDPI(27));
+    // Both buttons as wide as "Abbrechen" with its picture needs in a Linux face.
+    BtnOK->setGeometry(ScaleToDPI(339), ScaleToDPI(460), ScaleToDPI(108), ScaleToDPI(27));
     BtnOK->OnClick = [this](TObject*) { BtnOKClick(); };
 
     BtnCancel = new TImgButton(this);
     BtnCancel->SetKind(bkCancel);
     BtnCancel->SetCaption(QStringLiteral("&Abbrechen"));
-    BtnCancel->setGeometry(ScaleToDPI(476), ScaleToDPI(460), ScaleToDPI(85), ScaleToDPI(27));
+    BtnCancel->setGeometry(ScaleToDPI(453), ScaleToDPI(460), ScaleToDPI(108), ScaleToDPI(27));
 
     DlgErstellen = CreateQuestion(this, QStringLiteral("Verzeichnis erstellen?"), mtConfirmation,
                                   {"Das Verzeichnis ", "\"%s\"", "existiert nicht!", "",

@@ -12,9 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using dialog_test::AnswerMessage;
 using dialog_test::WhenModal;
@@ -88,6 +92,54 @@ TEST_F(DlgFarbschemaTest, JunesDefaultsChangeJuneAlone)
     EXPECT_EQ(Dialog.FMonFrame[0]->MonthColors(), &Schema.MonthColors(1));
     EXPECT_EQ(Dialog.FMonFrame[5]->FraKopfZellen->ColorInfo(), &Schema.MonthColors(6).KopfZellen());
     EXPECT_TRUE(Dialog.Changed());
+}
+
+TEST_F(DlgFarbschemaTest, TheGridScrollsByWholeMonthsAndRowsAndShowsOnlyWholeCells)
+{
+    constexpr int Breite = TFraFS_MonthColors::Breite;
+    constexpr int Hoehe = TFraFS_MonthColors::ZeilenHoehe;
+    Dialog.show();
+    QApplication::processEvents();
+    ASSERT_GT(Dialog.PnMonthInfos->width(), Dialog.PnMonate->parentWidget()->width()) << "the months need scrolling";
+    ASSERT_GT(Dialog.PnHeader->height(), Dialog.PnHeader->parentWidget()->height()) << "the rows need scrolling";
+    // A month or row is shown exactly when its cell lies wholly in view.
+    const auto pruefe = [&](const QString& Fall) {
+        const QWidget* monate = Dialog.PnMonate;
+        EXPECT_EQ(monate->x() % Breite, 0) << Fall.toStdString();
+        for (int m = 0; m < 12; ++m) {
+            const int links = monate->x() + m * Breite;
+            const bool ganz = links >= 0 && links + Breite <= monate->parentWidget()->width();
+            EXPECT_EQ(!Dialog.BtnMonat[size_t(m)]->isHidden(), ganz) << Fall.toStdString() << " month " << m;
+            EXPECT_EQ(!Dialog.FMonFrame[size_t(m)]->isHidden(), ganz) << Fall.toStdString() << " month " << m;
+        }
+        const QWidget* kopf = Dialog.PnHeader;
+        const auto zellen = Dialog.FMonFrame[0]->findChildren<TFraFS_ColorInfo*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(zellen.size(), qsizetype(Dialog.CBFill.size()));
+        EXPECT_EQ(kopf->y() % Hoehe, 0) << Fall.toStdString();
+        for (size_t r = 0; r < Dialog.CBFill.size(); ++r) {
+            const int oben = kopf->y() + int(r) * Hoehe;
+            const bool ganz = oben >= 0 && oben + Hoehe <= kopf->parentWidget()->height();
+            EXPECT_EQ(!Dialog.CBFill[r]->isHidden(), ganz) << Fall.toStdString() << " row " << r;
+            EXPECT_EQ(!Dialog.CBText[r]->isHidden(), ganz) << Fall.toStdString() << " row " << r;
+            EXPECT_EQ(!zellen.at(qsizetype(r))->isHidden(), ganz) << Fall.toStdString() << " cell of row " << r;
+        }
+    };
+    pruefe(QStringLiteral("start"));
+    EXPECT_FALSE(Dialog.BtnMonat[0]->isHidden());
+    EXPECT_FALSE(Dialog.CBFill[0]->isHidden());
+    // Between two cells, and at the bars' ends, where the last month and
+    // row must be reachable.
+    for (const int wert : {Breite / 2 + 7, 2 * Breite + 20}) {
+        Dialog.SBHorz->setValue(wert);
+        Dialog.SBVert->setValue(std::min(wert, Dialog.SBVert->maximum() - 1));
+        pruefe(QStringLiteral("at %1").arg(wert));
+    }
+    Dialog.SBHorz->setValue(Dialog.SBHorz->maximum());
+    Dialog.SBVert->setValue(Dialog.SBVert->maximum());
+    pruefe(QStringLiteral("end"));
+    EXPECT_FALSE(Dialog.BtnMonat[11]->isHidden());
+    EXPECT_FALSE(Dialog.CBMonatText->isHidden());
+    Dialog.hide();
 }
 
 TEST_F(DlgFarbschemaTest, ATextColourGoesIntoTheCell)
