@@ -39,8 +39,16 @@ void CenterOn(QWidget& form, const QRect& outer)
     if (!form.testAttribute(Qt::WA_Resized) && form.layout())
         form.adjustSize();
     const QRect frame = form.frameGeometry();
-    form.move(outer.left() + (outer.width() - frame.width()) / 2,
-              outer.top() + (outer.height() - frame.height()) / 2);
+    QPoint place(outer.left() + (outer.width() - frame.width()) / 2,
+                 outer.top() + (outer.height() - frame.height()) / 2);
+    // Centred on a window near the screen's edge, a larger form would
+    // reach past it: it stays on the screen, its title bar first.
+    if (const QScreen* screen = QGuiApplication::screenAt(outer.center())) {
+        const QRect area = screen->availableGeometry();
+        place.setX(std::max(std::min(place.x(), area.right() + 1 - frame.width()), area.left()));
+        place.setY(std::max(std::min(place.y(), area.bottom() + 1 - frame.height()), area.top()));
+    }
+    form.move(place);
 }
 
 bool& StyleServicesFlag()

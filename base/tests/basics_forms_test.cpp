@@ -82,6 +82,28 @@ TEST_F(BasicsFormsTest, PositionFormFallsBackToTheScreen)
     EXPECT_EQ(form.pos(), QPoint(5, 5));
 }
 
+TEST_F(BasicsFormsTest, AFormCentredOnAWindowAtTheScreensEdgeStaysOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget mainForm;
+    SetMainForm(&mainForm);
+    mainForm.show();
+    QWidget form;
+    form.resize(area.width() / 2, area.height() - 20);
+    // Main window in a corner: each edge the centred form would cross.
+    for (const QPoint ecke : {area.topLeft(), QPoint(area.right() - 299, area.bottom() - 199)}) {
+        mainForm.setGeometry(QRect(ecke, QSize(300, 200)));
+        PositionForm(form, poAppCenter);
+        EXPECT_TRUE(area.contains(form.frameGeometry())) << ecke.x() << ", " << ecke.y();
+    }
+    // Where it fits, it lies centred.
+    mainForm.setGeometry(area.center().x() - 150, area.center().y() - 100, 300, 200);
+    PositionForm(form, poAppCenter);
+    const QPoint abstand = form.frameGeometry().center() - mainForm.frameGeometry().center();
+    EXPECT_LE(std::abs(abstand.x()), 1);
+    EXPECT_LE(std::abs(abstand.y()), 1);
+}
+
 TEST_F(BasicsFormsTest, CenterFormOnMainForm)
 {
     QWidget mainForm;

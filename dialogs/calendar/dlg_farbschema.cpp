@@ -232,10 +232,8 @@ TDlgFarbschema::TDlgFarbschema(QWidget* Parent) : TForm(Parent)
     MsgExportOK = Meldung(this, QStringLiteral("Exportieren des Farbschemas ..."), mtInformation,
                           {"Der Export des angezeigten Farbschemas", "in die Datei \"%s\"", "ist erfolgt."});
 
-    // Low enough to stay on a screen of 800 lines when centred on the main
-    // window; the grid scrolls.
     setMinimumSize(640, 400);
-    resize(1000, 680);
+    resize(1000, 760);
 }
 
 TDlgFarbschema::~TDlgFarbschema() = default;

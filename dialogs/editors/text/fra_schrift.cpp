@@ -112,17 +112,17 @@ TFraSchrift::TFraSchrift(QWidget* Parent) : QWidget(Parent)
     BtnSchrift->OnClick = [this](TObject*) { BtnSchriftClick(); };
 
     AddLabel(p, QStringLiteral("Größe:"), 0, 36);
-    FIFontSize = AddFloatInput(p, QRect(44, 32, 64, 22), 4, 1500, 1, 1, nullptr);
+    FIFontSize = AddFloatInput(p, QRect(44, 32, 56, 22), 4, 1500, 1, 1, nullptr);
     FIFontSize->OnChangeValue = [this](TObject*) { FIFontSizeChange(); };
     FIFontSize->OnChangeText = [this](TObject*) {
         if (!FChanging && OnChangeInput)
             OnChangeInput(this);
     };
-    AddLabel(p, QStringLiteral("Farbe:"), 118, 36);
-    CBFontColor = AddColorBox(p, QRect(160, 32, 70, 24));
+    AddLabel(p, QStringLiteral("Farbe:"), 110, 36);
+    CBFontColor = AddColorBox(p, QRect(154, 32, 64, 24));
     CBFontColor->OnChanged = [this](TObject*) { CBFontColorChange(); };
-    CBUnderline = AddCheckBox(p, QStringLiteral("Unterstrichen"), QRect(240, 34, 110, 20));
-    CBStrikeOut = AddCheckBox(p, QStringLiteral("Durchgestrichen"), QRect(354, 34, 126, 20));
+    CBUnderline = AddCheckBox(p, QStringLiteral("Unterstrichen"), QRect(226, 34, 114, 20));
+    CBStrikeOut = AddCheckBox(p, QStringLiteral("Durchgestrichen"), QRect(344, 34, 136, 20));
     CBUnderline->OnClick = [this](TObject*) { CBLineChange(CBUnderline); };
     CBStrikeOut->OnClick = [this](TObject*) { CBLineChange(CBStrikeOut); };
 
