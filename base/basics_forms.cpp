@@ -39,8 +39,20 @@ void CenterOn(QWidget& form, const QRect& outer)
     if (!form.testAttribute(Qt::WA_Resized) && form.layout())
         form.adjustSize();
     const QRect frame = form.frameGeometry();
-    form.move(outer.left() + (outer.width() - frame.width()) / 2,
-              outer.top() + (outer.height() - frame.height()) / 2);
+    QPoint place(outer.left() + (outer.width() - frame.width()) / 2,
+                 outer.top() + (outer.height() - frame.height()) / 2);
+    // Centred as far as the screen lets it: a form larger than a main
+    // window that does not fill the screen stays whole on the screen, its
+    // top left corner first where it is larger than the screen.
+    QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (!screen)
+        screen = ScreenOf(form);
+    if (screen) {
+        const QRect work = screen->availableGeometry();
+        place.setX(std::max(std::min(place.x(), work.right() + 1 - frame.width()), work.left()));
+        place.setY(std::max(std::min(place.y(), work.bottom() + 1 - frame.height()), work.top()));
+    }
+    form.move(place);
 }
 
 bool& StyleServicesFlag()

@@ -82,6 +82,32 @@ TEST_F(BasicsFormsTest, PositionFormFallsBackToTheScreen)
     EXPECT_EQ(form.pos(), QPoint(5, 5));
 }
 
+// A form larger than the main window, which stands near a corner of the
+// screen, is centred on it only as far as it stays on the screen.
+TEST_F(BasicsFormsTest, CentringKeepsTheFormOnTheScreen)
+{
+    const QRect screen = Screen();
+    QWidget mainForm;
+    mainForm.setGeometry(screen.left(), screen.top(), screen.width() / 2, screen.height() / 2);
+    mainForm.show();
+    SetMainForm(&mainForm);
+    const struct {
+        QSize Groesse;
+        QPoint Ecke;
+    } faelle[] = {
+        {QSize(screen.width() * 3 / 4, screen.height() * 3 / 4), screen.topLeft()},
+        {QSize(screen.width() + 40, screen.height() + 30), screen.topLeft()},
+        {QSize(100, 80), mainForm.frameGeometry().center() - QPoint(49, 39)},
+    };
+    for (const auto& fall : faelle) {
+        QWidget form;
+        form.resize(fall.Groesse);
+        PositionForm(form, poAppCenter);
+        EXPECT_EQ(form.frameGeometry().topLeft(), fall.Ecke) << fall.Groesse.width();
+    }
+    SetMainForm(nullptr);
+}
+
 TEST_F(BasicsFormsTest, CenterFormOnMainForm)
 {
     QWidget mainForm;
