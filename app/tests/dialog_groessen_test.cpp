@@ -29,9 +29,9 @@ namespace {
 
 // Windows whose captions, size or place do not yet all fit a Linux desktop's
 // fonts (check boxes and buttons a few pixels short, labels under their
-// inputs, message boxes centred on the screen by their settings, object
-// dialogs of fixed size): still to be mended one by one. Their findings are
-// printed; every other window fails the test on its first finding.
+// inputs, object dialogs of fixed size): still to be mended one by one.
+// Their findings are printed; every other window fails the test on its
+// first finding.
 const QSet<QString>& NochOffen()
 {
     static const QSet<QString> fenster = {
@@ -57,15 +57,12 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Führungslinien bearbeiten:"),
         QStringLiteral("Geografische Lage der Orte"),
         QStringLiteral("Gitterlinien bearbeiten:"),
-        QStringLiteral("Grafik auswählen ..."),
         QStringLiteral("Informationen des aktuellen Druckers"),
-        QStringLiteral("Informationen zum Bild:"),
         QStringLiteral("Informationen zum Objekt (OLE): "),
         QStringLiteral("Kalender drucken ..."),
         QStringLiteral("Layout der Seite: Kalenderseite"),
         QStringLiteral("Layout-Infos zum Bereich 1:"),
         QStringLiteral("Layout-Infos zum Bereich 2:"),
-        QStringLiteral("Layoutdatei öffnen:"),
         QStringLiteral("Schulferien in Deutschland:"),
         QStringLiteral("Sprachen ..."),
         QStringLiteral("Verwaltung der Einzelnen Termine:"),
@@ -81,7 +78,6 @@ const QSet<QString>& NochOffen()
         QStringLiteral("Verwaltung der Wiederkehrenden Termine"),
         QStringLiteral("Verwaltung der Zyklischen Termine"),
         QStringLiteral("Verzeichnis auswählen ..."),
-        QStringLiteral("Vorlage auswählen:"),
         QStringLiteral("Zeit- oder Einsatzpläne von Personen:")};
     return fenster;
 }
