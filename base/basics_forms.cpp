@@ -41,12 +41,16 @@ void CenterOn(QWidget& form, const QRect& outer)
     const QRect frame = form.frameGeometry();
     QPoint place(outer.left() + (outer.width() - frame.width()) / 2,
                  outer.top() + (outer.height() - frame.height()) / 2);
-    // Centred on a window near the screen's edge, a larger form would
-    // reach past it: it stays on the screen, its title bar first.
-    if (const QScreen* screen = QGuiApplication::screenAt(outer.center())) {
-        const QRect area = screen->availableGeometry();
-        place.setX(std::max(std::min(place.x(), area.right() + 1 - frame.width()), area.left()));
-        place.setY(std::max(std::min(place.y(), area.bottom() + 1 - frame.height()), area.top()));
+    // Centred as far as the screen lets it: a form larger than a main
+    // window that does not fill the screen stays whole on the screen, its
+    // top left corner first where it is larger than the screen.
+    QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (!screen)
+        screen = ScreenOf(form);
+    if (screen) {
+        const QRect work = screen->availableGeometry();
+        place.setX(std::max(std::min(place.x(), work.right() + 1 - frame.width()), work.left()));
+        place.setY(std::max(std::min(place.y(), work.bottom() + 1 - frame.height()), work.top()));
     }
     form.move(place);
 }

@@ -525,9 +525,11 @@ void TExtDialog::BuildWindow(bool Balloon)
         button->setFont(FBtnFont);
         const bool isDefault = static_cast<int32_t>(i) + 1 == FBtnDefault;
         button->SetDefault(isDefault);
-        const int imageWidth = button->GetImageWidth();
-        height = std::max(height, button->GetImageHeight());
-        int width = imageWidth > 0 ? imageWidth + Scaled(8) : Scaled(4);
+        // Sized from the picture the face paints: new-style boxes show the
+        // 22-pixel set, wider than the 18-pixel list the kinds are measured by.
+        const QSize image = button->FaceImageSize();
+        height = std::max(height, image.height());
+        int width = image.width() > 0 ? image.width() + Scaled(8) : Scaled(4);
         if (BtnSize == bsDefaultSize) {
             width = std::max(75, BtnMinWidth);
         } else {
@@ -587,7 +589,10 @@ void TExtDialog::BuildWindow(bool Balloon)
             window.move(owner.left() + (owner.width() - window.width()) / 2,
                         owner.top() + (owner.height() - window.height()) / 2);
         } else {
-            PositionForm(window, Position == poParentCenter ? poAppCenter : Position);
+            // The main window is what the user sees as the program: a box
+            // asked to centre on the screen comes up over it (on the screen
+            // only while the main window does not show).
+            PositionForm(window, Position == poParentCenter || Position == poScreenCenter ? poAppCenter : Position);
         }
     }
 }

@@ -290,6 +290,9 @@ public:
                    int32_t EnabledIdx, int32_t DisabledIdx);
     int32_t GetImageWidth() const;
     int32_t GetImageHeight() const;
+    // The picture the face shows (its default size's list for the kinds and
+    // default pictures); empty without one.
+    QSize FaceImageSize() const;
 
     // bkHelp opens the nearest help context, bkClose closes the form;
     // otherwise (or without a context or form) the button's own click.

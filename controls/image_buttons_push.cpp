@@ -162,6 +162,14 @@ int32_t TImgButton::GetImageHeight() const
     return list ? list->Height() : 0;
 }
 
+QSize TImgButton::FaceImageSize() const
+{
+    int32_t index = -1;
+    bool enabled = true;
+    const TCustomImageList* list = FaceImages(false, index, enabled);
+    return list && index >= 0 ? QSize(list->Width(), list->Height()) : QSize();
+}
+
 QSize TImgButton::sizeHint() const
 {
     // The face as the paint lays it out: caption and picture side by side
@@ -169,15 +177,12 @@ QSize TImgButton::sizeHint() const
     // style's margins and frame. The button draws its face itself, so the
     // style's least width for a push button's caption does not apply.
     QSize inhalt = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
-    int32_t index = -1;
-    bool enabled = true;
-    const TCustomImageList* list = FaceImages(false, index, enabled);
-    if (list && index >= 0) {
+    if (const QSize bild = FaceImageSize(); !bild.isEmpty()) {
         const int32_t gap = inhalt.isEmpty() ? 0 : std::max<int32_t>(FSpacing, 0);
         if (FLayout == blGlyphLeft || FLayout == blGlyphRight)
-            inhalt = QSize(inhalt.width() + list->Width() + gap, std::max(inhalt.height(), list->Height()));
+            inhalt = QSize(inhalt.width() + bild.width() + gap, std::max(inhalt.height(), bild.height()));
         else
-            inhalt = QSize(std::max(inhalt.width(), list->Width()), inhalt.height() + list->Height() + gap);
+            inhalt = QSize(std::max(inhalt.width(), bild.width()), inhalt.height() + bild.height() + gap);
     }
     if (FDropDownMenu)
         inhalt.rwidth() += ScaleToDPI(14);

@@ -27,24 +27,6 @@
 
 namespace {
 
-// Windows whose captions, size or place do not yet all fit a Linux desktop's
-// fonts (check boxes and buttons a few pixels short, labels under their
-// inputs, message boxes centred on the screen by their settings, object
-// dialogs of fixed size): still to be mended one by one. Their findings are
-// printed; every other window fails the test on its first finding.
-const QSet<QString>& NochOffen()
-{
-    static const QSet<QString> fenster = {
-        QStringLiteral("Grafik auswählen ..."),
-        QStringLiteral("Informationen zum Bild:"),
-        QStringLiteral("Kein Server"),
-        QStringLiteral("Layoutdatei öffnen:"),
-        QStringLiteral("Lumak`s Zeitkorb 6.04"),
-        QStringLiteral("Verwerfen?"),
-        QStringLiteral("Vorlage auswählen:")};
-    return fenster;
-}
-
 // The windows one command opened, each checked once it showed.
 struct TPruefer {
     QString Fall;
@@ -91,16 +73,11 @@ struct TPruefer {
             Modal.close();
     }
 
-    // What the checks found in windows still to be mended (see NochOffen);
-    // printed, not failed.
-    QStringList Offen;
-
     void Melde(const QWidget& Fenster, const QString& Text)
     {
-        QStringList& liste = NochOffen().contains(Fenster.windowTitle()) ? Offen : Fehler;
         const QString meldung = QStringLiteral("%1: \"%2\": %3").arg(Fall, Fenster.windowTitle(), Text);
-        if (!liste.contains(meldung))
-            liste << meldung;
+        if (!Fehler.contains(meldung))
+            Fehler << meldung;
     }
 
     void Pruefe(QWidget& Fenster)
@@ -285,7 +262,6 @@ TEST_F(DialogGroessenKind, EveryDialogAtItsOwnSizeWithItsCaptionsWhole)
     }
 
     EXPECT_TRUE(Pruefer.Fehler.isEmpty()) << Pruefer.Fehler.join(u'\n').toStdString();
-    std::cout << "Noch offen (" << Pruefer.Offen.size() << "):\n" << Pruefer.Offen.join(u'\n').toStdString() << std::endl;
     std::cout << "Gesehen: " << Pruefer.Gesehen.join(QStringLiteral(" | ")).toStdString() << std::endl;
 }
 

@@ -82,26 +82,30 @@ TEST_F(BasicsFormsTest, PositionFormFallsBackToTheScreen)
     EXPECT_EQ(form.pos(), QPoint(5, 5));
 }
 
-TEST_F(BasicsFormsTest, AFormCentredOnAWindowAtTheScreensEdgeStaysOnTheScreen)
+// A form larger than the main window, which stands near a corner of the
+// screen, is centred on it only as far as it stays on the screen.
+TEST_F(BasicsFormsTest, CentringKeepsTheFormOnTheScreen)
 {
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect screen = Screen();
     QWidget mainForm;
-    SetMainForm(&mainForm);
+    mainForm.setGeometry(screen.left(), screen.top(), screen.width() / 2, screen.height() / 2);
     mainForm.show();
-    QWidget form;
-    form.resize(area.width() / 2, area.height() - 20);
-    // Main window in a corner: each edge the centred form would cross.
-    for (const QPoint ecke : {area.topLeft(), QPoint(area.right() - 299, area.bottom() - 199)}) {
-        mainForm.setGeometry(QRect(ecke, QSize(300, 200)));
+    SetMainForm(&mainForm);
+    const struct {
+        QSize Groesse;
+        QPoint Ecke;
+    } faelle[] = {
+        {QSize(screen.width() * 3 / 4, screen.height() * 3 / 4), screen.topLeft()},
+        {QSize(screen.width() + 40, screen.height() + 30), screen.topLeft()},
+        {QSize(100, 80), mainForm.frameGeometry().center() - QPoint(49, 39)},
+    };
+    for (const auto& fall : faelle) {
+        QWidget form;
+        form.resize(fall.Groesse);
         PositionForm(form, poAppCenter);
-        EXPECT_TRUE(area.contains(form.frameGeometry())) << ecke.x() << ", " << ecke.y();
+        EXPECT_EQ(form.frameGeometry().topLeft(), fall.Ecke) << fall.Groesse.width();
     }
-    // Where it fits, it lies centred.
-    mainForm.setGeometry(area.center().x() - 150, area.center().y() - 100, 300, 200);
-    PositionForm(form, poAppCenter);
-    const QPoint abstand = form.frameGeometry().center() - mainForm.frameGeometry().center();
-    EXPECT_LE(std::abs(abstand.x()), 1);
-    EXPECT_LE(std::abs(abstand.y()), 1);
+    SetMainForm(nullptr);
 }
 
 TEST_F(BasicsFormsTest, CenterFormOnMainForm)

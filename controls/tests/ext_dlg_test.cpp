@@ -1,3 +1,4 @@
+#include "base/basics_forms.h"
 #include "controls/app_help.h"
 #include "controls/ext_dlg.h"
 #include "controls/my_button_controls.h"
@@ -150,6 +151,52 @@ TEST(ExtDialog, CaptionsAndCheckBox)
     });
     EXPECT_EQ(caption, QStringLiteral("Eigener Titel"));
     EXPECT_TRUE(titled.CheckBoxChecked);
+}
+
+// The buttons leave the designed margins around the picture they paint: the
+// 22-pixel set in new-style boxes, the 18-pixel one otherwise.
+TEST(ExtDialog, ButtonsAreSizedFromThePictureTheyPaint)
+{
+    for (const bool neu : {false, true}) {
+        TExtDialog dialog;
+        dialog.PixelsPerInch = 96;
+        dialog.NewStyle = neu;
+        dialog.BtnSize = bsNeededSize;
+        dialog.SetBtnSystem(BtnSet({mbCancel}));
+        RunWith(dialog, [&](TExtDlgWindow& w) {
+            TImgButton& knopf = *w.Buttons[0];
+            const int bild = neu ? 22 : 18;
+            EXPECT_EQ(knopf.FaceImageSize(), QSize(bild, bild)) << neu;
+            const int text = QFontMetrics(dialog.BtnFont()).horizontalAdvance(QStringLiteral("Abbrechen"));
+            EXPECT_EQ(knopf.width(), bild + 8 + knopf.Spacing() + text + 16) << neu;
+            EXPECT_GE(knopf.width(), knopf.sizeHint().width()) << neu;
+            EXPECT_GE(knopf.height(), knopf.sizeHint().height()) << neu;
+            knopf.click();
+        });
+    }
+}
+
+// A box asked to centre on the screen comes up over the main window while
+// that shows, on the screen before it does.
+TEST(ExtDialog, ScreenCentredBoxComesUpOverTheMainWindow)
+{
+    QWidget haupt;
+    haupt.setGeometry(30, 40, 500, 400);
+    SetMainForm(&haupt);
+    for (const bool gezeigt : {true, false}) {
+        haupt.setVisible(gezeigt);
+        TExtDialog dialog;
+        ASSERT_EQ(dialog.Position, poScreenCenter);
+        QPoint mitte;
+        RunWith(dialog, [&](TExtDlgWindow& w) {
+            mitte = w.frameGeometry().center();
+            w.Buttons[0]->click();
+        });
+        const QPoint soll = gezeigt ? haupt.frameGeometry().center() : QGuiApplication::primaryScreen()->geometry().center();
+        EXPECT_LE(std::abs(mitte.x() - soll.x()), 2) << gezeigt;
+        EXPECT_LE(std::abs(mitte.y() - soll.y()), 2) << gezeigt;
+    }
+    SetMainForm(nullptr);
 }
 
 TEST(ExtDialog, ButtonSetRules)

@@ -169,6 +169,33 @@ TEST(ImgButton, ChangedValuesMakeTheKindCustom)
     EXPECT_EQ(arrow.GetImageWidth(), 0);
 }
 
+// The picture the face paints follows the default size for kinds and
+// default pictures, the own list otherwise; none without an index.
+TEST(ImgButton, FaceImageSizeIsThePaintedPicture)
+{
+    const struct {
+        TImgButtonKind Kind;
+        TBtnDefaultSize Groesse;
+        bool Eigene;
+        QSize Bild;
+    } faelle[] = {{bkOK, dsImages18, false, QSize(18, 18)},
+                  {bkOK, dsImages22, false, QSize(22, 22)},
+                  {bkHelp, dsImages32, false, QSize(32, 32)},
+                  {bkCustom, dsImages22, true, QSize(16, 16)},
+                  {bkCustom, dsImages22, false, QSize()}};
+    for (const auto& fall : faelle) {
+        TImgButton button;
+        button.SetKind(fall.Kind);
+        button.SetDefaultSize(fall.Groesse);
+        if (fall.Eigene)
+            button.SetImages(false, &DMStdImages->StdImages16, nullptr, 1, 1);
+        EXPECT_EQ(button.FaceImageSize(), fall.Bild) << fall.Kind << " " << fall.Groesse;
+        if (fall.Kind != bkCustom) {
+            EXPECT_EQ(button.GetImageWidth(), 18);
+        }
+    }
+}
+
 // Runs the form modally and, once it runs, hands it to Act.
 TModalResult RunForm(TForm& Form, std::function<void()> Act)
 {

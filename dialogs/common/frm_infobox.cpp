@@ -36,7 +36,9 @@ TFrmInfobox::~TFrmInfobox() = default;
 void TFrmInfobox::Execute()
 {
     auto form = std::make_unique<TFrmInfobox>(MainForm());
-    if (QApplication::activeWindow()) {
+    // Over the main window whenever it shows: a desktop need not report it
+    // active while its menu closes.
+    if (QApplication::activeWindow() || (MainForm() && MainForm()->isVisible())) {
         CenterFormOnMainForm(*form);
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         form->move(screen->availableGeometry().center() - form->rect().center());

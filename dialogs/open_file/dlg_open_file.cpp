@@ -5,6 +5,7 @@
 #include "dialogs/open_file/dlg_open_file_zoom.h"
 #include "dialogs/open_file/fra_open_file.h"
 #include "dialogs/open_file/loaded_files.h"
+#include "base/basics_forms.h"
 #include "base/environment.h"
 #include "controls/dir_tree_view.h"
 #include "platform/vcl/modal_result.h"
@@ -132,9 +133,13 @@ TDlgOpenFile::TDlgOpenFile(QWidget* Parent) : QDialog(Parent)
     connect(SBDateien->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateVisibility(); });
     SBDateien->viewport()->installEventFilter(this);
 
+    // Made once for the run: where the user then moves or sizes it, it
+    // stays. It comes up over the main window (on the screen at the
+    // program's start, before the main window shows).
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
-    move(screen.center() - QPoint(width() / 2, height() / 2));
+    FEntwurf = QSize(screen.width() * 3 / 4, screen.height() * 3 / 4);
+    resize(FEntwurf);
+    PositionForm(*this, poAppCenter);
 }
 
 TDlgOpenFile::~TDlgOpenFile()

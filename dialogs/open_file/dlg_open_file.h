@@ -59,6 +59,9 @@ public:
     // The chosen file's full name.
     const QString& Filename() const { return FFilename; }
 
+    // Three quarters of the screen: the size the window is made with.
+    QSize sizeHint() const override { return FEntwurf; }
+
     // Tiles per row and the gap between them for a scroll box's client
     // width; never fewer than one tile a row.
     static void CalcSpalten(int32_t ClientWidth, int32_t& HorzAnz, int32_t& HorzGap);
@@ -160,6 +163,7 @@ private:
     int32_t FHorzGap = 0;
     std::vector<TFraOpenFile*> FFrames;
     bool FSBUpdating = false;
+    QSize FEntwurf;
     // Set while the dialog itself moves the tree's selection.
     bool FTreeSetzen = false;
 };

@@ -91,8 +91,8 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent)
       UDZoom(new QSpinBox(this)),
       SBBild(new QScrollArea(this)),
       PBBild(new TPreviewBox(this)),
-      BtnHelp(new QPushButton(QStringLiteral("?"), this)),
-      BtnAddEffekt(new QPushButton(QStringLiteral("+"), this)),
+      BtnHelp(new TImgSpeedBtn(this)),
+      BtnAddEffekt(new TImgSpeedBtn(this)),
       DPGEffekte(new TDragablePanelGroup(this)),
       BtnUebernehmen(new QPushButton(QStringLiteral("Übernehmen"), this)),
       BtnVerwerfen(new QPushButton(QStringLiteral("Verwerfen"), this)),
@@ -107,7 +107,6 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent)
 {
     setWindowTitle(QStringLiteral("Informationen zum Bild:"));
     SetWidgetHelpContext(this, BildQuelleHelpContext);
-    resize(922, 630);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Anzeige:"), this));
@@ -117,14 +116,20 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent)
     top->addStretch();
     top->addWidget(new QLabel(QStringLiteral("Zoom:"), this));
     TxtZoom->setAlignment(Qt::AlignCenter);
+    // Room for the largest zoom from the start: the bar, and with it the
+    // window's fixed size, does not depend on the zoom shown.
+    TxtZoom->setMinimumWidth(TxtZoom->fontMetrics().horizontalAdvance(QStringLiteral("1000%")));
     top->addWidget(TxtZoom);
     UDZoom->setRange(100, 1000);
     UDZoom->setSingleStep(10);
     UDZoom->setValue(100);
     UDZoom->setToolTip(QStringLiteral("Ändert die Vergrößerung\ndes angezeigten Bildes"));
     top->addWidget(UDZoom);
+    // Small square buttons in the 28-pixel bars, as wide as they paint.
+    BtnHelp->SetDefaultSize(dsImages18);
+    BtnHelp->SetKind(bkHelp);
     BtnHelp->setToolTip(QStringLiteral("Hilfe"));
-    BtnHelp->setFixedWidth(28);
+    BtnHelp->setFixedSize(28, 26);
     top->addWidget(BtnHelp);
     RBOriginal->setChecked(true);
 
@@ -146,24 +151,30 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent)
     klein.setPixelSize(11);
     verwendung->setFont(klein);
     titel->addWidget(verwendung, 1);
+    BtnAddEffekt->SetCaption(QStringLiteral("+"));
+    BtnAddEffekt->setFont(bold);
     BtnAddEffekt->setToolTip(QStringLiteral("Filter / Effekt hinzufügen ..."));
-    BtnAddEffekt->setFixedWidth(28);
+    BtnAddEffekt->setFixedSize(28, 26);
     titel->addWidget(BtnAddEffekt);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BtnUebernehmen);
     buttons->addWidget(BtnVerwerfen);
     auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
     right->addLayout(titel);
     right->addWidget(DPGEffekte, 1);
     right->addLayout(buttons);
     auto* rightPane = new QWidget(this);
     rightPane->setLayout(right);
-    rightPane->setFixedWidth(320);
+    // 320 pixels wide, or what the title bar's captions need in a wider
+    // face; the window, of fixed size, grows with what its panes need.
+    rightPane->setFixedWidth(std::max(320, rightPane->minimumSizeHint().width()));
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addWidget(rightPane);
+    setFixedSize(QSize(922, 630).expandedTo(minimumSizeHint()));
 
     FFraBFOriginal->OnImageChanged = [this] { OrgImageChanged(); };
     FFraBFOriginal->OnPropsChanged = [this] { FrameChanged(); };
@@ -196,10 +207,10 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent)
     connect(RBEffekt, &QRadioButton::clicked, this, [this] { SetShowImage(1); });
     connect(RBAusgabe, &QRadioButton::clicked, this, [this] { SetShowImage(2); });
     connect(UDZoom, &QSpinBox::valueChanged, this, [this] { UpdateZoom(); });
-    connect(BtnHelp, &QPushButton::clicked, this, [] { HelpContext(BildQuelleHelpContext); });
-    connect(BtnAddEffekt, &QPushButton::clicked, this, [this] {
+    BtnHelp->OnClick = [](TObject*) { HelpContext(BildQuelleHelpContext); };
+    BtnAddEffekt->OnClick = [this](TObject*) {
         PMAddEffekt->popup(BtnAddEffekt->mapToGlobal(QPoint(0, BtnAddEffekt->height() + 2)));
-    });
+    };
     connect(BtnUebernehmen, &QPushButton::clicked, this, [this] { SetModalResult(mrYes); });
     connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { BtnVerwerfenClick(); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,

@@ -17,6 +17,7 @@
 class QLabel;
 class QMenu;
 class QPushButton;
+class TImgSpeedBtn;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
@@ -56,8 +57,8 @@ public:
     QSpinBox* UDZoom;
     QScrollArea* SBBild;
     TPreviewBox* PBBild;
-    QPushButton* BtnHelp;
-    QPushButton* BtnAddEffekt;
+    TImgSpeedBtn* BtnHelp;
+    TImgSpeedBtn* BtnAddEffekt;
     TDragablePanelGroup* DPGEffekte;
     QPushButton* BtnUebernehmen;
     QPushButton* BtnVerwerfen;

@@ -5,6 +5,7 @@
 
 #include "dialog_test_util.h"
 
+#include "base/basics_forms.h"
 #include "base/program_identity.h"
 #include "testing/test_env.h"
 
@@ -91,6 +92,25 @@ TEST_F(SplashTest, InfoBoxShowsThePictureUnderTheProgramsTitle)
         Box.reject();
     });
     TFrmInfobox::Execute();
+}
+
+// Opened from the main window's menu, the box comes up over the main
+// window, whether or not the desktop reports a window active.
+TEST_F(SplashTest, InfoBoxComesUpOverTheShownMainWindow)
+{
+    QWidget haupt;
+    haupt.setGeometry(40, 30, 760, 540);
+    haupt.show();
+    SetMainForm(&haupt);
+    QPoint mitte;
+    WhenModal<TFrmInfobox>([&](TFrmInfobox& Box) {
+        mitte = Box.frameGeometry().center();
+        Box.reject();
+    });
+    TFrmInfobox::Execute();
+    SetMainForm(nullptr);
+    EXPECT_LE(std::abs(mitte.x() - haupt.frameGeometry().center().x()), 2);
+    EXPECT_LE(std::abs(mitte.y() - haupt.frameGeometry().center().y()), 2);
 }
 
 class HelpTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "dialogs/open_file/dlg_open_file_zoom.h"
 #include "dialogs/open_file/fra_open_file.h"
 #include "dialogs/open_file/loaded_files.h"
+#include "base/basics_forms.h"
 #include "base/environment.h"
 #include "controls/dir_tree_view.h"
 #include "platform/gdiplus/gp_bitmap.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QMutex>
@@ -163,6 +165,28 @@ protected:
     }
     QString Dir;
 };
+
+// Three quarters of the screen is the window's own size, and it comes up
+// over the main window; before that shows (the program's start), over the
+// screen.
+TEST_F(DlgOpenFileTest, MadeAtThreeQuartersOfTheScreenOverTheMainWindow)
+{
+    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize entwurf(bildschirm.width() * 3 / 4, bildschirm.height() * 3 / 4);
+    QWidget haupt;
+    haupt.setGeometry(bildschirm.adjusted(bildschirm.width() / 12, bildschirm.height() / 15, -bildschirm.width() / 40, 0));
+    SetMainForm(&haupt);
+    for (const bool gezeigt : {true, false}) {
+        haupt.setVisible(gezeigt);
+        TDlgOpenFile dlg;
+        EXPECT_EQ(dlg.size(), entwurf);
+        EXPECT_EQ(dlg.sizeHint(), entwurf);
+        const QPoint soll = gezeigt ? haupt.frameGeometry().center() : QGuiApplication::primaryScreen()->geometry().center();
+        EXPECT_LE(std::abs(dlg.frameGeometry().center().x() - soll.x()), 2) << gezeigt;
+        EXPECT_LE(std::abs(dlg.frameGeometry().center().y() - soll.y()), 2) << gezeigt;
+    }
+    SetMainForm(nullptr);
+}
 
 TEST_F(DlgOpenFileTest, FolderListsFilesOfTheKindByTheirWholeSuffix)
 {
