@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
@@ -193,15 +195,25 @@ TEST(MaskedFillTest, LargeAreaByLinesInThreadsAsThePainterFillsIt)
             p.fillPath(area, QBrush(colours));
         }
         std::mutex guard;
+        std::condition_variable joined;
         std::set<std::thread::id> threads;
+        const bool shared = QThread::idealThreadCount() > 1;
         QImage masked = page();
         {
             QPainter p(&masked);
             FillMasked(p, area, clipped ? &clip : nullptr, true, true, rect,
                        TLineColours([&](int x, int y, int count, quint32* out) {
                            {
-                               const std::lock_guard<std::mutex> lock(guard);
-                               threads.insert(std::this_thread::get_id());
+                               // A thread's first line waits for a second
+                               // thread to take a strip: on a busy machine
+                               // the first could otherwise take them all.
+                               std::unique_lock<std::mutex> lock(guard);
+                               if (threads.insert(std::this_thread::get_id()).second) {
+                                   joined.notify_all();
+                                   if (shared)
+                                       joined.wait_for(lock, std::chrono::seconds(30),
+                                                       [&] { return threads.size() > 1; });
+                               }
                            }
                            const auto* line = reinterpret_cast<const quint32*>(colours.constScanLine(y));
                            std::copy(line + x, line + x + count, out);
