@@ -99,13 +99,13 @@ public:
     void MIObjLoeschenClick();
 
     // Controls.
-    TLumPanel* PnLayer;
+    TLumPanel* PnLayer = nullptr;
     TImgSpeedBtn* BtnSichtbar;
     TImgSpeedBtn* BtnDruckbar;
     QToolButton* BtnOpenClose;
     QLabel* TxtName;
     TLayerListView* LBFelder;
-    TLumPanel* PnSizing;
+    TLumPanel* PnSizing = nullptr;
     QMenu* PMFelder;
     QAction* MIMoveTop;
     QAction* MIMoveUp;

@@ -81,7 +81,7 @@ public:
     TNotifyEvent OnTextAusrChanged;
     TGetDisabledTextEvent OnGetDisabledText;
 
-    TLumGroupBox* GBRichtung;
+    TLumGroupBox* GBRichtung = nullptr;
     TMyRadioButton* RBRichtNormal;
     TMyRadioButton* RBRichtNachUnten;
     TMyRadioButton* RBRichtNachOben;
@@ -113,7 +113,7 @@ public:
     TDataComboBox* CBTextPfadTyp;
     TMyCheckBox* CBRotateChars;
     TLumCheckPanel* CPTextFuellung;
-    QLineEdit* EdtLFChars;
+    QLineEdit* EdtLFChars = nullptr;
     TImgSpeedBtn* BtnSonderzeichen;
 
     QTabWidget* PCAusrichtung;
