@@ -114,7 +114,7 @@ void TFraTextFormatierung::CreateRichtung()
             });
         };
         top += 26;
-        if (self == RBRichtGedreht) {
+        if (radio == &RBRichtGedreht) {
             PnGedreht = AddPanel(GBRichtung, QRect(28, top, 180, 26));
             top += 30;
         }
