@@ -1,6 +1,7 @@
 #include "dialogs/objects/panel/property_groups.h"
 
 #include "base/filer.h"
+#include "controls/caption_fit.h"
 #include "controls/lum_panel.h"
 #include "controls/lum_scroll_box.h"
 #include "dialogs/objects/panel/fra_eigenschaften.h"
@@ -59,6 +60,8 @@ void TPropertyGroup::CreateFrame()
     FGrpFrame->SetFrameHeight(FPropFrame->height());
     FPropFrame->setParent(FGrpFrame->PnClient);
     FPropFrame->move(4, 4);
+    // In the panel's font, as a dialog's frames are when their form shows.
+    FitCaptions(*FPropFrame);
     FPropFrame->hide();
 }
 

@@ -19,6 +19,7 @@
 #include "objects/feld_strichcode.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
@@ -134,6 +135,25 @@ TEST(PropertyGroupsTest, TheRegistryFindsExactClassNamesAndKeepsASecondRegistrat
     EXPECT_EQ(groups.Find(QString()), nullptr);
     groups.Add(QStringLiteral("TFraSchatten"), [] { return nullptr; });
     EXPECT_EQ(groups.Count(), 5);
+}
+
+// A property frame placed by coordinates gets, in the panel, the room its
+// captions need in the screen's font, as it does in a dialog.
+TEST(PropertyGroupsTest, AFrameInThePanelGivesItsCaptionsTheirWidth)
+{
+    QCheckBox* box = nullptr;
+    TPropertyGroups groups;
+    TPropertyGroup* gruppe = groups.Add(QStringLiteral("TFraSchrift"), [&box] {
+        auto* frame = new QWidget;
+        frame->resize(300, 40);
+        box = new QCheckBox(QStringLiteral("Durchgestrichen"), frame);
+        box->setGeometry(10, 10, 30, 20);
+        return frame;
+    });
+    gruppe->CreateFrame();
+    ASSERT_NE(box, nullptr);
+    EXPECT_GE(box->width(), box->sizeHint().width());
+    EXPECT_EQ(box->pos(), QPoint(10, 10));
 }
 
 TEST_F(FieldPropsTest, TheListsOfTheKindsCarryTheirCaptionsAndOpenStates)
