@@ -48,10 +48,12 @@ void TForm::setVisible(bool Visible)
         QDialog::setVisible(Visible);
         return;
     }
+    // Captions take the room the screen's font needs before the form is
+    // placed.
+    FitCaptions(*this);
     // A form that places itself keeps its place; any other comes up
     // centred on the main window, not wherever the desktop puts a window
     // without an owner.
-    FitCaptions(*this);
     if (isWindow() && !testAttribute(Qt::WA_Moved))
         PositionForm(*this, poAppCenter);
     FShowing = true;

@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-
 const QString GrafikAusZwischenablage = QStringLiteral("(Aus Zwischenablage)");
 
 namespace {
