@@ -79,8 +79,9 @@ void TLayoutWindow::ArrangeControls()
 {
     TRect inner{0, 0, width(), height()};
     inner = Shrunk(inner, FBorderWidth + (FBevelOuter != bvNone ? FBevelWidth : 0));
+    const int32_t rulerHeight = HRulerHeight();
     FHRulerRect.Top = inner.Top + 1;
-    FHRulerRect.Bottom = inner.Top + FRulerHeight - 2;
+    FHRulerRect.Bottom = inner.Top + rulerHeight - 2;
     const int32_t rulerWidth = VRulerWidth();
     FVRulerRect.Left = inner.Left + 1;
     FVRulerRect.Right = inner.Left + rulerWidth - 2;
@@ -89,7 +90,7 @@ void TLayoutWindow::ArrangeControls()
     int32_t cy = inner.Top;
     if (FShowRuler) {
         cx += rulerWidth;
-        cy += FRulerHeight;
+        cy += rulerHeight;
     }
     if (FBevelInner != bvNone) {
         cx += FBevelWidth;
@@ -100,7 +101,7 @@ void TLayoutWindow::ArrangeControls()
 
     if (FShowRuler) {
         inner.Left += rulerWidth;
-        inner.Top += FRulerHeight;
+        inner.Top += rulerHeight;
     }
     inner.Right -= 17;
     inner.Bottom -= 17;
@@ -349,6 +350,16 @@ void TLayoutWindow::SetUserWidth(int32_t Value)
 }
 
 void TLayoutWindow::resizeEvent(QResizeEvent*) { ArrangeControls(); }
+
+void TLayoutWindow::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    // Both rulers take the room their labels need in the window's font.
+    if (Event->type() == QEvent::FontChange) {
+        ArrangeControls();
+        update();
+    }
+}
 
 void TLayoutWindow::moveEvent(QMoveEvent*) { update(); }
 

@@ -63,6 +63,9 @@ public:
     int32_t VRulerWidth() const;
     int32_t RulerHeight() const { return FRulerHeight; }
     void SetRulerHeight(int32_t Value);
+    // The height the horizontal ruler takes: RulerHeight, or more where the
+    // window's font needs it for a centimetre label above the ticks.
+    int32_t HRulerHeight() const;
     bool ShowRuler() const { return FShowRuler; }
     void SetShowRuler(bool Value);
     bool ShowScrollBars() const { return FShowScrollBars; }
@@ -136,6 +139,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
 

@@ -70,6 +70,17 @@ int32_t TLayoutWindow::VRulerWidth() const
     return std::max(FRulerWidth, widest + LabelRoom + FBevelWidth);
 }
 
+int32_t TLayoutWindow::HRulerHeight() const
+{
+    // A label's bottom stands 7 pixels above the ticks' base, which lies
+    // the bevel and 2 pixels above the ruler's lower edge; the ruler's
+    // rectangle starts 1 pixel below its top edge. A label that does not
+    // fit there whole is left out, so the ruler grows to hold one.
+    constexpr int32_t LabelRoom = 7 + 2 + 1;
+    const QFontMetrics metrics(font());
+    return std::max(FRulerHeight, metrics.height() + LabelRoom + FBevelWidth);
+}
+
 void TLayoutWindow::UpdateHRuler()
 {
     if (FShowRuler)

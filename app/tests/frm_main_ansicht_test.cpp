@@ -5,12 +5,14 @@
 #include "document/document_state.h"
 #include "document/fuehrungslinien.h"
 #include "document/layout_seiten.h"
+#include "document/layout_window.h"
 #include "document/painter.h"
 #include "platform/vcl/math_utils.h"
 #include "base/cursors.h"
 #include "base/environment.h"
 #include "base/program_identity.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QSpinBox>
@@ -95,6 +97,56 @@ TEST_F(FrmMainAnsichtTest, TheZoomLabelsStandUnderEverySecondTick)
     const int third = labels.width() / 3;
     EXPECT_TRUE(inkIn(0, third));
     EXPECT_TRUE(inkIn(2 * third, labels.width()));
+}
+
+TEST_F(FrmMainAnsichtTest, BothRulersShowTheirCentimetreLabelsWhole)
+{
+    Form->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    TLayoutWindow& fenster = *Form->LWPreview;
+    const QFontMetrics metrics(fenster.font());
+    const auto dunkel = [](const QImage& Bild, int X, int Y) { return qGray(Bild.pixel(X, Y)) < 128; };
+    for (const int zoom : {100, 400}) {
+        fenster.SetZoom(zoom);
+        QCoreApplication::processEvents();
+        const QImage bild = fenster.grab().toImage();
+
+        // Horizontal: the labels stand in the band from the ruler's top to
+        // 7 pixels above the ticks' base; runs of ink columns there, a
+        // label's digits joined, are its labels.
+        const TRect h = fenster.HRulerRect();
+        const int labelsBottom = fenster.Preview()->geometry().top() - 1 - fenster.BevelWidth() - 2 - 7;
+        ASSERT_GE(labelsBottom - h.Top, metrics.height()) << zoom;
+        int labels = 0;
+        int letzte = -1000;
+        for (int x = h.Left; x < h.Right; ++x) {
+            bool tinte = false;
+            for (int y = h.Top; y <= labelsBottom; ++y)
+                tinte = tinte || dunkel(bild, x, y);
+            if (!tinte)
+                continue;
+            if (x - letzte > metrics.horizontalAdvance(QLatin1Char('0')) / 2)
+                ++labels;
+            letzte = x;
+            // Nothing is cut at the ruler's top edge.
+            EXPECT_FALSE(dunkel(bild, x, h.Top)) << zoom << " % at x " << x;
+        }
+        EXPECT_GE(labels, 5) << zoom;
+
+        // Vertical: labels end 10 pixels before the ticks.
+        const TRect v = fenster.VRulerRect();
+        const int labelsRight = fenster.Preview()->geometry().left() - 1 - 2 - 10;
+        int zeilen = 0;
+        bool vorher = false;
+        for (int y = v.Top; y < v.Bottom; ++y) {
+            bool tinte = false;
+            for (int x = v.Left; x < labelsRight; ++x)
+                tinte = tinte || dunkel(bild, x, y);
+            zeilen += tinte && !vorher;
+            vorher = tinte;
+        }
+        EXPECT_GE(zeilen, 3) << zoom;
+    }
 }
 
 TEST_F(FrmMainAnsichtTest, ScrollToFeldCentresTheCurrentObject)

@@ -8,6 +8,7 @@
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
 #include "controls/ext_dlg.h"
+#include "controls/font_name_box.h"
 #include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/info_label.h"
@@ -15,7 +16,6 @@
 #include "controls/my_button_controls.h"
 #include "controls/num_input.h"
 #include "dialogs/editors/editor_controls.h"
-#include "drawing/gp_font_info.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -293,9 +293,7 @@ void TDlgLayoutKalender::BaueSchrift(QWidget* Gruppe)
 {
     AddLabel(Gruppe, QStringLiteral("Schriftart:"), 10, 26);
     CBFontName = Liste(Gruppe, QRect(80, 22, 200, 24));
-    const TStringList& namen = TrueTypeFontNames();
-    for (int i = 0; i < namen.Count(); ++i)
-        CBFontName->Items().Add(namen.Get(i));
+    FillFontNameBox(*CBFontName);
     AddLabel(Gruppe, QStringLiteral("Schnitt:"), 290, 26);
     CBFontStyle = new QComboBox(Gruppe);
     CBFontStyle->setGeometry(290, 44, 120, 24);

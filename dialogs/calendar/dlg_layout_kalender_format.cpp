@@ -3,6 +3,7 @@
 #include "base/environment.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
+#include "controls/font_name_box.h"
 #include "controls/image_buttons.h"
 #include "controls/info_label.h"
 #include "controls/lum_panel.h"
@@ -226,7 +227,7 @@ void TDlgLayoutKalender::BtnSchriftClick()
     schrift.Update(PnFontPreview->font(), ARGBToColor(CBFontColor->GPColor()));
     if (!TDlgSchriften::Execute(QStringLiteral("Generelle Kalenderschrift auswählen:"), schrift, QString()))
         return;
-    CBFontName->SetText(schrift.Name());
+    SelectFontName(*CBFontName, schrift.Name());
     CBFontNameChange();
     SelectFontStyle((schrift.Bold() ? FontStyleBold : 0) | (schrift.Italic() ? FontStyleItalic : 0));
     FIFontSize->SetValue(schrift.Size());

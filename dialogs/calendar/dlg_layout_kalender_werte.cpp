@@ -7,6 +7,7 @@
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
 #include "controls/ext_dlg.h"
+#include "controls/font_name_box.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
@@ -63,14 +64,14 @@ void TDlgLayoutKalender::Fuellen(TLayoutKalender& Werte, bool Neu)
     if (Neu) {
         FAuchMonate = true;
         FKalenderFormat = kfUnbekannt;
-        CBFontName->SetText(PnFontPreview->font().family());
+        SelectFontName(*CBFontName, PnFontPreview->font().family());
         FIFontSize->SetValue(PnFontPreview->font().pointSize());
         CBFontColor->SetGPColor(ColorToARGB(clBlack));
     } else {
         const TZKWFelder* felder = GetZKWFelder();
         FAuchMonate = !(felder && felder->HatWoKalFelder());
         const TFontInfo& schrift = Werte.FontInfo();
-        CBFontName->SetText(schrift.Name());
+        SelectFontName(*CBFontName, schrift.Name());
         stil = (schrift.Bold() ? FontStyleBold : 0) | (schrift.Italic() ? FontStyleItalic : 0);
         FIFontSize->SetValue(schrift.Size());
         CBFontColor->SetGPColor(schrift.Color());

@@ -9,6 +9,7 @@
 #include "controls/color_stuff.h"
 #include "controls/form_builders.h"
 #include "controls/data_combo_box.h"
+#include "controls/font_name_box.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "controls/my_tab_ctrls.h"
@@ -336,12 +337,10 @@ void TFraKalFeldInhalt::SetInhaltInfo()
     TTagInhaltInfo& info = *FInhaltInfo;
     OhneMeldung([&] {
         FraKalFeldLage->SetEinhSelected(AlsRect(info.Zelle()));
-        // An uninstalled family shows the host font page's; the stored
-        // name stays.
+        // Without a family of its own the text shows the host font page's.
         CBTagSchriftArt->SetChecked(info.SArtEigen());
-        CoBTagSchriftArt->setCurrentIndex(CoBTagSchriftArt->findText(info.SArt()));
-        if (CoBTagSchriftArt->currentIndex() < 0 && FFraSchrift)
-            CoBTagSchriftArt->setCurrentIndex(CoBTagSchriftArt->findText(FFraSchrift->CBFontName->currentText()));
+        const QString art = info.SArt().isEmpty() && FFraSchrift ? FFraSchrift->CBFontName->currentText() : info.SArt();
+        SelectFontName(*CoBTagSchriftArt, art);
         StileFuellen(CoBTagSchriftArt->currentText());
         CBTagSchriftGroesse->SetChecked(info.SGroesseEigen());
         FITagSchriftGroesse->SetValue(info.SGroesse());

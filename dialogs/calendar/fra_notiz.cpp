@@ -129,9 +129,6 @@ void TFraNotiz::SetInfos(const TNotizInfo& Notiz)
     CBSchriftGroesse->setChecked(Notiz.SGroesseEigen());
     CBSchriftSchnitt->setChecked(Notiz.SStyleEigen());
     CBSchriftFarbe->setChecked(Notiz.SFarbeEigen());
-    // A family that is not installed stays the note's own.
-    if (CoBSchriftArt->findText(Notiz.SArt()) < 0)
-        CoBSchriftArt->Items().AddObject(Notiz.SArt(), -1);
     ZeigeSchrift(CoBSchriftArt, CoBSchriftSchnitt, Notiz.SArt(), Notiz.SStyle());
     FISchriftGroesse->SetValue(Notiz.SGroesse());
     CobSchriftFarbe->SetGPColor(Notiz.SFarbe());

@@ -3,6 +3,7 @@
 #include "base/layout_fonts.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
+#include "controls/font_name_box.h"
 #include "controls/form_builders.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
@@ -188,9 +189,7 @@ void TAbstandGruppe::Freigabe()
 TDataComboBox* SchriftNamenCombo(QWidget* Parent, QRect Rect)
 {
     auto* combo = SchriftStilCombo(Parent, Rect);
-    const TStringList& namen = TrueTypeFontNames();
-    for (int i = 0; i < namen.Count(); ++i)
-        combo->Items().AddObject(namen[i], i);
+    FillFontNameBox(*combo);
     return combo;
 }
 
@@ -204,10 +203,8 @@ TDataComboBox* SchriftStilCombo(QWidget* Parent, QRect Rect)
 
 void ZeigeSchrift(TDataComboBox* Name, TDataComboBox* Style, const QString& Family, TFontStyles Stil)
 {
-    if (Name && Name->Style() == csDropDown)
-        Name->SetText(Family);
-    else if (Name)
-        Name->setCurrentIndex(Name->findText(Family));
+    if (Name)
+        SelectFontName(*Name, Family);
     TStringList stile;
     FillFontStyles(Family, stile);
     Style->Items().Clear();

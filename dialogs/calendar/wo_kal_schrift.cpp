@@ -3,6 +3,7 @@
 #include "base/layout_fonts.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
+#include "controls/font_name_box.h"
 #include "controls/my_button_controls.h"
 #include "controls/my_tab_ctrls.h"
 #include "controls/num_input.h"
@@ -40,9 +41,7 @@ TWoKalSchrift::TWoKalSchrift(QWidget* Parent, TExtDialog* MsgRangeError) : QGrou
     CoBFontName = new TMyComboBox(this);
     CoBFontName->SetStyle(csDropDownList);
     CoBFontName->setGeometry(92, 18, 230, 22);
-    const TStringList& namen = TrueTypeFontNames();
-    for (int i = 0; i < namen.Count(); ++i)
-        CoBFontName->Items().Add(namen[i]);
+    FillFontNameBox(*CoBFontName);
     CBFontSize = AddCheckBox(this, QStringLiteral("Größe:"), QRect(8, 48, 80, 20));
     FIFontSize = AddFloatInput(this, QRect(92, 46, 64, 22), 4.0, 72.0, 1.0, 1, MsgRangeError);
     FIFontSize->SetAutoRange(false);
@@ -91,7 +90,7 @@ void TWoKalSchrift::Zeigen(TFontInfo* Font)
 {
     FFont = Font;
     CBFontName->SetChecked(Font->UseName());
-    CoBFontName->SetText(Font->Name());
+    SelectFontName(*CoBFontName, Font->Name());
     CBFontSize->SetChecked(Font->UseSize());
     FIFontSize->SetValue(Font->Size());
     CBFontStyle->SetChecked(Font->UseStyle());

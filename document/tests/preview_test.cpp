@@ -342,14 +342,17 @@ QRect Geometry(const QWidget* Widget) { return Widget->geometry(); }
 TEST(LayoutWindowTest, ArrangesRulersBarsAndView)
 {
     TWindow w;
-    // The vertical ruler is 24 pixels wide unless its labels need more.
+    // Each ruler is 24 pixels thick unless its labels need more.
     const int rw = w.Window.VRulerWidth();
+    const int rh = w.Window.HRulerHeight();
     EXPECT_GE(rw, 24);
+    EXPECT_GE(rh, 24);
     EXPECT_EQ(Geometry(w.Window.HorzScrollBar()), QRect(rw, 285, 400 - 2 - rw, 13));
-    EXPECT_EQ(Geometry(w.Window.VertScrollBar()), QRect(385, 24, 13, 261));
-    EXPECT_EQ(Geometry(w.Window.Preview()), QRect(rw + 1, 25, 400 - 17 - 2 - rw, 257));
+    EXPECT_EQ(Geometry(w.Window.VertScrollBar()), QRect(385, rh, 13, 300 - 15 - rh));
+    EXPECT_EQ(Geometry(w.Window.Preview()), QRect(rw + 1, rh + 1, 400 - 17 - 2 - rw, 300 - 17 - 2 - rh));
     EXPECT_EQ(w.Window.HRulerRect().Left, rw + 1);
-    EXPECT_EQ(w.Window.VRulerRect().Bottom, 25 + 257);
+    EXPECT_EQ(w.Window.HRulerRect().Bottom, rh - 2);
+    EXPECT_EQ(w.Window.VRulerRect().Bottom, 300 - 17 - 1);
 
     w.Window.SetShowRuler(false);
     EXPECT_EQ(Geometry(w.Window.Preview()).topLeft(), QPoint(1, 1));
@@ -423,6 +426,84 @@ TEST(LayoutWindowTest, EveryVerticalRulerLabelIsDrawnWhole)
             painter.end();
             const auto [aFirst, aLast] = InkColumns(allein, 0, 100, 0, 40);
             EXPECT_NEAR(last - first, aLast - aFirst, 1) << zoom << " % label " << i;
+        }
+    }
+}
+
+// The rows of Image between Top and Bottom (exclusive) that hold dark ink
+// in the columns Left to Right (exclusive): first and last, or -1, -1.
+std::pair<int, int> InkRows(const QImage& Image, int Left, int Right, int Top, int Bottom)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = Top; y < Bottom; ++y)
+        if (InkColumns(Image, Left, Right, y, y + 1).first >= 0) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    return {first, last};
+}
+
+TEST(LayoutWindowTest, HorizontalRulerLabelsStandWholeAboveTheTicks)
+{
+    struct TFall {
+        int Zoom;
+        int PointSize;
+    };
+    // The desktop's font, and one as large as Linux desktops often use.
+    const QFont desktop = QApplication::font();
+    for (const TFall fall : {TFall{100, desktop.pointSize()}, TFall{400, desktop.pointSize()}, TFall{100, 14}}) {
+        TWindow w;
+        QFont font = desktop;
+        font.setPointSize(fall.PointSize);
+        w.Window.setFont(font);
+        w.Window.SetUserSize(297, 210, 0, 0);
+        w.Window.SetZoom(fall.Zoom);
+        w.Window.resize(w.Window.Preview()->PrintRect().Width() + 100, 300);
+        w.Window.ArrangeControls();
+        const QImage bild = w.Window.grab().toImage();
+        const TRect ruler = w.Window.HRulerRect();
+        const QFontMetrics metrics(font);
+        // The ticks' base lies the bevel and 2 pixels above the view's
+        // client rectangle; the labels end 7 pixels above it.
+        const int base = w.Window.Preview()->geometry().top() - 1 - w.Window.BevelWidth() - 2;
+        const int labelsBottom = base - 7;
+        EXPECT_GE(labelsBottom - metrics.height(), ruler.Top) << fall.Zoom << " % at " << fall.PointSize << " pt";
+
+        // The columns of each label's ink, left to right; the gap between
+        // two digits of one label is narrower than half a digit.
+        const int ziffernLuecke = metrics.horizontalAdvance(QLatin1Char('0')) / 2;
+        std::vector<std::pair<int, int>> baender;
+        for (int x = ruler.Left; x < ruler.Right; ++x) {
+            if (InkRows(bild, x, x + 1, ruler.Top, labelsBottom + 1).first < 0)
+                continue;
+            if (baender.empty() || baender.back().second < x - ziffernLuecke)
+                baender.push_back({x, x});
+            baender.back().second = x;
+        }
+        // Labels from 0 to 29 cm, one every so many centimetres as the
+        // zoom gives room for.
+        ASSERT_GE(baender.size(), 3u) << fall.Zoom << " % at " << fall.PointSize << " pt";
+        const double proZentimeter = 10 * w.Window.Preview()->ScaleX() * fall.Zoom / 100.0;
+        const int schritt = int(std::lround((baender[2].first - baender[1].first) / proZentimeter));
+        ASSERT_GE(schritt, 1);
+        for (size_t i = 0; i < baender.size(); ++i) {
+            const auto [first, last] = baender[i];
+            const auto [top, bottom] = InkRows(bild, first, last + 1, ruler.Top, labelsBottom + 1);
+            // Nothing touches the ruler's top edge, where the clip cuts.
+            EXPECT_GT(top, ruler.Top) << fall.Zoom << " % label " << i;
+            QImage allein(100, 60, QImage::Format_RGB32);
+            allein.fill(Qt::white);
+            QPainter painter(&allein);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(0, 0, 100, 60), Qt::AlignCenter, QString::number(int(i) * schritt));
+            painter.end();
+            const auto [aFirst, aLast] = InkColumns(allein, 0, 100, 0, 60);
+            const auto [aTop, aBottom] = InkRows(allein, 0, 100, 0, 60);
+            EXPECT_NEAR(last - first, aLast - aFirst, 1) << fall.Zoom << " % label " << i;
+            EXPECT_EQ(bottom - top, aBottom - aTop) << fall.Zoom << " % label " << i;
         }
     }
 }

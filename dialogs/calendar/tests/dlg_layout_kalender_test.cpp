@@ -12,6 +12,7 @@
 #include "document/document_state.h"
 #include "output/printer/lum_printers.h"
 #include "output/printer/printer_drivers.h"
+#include "text/font_info.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,28 @@ TEST_F(DlgLayoutKalenderTest, ANewCalendarStartsUnknownAndDiscardingKeepsTheOpen
     EXPECT_EQ(Kalender.SeitenZeitraum(), sz2Monate);
     EXPECT_EQ(Kalender.AktLayout(), LayoutVorlagen->GetVorlage(ltLayout12));
     EXPECT_EQ(Kalender.KalenderSeiten(), seiten);
+}
+
+TEST_F(DlgLayoutKalenderTest, TheFontListShowsTheLayoutsFontAlsoWhereTheMachineLacksIt)
+{
+    struct TFall {
+        bool Neu;
+        QString Erwartet;
+    };
+    // A new calendar starts with the preview's Arial; an open one shows its
+    // own font. Neither is installed under these names here.
+    for (const TFall& fall : {TFall{false, QStringLiteral("Times New Roman")}, TFall{true, QStringLiteral("Arial")}}) {
+        Kalender.FontInfo().SetName(QStringLiteral("Times New Roman"));
+        const bool ok = Zeige(fall.Neu, [&](TDlgLayoutKalender& Dlg) {
+            EXPECT_EQ(Dlg.CBFontName->Text(), fall.Erwartet) << fall.Neu;
+            EXPECT_EQ(Dlg.CBFontName->Items().IndexOf(fall.Erwartet), Dlg.CBFontName->currentIndex());
+            EXPECT_GT(Dlg.CBFontStyle->count(), 0);
+            Waehle(Dlg.CBKalenderFormat, kfDIN_A4_Querformat);
+            Dlg.BtnUebernehmen->click();
+        });
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(Kalender.FontInfo().Name(), fall.Erwartet) << fall.Neu;
+    }
 }
 
 TEST_F(DlgLayoutKalenderTest, HoveringDoesNotLoseAnEnteredSize)

@@ -4,6 +4,7 @@
 #include "controls/app_help.h"
 #include "controls/color_stuff.h"
 #include "controls/data_combo_box.h"
+#include "controls/font_name_box.h"
 #include "controls/image_buttons.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
@@ -140,10 +141,7 @@ void TFraSchrift::SetInfos(TFontInfo& DefinedFont, const TFontInfo& ParentFont, 
     FDefinedFont = &DefinedFont;
     FParentFont = &ParentFont;
     FUseParentFont = UseParentFont;
-    CBFontName->Items().Clear();
-    const TStringList& names = TrueTypeFontNames();
-    for (int i = 0; i < names.Count(); ++i)
-        CBFontName->Items().Add(names[i]);
+    FillFontNameBox(*CBFontName);
     if (UseParentFont)
         RBFontParent->setChecked(true);
     else
@@ -166,7 +164,7 @@ void TFraSchrift::ShowFontInfo(const TFontInfo& FontInfo)
 {
     QScopedValueRollback changing(FChanging, true);
     FAktFontInfo.Assign(FontInfo);
-    CBFontName->setCurrentIndex(CBFontName->findText(FontInfo.Name()));
+    SelectFontName(*CBFontName, FontInfo.Name());
     FillFontStyles(FontInfo.Name(), *CBFontStyle);
     FontInfo.SetStyles(*CBFontStyle);
     FIFontSize->SetValue(FontInfo.Size());
