@@ -486,7 +486,9 @@ TEST(LayoutWindowTest, HorizontalRulerLabelsStandWholeAboveTheTicks)
         // zoom gives room for.
         ASSERT_GE(baender.size(), 3u) << fall.Zoom << " % at " << fall.PointSize << " pt";
         const double proZentimeter = 10 * w.Window.Preview()->ScaleX() * fall.Zoom / 100.0;
-        const int schritt = int(std::lround((baender[2].first - baender[1].first) / proZentimeter));
+        // Labels are centred on their ticks.
+        const auto mitte = [&](size_t I) { return (baender[I].first + baender[I].second) / 2.0; };
+        const int schritt = int(std::lround((mitte(2) - mitte(1)) / proZentimeter));
         ASSERT_GE(schritt, 1);
         for (size_t i = 0; i < baender.size(); ++i) {
             const auto [first, last] = baender[i];
