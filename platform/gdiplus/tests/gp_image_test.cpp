@@ -318,11 +318,18 @@ QByteArray Bmp24(int32_t width, int32_t height, uint32_t compression = 0, qsizet
 
 TEST(ImageCodecTest, BmpRowsBeyondItsDataAreRefusedBeforeAllocating)
 {
-    for (const QByteArray& bytes : zk::testing::ReproducerContents("bmp-claims-47-megapixels.bmp")) {
-        ASSERT_EQ(bytes.size(), 87);
-        auto claimed = LoadBytes(bytes);
-        EXPECT_EQ(claimed->GetLastStatus(), UnknownImageFormat);
-        EXPECT_EQ(claimed->GetWidth(), 0u);
+    // 13 x 3670023 pixels in 87 bytes; 2^31 - 1 square at 32 bits, whose
+    // rows would take more bytes than 64 bits count, in 62.
+    const std::pair<const char*, qsizetype> reproducers[] = {{"bmp-claims-47-megapixels.bmp", 87},
+                                                             {"bmp-size-overflow.bmp", 62}};
+    for (const auto& [name, size] : reproducers) {
+        for (const QByteArray& bytes : zk::testing::ReproducerContents(name)) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(bytes.size(), size);
+            auto claimed = LoadBytes(bytes);
+            EXPECT_EQ(claimed->GetLastStatus(), UnknownImageFormat);
+            EXPECT_EQ(claimed->GetWidth(), 0u);
+        }
     }
     // 3 x 2 pixels: rows of 9 bytes padded to 12; the last row may lack its
     // padding, but not a pixel.
