@@ -233,7 +233,7 @@ Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded)
     const ImageFormat format = DetectImageFormat(bytes);
     if (format == ImageFormatJPEG) {
         TJpegInfo info;
-        const Status status = ReadJpeg(bytes, MaxPictureBytes, decoded.Image, info);
+        const Status status = ReadJpeg(bytes, MaxPicturePixels * 4, decoded.Image, info);
         if (status != Ok)
             return status;
         decoded.Format = info.Grayscale ? PixelFormat8bppIndexed : PixelFormat24bppRGB;
@@ -251,7 +251,7 @@ Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded)
     QImageReader reader(&buffer, qtFormat);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
+    if (!size.isEmpty() && !PixelsWithinLimit(size.width(), size.height()))
         return OutOfMemory;
     reader.setAllocationLimit(int(MaxPictureBytes >> 20));
     QImage image = reader.read();

@@ -350,6 +350,31 @@ TEST(ImageCodecTest, BmpRowsBeyondItsDataAreRefusedBeforeAllocating)
     }
 }
 
+TEST(ImageCodecTest, RasterHeadersOfMorePixelsThanAPictureMayHaveAreRefused)
+{
+    // An 8-bit run-length BMP ends its runs at once: a reader would fill
+    // every pixel its header claims.
+    auto runLength = [](int32_t width, int32_t height) {
+        TMemoryStream s;
+        s.WriteBytes("BM");
+        for (uint32_t v : {54u + 1024u + 2u, 0u, 54u + 1024u, 40u, uint32_t(width), uint32_t(height)})
+            s.WriteNumber<uint32_t>(v);
+        s.WriteNumber<uint16_t>(1);
+        s.WriteNumber<uint16_t>(8);
+        for (uint32_t v : {1u, 2u, 0u, 0u, 0u, 0u})
+            s.WriteNumber<uint32_t>(v);
+        s.WriteBytes(QByteArray(1024, '\0'));  // palette
+        s.WriteBytes(QByteArray("\0\1", 2));   // end of the picture
+        return s.Bytes();
+    };
+    auto small = LoadBytes(runLength(4, 3));
+    ASSERT_EQ(small->GetLastStatus(), Ok);
+    EXPECT_EQ(small->GetWidth(), 4u);
+    auto huge = LoadBytes(runLength(20000, 10000));
+    EXPECT_EQ(huge->GetLastStatus(), OutOfMemory);
+    EXPECT_EQ(huge->GetWidth(), 0u);
+}
+
 TEST(ImageCodecTest, ATwelveMegapixelPhotoLoadsAndSavesAtItsOwnSize)
 {
     QImage photo(4000, 3000, QImage::Format_RGB32);
