@@ -197,8 +197,8 @@ TPixelFormat GPPixelFormatToPixelFormat(PixelFormat Format)
 void GPImageToBitmap(TBitmap& Bitmap, const TGPImage& Image, TPixelFormat PixelFormat)
 {
     Bitmap.Handle() = QImage();
-    // A metafile's size comes from its header: it may ask for any amount.
-    if (int64_t(Image.GetWidth()) * Image.GetHeight() * 4 > MaxPictureBytes)
+    // The image's size comes from its file's header.
+    if (int64_t(Image.GetWidth()) * Image.GetHeight() > MaxPicturePixels)
         throw EInvalidGraphic(QString::fromUtf8(vcl_messages::SInvalidBitmap));
     Bitmap.SetPixelFormat(PixelFormat == pfCustom ? GPPixelFormatToPixelFormat(Image.GetPixelFormat()) : PixelFormat);
     Bitmap.SetSize(int(Image.GetWidth()), int(Image.GetHeight()));

@@ -8,6 +8,7 @@
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_codecs.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/picture_limit.h"
 #include "platform/vcl/streams.h"
 
 #include <QBuffer>
@@ -67,7 +68,8 @@ bool SameBytes(const TMemoryImage& Image, const QByteArray& Bytes)
 }
 
 // The size in pixels as the picture's header states it, for the formats
-// that are decoded as they are stored; false when only decoding tells.
+// that are decoded as they are stored; false when only decoding tells, or
+// when the size is more than a picture may have (decoding refuses it).
 bool HeaderSize(const QByteArray& Bytes, int32_t& Width, int32_t& Height)
 {
     if (DetectImageFormat(Bytes) == ImageFormatUndefined)
@@ -78,7 +80,7 @@ bool HeaderSize(const QByteArray& Bytes, int32_t& Width, int32_t& Height)
     QImageReader reader(&buffer);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
+    if (!PixelsWithinLimit(size.width(), size.height()))
         return false;
     Width = size.width();
     Height = size.height();

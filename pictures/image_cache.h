@@ -30,7 +30,8 @@ int64_t MemImageLimit(int64_t FreeMB, bool AfterClear);
 // MD5 of the first 1024 bytes as 32 lower-case hexadecimal digits.
 QString CalcImageHash(const QByteArray& Bytes);
 // The size in pixels of the picture in the stream: from its header where
-// the format states it, else by decoding; false when it is no picture.
+// the format states it, else by decoding (a metafile's picture size); false
+// when it is no picture or a raster picture of more than MaxPicturePixels.
 bool PictureSize(TMemoryStream& Stream, int32_t& Width, int32_t& Height);
 
 // Progress of writing and reading the store block; the status window

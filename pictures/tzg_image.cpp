@@ -1,8 +1,8 @@
 #include "pictures/tzg_image.h"
 
 #include "pictures/memory_zip_stream.h"
-#include "platform/gdiplus/gp_codecs.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/picture_limit.h"
 
 #include <algorithm>
 
@@ -11,8 +11,9 @@ namespace {
 // A BMP file's own bytes besides its pixels: file header, the largest info
 // header and a full palette.
 constexpr int64_t BmpKopfGrenze = 14 + 124 + 256 * 4;
-// The most a payload may inflate to.
-constexpr int64_t TzgGrenze = MaxPictureBytes + BmpKopfGrenze;
+// The most a payload may inflate to: a BMP of the largest picture a file
+// may give, at 32 bits a pixel.
+constexpr int64_t TzgGrenze = MaxPicturePixels * 4 + BmpKopfGrenze;
 // The longest notice whose header still has a 16-bit length.
 constexpr int HinweisGrenze = 65535 - 2 - 2 - 4;
 

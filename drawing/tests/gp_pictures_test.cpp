@@ -4,6 +4,7 @@
 #include "drawing/gp_shared.h"
 #include "drawing/gp_tiff_image.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/picture_limit.h"
 #include "drawing/tests/picture_fixtures.h"
 #include "testing/test_env.h"
 
@@ -397,14 +398,16 @@ QByteArray HugeFrameEmf()
     return s.Bytes();
 }
 
-TEST(TiffPicture, MetafileFrameBeyondThePictureLimitIsNoBitmap)
+TEST(TiffPicture, MetafileFrameBeyondThePictureLimitBecomesABitmapWithinIt)
 {
     TMemoryStream stream;
     stream.WriteBytes(HugeFrameEmf());
     stream.SetPosition(0);
     TTiffImage tiff;
-    EXPECT_THROW(tiff.LoadFromStream(stream), EInvalidGraphic);
-    EXPECT_TRUE(tiff.Handle().isNull());
+    ASSERT_NO_THROW(tiff.LoadFromStream(stream));
+    EXPECT_EQ(tiff.Width(), tiff.Height());
+    EXPECT_TRUE(PixelsWithinLimit(tiff.Width(), tiff.Height()));
+    EXPECT_GT(int64_t(tiff.Width()) * tiff.Height(), MaxPicturePixels * 99 / 100);
 }
 
 TEST(TiffPicture, SavedTiffLoadsToTheSameSizeAndIsRegisteredForTif)

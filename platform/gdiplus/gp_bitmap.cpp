@@ -1,6 +1,7 @@
 #include "platform/gdiplus/gp_bitmap.h"
 
 #include "platform/gdiplus/gp_codecs.h"
+#include "platform/gdiplus/gp_memory.h"
 #include "platform/gdiplus/gp_metafile_play.h"
 
 #include <cmath>
@@ -69,19 +70,6 @@ void MakeOpaque(QImage& image, const QRect& area)
     }
 }
 
-// 32-bit pixels whose every byte is 0, from calloc: large blocks come
-// from the system already zeroed, so no fill pass runs here and each page is
-// first touched by whichever thread writes it.
-QImage ZeroPixels(int width, int height, QImage::Format format)
-{
-    const qsizetype rowBytes = qsizetype(width) * 4;
-    void* bits = std::calloc(size_t(height), size_t(rowBytes));
-    if (!bits)
-        return QImage();
-    return QImage(static_cast<uchar*>(bits), width, height, rowBytes, format, [](void* memory) { std::free(memory); },
-                  bits);
-}
-
 void CopyRows(const QImage& from, QImage& to, int rowBytes)
 {
     for (int y = 0; y < from.height(); ++y)
@@ -104,13 +92,12 @@ TGPBitmap::TGPBitmap(TStream& stream, bool)
 
 void TGPBitmap::RenderMetafile()
 {
-    // A bitmap of a metafile holds its picture played at the header's size.
+    // A bitmap of a metafile holds its picture, at the picture's size.
     if (FType != ImageTypeMetafile)
         return;
     QImage pixels;
-    const Status status =
-        ::RenderMetafile(FMetafileBytes, FMetafileHeader, FMetafileHeader.Width, FMetafileHeader.Height, pixels);
-    const float dpiX = FMetafileHeader.DpiX, dpiY = FMetafileHeader.DpiY;
+    const Status status = ::RenderMetafile(FMetafileBytes, FMetafileHeader, int(GetWidth()), int(GetHeight()), pixels);
+    const float dpiX = FDpiX, dpiY = FDpiY;
     FMetafileBytes.clear();
     FMetafileHeader = MetafileHeader();
     FType = ImageTypeUnknown;

@@ -70,7 +70,7 @@ public:
     QImage& PixelsForPainting();
 
 private:
-    // Replaces a metafile read in by its picture played at its own size.
+    // Replaces a metafile read in by its picture, at the picture's size.
     void RenderMetafile();
     // Straight ARGB storage, for an alpha format not over caller memory.
     void KeepStraight();

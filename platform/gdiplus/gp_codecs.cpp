@@ -72,11 +72,15 @@ bool BmpPixelsFitItsData(const QByteArray& b)
     if (width <= 0 || height == 0 || bits == 0)
         return false;
     // The last row may lack its padding; every other row is padded to 4 bytes.
+    // The rows before the last are counted against the bytes left for them
+    // by division: the stride times a header's height may pass 64 bits.
     const int64_t rowBits = width * bits;
     const int64_t stride = (rowBits + 31) / 32 * 4;
-    const int64_t needed = stride * (height - 1) + (rowBits + 7) / 8;
+    const int64_t lastRow = (rowBits + 7) / 8;
     const int64_t offset = U32At(b, 10);
-    return offset <= b.size() && needed <= b.size() - offset;
+    if (offset > b.size() || lastRow > b.size() - offset)
+        return false;
+    return height - 1 <= (b.size() - offset - lastRow) / stride;
 }
 
 int JpegQuality(const EncoderParameters* params)
@@ -229,7 +233,7 @@ Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded)
     const ImageFormat format = DetectImageFormat(bytes);
     if (format == ImageFormatJPEG) {
         TJpegInfo info;
-        const Status status = ReadJpeg(bytes, MaxPictureBytes, decoded.Image, info);
+        const Status status = ReadJpeg(bytes, MaxPicturePixels * 4, decoded.Image, info);
         if (status != Ok)
             return status;
         decoded.Format = info.Grayscale ? PixelFormat8bppIndexed : PixelFormat24bppRGB;
@@ -247,7 +251,7 @@ Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded)
     QImageReader reader(&buffer, qtFormat);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
+    if (!size.isEmpty() && !PixelsWithinLimit(size.width(), size.height()))
         return OutOfMemory;
     reader.setAllocationLimit(int(MaxPictureBytes >> 20));
     QImage image = reader.read();

@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/gp_image_types.h"
 #include "platform/gdiplus/gp_types.h"
+#include "platform/vcl/picture_limit.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -77,15 +78,16 @@ struct TDecodedImage {
     float DpiY = 96;
 };
 
-// The most memory a decoded picture may take (32 bits a pixel): a file's
-// header cannot make us allocate more.
+// The most memory a bitmap may take (32 bits a pixel), and a decoder's
+// allocations for one picture: neither a file nor a caller can make us
+// allocate more.
 constexpr qint64 MaxPictureBytes = qint64(1) << 30;
 
 // Decodes BMP, PNG, JPEG, GIF, TIFF and icon files. UnknownImageFormat for
 // other or damaged bytes (an uncompressed BMP whose header promises more
 // rows than its data holds among them, refused before anything is
-// allocated), OutOfMemory when the pixels would exceed MaxPictureBytes or
-// cannot be allocated.
+// allocated), OutOfMemory when the header's size exceeds MaxPicturePixels
+// or the pixels cannot be allocated.
 Status DecodeImage(const QByteArray& bytes, TDecodedImage& decoded);
 
 // Encodes image with the encoder clsid; the JPEG encoder takes the quality

@@ -66,9 +66,13 @@ Status TGPGraphics::DrawImageCore(const TGPImage* image, const TGPPointF (&dest)
     const double sx = source.X * ux, sy = source.Y * uy, sw = source.Width * ux, sh = source.Height * uy;
     if (image->GetType() == ImageTypeMetafile) {
         // The source counts from the frame's corner in pixels of the
-        // metafile's reference device.
+        // metafile's picture; a frame scaled down for its picture has that
+        // many more pixels of its reference device to each.
         const MetafileHeader& header = image->MetafileHeaderOf();
-        const TGPRectF frame{float(header.X + sx), float(header.Y + sy), float(sw), float(sh)};
+        const QSize picture = MetafilePictureSize(header);
+        const double fx = picture.width() > 0 ? double(header.Width) / picture.width() : 1;
+        const double fy = picture.height() > 0 ? double(header.Height) / picture.height() : 1;
+        const TGPRectF frame{float(header.X + sx * fx), float(header.Y + sy * fy), float(sw * fx), float(sh * fy)};
         return SetStatus(PlayMetafile(*this, image->MetafileBytes(), header, dest, frame));
     }
     if (image->GetType() != ImageTypeBitmap || image->NativeImage().isNull())

@@ -92,22 +92,25 @@ Status TGPImage::SetStatus(Status status) const
 uint32_t TGPImage::GetWidth() const
 {
     if (FType == ImageTypeMetafile)
-        return uint32_t(FMetafileHeader.Width);
+        return uint32_t(MetafilePictureSize(FMetafileHeader).width());
     return uint32_t(FImage.width());
 }
 
 uint32_t TGPImage::GetHeight() const
 {
     if (FType == ImageTypeMetafile)
-        return uint32_t(FMetafileHeader.Height);
+        return uint32_t(MetafilePictureSize(FMetafileHeader).height());
     return uint32_t(FImage.height());
 }
 
 Status TGPImage::GetBounds(TGPRectF& rect, Unit& unit) const
 {
     if (FType == ImageTypeMetafile) {
-        rect = TGPRectF{float(FMetafileHeader.X), float(FMetafileHeader.Y), float(FMetafileHeader.Width),
-                        float(FMetafileHeader.Height)};
+        const QSize picture = MetafilePictureSize(FMetafileHeader);
+        const double sx = FMetafileHeader.Width ? double(picture.width()) / FMetafileHeader.Width : 1;
+        const double sy = FMetafileHeader.Height ? double(picture.height()) / FMetafileHeader.Height : 1;
+        rect = TGPRectF{float(FMetafileHeader.X * sx), float(FMetafileHeader.Y * sy), float(picture.width()),
+                        float(picture.height())};
     } else if (IsBitmap()) {
         rect = TGPRectF{0, 0, float(FImage.width()), float(FImage.height())};
     } else {
@@ -152,13 +155,20 @@ void TGPImage::LoadFromBytes(const QByteArray& bytes)
             SetStatus(UnknownImageFormat);
             return;
         }
+        const QSize picture = MetafilePictureSize(header);
+        if (!picture.isValid()) {
+            SetStatus(OutOfMemory);
+            return;
+        }
         FType = ImageTypeMetafile;
         FMetafileBytes = bytes.left(header.Size);
         FMetafileHeader = header;
         FPixelFormat = PixelFormat32bppRGB;
         FRawFormat = format;
-        FDpiX = header.DpiX;
-        FDpiY = header.DpiY;
+        // A frame scaled down for its picture keeps its size on paper: its
+        // picture's resolution is lower by as much.
+        FDpiX = header.Width ? header.DpiX * float(picture.width()) / float(header.Width) : header.DpiX;
+        FDpiY = header.Height ? header.DpiY * float(picture.height()) / float(header.Height) : header.DpiY;
         return;
     }
     TDecodedImage decoded;
@@ -250,7 +260,7 @@ Status TGPImage::Encode(const TGUID& clsidEncoder, const EncoderParameters* para
 {
     if (FType == ImageTypeMetafile) {
         QImage played;
-        RenderMetafile(FMetafileBytes, FMetafileHeader, FMetafileHeader.Width, FMetafileHeader.Height, played);
+        RenderMetafile(FMetafileBytes, FMetafileHeader, int(GetWidth()), int(GetHeight()), played);
         if (played.isNull())
             return SetStatus(OutOfMemory);
         return SetStatus(EncodeImage(played, FDpiX, FDpiY, clsidEncoder, params, bytes));

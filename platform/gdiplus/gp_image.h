@@ -37,14 +37,17 @@ public:
     Status GetLastStatus();
 
     ImageType GetType() const { return FType; }
+    // A metafile's size and resolution are those of its picture
+    // (MetafilePictureSize): its frame in pixels of its reference device,
+    // scaled down where the frame exceeds what a picture may have.
     uint32_t GetWidth() const;
     uint32_t GetHeight() const;
     PixelFormat GetPixelFormat() const { return FPixelFormat; }
     ImageFormat GetRawFormat() const { return FRawFormat; }
     float GetHorizontalResolution() const { return FDpiX; }
     float GetVerticalResolution() const { return FDpiY; }
-    // (0, 0, width, height) in pixels; a metafile's frame in pixels of its
-    // reference device.
+    // (0, 0, width, height) in pixels; a metafile's frame in its picture's
+    // pixels.
     Status GetBounds(TGPRectF& rect, Unit& unit) const;
 
     // Rotates clockwise by a multiple of 90 degrees, then flips. Bitmaps only.
@@ -52,11 +55,11 @@ public:
 
     // A new bitmap of exactly that size (0 means 120) with the picture
     // scaled into it by area averaging; in 32bpp PARGB. A metafile is
-    // played at its own size first.
+    // played at the thumbnail's size.
     std::unique_ptr<TGPImage> GetThumbnailImage(uint32_t thumbWidth, uint32_t thumbHeight);
 
     // Encodes with the encoder clsidEncoder (see GetImageEncoders); a
-    // metafile is played at its own size and resolution first.
+    // metafile is played at its picture's size and resolution first.
     Status Save(const QString& fileName, const TGUID& clsidEncoder, const EncoderParameters* params = nullptr);
     Status Save(TStream& stream, const TGUID& clsidEncoder, const EncoderParameters* params = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 // How the program's heap serves painting.
 
 // Called once at start-up, before painting. The raster engine allocates
@@ -10,3 +12,9 @@
 // more than the painting. Freed memory is kept for reuse up to 64 MB, and
 // blocks below 32 MB (all but page-sized pictures) come from the heap.
 void KeepPaintingMemory();
+
+// 32-bit pixels whose every byte is 0, from calloc: large blocks come
+// from the system already zeroed, so no fill pass runs and each page is
+// first touched by whichever thread writes it. Null when the memory cannot
+// be had.
+QImage ZeroPixels(int width, int height, QImage::Format format);

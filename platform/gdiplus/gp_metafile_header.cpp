@@ -1,5 +1,7 @@
 #include "platform/gdiplus/gp_metafile_header.h"
 
+#include "platform/vcl/picture_limit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -213,4 +215,15 @@ bool ParseMetafileHeader(const QByteArray& bytes, MetafileHeader& header)
     }
     header = MetafileHeader{};
     return false;
+}
+
+QSize MetafilePictureSize(const MetafileHeader& header)
+{
+    const double pixels = double(header.Width) * header.Height;
+    if (pixels <= double(MaxPicturePixels))
+        return QSize(header.Width, header.Height);
+    // Each side rounded down, so that their product stays within the bound.
+    const double scale = std::sqrt(double(MaxPicturePixels) / pixels);
+    const QSize size(int(header.Width * scale), int(header.Height * scale));
+    return size.isEmpty() ? QSize() : size;
 }

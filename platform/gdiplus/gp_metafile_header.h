@@ -3,6 +3,7 @@
 #include "platform/gdiplus/gp_image_types.h"
 
 #include <QByteArray>
+#include <QSize>
 
 #include <cstdint>
 
@@ -48,3 +49,10 @@ struct MetafileHeader {
 // has (an EMF's outside 24 to 2540 dpi, a placeable WMF's units finer than
 // 2540 an inch), which would make a small frame a huge bitmap.
 bool ParseMetafileHeader(const QByteArray& bytes, MetafileHeader& header);
+
+// The pixel size a picture of the metafile is made at (a bitmap of it, the
+// picture saved): its frame in pixels of the reference device, or, for a
+// frame of more than MaxPicturePixels, that frame scaled down to the bound
+// with its aspect kept. Invalid when the scaled frame would lose a side
+// (narrower than a pixel).
+QSize MetafilePictureSize(const MetafileHeader& header);

@@ -8,6 +8,7 @@
 #include "platform/gdiplus/gp_font.h"
 #include "platform/gdiplus/gp_graphics.h"
 #include "platform/gdiplus/gp_image.h"
+#include "platform/gdiplus/gp_memory.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_pen.h"
 #include "platform/gdiplus/gp_region.h"
@@ -74,12 +75,12 @@ Status RenderMetafile(const QByteArray& bytes, const MetafileHeader& header, int
     pixels = QImage();
     if (header.Width <= 0 || header.Height <= 0 || width <= 0 || height <= 0)
         return InvalidParameter;
-    if (int64_t(width) * height * 4 > MaxPictureBytes)
+    if (!PixelsWithinLimit(width, height))
         return OutOfMemory;
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    // Clear from the start: zeroed memory needs no pass over the pixels.
+    QImage image = ZeroPixels(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return OutOfMemory;
-    image.fill(Qt::transparent);
     image.setDotsPerMeterX(DotsPerMeterFromDpi(header.DpiX));
     image.setDotsPerMeterY(DotsPerMeterFromDpi(header.DpiY));
     Status status;

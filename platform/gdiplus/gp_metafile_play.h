@@ -17,8 +17,8 @@ Status PlayMetafile(TGPGraphics& graphics, const QByteArray& bytes, const Metafi
                     const TGPPointF (&dest)[3], const TGPRectF& source);
 
 // The metafile's frame played onto transparent pixels of width x height,
-// the size the caller needs: the header's for a bitmap of the picture (as
-// GDI+ makes one), the thumbnail's for a thumbnail. OutOfMemory when that
-// size exceeds what a picture may take.
+// the size the caller needs: MetafilePictureSize for a bitmap of the
+// picture, the thumbnail's for a thumbnail. OutOfMemory when that size
+// exceeds MaxPicturePixels.
 Status RenderMetafile(const QByteArray& bytes, const MetafileHeader& header, int width, int height, QImage& pixels);
 

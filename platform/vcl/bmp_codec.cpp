@@ -1,5 +1,7 @@
 #include "platform/vcl/bmp_codec.h"
 
+#include "platform/vcl/picture_limit.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -50,7 +52,11 @@ QImage ReadWithQt(TStream& Stream, int64_t Start)
     QByteArray bytes = Stream.ReadBytes(Stream.Remaining());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer, "bmp").read();
+    QImageReader reader(&buffer, "bmp");
+    const QSize size = reader.size();
+    if (!size.isEmpty() && !PixelsWithinLimit(size.width(), size.height()))
+        return QImage();
+    return reader.read();
 }
 
 void OpaqueAlpha(QImage& Image)
@@ -128,7 +134,8 @@ QImage ReadBmp(TStream& Stream)
     const int64_t rows = height < 0 ? -int64_t(height) : height;
     const int64_t rowBytes = RowBytes(width, bitCount);
     if (Get16(info + 12) != 1 || width <= 0 || width > MaxSide || rows == 0 || rows > MaxSide ||
-        offset < FileHeaderSize + int64_t(infoSize) || offset > size || rowBytes * rows > size - int64_t(offset))
+        !PixelsWithinLimit(width, rows) || offset < FileHeaderSize + int64_t(infoSize) || offset > size ||
+        rowBytes * rows > size - int64_t(offset))
         return QImage();
 
     QImage image(width, static_cast<int>(rows), QImage::Format_ARGB32);

@@ -318,11 +318,18 @@ QByteArray Bmp24(int32_t width, int32_t height, uint32_t compression = 0, qsizet
 
 TEST(ImageCodecTest, BmpRowsBeyondItsDataAreRefusedBeforeAllocating)
 {
-    for (const QByteArray& bytes : zk::testing::ReproducerContents("bmp-claims-47-megapixels.bmp")) {
-        ASSERT_EQ(bytes.size(), 87);
-        auto claimed = LoadBytes(bytes);
-        EXPECT_EQ(claimed->GetLastStatus(), UnknownImageFormat);
-        EXPECT_EQ(claimed->GetWidth(), 0u);
+    // 13 x 3670023 pixels in 87 bytes; 2^31 - 1 square at 32 bits, whose
+    // rows would take more bytes than 64 bits count, in 62.
+    const std::pair<const char*, qsizetype> reproducers[] = {{"bmp-claims-47-megapixels.bmp", 87},
+                                                             {"bmp-size-overflow.bmp", 62}};
+    for (const auto& [name, size] : reproducers) {
+        for (const QByteArray& bytes : zk::testing::ReproducerContents(name)) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(bytes.size(), size);
+            auto claimed = LoadBytes(bytes);
+            EXPECT_EQ(claimed->GetLastStatus(), UnknownImageFormat);
+            EXPECT_EQ(claimed->GetWidth(), 0u);
+        }
     }
     // 3 x 2 pixels: rows of 9 bytes padded to 12; the last row may lack its
     // padding, but not a pixel.
@@ -341,6 +348,31 @@ TEST(ImageCodecTest, BmpRowsBeyondItsDataAreRefusedBeforeAllocating)
         EXPECT_EQ(bmp->GetLastStatus() == Ok, c.loads);
         EXPECT_EQ(bmp->GetWidth(), c.loads ? 3u : 0u);
     }
+}
+
+TEST(ImageCodecTest, RasterHeadersOfMorePixelsThanAPictureMayHaveAreRefused)
+{
+    // An 8-bit run-length BMP ends its runs at once: a reader would fill
+    // every pixel its header claims.
+    auto runLength = [](int32_t width, int32_t height) {
+        TMemoryStream s;
+        s.WriteBytes("BM");
+        for (uint32_t v : {54u + 1024u + 2u, 0u, 54u + 1024u, 40u, uint32_t(width), uint32_t(height)})
+            s.WriteNumber<uint32_t>(v);
+        s.WriteNumber<uint16_t>(1);
+        s.WriteNumber<uint16_t>(8);
+        for (uint32_t v : {1u, 2u, 0u, 0u, 0u, 0u})
+            s.WriteNumber<uint32_t>(v);
+        s.WriteBytes(QByteArray(1024, '\0'));  // palette
+        s.WriteBytes(QByteArray("\0\1", 2));   // end of the picture
+        return s.Bytes();
+    };
+    auto small = LoadBytes(runLength(4, 3));
+    ASSERT_EQ(small->GetLastStatus(), Ok);
+    EXPECT_EQ(small->GetWidth(), 4u);
+    auto huge = LoadBytes(runLength(20000, 10000));
+    EXPECT_EQ(huge->GetLastStatus(), OutOfMemory);
+    EXPECT_EQ(huge->GetWidth(), 0u);
 }
 
 TEST(ImageCodecTest, ATwelveMegapixelPhotoLoadsAndSavesAtItsOwnSize)

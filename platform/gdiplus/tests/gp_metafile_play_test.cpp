@@ -6,13 +6,16 @@
 #include "platform/gdiplus/gp_graphics.h"
 #include "platform/gdiplus/gp_metafile.h"
 #include "platform/gdiplus/gp_metafile_play.h"
+#include "platform/vcl/picture_limit.h"
 #include "platform/vcl/streams.h"
 #include "testing/test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <QTransform>
+#include <QtEndian>
 
+#include <cstdlib>
 #include <functional>
 
 using namespace metafile_bytes;
@@ -661,16 +664,17 @@ TEST(MetafilePictureTest, FramesBeyondTenMetresAreTheReadError)
 
 TEST(MetafilePictureTest, ThumbnailsArePlayedAtTheThumbnailsSize)
 {
-    // 10 m by 50 cm: a bitmap at the frame's 100000 x 5000 pixels would
-    // take 2 GB; the thumbnail takes its own 20 x 10. Red covers the left
-    // half of the frame.
+    // 10 m by 50 cm: the frame's 100000 x 5000 pixels are more than a
+    // picture may have, so its picture is smaller; the thumbnail takes its
+    // own 20 x 10. Red covers the left half of the frame.
     TEmf e(1000000, 50000);
     Brush(e, 1, Red);
     e.Record(37, {NullPen});
     e.Record(43, {0, 0, 50000, 5000});
     const auto image = Meta(e.Finish());
     ASSERT_EQ(image->GetLastStatus(), Ok);
-    ASSERT_EQ(image->GetWidth(), 100000u);
+    ASSERT_LT(image->GetWidth(), 100000u);
+    EXPECT_NEAR(double(image->GetWidth()) / image->GetHeight(), 20, 20.0 / image->GetHeight());
     const auto thumb = image->GetThumbnailImage(20, 10);
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->GetWidth(), 20u);
@@ -681,4 +685,76 @@ TEST(MetafilePictureTest, ThumbnailsArePlayedAtTheThumbnailsSize)
     EXPECT_EQ(c, Red);
     pixels.GetPixel(15, 5, c);
     EXPECT_EQ(c, 0u) << "unpainted pixels stay clear";
+}
+
+TEST(MetafilePictureTest, FramesBeyondThePictureBoundMakeASmallerPictureOfTheWholeFrame)
+{
+    // 10 m by 5 m: 100000 x 50000 pixels of the 254 dpi reference device,
+    // 36 times the bound. Red covers the frame's upper right quarter.
+    TEmf e(1000000, 500000);
+    Brush(e, 1, Red);
+    e.Record(37, {NullPen});
+    e.Record(43, {50000, 0, 100000, 25000});
+    const auto image = Meta(e.Finish());
+    ASSERT_EQ(image->GetLastStatus(), Ok);
+    const uint32_t w = image->GetWidth(), h = image->GetHeight();
+    EXPECT_TRUE(PixelsWithinLimit(w, h));
+    EXPECT_GT(uint64_t(w) * h, uint64_t(MaxPicturePixels) * 99 / 100);
+    EXPECT_NEAR(double(w) / h, 2, 2.0 / h);
+    // The same size on paper: the picture's resolution is lower by as much.
+    EXPECT_NEAR(w / image->GetHorizontalResolution() * 25.4, 10000, 1);
+    EXPECT_NEAR(h / image->GetVerticalResolution() * 25.4, 5000, 1);
+    TGPRectF bounds;
+    Unit unit = UnitWorld;
+    ASSERT_EQ(image->GetBounds(bounds, unit), Ok);
+    EXPECT_EQ(bounds.Width, float(w));
+    EXPECT_EQ(bounds.Height, float(h));
+
+    // Drawn by its size, the whole frame lands on the destination; a part
+    // given in the picture's pixels is that part of the frame.
+    TCanvas whole(200, 100);
+    ASSERT_EQ(whole.Graphics.DrawImage(image.get(), TGPRectF{0, 0, 200, 100}), Ok);
+    EXPECT_EQ(whole.At(150, 25), Red);
+    EXPECT_EQ(whole.At(50, 25), White);
+    EXPECT_EQ(whole.At(150, 75), White);
+    TCanvas quarter(20, 10);
+    ASSERT_EQ(quarter.Graphics.DrawImage(image.get(), TGPRectF{0, 0, 20, 10}, float(w / 2), 0, float(w / 2),
+                                         float(h / 2), UnitPixel),
+              Ok);
+    EXPECT_EQ(quarter.At(1, 1), Red);
+    EXPECT_EQ(quarter.At(18, 8), Red);
+}
+
+TEST(MetafilePictureTest, AFiveMetreFrameIsPlayedAndSavedWithinTheBound)
+{
+    const QList<QByteArray> copies = zk::testing::ReproducerContents("emf-five-metre-frame.emf");
+    for (const QByteArray& bytes : copies) {
+        ASSERT_EQ(bytes.size(), 254);
+        // The frame: 5293.68 x 2618.88 mm at 100 x 110.6 dpi.
+        MetafileHeader header;
+        ASSERT_TRUE(ParseMetafileHeader(bytes, header));
+        EXPECT_GT(int64_t(header.Width) * header.Height, MaxPicturePixels);
+        const auto image = Meta(bytes);
+        ASSERT_EQ(image->GetLastStatus(), Ok);
+        const uint32_t w = image->GetWidth(), h = image->GetHeight();
+        EXPECT_TRUE(PixelsWithinLimit(w, h));
+        EXPECT_NEAR(double(w) / h, double(header.Width) / header.Height, 2.0 * header.Width / header.Height / h);
+    }
+    // Played into a bitmap and saved as a picture, once: the copies are the
+    // same bytes, and a picture at the bound is some 140 megapixels.
+    TMemoryStream file;
+    file.WriteBytes(copies.first());
+    file.SetPosition(0);
+    const TGPBitmap played(file);
+    const auto image = Meta(copies.first());
+    EXPECT_EQ(played.GetWidth(), image->GetWidth());
+    EXPECT_EQ(played.GetHeight(), image->GetHeight());
+    TGUID bmp;
+    ASSERT_TRUE(FindEncoderClsid("image/bmp", bmp));
+    TMemoryStream out;
+    ASSERT_EQ(image->Save(out, bmp), Ok);
+    const QByteArray& saved = out.Bytes();
+    ASSERT_GE(saved.size(), 26);
+    EXPECT_EQ(qFromLittleEndian<qint32>(saved.constData() + 18), qint32(image->GetWidth()));
+    EXPECT_EQ(std::abs(qFromLittleEndian<qint32>(saved.constData() + 22)), qint32(image->GetHeight()));
 }

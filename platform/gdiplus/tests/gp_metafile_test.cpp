@@ -1,5 +1,6 @@
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_metafile.h"
+#include "platform/vcl/picture_limit.h"
 #include "platform/vcl/streams.h"
 #include "testing/test_env.h"
 
@@ -206,6 +207,27 @@ TEST(MetafileHeaderTest, ResolutionsNoDeviceHasAreRefused)
         MetafileHeader h;
         EXPECT_EQ(ParseMetafileHeader(c.bytes, h), c.accepted) << c.what;
     }
+}
+
+TEST(MetafileHeaderTest, PictureSizesStayWithinTheBoundAndKeepTheFramesAspect)
+{
+    auto picture = [](int32_t width, int32_t height) {
+        MetafileHeader h;
+        h.Width = width;
+        h.Height = height;
+        return MetafilePictureSize(h);
+    };
+    // A0 at 300 dpi is the bound itself; a row more is scaled down.
+    EXPECT_EQ(picture(9934, 14044), QSize(9934, 14044));
+    for (const QSize frame : {QSize(9934, 14045), QSize(14044 * 7, 9934 * 7), QSize(1000000, 1000)}) {
+        const QSize scaled = picture(frame.width(), frame.height());
+        EXPECT_TRUE(PixelsWithinLimit(scaled.width(), scaled.height())) << frame.width();
+        EXPECT_NEAR(double(scaled.width()) / scaled.height(), double(frame.width()) / frame.height(),
+                    2.0 * frame.width() / frame.height() / scaled.height())
+            << frame.width();
+    }
+    // Scaled to the bound, a frame one pixel high would lose its height.
+    EXPECT_FALSE(picture(INT32_MAX, 1).isValid());
 }
 
 TEST(MetafileTest, MetafilesKeepTheirBytesAndReportBounds)

@@ -80,6 +80,26 @@ QByteArray HandBmp(int32_t Width, int32_t Height, int BitCount, const QByteArray
     return b + Rows;
 }
 
+// An 8-bit run-length BMP whose runs end at once: a reader would fill
+// every pixel its header claims.
+QByteArray RunLengthBmp(int32_t Width, int32_t Height)
+{
+    QByteArray b("BM");
+    Le(b, 54 + 1024 + 2, 4);
+    Le(b, 0, 4);
+    Le(b, 54 + 1024, 4);
+    Le(b, 40, 4);
+    Le(b, static_cast<uint32_t>(Width), 4);
+    Le(b, static_cast<uint32_t>(Height), 4);
+    Le(b, 1, 2);
+    Le(b, 8, 2);
+    Le(b, 1, 4);  // BI_RLE8
+    Le(b, 2, 4);
+    Le(b, 0, 8);
+    Le(b, 0, 8);
+    return b + QByteArray(1024, '\0') + QByteArray("\0\1", 2);
+}
+
 TBitmap Read(const QByteArray& Bytes)
 {
     TMemoryStream stream;
@@ -144,6 +164,12 @@ TEST(ClassLibraryBitmap, ReadsHandBuiltBitmapsOfEveryRowOrder)
     // Pixel data shorter than the header claims is no bitmap.
     EXPECT_THROW(Read(HandBmp(2, 2, 24, rows24.left(10))), EInvalidGraphic);
     EXPECT_THROW(Read(HandBmp(1 << 20, 1 << 20, 24, rows24)), EInvalidGraphic);
+}
+
+TEST(ClassLibraryBitmap, HeadersOfMorePixelsThanAPictureMayHaveAreRefused)
+{
+    EXPECT_EQ(Read(RunLengthBmp(4, 3)).Width(), 4);
+    EXPECT_THROW(Read(RunLengthBmp(20000, 10000)), EInvalidGraphic);
 }
 
 TEST(ClassLibraryBitmap, OtherBmpKindsAreReadToo)
