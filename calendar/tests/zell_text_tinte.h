@@ -77,8 +77,8 @@ inline bool Vollstaendig(const TGPBitmap& Seite, const TKasten& K)
 }
 
 // The contents of a day cell that are plain text.
-constexpr TTagInhalt TextInhalte[] = {tiDatum,     tiWoTag,    tiFeiertag,  tiSondertag,
-                                      tiFesttag,   tiKalWoche, tiJahresTag, tiNamenstag};
+inline const std::vector<TTagInhalt> TextInhalte = {tiDatum,   tiWoTag,    tiFeiertag,  tiSondertag,
+                                                    tiFesttag, tiKalWoche, tiJahresTag, tiNamenstag};
 
 inline TText UngeschnittenerText(const TFeldKalender& K, TTagInhalt Inhalt, const TGPRectF& Zelle, TDateTime Datum)
 {
@@ -119,17 +119,18 @@ inline TText UngeschnittenerText(const TFeldKalender& K, TTagInhalt Inhalt, cons
 }
 
 // The shown texts of the contents Inhalte in every day cell of K, painted
-// on Seite at its place: a text that reaches beyond its cell or lacks ink
-// along an edge is reported with Fall before it. The texts found are
-// added to Texte.
-inline void PruefeZellTexte(const TFeldKalender& K, const TGPBitmap& Seite, std::initializer_list<TTagInhalt> Inhalte,
-                            const QString& Fall, QStringList& Fehler, std::vector<TText>& Texte)
+// on Seite with the cells' origin at Ursprung (the object's centre on a
+// page): a text that reaches beyond its cell or lacks ink along an edge is
+// reported with Fall before it. The texts found are added to Texte.
+inline void PruefeZellTexte(const TFeldKalender& K, const TGPBitmap& Seite, const std::vector<TTagInhalt>& Inhalte,
+                            const QString& Fall, QStringList& Fehler, std::vector<TText>& Texte,
+                            TGPPointF Ursprung = {0, 0})
 {
     const TZellInfos& zellen = K.ZellInfos();
     for (int z = 0; z < zellen.Count(); ++z) {
         const TRect& rect = zellen.Rect(z);
-        const TGPRectF zelle{float(rect.Left), float(rect.Top), float(rect.Right - rect.Left),
-                             float(rect.Bottom - rect.Top)};
+        const TGPRectF zelle{Ursprung.X + float(rect.Left), Ursprung.Y + float(rect.Top),
+                             float(rect.Right - rect.Left), float(rect.Bottom - rect.Top)};
         for (const TTagInhalt inhalt : Inhalte) {
             if (!K.TagInhaltInfos().Items(inhalt).Anzeigen())
                 continue;
