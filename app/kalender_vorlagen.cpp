@@ -13,6 +13,7 @@
 #include "calendar/layout_kalender.h"
 #include "calendar/tag_inhalte.h"
 #include "calendar/wo_kal_inhalte.h"
+#include "calendar/zell_infos.h"
 #include "calendar/zkw_felder.h"
 #include "calendar_data/feiertage.h"
 #include "calendar_data/ferien_urlaub.h"
@@ -125,16 +126,30 @@ void Titelseite(TLayoutKalender& Kalender, TBlendFillType Art, ARGB Farbe1, ARGB
     KalText(seite, Rand, h - Rand - jahr, b - 2 * Rand, jahr, vtJahr, Schrift, Nachtblau, StringAlignmentCenter);
 }
 
-// The special page: the year at the top and the whole year as month
-// blocks below.
-void Sonderseite(TLayoutKalender& Kalender, float Schrift)
+// The whole year as month blocks; the week row's header says "KW", which
+// fits the header column that also holds the weekdays' short names.
+TFeldKalender& Jahresuebersicht(TKalenderSeite& Seite, float X, float Y, float W, float H)
+{
+    TFeldKalender& jahr = KalObjekt(Seite, X, Y, W, H, ktMonateBlock1);
+    jahr.SetAnzMonate(12);
+    jahr.SetMB1KWText(QStringLiteral("KW"));
+    return jahr;
+}
+
+// The special page: the year at the top and the whole year below it, in
+// Spalten month blocks side by side; a page too small for the object's
+// own font gets one of Groesse points (0 keeps it).
+void Sonderseite(TLayoutKalender& Kalender, float JahrSchrift, int32_t Spalten = 3, float Groesse = 0)
 {
     TKalenderSeite& seite = *Kalender.Sonderseite();
     const float b = seite.Bereich1()->Breite();
     const float h = seite.Bereich1()->Hoehe();
     const float jahr = h * 0.12f;
-    KalText(seite, Rand, Rand, b - 2 * Rand, jahr, vtJahr, Schrift, Nachtblau, StringAlignmentCenter);
-    KalObjekt(seite, Rand, 2 * Rand + jahr, b - 2 * Rand, h - 3 * Rand - jahr, ktMonateBlock1).SetAnzMonate(12);
+    KalText(seite, Rand, Rand, b - 2 * Rand, jahr, vtJahr, JahrSchrift, Nachtblau, StringAlignmentCenter);
+    TFeldKalender& uebersicht = Jahresuebersicht(seite, Rand, 2 * Rand + jahr, b - 2 * Rand, h - 3 * Rand - jahr);
+    uebersicht.SetMB1AnzSpalten(Spalten);
+    if (Groesse > 0)
+        Schrift(uebersicht, Groesse);
 }
 
 void Wandkalender(TLayoutKalender& Kalender)
@@ -148,7 +163,13 @@ void Wandkalender(TLayoutKalender& Kalender)
     const float rechts = b - x - Rand;
     Bildflaeche(monat, Rand, Rand, bild, h - 2 * Rand, bfSquareM, 0xFF87CEEB, 0xFF1E3A8A);
     KalText(monat, x, Rand, rechts, 260, vtMonatJahr, 28, Nachtblau, StringAlignmentCenter);
-    KalObjekt(monat, x, 2 * Rand + 260, rechts, h - 3 * Rand - 260, ktMonatBlock1);
+    TFeldKalender& tage = KalObjekt(monat, x, 2 * Rand + 260, rechts, h - 3 * Rand - 260, ktMonatBlock1);
+    // A holiday's name takes two lines of a narrow day cell, in a smaller
+    // size than the day.
+    TTagInhaltInfo& feiertag = tage.TagInhaltInfos().Items(tiFeiertag);
+    feiertag.SetZelle({0, 5, 6, 6});
+    feiertag.SetSGroesseEigen(true);
+    feiertag.SetSGroesse(7);
     Titelseite(Kalender, bfSquareM, 0xFF87CEEB, 0xFF1E3A8A, 54);
     Sonderseite(Kalender, 36);
 }
@@ -161,7 +182,9 @@ void Jahresplaner(TLayoutKalender& Kalender)
     const float h = seite.Bereich1()->Hoehe();
     Bildflaeche(seite, Rand, Rand, b - 2 * Rand, 300, bfHorz, 0xFF0F766E, 0xFF99F6E4);
     KalText(seite, Rand, Rand, b - 2 * Rand, 300, vtJahr, 48, Weiss, StringAlignmentCenter);
-    KalObjekt(seite, Rand, 2 * Rand + 300, b - 2 * Rand, h - 3 * Rand - 300, ktMonateBlock1).SetAnzMonate(12);
+    // The large sheet's month blocks keep a wider margin around the header
+    // texts: the header column widens to hold them.
+    Jahresuebersicht(seite, Rand, 2 * Rand + 300, b - 2 * Rand, h - 3 * Rand - 300).ZeKopfInfo().SetFest(150);
 }
 
 // A month page from top to bottom: the picture area, the month's name and
@@ -199,6 +222,11 @@ void Familienplaner(TLayoutKalender& Kalender)
 void Tischkalender(TLayoutKalender& Kalender)
 {
     Dokument(Kalender, kaKlappKalender, kfTischkalender2, sz1Woche);
+    // The weeks of one week-year, from its week 1: the pages and the title
+    // name the year whose weeks they show, also when 1 January falls in
+    // the last week of the year before.
+    Kalender.SetJahresanfang(false);
+    Kalender.UpdateKalenderEnde();
     TKalenderSeite& woche = *Kalender.GetKalenderSeite(0);
     const float b = woche.Bereich1()->Breite() - 2 * Rand;
     const float h = woche.Bereich1()->Hoehe();
@@ -209,7 +237,8 @@ void Tischkalender(TLayoutKalender& Kalender)
     tage.StandardWerte();
     tage.DatOInhalte().SchulFerien().SetAnzeigen(true);
     Titelseite(Kalender, bfHorz, 0xFF6A1B9A, 0xFFF8BBD0, 28);
-    Sonderseite(Kalender, 16);
+    // The low, wide sheet holds the year in two rows of six months.
+    Sonderseite(Kalender, 16, 6, 6);
 }
 
 void Kuechenkalender(TLayoutKalender& Kalender)
@@ -231,7 +260,8 @@ void Kuechenkalender(TLayoutKalender& Kalender)
     for (int32_t i = 0; i < zeilen.Count(); ++i)
         zeilen.Zeile(i).SetZekText(namen[i]);
     Titelseite(Kalender, bfVert, 0xFFFFF3E0, 0xFFC62828, 28);
-    Sonderseite(Kalender, 20);
+    // The narrow strip holds the year in six rows of two months.
+    Sonderseite(Kalender, 20, 2, 6);
 }
 
 void SchulferienUebersicht(TLayoutKalender& Kalender)

@@ -55,7 +55,15 @@ uint16_t TLayoutKalender::StartJahr() const
     return JahrVon(StartDate());
 }
 
-uint16_t TLayoutKalender::StartMonat() const { return FJahresanfang ? 1 : FAnfangMonat; }
+// Week pages name the month of the start week as every week does, by its
+// Thursday: a calendar from 1 January 2027 starts in December of the
+// week-year 2026.
+uint16_t TLayoutKalender::StartMonat() const
+{
+    if (!BasisIstMonat())
+        return MonatVon(StartDate() + 3);
+    return FJahresanfang ? 1 : FAnfangMonat;
+}
 
 uint16_t TLayoutKalender::StartWoche() const { return IsoWoche(StartDate()).Woche; }
 
@@ -159,6 +167,8 @@ void TLayoutKalender::BeginWeekPrint(uint16_t Week, uint16_t Year)
 {
     ::AktWoche = Week;
     ::AktJahr = Year;
+    // The first page names its week's month, not the one shown before.
+    ::AktMonat = MonatVon(MontagDerKW(Week, Year) + 3);
     FWeekStep = 0;
 }
 

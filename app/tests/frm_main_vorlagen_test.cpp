@@ -8,17 +8,23 @@
 #include "dialogs/open_file/dlg_open_file.h"
 #include "dialogs/open_file/fra_open_file.h"
 #include "app/tests/frm_main_pdf_fixture.h"
+#include "base/filer.h"
 #include "base/layout_version.h"
 #include "base/options.h"
 #include "base/program_identity.h"
+#include "calendar/kal_text.h"
+#include "calendar/tests/zell_text_tinte.h"
 #include "calendar/zkw_felder.h"
 #include "calendar_data/datum_texte.h"
 #include "calendar_data/kalender_dateien.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/num_input.h"
+#include "document/layer.h"
+#include "drawing/gp_rects.h"
 #include "dialogs/calendar/dlg_layout_kalender.h"
 #include "output/printer/dlg_select_printer.h"
+#include "platform/vcl/streams.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -44,6 +50,21 @@ struct FrmMainVorlagenTest : FrmMainPdfTest {
     }
 
     static QString Datei(const QString& Name) { return VorlagenPath + Name + QStringLiteral(".zkl"); }
+
+    // The template opened through "Kalender-Vorlage auswählen ...", as a
+    // user does, on the printer "PDF-Datei".
+    void OeffneVorlage(TFrmMain& Form, const QString& Name)
+    {
+        Weitere = [this](QWidget* Modal) { return DruckerWaehlen(Modal); };
+        MainHooks().VorlageWaehlen = [Name](const QString&, bool, QString& FileName) {
+            FileName = Datei(Name);
+            return 6;
+        };
+        Dialoge.clear();
+        LayoutGeaendert = false;
+        Form.ACDateiVorlagenExecute();
+        EXPECT_TRUE(Dialoge.empty()) << Dialoge.front().Titel.toStdString();
+    }
 
     // The text pdftotext reads from one page.
     static QString SeitenText(const QString& Pdf, int Seite)
@@ -199,6 +220,12 @@ TEST_F(FrmMainVorlagenTest, EveryTemplateReadsWithoutAMessageAndPrints)
         EXPECT_TRUE(Andere.isEmpty()) << Andere.join(u',').toStdString();
         EXPECT_TRUE(Dialoge.empty()) << Dialoge.front().Titel.toStdString();
         EXPECT_EQ(Info(pdf, QStringLiteral("Pages")), QString::number(seiten.at(vorlage.Name)));
+        // No caption shortened to fit.
+        const QStringList gekuerzt =
+            zk::testing::ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                .split(u'\n')
+                .filter(QChar(0x2026));
+        EXPECT_TRUE(gekuerzt.isEmpty()) << gekuerzt.join(u'\n').toStdString();
         LayoutGeaendert = false;
     }
 }
@@ -285,6 +312,150 @@ TEST_F(FrmMainVorlagenTest, TheStartDialogOffersTheTemplates)
     EXPECT_EQ(TDlgOpenFile::Execute(true, true, VorlagenPath, nullptr), 7);
     EXPECT_TRUE(knopf);
     EXPECT_EQ(kacheln, KalenderVorlagen().size());
+}
+
+// Every page of every template as the print walks them, painted at
+// 300 dpi: the texts of the day cells show whole in their cells, and the
+// title names the year the calendar is made for.
+TEST_F(FrmMainVorlagenTest, EveryPageOfEveryTemplateShowsTheTextsOfItsDaysWhole)
+{
+    using namespace zell_text_tinte;
+    auto form = Starte();
+    const uint16_t gezeigt[] = {AktWoche, AktMonat, AktJahr};
+    const int jahr = QDate::currentDate().year() + 1;
+    QStringList fehler;
+    int kalender = 0;
+    for (const TKalenderVorlage& vorlage : KalenderVorlagen()) {
+        SCOPED_TRACE(vorlage.Name.toStdString());
+        OeffneVorlage(*form, vorlage.Name);
+        TLayoutKalender& k = *form->LayoutKalender();
+        const auto malen = [&](TKalenderSeite* Seite, const QString& Titel) {
+            ASSERT_NE(Seite, nullptr);
+            TGPBitmap bild(int(k.Breite() * Pixel) + 1, int(k.Hoehe() * Pixel) + 1);
+            bild.SetResolution(Dpi, Dpi);
+            DruckAktiv = true;
+            {
+                TMyGraphics g(&bild);
+                Einrichten(g);
+                k.RestoreAllRects();
+                Seite->PaintHintergrund(g);
+                Seite->Layers()->Paint(g, Seite->Bereich1());
+                Seite->Layers()->Paint(g, Seite->Bereich2());
+            }
+            DruckAktiv = false;
+            const QString fall = vorlage.Name + QStringLiteral(", ") + Titel;
+            std::vector<TText> texte;
+            for (int32_t l = 0; l < Seite->Layers()->Count(); ++l) {
+                const TLayer& ebene = *Seite->Layers()->GetLayer(l);
+                for (int32_t f = 0; f < ebene.Count(); ++f) {
+                    // The title names the year the calendar is made for.
+                    if (const auto* text = dynamic_cast<const TFeldText*>(ebene.GetFeld(f));
+                        text && Titel == QStringLiteral("Titelseite") && text->TextType() == ttVar &&
+                        text->VarText() == vtJahr && text->OutText() != QString::number(jahr))
+                        fehler << fall + QStringLiteral(": Titel ") + text->OutText();
+                    const auto* objekt = dynamic_cast<const TFeldKalender*>(ebene.GetFeld(f));
+                    if (!objekt)
+                        continue;
+                    ++kalender;
+                    if (objekt->ZellInfos().Count() == 0)
+                        fehler << fall + QStringLiteral(": keine Tageszelle");
+                    // The year overview's reduced cells show the day alone.
+                    const TGPPointF mitte = RectFCenter(objekt->OrgRect());
+                    if (objekt->KalenderType() == ktMonateBlock1)
+                        PruefeZellTexte(*objekt, bild, {tiDatum}, fall, fehler, texte, mitte);
+                    else
+                        PruefeZellTexte(*objekt, bild, TextInhalte, fall, fehler, texte, mitte);
+                }
+            }
+        };
+        if (k.HatTitelseite()) {
+            AktMonat = k.StartMonat();
+            AktJahr = k.StartJahr();
+            malen(k.Titelseite(), QStringLiteral("Titelseite"));
+        }
+        int32_t n = 1;
+        if (k.BasisIstMonat()) {
+            AktMonat = k.StartMonat();
+            AktJahr = k.StartJahr();
+            do {
+                malen(k.GetDruckSeite(n, AktMonat, AktJahr), QStringLiteral("Seite %1").arg(n));
+                ++n;
+            } while (!k.NextMonth(AktMonat, AktJahr));
+        } else {
+            k.BeginWeekPrint(k.StartWoche(), k.StartJahr());
+            do {
+                malen(k.GetStandardSeite(), QStringLiteral("Seite %1").arg(n));
+                ++n;
+            } while (!k.NextWeek(AktWoche, AktJahr, AktMonat));
+        }
+        if (k.HatSonderseite())
+            malen(k.Sonderseite(), QStringLiteral("Sonderseite"));
+    }
+    AktWoche = gezeigt[0];
+    AktMonat = gezeigt[1];
+    AktJahr = gezeigt[2];
+    EXPECT_GT(kalender, 0);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " Fehler\n" << fehler.mid(0, 40).join(u'\n').toStdString();
+}
+
+// The preview a template's file carries shows its first page with the
+// month and year the screen shows after opening it; for a desk calendar
+// from 1 January, whose first week may be the last of the year before,
+// too.
+TEST_F(FrmMainVorlagenTest, ThePreviewNamesTheMonthAndYearTheScreenShows)
+{
+    auto form = Starte();
+    struct Fall {
+        QString Vorlage;
+        bool Jahresanfang;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("Wandkalender A4 quer"), true}, {QStringLiteral("Familienplaner A4 hoch"), true},
+        {QStringLiteral("Tischkalender"), false},       {QStringLiteral("Tischkalender"), true},
+    };
+    const int jahr = QDate::currentDate().year() + 1;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.Vorlage.toStdString() + (fall.Jahresanfang ? " ab 1. Januar" : ""));
+        OeffneVorlage(*form, fall.Vorlage);
+        TLayoutKalender& k = *form->LayoutKalender();
+        if (fall.Jahresanfang != k.Jahresanfang()) {
+            k.SetJahresanfang(fall.Jahresanfang);
+            k.UpdateKalenderEnde();
+            form->InitAktDatum();
+        }
+        // The screen's month: for week pages the month of the first
+        // week's Thursday, in the year that week belongs to.
+        QDate erster(jahr, 1, 1);
+        if (!k.BasisIstMonat()) {
+            if (!fall.Jahresanfang)
+                while (erster.weekNumber() != 1)
+                    erster = erster.addDays(1);
+            erster = erster.addDays(4 - erster.dayOfWeek());
+        }
+        ASSERT_EQ(AktMonat, erster.month());
+        ASSERT_EQ(AktJahr, erster.year());
+        TFeldText* monat = nullptr;
+        const TLayers& ebenen = *k.GetKalenderSeite(0)->Layers();
+        for (int32_t l = 0; l < ebenen.Count(); ++l)
+            for (int32_t f = 0; f < ebenen.GetLayer(l)->Count(); ++f)
+                if (auto* text = dynamic_cast<TFeldText*>(ebenen.GetLayer(l)->GetFeld(f));
+                    text && text->TextType() == ttVar && text->VarText() == vtMonatJahr)
+                    monat = text;
+        ASSERT_NE(monat, nullptr);
+        const QString bildschirm = monat->GetText(0, false);
+        EXPECT_EQ(bildschirm, MonatsnameDeutsch(erster.month(), false) + u' ' + QString::number(erster.year()));
+
+        const uint16_t vorher[] = {AktWoche, AktMonat, AktJahr};
+        TMemoryStream vorschau;
+        {
+            TWriter writer(vorschau);
+            k.SchreibeVorschau(writer, [](void*, TMyGraphics& Graphics) { PaintVorschauBild(Graphics); }, nullptr);
+        }
+        EXPECT_EQ(monat->OutText(), bildschirm);
+        EXPECT_EQ(AktWoche, vorher[0]);
+        EXPECT_EQ(AktMonat, vorher[1]);
+        EXPECT_EQ(AktJahr, vorher[2]);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "base/program_identity.h"
 #include "calendar/kalender_seite.h"
 #include "calendar/layout_kalender.h"
 #include "calendar/tests/kalender_test_hilfen.h"
@@ -141,11 +142,26 @@ TEST(LayoutKalenderTest, StartAndEndOfThePeriod)
     EXPECT_EQ(kalender->StartDate(), Tag(2020, 12, 28));
     EXPECT_EQ(kalender->StartJahr(), 2020);
     EXPECT_EQ(kalender->StartWoche(), 53);
+    // The month of the start week, as the week's page names it.
+    EXPECT_EQ(kalender->StartMonat(), 12);
 
     kalender->SetJahresanfang(false);
     kalender->SetAnfangWoche(53);
     EXPECT_EQ(kalender->StartDate(), Tag(2022, 1, 3));
     EXPECT_EQ(kalender->StartJahr(), 2022);
+    EXPECT_EQ(kalender->StartMonat(), 1);
+
+    // Week 1 of 2026 starts on 29 December 2025 and is January's.
+    kalender->SetAnfangJahr(2026);
+    kalender->SetAnfangWoche(1);
+    EXPECT_EQ(kalender->StartDate(), Tag(2025, 12, 29));
+    EXPECT_EQ(kalender->StartJahr(), 2026);
+    EXPECT_EQ(kalender->StartMonat(), 1);
+    kalender->SetAnfangWoche(9);
+    EXPECT_EQ(kalender->StartMonat(), 2);
+    kalender->SetAnfangWoche(10);
+    EXPECT_EQ(kalender->StartMonat(), 3);
+    kalender->SetAnfangJahr(2021);
 
     kalender->SetAnfangWoche(10);
     kalender->SetZeitraumWochen(2);
@@ -227,6 +243,15 @@ TEST(LayoutKalenderTest, HalfWeekPagesMoveTheWeekOnEverySecondStep)
     kalender->SetSeitenZeitraum(szHWoche);
     kalender->SetZeitraumWochen(54);
     kalender->UpdateKalenderEnde();
+    // The walk starts in its first week's month, whatever was shown.
+    const uint16_t gezeigt[] = {AktWoche, AktMonat, AktJahr};
+    AktMonat = 5;
+    kalender->BeginWeekPrint(52, 2021);
+    EXPECT_EQ(AktMonat, 12);
+    kalender->BeginWeekPrint(53, 2020);
+    EXPECT_EQ(AktMonat, 12);
+    kalender->BeginWeekPrint(1, 2026);
+    EXPECT_EQ(AktMonat, 1);
     kalender->BeginWeekPrint(52, 2021);
     uint16_t woche = 52, jahr = 2021, monat = 12;
     EXPECT_FALSE(kalender->NextWeek(woche, jahr, monat));
@@ -243,6 +268,9 @@ TEST(LayoutKalenderTest, HalfWeekPagesMoveTheWeekOnEverySecondStep)
     EXPECT_TRUE(kalender->PrevWeek(woche, jahr));
     EXPECT_EQ(woche, 52);
     EXPECT_EQ(jahr, 2020);
+    AktWoche = gezeigt[0];
+    AktMonat = gezeigt[1];
+    AktJahr = gezeigt[2];
 }
 
 TEST(LayoutKalenderTest, PageOfAMonthFollowsTheTemplate)
