@@ -474,6 +474,9 @@ public:
     void AcDateiNeuExecute();
     void HistoryItemClick(int32_t Index);
     void UpdateLayout();
+    // The program's appointment group, school-holiday state and holiday
+    // country and region from the calendar.
+    void KalenderAuswahlUebernehmen();
     void UpdateDrucker(bool Fragen);
     void FillDruckerMenu();
     void AcDruckerEinrichtenExecute();

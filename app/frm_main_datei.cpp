@@ -369,6 +369,15 @@ void TFrmMain::InitNachLaden(bool AlsVorlage)
     CheckItems();
 }
 
+void TFrmMain::KalenderAuswahlUebernehmen()
+{
+    if (!FLayoutKalender)
+        return;
+    AktTerminGruppe = FLayoutKalender->TerminGruppe();
+    AktBundesland = FLayoutKalender->Bundesland();
+    SetAktStaat(FLayoutKalender->Feiertage());
+}
+
 void TFrmMain::UpdateLayout()
 {
     TLayoutKalender* kalender = FLayoutKalender.get();
@@ -387,9 +396,7 @@ void TFrmMain::UpdateLayout()
     AcAnzeigeHeftung->setVisible(art == kaKlappKalender);
     DruckBefehleAktualisieren();
     kalender->UpdateBereichGroessen();
-    AktTerminGruppe = kalender->TerminGruppe();
-    AktBundesland = kalender->Bundesland();
-    SetAktStaat(kalender->Feiertage());
+    KalenderAuswahlUebernehmen();
     BereichsBilderSetzen(art == kaBuchKalender);
     AktFeiertageBerechnen(AktJahr, true);
     LWPreview->LayoutUpdate();

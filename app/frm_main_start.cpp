@@ -141,6 +141,10 @@ void TFrmMain::StartVorbereiten()
     DatenLaden();
     if (Feiertage)
         Feiertage->AlleVerwenden();
+    // A start that opens nothing runs no layout refresh; the week calendars,
+    // school holidays and holiday pictures follow the start calendar (its
+    // holiday country is the options' one) from here.
+    KalenderAuswahlUebernehmen();
 
     UpdateSeitenTabs();
     SetAktSeite(FLayoutKalender->GetSeiteVonMonat(AktMonat, AktJahr));

@@ -1,11 +1,19 @@
 #include "app/tests/frm_main_fixture.h"
 
+#include "dialogs/common/tests/dialog_test_util.h"
 #include "base/environment.h"
 #include "base/zkw_options.h"
+#include "calendar/layout_kalender.h"
 #include "calendar_data/feiertage.h"
+#include "calendar_data/ferien_urlaub.h"
+#include "calendar_data/layout_feiertage.h"
+#include "calendar_data/staaten.h"
 #include "calendar_data/kalender_dateien.h"
 #include "calendar_data/namenstage.h"
 #include "calendar_data/termin_gruppen.h"
+#include "controls/data_combo_box.h"
+#include "controls/image_buttons.h"
+#include "dialogs/calendar_data/dlg_feiertag_bilder.h"
 #include "output/printer/lum_printers.h"
 
 #include <QDateTime>
@@ -19,6 +27,8 @@
 #include <QToolButton>
 
 #include <vector>
+
+using dialog_test::WhenModal;
 
 namespace {
 
@@ -402,4 +412,54 @@ TEST(UpdateSucheFaellig, FollowsTheIntervalWithTheIsoWeek)
         SCOPED_TRACE(f.Heute.toString(Qt::ISODate).toStdString());
         EXPECT_EQ(UpdateSucheFaellig(f.Intervall, f.Letzte, f.Heute), f.Faellig);
     }
+}
+
+// Without a layout opened no layout command runs; the program's holiday
+// country and region and school-holiday state still follow the start
+// calendar, whose first holiday place is the options' country.
+TEST_F(FrmMainTest, WithTheOptionsOnAustriaAStartWithoutALayoutUsesAustriasHolidays)
+{
+    Optionen()->ReadOptions(OptFileName);
+    FeierStaat = st_AT;
+    Optionen()->WriteOptions();
+    Optionen()->UpdateFile();
+    // As in a fresh program run.
+    FeierStaat = st_DE;
+    AktStaat = st_DE;
+    AktOrgEinheit = AT_TI;
+    AktBundesland = DE_BW;
+    {
+        std::unique_ptr<TFrmMain> form = Starte();
+        ASSERT_TRUE(form->WasVisible());
+        EXPECT_TRUE(AktLayoutName.isEmpty());
+        const TLayoutKalender& kalender = *form->LayoutKalender();
+        ASSERT_EQ(kalender.Feiertage().AnzStaat(0), st_AT);
+        EXPECT_EQ(AktStaat, st_AT);
+        EXPECT_EQ(AktOrgEinheit, OE_XY);
+        EXPECT_NE(kalender.Bundesland(), DE_BW);
+        EXPECT_EQ(AktBundesland, kalender.Bundesland());
+
+        QStringList angebot;
+        WhenModal<TDlgFeiertagBilder>([&angebot](TDlgFeiertagBilder& Dialog) {
+            Dialog.BtnNeu->click();
+            for (int i = 0; i < Dialog.CBFeiertag->Items().Count(); ++i)
+                angebot << Dialog.CBFeiertag->Items().Get(i);
+            Dialog.BtnCancel->click();
+            Dialog.BtnSchliessen->click();
+        });
+        form->AcLayoutFBilder->trigger();
+        const auto name = [](TFeiertag Art) {
+            for (int i = 0; i < Feiertage->Count(); ++i)
+                if (Feiertage->Namen(i)->Feiertag() == Art)
+                    return Feiertage->Namen(i)->Name();
+            return QString();
+        };
+        ASSERT_FALSE(name(ftAT_Nationalfeiertag).isEmpty());
+        ASSERT_FALSE(name(ftDeutscheEinheit).isEmpty());
+        EXPECT_TRUE(angebot.contains(name(ftAT_Nationalfeiertag)));
+        EXPECT_FALSE(angebot.contains(name(ftDeutscheEinheit)));
+    }
+    FeierStaat = st_DE;
+    AktStaat = st_DE;
+    AktOrgEinheit = OE_XY;
 }

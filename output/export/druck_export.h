@@ -53,7 +53,7 @@ int32_t DruckExportAnzahl(const TLayoutKalender& Kalender, bool Komplett, int32_
 void DruckExportBildGroesse(const TLayoutKalender& Kalender, int32_t DPI, int32_t& Breite, int32_t& Hoehe);
 
 // Writes the files. Sets the printing flag and the current week, month
-// and year meanwhile and restores the flag, the month, the year, the page
-// rectangles, the cursor and the status window afterwards, also when a
-// failure ends it (the files written so far stay).
+// and year meanwhile and restores the flag, the week, the month, the year,
+// the page rectangles, the cursor and the status window afterwards, also
+// when a failure ends it (the files written so far stay).
 void DruckExportieren(TLayoutKalender& Kalender, const TDruckExportWahl& Wahl);

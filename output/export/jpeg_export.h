@@ -6,8 +6,8 @@
 // the special page. One page picture at a time, of the pixel size the
 // caller gives; the page fills the picture's width, and that resolution
 // goes into the file. The caller sets the printing flag, computes the
-// appointments, and afterwards restores the current month and year and
-// the page rectangles, also after a failure; a picture that cannot be
+// appointments, and afterwards restores the current week, month and year
+// and the page rectangles, also after a failure; a picture that cannot be
 // made or saved raises an exception, and the files written so far stay.
 
 #include "platform/gdiplus/gp_types.h"

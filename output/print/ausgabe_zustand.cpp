@@ -7,7 +7,8 @@
 
 #include <QApplication>
 
-TAusgabeZustand::TAusgabeZustand(TLayoutKalender& Kalender) : FKalender(Kalender), FMonat(AktMonat), FJahr(AktJahr)
+TAusgabeZustand::TAusgabeZustand(TLayoutKalender& Kalender)
+    : FKalender(Kalender), FWoche(AktWoche), FMonat(AktMonat), FJahr(AktJahr)
 {
     DruckAktiv = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -15,6 +16,7 @@ TAusgabeZustand::TAusgabeZustand(TLayoutKalender& Kalender) : FKalender(Kalender
 
 TAusgabeZustand::~TAusgabeZustand()
 {
+    AktWoche = FWoche;
     AktMonat = FMonat;
     AktJahr = FJahr;
     FKalender.RestoreAllRects();

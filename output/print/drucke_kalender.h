@@ -7,8 +7,8 @@
 // calendar document on the program's printer (or on the printer given),
 // set the program's current week, month and year for every page and
 // show their progress in the status window. The caller sets the printing
-// flag and restores the current month and year and the page rectangles
-// afterwards; an error inside a page aborts the job.
+// flag and restores the current week, month and year and the page
+// rectangles afterwards; an error inside a page aborts the job.
 
 #include "output/print/druck_plan.h"
 

@@ -3,6 +3,8 @@
 #include "controls/info_label.h"
 #include "controls/my_button_controls.h"
 #include "decoration/fill_info.h"
+#include "document/document_state.h"
+#include "output/print/ausgabe_zustand.h"
 
 #include <QListWidget>
 
@@ -301,6 +303,60 @@ TEST_F(DruckRoutinenTest, AnErrorInAPageAbortsTheJob)
     DruckeMonatsKalender(*P);
     ASSERT_EQ(Jobs->size(), 2u);
     EXPECT_EQ(Seiten(Jobs->at(1).Datei), 14);
+}
+
+// A run moves the current week, month and year from page to page; the
+// screen paints its page from them, so they come back afterwards, also
+// when a page fails. The shown period lies apart from every page printed.
+TEST_F(DruckRoutinenTest, AfterARunTheShownWeekMonthAndYearComeBackAlsoAfterAFailure)
+{
+    struct TFall {
+        bool Wochen;
+        // The month whose page fails, -1 for none.
+        int Fehler;
+    };
+    const uint16_t woche = AktWoche, monat = AktMonat, jahr = AktJahr;
+    for (const TFall fall : {TFall{true, -1}, TFall{true, 3}, TFall{false, -1}, TFall{false, 3}}) {
+        SCOPED_TRACE(testing::Message() << (fall.Wochen ? "Wochen" : "Monate") << " Fehler " << fall.Fehler);
+        NeuerKalender(kaKlappKalender, kfDIN_A4_Hochformat, ssDIN_A4, poPortrait, [&fall](TLayoutKalender& K) {
+            if (!fall.Wochen)
+                return;
+            K.SetSeitenZeitraum(sz1Woche);
+            K.SetJahresanfang(false);
+            K.SetAnfangWoche(10);
+            K.SetZeitraumWochen(4);
+        });
+        Bestaetigen();
+        AktWoche = 40;
+        AktMonat = 9;
+        AktJahr = 2030;
+        Gemalt.clear();
+        TMarkeFeld::FehlerImMonat = fall.Fehler;
+        bool fehler = false;
+        try {
+            const TAusgabeZustand zustand(*Kalender);
+            if (fall.Wochen)
+                DruckeWochenKalender(*P);
+            else
+                DruckeMonatsKalender(*P);
+        } catch (const Exception&) {
+            fehler = true;
+        }
+        TMarkeFeld::FehlerImMonat = -1;
+        EXPECT_EQ(fehler, fall.Fehler > 0);
+        ASSERT_GE(Gemalt.size(), 2u);
+        if (fall.Wochen)
+            EXPECT_EQ(Gemalt[1].Woche, 10);
+        else
+            EXPECT_EQ(Gemalt[1].Text, QStringLiteral("Januar 2021"));
+        EXPECT_EQ(AktWoche, 40);
+        EXPECT_EQ(AktMonat, 9);
+        EXPECT_EQ(AktJahr, 2030);
+        EXPECT_FALSE(DruckAktiv);
+    }
+    AktWoche = woche;
+    AktMonat = monat;
+    AktJahr = jahr;
 }
 
 }  // namespace
