@@ -3,7 +3,6 @@
 // print file step the current week, month and year through the calendar,
 // and afterwards the navigation and the page painted are as before.
 
-#include "app/kalender_vorlagen.h"
 #include "app/tests/frm_main_pdf_fixture.h"
 #include "base/program_identity.h"
 #include "document/preview.h"
