@@ -9,7 +9,6 @@
 #include "controls/color_stuff.h"
 #include "controls/form_builders.h"
 #include "controls/data_combo_box.h"
-#include "controls/font_name_box.h"
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "controls/my_tab_ctrls.h"
@@ -337,10 +336,12 @@ void TFraKalFeldInhalt::SetInhaltInfo()
     TTagInhaltInfo& info = *FInhaltInfo;
     OhneMeldung([&] {
         FraKalFeldLage->SetEinhSelected(AlsRect(info.Zelle()));
-        // Without a family of its own the text shows the host font page's.
+        // An uninstalled family shows the host font page's; the stored
+        // name stays.
         CBTagSchriftArt->SetChecked(info.SArtEigen());
-        const QString art = info.SArt().isEmpty() && FFraSchrift ? FFraSchrift->CBFontName->currentText() : info.SArt();
-        SelectFontName(*CoBTagSchriftArt, art);
+        CoBTagSchriftArt->setCurrentIndex(CoBTagSchriftArt->findText(info.SArt()));
+        if (CoBTagSchriftArt->currentIndex() < 0 && FFraSchrift)
+            CoBTagSchriftArt->setCurrentIndex(CoBTagSchriftArt->findText(FFraSchrift->CBFontName->currentText()));
         StileFuellen(CoBTagSchriftArt->currentText());
         CBTagSchriftGroesse->SetChecked(info.SGroesseEigen());
         FITagSchriftGroesse->SetValue(info.SGroesse());

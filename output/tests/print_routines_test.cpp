@@ -316,14 +316,16 @@ TEST_F(DruckRoutinenTest, AfterARunTheShownWeekMonthAndYearComeBackAlsoAfterAFai
         int Fehler;
     };
     const uint16_t woche = AktWoche, monat = AktMonat, jahr = AktJahr;
-    for (const TFall fall : {TFall{true, -1}, TFall{true, 3}, TFall{false, -1}, TFall{false, 3}}) {
+    // Weeks 11 to 14 of 2021 run from March into April; the failing month
+    // lies after the first pages either way.
+    for (const TFall fall : {TFall{true, -1}, TFall{true, 4}, TFall{false, -1}, TFall{false, 3}}) {
         SCOPED_TRACE(testing::Message() << (fall.Wochen ? "Wochen" : "Monate") << " Fehler " << fall.Fehler);
         NeuerKalender(kaKlappKalender, kfDIN_A4_Hochformat, ssDIN_A4, poPortrait, [&fall](TLayoutKalender& K) {
             if (!fall.Wochen)
                 return;
             K.SetSeitenZeitraum(sz1Woche);
             K.SetJahresanfang(false);
-            K.SetAnfangWoche(10);
+            K.SetAnfangWoche(11);
             K.SetZeitraumWochen(4);
         });
         Bestaetigen();
@@ -346,7 +348,7 @@ TEST_F(DruckRoutinenTest, AfterARunTheShownWeekMonthAndYearComeBackAlsoAfterAFai
         EXPECT_EQ(fehler, fall.Fehler > 0);
         ASSERT_GE(Gemalt.size(), 2u);
         if (fall.Wochen)
-            EXPECT_EQ(Gemalt[1].Woche, 10);
+            EXPECT_EQ(Gemalt[1].Woche, 11);
         else
             EXPECT_EQ(Gemalt[1].Text, QStringLiteral("Januar 2021"));
         EXPECT_EQ(AktWoche, 40);

@@ -105,7 +105,7 @@ TEST_F(FraWoKalTermineTest, ANewFamilyKeepsTheStoredStyleAndListsItsOwnStyles)
         TFontInfo probe;
         probe.SetStyle(TFontStyles::FromBits(3));
         probe.SetName(namen[i]);
-        e->CoBFontName->SetItemIndex(i);
+        e->CoBFontName->SetItemIndex(e->CoBFontName->Items().IndexOf(namen[i]));
         e->CoBFontName->OnChange(e->CoBFontName);
         EXPECT_EQ(font.Name(), namen[i]);
         EXPECT_EQ(font.Style().Bits() & 3, probe.Style().Bits() & 3) << namen[i].toStdString();

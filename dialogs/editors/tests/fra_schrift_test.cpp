@@ -164,11 +164,11 @@ TEST_F(FraSchriftTest, TakingTheParentFontCopiesAllOfIt)
     EXPECT_EQ(Changes, 1);
 }
 
-TEST_F(FraSchriftTest, UninstalledNameSelectsNothingAndListsStandardAlone)
+TEST_F(FraSchriftTest, UninstalledNameIsShownAndListsStandardAlone)
 {
     Own.SetName(QStringLiteral("Gibt Es Nicht"));
     Load(false);
-    EXPECT_EQ(Frame.CBFontName->currentIndex(), -1);
+    EXPECT_EQ(Frame.CBFontName->currentText(), QStringLiteral("Gibt Es Nicht"));
     ASSERT_EQ(Frame.CBFontStyle->count(), 1);
     EXPECT_EQ(Frame.CBFontStyle->itemText(0), QStringLiteral("Standard"));
 }
