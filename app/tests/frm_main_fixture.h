@@ -84,6 +84,8 @@ struct FrmMainTest : ::testing::Test {
         Felder.reset();
         Start.reset();
         SetProgramArguments({});
+        // The data lists a print file replaced went with the start-up.
+        DatenNeuLaden = false;
         qunsetenv("ZEITKORB_DATA_DIR");
     }
 
