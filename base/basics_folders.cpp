@@ -92,14 +92,12 @@ QString GetUserDataFolder()
 
 QString GetCommonDataFolder()
 {
-    static const QString folder = Created(GetShellFolder(CSIDL_COMMON_APPDATA));
-    return folder;
+    return Created(GetShellFolder(CSIDL_COMMON_APPDATA));
 }
 
 QString GetCommonDocumentsFolder()
 {
-    static const QString folder = Created(GetShellFolder(CSIDL_COMMON_DOCUMENTS));
-    return folder;
+    return Created(GetShellFolder(CSIDL_COMMON_DOCUMENTS));
 }
 
 QString GetLocalAppDataFolder()

@@ -40,7 +40,7 @@ enum : int32_t {
 QString GetShellFolder(int32_t csidl);
 // $XDG_DATA_HOME/Zeitkorb/ (without one: ExePath + "Data/Zeitkorb/"); created.
 QString GetUserDataFolder();
-// The installed data folder; computed on the first call and kept.
+// The installed data folder (created), as the environment names it now.
 QString GetCommonDataFolder();
 QString GetCommonDocumentsFolder();
 // $XDG_DATA_HOME/ (without one: ~/.local/share/); created.

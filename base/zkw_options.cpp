@@ -1,5 +1,6 @@
 #include "base/zkw_options.h"
 
+#include "base/environment.h"
 #include "base/mem_ini_file.h"
 #include "base/program_identity.h"
 #include "calendar_data/layout_feiertage.h"
@@ -105,4 +106,16 @@ void InitZKWOptionen()
 void DoneZKWOptionen()
 {
     ProgOptionen.reset();
+    // The settings read from the file go back to their values before any
+    // was read: the next options may come without a file.
+    ProgStart = 0;
+    DlgAutoUpdate = false;
+    Bundesland = 9;
+    FeierStaat = st_DE;
+    FeierOEinh = OE_XY;
+    MarkDruBereich = false;
+    MarkTrenner = false;
+    MarkAnschnitte = false;
+    MarkHeftung = false;
+    SZeichenDatei = QStringLiteral("Standard");
 }

@@ -25,6 +25,7 @@ public:
 // The options object of the run; null outside start-up and shutdown.
 TZKWOptionen* Optionen();
 
-// Creates the options object; destroying it at shutdown saves the file.
+// Creates the options object; destroying it at shutdown saves the file and
+// puts the settings it read back to their values before.
 void InitZKWOptionen();
 void DoneZKWOptionen();

@@ -4,10 +4,45 @@
 
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QProcess>
 #include <QUuid>
 
+#include <memory>
+
 namespace zk::testing {
+
+namespace {
+
+// Makes the object of each test as it starts and deletes it as it ends.
+class TestContextListener : public ::testing::EmptyTestEventListener {
+public:
+    QObject* Context() { return FContext.get(); }
+
+private:
+    void OnTestStart(const ::testing::TestInfo&) override { FContext = std::make_unique<QObject>(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { FContext.reset(); }
+
+    std::unique_ptr<QObject> FContext;
+};
+
+TestContextListener* ContextListener = nullptr;
+
+}  // namespace
+
+void InstallTestContext()
+{
+    ContextListener = new TestContextListener;
+    ::testing::UnitTest::GetInstance()->listeners().Append(ContextListener);
+}
+
+QObject* TestContext()
+{
+    QObject* context = ContextListener ? ContextListener->Context() : nullptr;
+    if (!context)
+        ADD_FAILURE() << "no test is running";
+    return context;
+}
 
 QString TestHome()
 {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QApplication;
+class QObject;
 
 namespace zk::testing {
 
@@ -30,6 +31,13 @@ QString ToolOutput(const QString& program, const QStringList& arguments);
 // for that copy and once more for the shared one beside the source tree
 // when the checkout has it; a test runs its checks on each.
 QList<QByteArray> ReproducerContents(const QString& name);
+
+// An object that lives as long as the running test: a timer or queued call
+// a test leaves with it as context is dropped when the test ends instead of
+// reaching a later test of the same process.
+QObject* TestContext();
+// Makes TestContext follow the tests; the tests' main calls it once.
+void InstallTestContext();
 
 // Creates the application object of a test executable. A plain QApplication
 // unless the executable defines its own (the program's application class).

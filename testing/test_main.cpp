@@ -49,5 +49,6 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const std::unique_ptr<QApplication> app(zk::testing::CreateTestApplication(argc, argv));
     ::testing::InitGoogleTest(&argc, argv);
+    zk::testing::InstallTestContext();
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "app/tests/frm_main_fixture.h"
 #include "base/environment.h"
 #include "platform/vcl/modal_result.h"
+#include "testing/test_env.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -13,7 +14,7 @@ namespace {
 // Act runs on the open-file dialog once its modal loop runs.
 void WhileShown(std::function<void(TDlgOpenFile&)> Act)
 {
-    QTimer::singleShot(0, [Act] { Act(TDlgOpenFile::Instance()); });
+    QTimer::singleShot(0, zk::testing::TestContext(), [Act] { Act(TDlgOpenFile::Instance()); });
 }
 
 TEST_F(FrmMainTest, TheOpenFileDialogAnswersTheTemplateHookAndTheOpenCommand)

@@ -22,6 +22,7 @@
 #include "output/print/drucke_kalender.h"
 #include "output/printer/lum_printers.h"
 #include "output/printer/printer_drivers.h"
+#include "testing/test_env.h"
 
 #include <QApplication>
 #include <QDate>
@@ -55,7 +56,7 @@ int32_t Drucken(TLayoutKalender& Kalender, TPrinter& Drucker)
 {
     Drucker.SetOrientation(Kalender.GetPageOrientation());
     int32_t blaetter = -1;
-    QTimer::singleShot(0, [&blaetter] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [&blaetter] {
         auto* dialog = qobject_cast<TDlgDrucken*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         blaetter = dialog->AnzBlaetter();

@@ -9,6 +9,7 @@
 #include "platform/vcl/modal_result.h"
 #include "platform/vcl/streams.h"
 #include "testing/online_test_protocol.h"
+#include "testing/test_env.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -89,7 +90,7 @@ TEST_F(FrmMainDruckAuftragTest, OrderFromTheFileMenuUploadsThePrintFileAndSendsT
 
     QString ePreis;
     bool gezeigt = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [&] {
         auto* d = qobject_cast<TDlgDruckAuftrag*>(QApplication::activeModalWidget());
         if (!d)
             return;

@@ -14,6 +14,7 @@
 #include "base/basics_folders.h"
 #include "base/program_identity.h"
 #include "controls/ext_dlg.h"
+#include "document/document_state.h"
 #include "document/felder.h"
 #include "output/printer/lum_printers.h"
 
@@ -84,6 +85,10 @@ struct FrmMainTest : ::testing::Test {
         Felder.reset();
         Start.reset();
         SetProgramArguments({});
+        // The data lists a print file replaced went with the start-up, the
+        // changed layout with the window.
+        DatenNeuLaden = false;
+        LayoutGeaendert = false;
         qunsetenv("ZEITKORB_DATA_DIR");
     }
 

@@ -25,6 +25,7 @@
 #include "objects/feld_grafik.h"
 #include "pictures/bild_infos.h"
 #include "platform/gdiplus/tests/metafile_bytes.h"
+#include "testing/test_env.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -76,7 +77,7 @@ struct FrmMainRundlaufTest : FrmMainFormTest {
                 quelle->FraBFOriginal()->BtnBQZwAblage->click();
             } else {
                 // The file dialog opens within this answer.
-                QTimer::singleShot(0, [this] { Antworte(); });
+                QTimer::singleShot(0, zk::testing::TestContext(), [this] { Antworte(); });
                 quelle->FraBFOriginal()->BtnBQDatei->click();
             }
             quelle->BtnUebernehmen->click();

@@ -116,6 +116,10 @@ struct ProgrammStartTest : ::testing::Test {
         });
         nutzer.start();
         RunProgram();
+        // Quitting closes every window, and the last one closing asks to
+        // quit once more; that request, still queued, would end the event
+        // loop of every dialog a later test of this process shows.
+        QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
         return erlebt;
     }
 };

@@ -44,6 +44,17 @@ TEST(BasicsFoldersTest, FoldersFollowTheXdgFoldersAndEndWithTheDelimiter)
     EXPECT_EQ(AppDataPath, GetUserDataFolder());
 }
 
+TEST(BasicsFoldersTest, TheSharedFoldersFollowTheInstalledDataFolderAsItStands)
+{
+    for (const QString& name : {QStringLiteral("installiert-a"), QStringLiteral("installiert-b")}) {
+        const QString data = zk::testing::MakeTestDir(name);
+        qputenv("ZEITKORB_DATA_DIR", data.toLocal8Bit());
+        EXPECT_EQ(GetCommonDataFolder(), data + u'/');
+        EXPECT_EQ(GetCommonDocumentsFolder(), data + u'/');
+    }
+    qunsetenv("ZEITKORB_DATA_DIR");
+}
+
 TEST(BasicsFoldersTest, CommandLineSwitches)
 {
     SetProgramArguments({QStringLiteral("kalender.zkl"), QStringLiteral("-debug"),

@@ -2,10 +2,12 @@
 #include "base/lookup3.h"
 #include "base/mem_ini_file.h"
 #include "base/options.h"
+#include "base/program_environment.h"
 #include "base/program_identity.h"
 #include "base/zkw_options.h"
 #include "calendar_data/layout_feiertage.h"
 #include "calendar_data/ortslage.h"
+#include "calendar_data/staaten.h"
 #include "calendar_data/sternzeichen.h"
 #include "testing/test_env.h"
 
@@ -115,6 +117,12 @@ protected:
         FName = FDir + QStringLiteral("ZKW.opt");
         LayoutExt = QStringLiteral(".zkl");
         AktLayoutName.clear();
+    }
+    // What a test read from its file goes again, as at the program's end.
+    void TearDown() override
+    {
+        DoneZKWOptionen();
+        DoneProgramEnvironment();
     }
     std::unique_ptr<TZKWOptionen> Open()
     {
@@ -284,6 +292,23 @@ TEST_F(OptionsFile, CalendarDefaultsAndThePlaceWrittenOnlyOnRequest)
     EXPECT_EQ(OrtName, QStringLiteral("Bonn"));
     EXPECT_DOUBLE_EQ(Breite, 51.317);  // beyond 90 degrees: kept
     SetzeStandardOrtslage();
+}
+
+TEST_F(OptionsFile, EndingTheOptionsPutsBackTheSettingsTheyRead)
+{
+    WriteText(FName, "[Status]\nProgramm-Start=2\n[Status\\]\nBundesland=3\nFeierStaat=16\nFeierOEinh=3\n"
+                     "SZeichenDatei=Eigene\n");
+    InitZKWOptionen();
+    ASSERT_TRUE(Optionen()->ReadOptions(FName));
+    ASSERT_EQ(FeierStaat, st_AT);
+    DoneZKWOptionen();
+    EXPECT_EQ(ProgStart, 0);
+    EXPECT_FALSE(DlgAutoUpdate);
+    EXPECT_EQ(Bundesland, 9);
+    EXPECT_EQ(FeierStaat, st_DE);
+    EXPECT_EQ(FeierOEinh, OE_XY);
+    EXPECT_FALSE(MarkDruBereich || MarkTrenner || MarkAnschnitte || MarkHeftung);
+    EXPECT_EQ(SZeichenDatei, QStringLiteral("Standard"));
 }
 
 TEST_F(OptionsFile, DestroyingTheOptionsSavesTheFile)

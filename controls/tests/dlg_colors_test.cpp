@@ -11,6 +11,7 @@
 
 #include "key_util.h"
 #include "mouse_util.h"
+#include "testing/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ namespace {
 // Runs Check on the dialog once its Execute shows it.
 void WhenShown(const std::function<void(TDlgColors&)>& Check)
 {
-    QTimer::singleShot(0, [Check] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [Check] {
         auto* dialog = qobject_cast<TDlgColors*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         Check(*dialog);

@@ -4,6 +4,7 @@
 #include "controls/my_button_controls.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/vcl/exceptions.h"
+#include "testing/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ void SendKey(QWidget* Widget, int Key)
 int32_t RunWith(TExtDialog& Dialog, std::function<void(TExtDlgWindow&)> Act,
                 std::function<int32_t()> Call = {})
 {
-    QTimer::singleShot(0, [&Dialog, Act] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [&Dialog, Act] {
         ASSERT_TRUE(Dialog.Window());
         Act(*Dialog.Window());
     });
@@ -357,7 +358,7 @@ TEST(InputQueryDlg, OkFollowsTheTextAndTheWidthRule)
 TEST(InputQueryDlg, OkAndCancel)
 {
     QString value = QStringLiteral("alt");
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [] {
         auto* form = qobject_cast<TDlgForm*>(QApplication::activeModalWidget());
         ASSERT_TRUE(form);
         form->FEdit->setText(QStringLiteral("neu"));
@@ -366,7 +367,7 @@ TEST(InputQueryDlg, OkAndCancel)
     EXPECT_TRUE(InputQueryDlg(QStringLiteral("Titel"), QStringLiteral("Name:"), value, 0, 20));
     EXPECT_EQ(value, QStringLiteral("neu"));
 
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [] {
         auto* form = qobject_cast<TDlgForm*>(QApplication::activeModalWidget());
         ASSERT_TRUE(form);
         form->FEdit->setText(QStringLiteral("verworfen"));

@@ -3,6 +3,7 @@
 #include "controls/app_help.h"
 #include "controls/ext_dlg.h"
 #include "controls/image_buttons.h"
+#include "testing/test_env.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +61,7 @@ struct THelpFixture : ::testing::Test {
 TEST_F(THelpFixture, WithoutADocumentTheMessageAndFalse)
 {
     QString shown;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [&] {
         if (QWidget* w = QApplication::activeModalWidget()) {
             shown = w->windowTitle();
             w->close();

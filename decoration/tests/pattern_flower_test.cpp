@@ -172,6 +172,7 @@ TEST(PatternFlower, RecordsCopiesAndFactory)
     // Another kind gives the defaults.
     EXPECT_EQ(TPatternFlower(Circles).Blaetter(), 8);
     EXPECT_EQ(TPatternCircles(Flower).OuterCircles(), 6);
+    DonePatternKinds();
 }
 
 }  // namespace

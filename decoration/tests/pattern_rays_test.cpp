@@ -143,6 +143,7 @@ TEST(PatternRays, RecordCopyAndFactory)
     EXPECT_EQ(Written([&](TWriter& W) { Back->Write(W); }), Data);
     EXPECT_EQ(Written([&](TWriter& W) { Rays.Clone()->Write(W); }), Data);
     EXPECT_THROW(ReadFrom(Data.left(Data.size() - 3), [&](TReader& R) { TPatternBasic::Load(R); }), EReadError);
+    DonePatternKinds();
 }
 
 }  // namespace

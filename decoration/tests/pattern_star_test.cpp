@@ -213,6 +213,7 @@ TEST(PatternStar, RecordCopyAndFactory)
     EXPECT_EQ(Written([&](TWriter& W) { Copy->Write(W); }), Data);
     EXPECT_EQ(static_cast<TPatternStar&>(*Copy).OuterSize(), Star.OuterSize());
     EXPECT_THROW(ReadFrom(Data.left(Data.size() - 3), [&](TReader& R) { TPatternBasic::Load(R); }), EReadError);
+    DonePatternKinds();
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ TEST(PatternStripes, RecordCopyAndFactory)
     Negative.SetSize(-1);
     EXPECT_THROW(ReadFrom(Written([&](TWriter& W) { Negative.Write(W); }), [](TReader& R) { TPatternStripe S(R); }),
                  EReadError);
+    DonePatternKinds();
 }
 
 TEST(PatternThreads, ColourList)
@@ -242,6 +243,7 @@ TEST(PatternThreads, CopiesKeepTheThreads)
     // A read pattern and a rebuilt tile draw new threads.
     EXPECT_FALSE(SameTile(*Threads.Tile(), *static_cast<const TPatternThreads&>(*Back).Tile()));
     EXPECT_THROW(ReadFrom(Data.left(Data.size() - 2), [&](TReader& R) { TPatternBasic::Load(R); }), EReadError);
+    DonePatternKinds();
 }
 
 }  // namespace

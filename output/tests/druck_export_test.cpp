@@ -12,6 +12,7 @@
 #include "output/print/druck_plan.h"
 #include "platform/gdiplus/gp_jpeg.h"
 #include "platform/vcl/modal_result.h"
+#include "testing/test_env.h"
 
 #include <QApplication>
 #include <QFile>
@@ -62,7 +63,7 @@ protected:
     // Runs the dialog; Act sets it up while it shows and closes it.
     bool Dialog(const std::function<void(TFrmDruckExport&)>& Act)
     {
-        QTimer::singleShot(0, [Act] {
+        QTimer::singleShot(0, zk::testing::TestContext(), [Act] {
             auto* dialog = qobject_cast<TFrmDruckExport*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             Act(*dialog);

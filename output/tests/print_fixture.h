@@ -156,7 +156,7 @@ private:
 // Knopf and keeps its text.
 inline void Antworte(TExtDialog& Meldung, int Knopf, QString* Text)
 {
-    QTimer::singleShot(0, [&Meldung, Knopf, Text] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [&Meldung, Knopf, Text] {
         ASSERT_TRUE(Meldung.Window());
         *Text = Meldung.Text();
         Meldung.Window()->Buttons.at(size_t(Knopf))->click();
@@ -236,7 +236,7 @@ protected:
     // Runs the print dialog; Act sets it up while it shows and closes it.
     bool Dialog(const std::function<void(TDlgDrucken&)>& Act)
     {
-        QTimer::singleShot(0, [Act] {
+        QTimer::singleShot(0, zk::testing::TestContext(), [Act] {
             auto* dialog = qobject_cast<TDlgDrucken*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             Act(*dialog);

@@ -3,6 +3,7 @@
 #include "controls/data_combo_box.h"
 #include "output/printer/dlg_printer_info.h"
 #include "output/printer/dlg_select_printer.h"
+#include "testing/test_env.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,7 +37,7 @@ std::unique_ptr<TPrinter> ZweiDrucker(const QString& PdfFile)
 template <class Dialog>
 void WhenShown(std::function<void(Dialog*)> Act)
 {
-    QTimer::singleShot(0, [Act] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [Act] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         Act(dialog);

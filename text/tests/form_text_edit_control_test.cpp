@@ -9,6 +9,7 @@
 #include "controls/std_images.h"
 #include "controls/text_box.h"
 #include "platform/win/clipboard_formats.h"
+#include "testing/test_env.h"
 
 #include <QAbstractSlider>
 #include <QAction>
@@ -383,7 +384,7 @@ protected:
     void TearDown() override { GraphicsFontsPool.reset(); }
     static TGraphicFont* Answer(std::function<void(TDlgGraphicFont*)> Act)
     {
-        QTimer::singleShot(0, [Act] {
+        QTimer::singleShot(0, zk::testing::TestContext(), [Act] {
             auto* dialog = qobject_cast<TDlgGraphicFont*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             Act(dialog);

@@ -3,6 +3,7 @@
 #include "controls/date_time_picker.h"
 #include "controls/image_buttons.h"
 #include "dialogs/calendar_data/daten_dialog.h"
+#include "testing/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 // Act runs on the pop-up once it shows.
 void WhenShown(std::function<void(TDlgDatumMonat&)> Act)
 {
-    QTimer::singleShot(0, [Act] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [Act] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* popup = qobject_cast<TDlgDatumMonat*>(w); popup && popup->isVisible()) {
                 Act(*popup);

@@ -5,6 +5,7 @@
 
 #include "controls/ext_dlg.h"
 #include "controls/num_input.h"
+#include "testing/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,12 @@
 namespace dialog_test {
 
 // Act runs on the modal window of type T once it shows; another window
-// fails the test and is closed.
+// fails the test and is closed. An action no window took by the end of
+// the test is dropped with it.
 template <class T>
 void WhenModal(std::function<void(T&)> Act)
 {
-    QTimer::singleShot(0, [Act] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [Act] {
         QWidget* modal = QApplication::activeModalWidget();
         auto* window = qobject_cast<T*>(modal);
         if (!window) {

@@ -9,6 +9,7 @@
 #include "controls/lum_panel.h"
 #include "controls/my_button_controls.h"
 #include "text/my_rich_edit.h"
+#include "testing/test_env.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -29,7 +30,7 @@ using dialog_test::WhenModal;
 // chooser has closed; the answer's count tells whether it showed.
 void AnswerFontQuestion(int Number, std::shared_ptr<int> Shown)
 {
-    QTimer::singleShot(0, [Number, Shown] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [Number, Shown] {
         auto* window = qobject_cast<TExtDlgWindow*>(QApplication::activeModalWidget());
         if (!window) {
             AnswerFontQuestion(Number, Shown);

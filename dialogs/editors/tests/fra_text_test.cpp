@@ -14,6 +14,7 @@
 #include "objects/feld_form.h"
 #include "text/font_info.h"
 #include "text/text_info.h"
+#include "testing/test_env.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,7 +31,7 @@ using dialog_test::WhenModal;
 // Answers Yes to the font question once it shows, after the chooser closed.
 void TakeTheNewFont()
 {
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [] {
         auto* question = qobject_cast<TExtDlgWindow*>(QApplication::activeModalWidget());
         if (!question) {
             TakeTheNewFont();

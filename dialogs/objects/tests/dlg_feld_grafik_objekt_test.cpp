@@ -17,6 +17,7 @@
 #include "objects/feld_objekt.h"
 #include "objects/tests/old_records.h"
 #include "pictures/ext_clipboard.h"
+#include "testing/test_env.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -81,7 +82,7 @@ TEST_F(DlgFeldGrafikTest, AGraphicWithoutMetafileAndNoneToPasteAsksForTheFileFir
     auto feld = NeuesFeld<TFeldGrafik>(true);
     feld->SetIstNeu(true);
     QString titel;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [&] {
         QWidget* datei = QApplication::activeModalWidget();
         ASSERT_TRUE(dynamic_cast<TDlgOpenFile*>(datei));
         titel = datei->windowTitle();

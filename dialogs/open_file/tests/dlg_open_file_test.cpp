@@ -59,7 +59,7 @@ bool WaitFor(const std::function<bool()>& Done)
 // own the dialog is then closed (result 2).
 void WhileShown(std::function<void(TDlgOpenFile&)> Act)
 {
-    QTimer::singleShot(0, [Act] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [Act] {
         TDlgOpenFile& dlg = TDlgOpenFile::Instance();
         Act(dlg);
         if (dlg.isVisible())
@@ -134,7 +134,7 @@ TEST(DlgOpenFileZoom, PicturesAndLayoutPreviews)
     // Choosing and closing.
     ASSERT_TRUE(zoom.Vorbereiten(dir + QStringLiteral("bild.png"), false));
     for (bool waehlen : {true, false}) {
-        QTimer::singleShot(0, [&zoom, waehlen] { (waehlen ? zoom.BtnSelect : zoom.BtnClose)->click(); });
+        QTimer::singleShot(0, zk::testing::TestContext(), [&zoom, waehlen] { (waehlen ? zoom.BtnSelect : zoom.BtnClose)->click(); });
         EXPECT_EQ(TDlgOpenFileZoom::Execute(dir + QStringLiteral("bild.png"), false), waehlen);
     }
     // Where tool tips animate, the window closes into its centre first.
@@ -142,7 +142,7 @@ TEST(DlgOpenFileZoom, PicturesAndLayoutPreviews)
     QApplication::setEffectEnabled(Qt::UI_General, true);
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, true);
     bool nochOffen = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, zk::testing::TestContext(), [&] {
         zoom.BtnSelect->click();
         nochOffen = zoom.isVisible();
     });
