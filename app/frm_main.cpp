@@ -98,11 +98,15 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     FormCreate();
     // Pages that edit a month's content show that month's page.
     EditorHooks().AktMonatSetzen = [this](int32_t Monat) { SetAktMonat(Monat); };
+    EditorHooks().AktSeiteSetzen = [this](const TAktSeite& Seite) {
+        SetAktZeitraum(Seite.Woche, Seite.Monat, Seite.Jahr);
+    };
 }
 
 TFrmMain::~TFrmMain()
 {
     EditorHooks().AktMonatSetzen = nullptr;
+    EditorHooks().AktSeiteSetzen = nullptr;
     FormDestroy();
     if (FrmMain == this)
         FrmMain = nullptr;

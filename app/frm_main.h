@@ -396,6 +396,8 @@ public:
     void SetAktJahr(int32_t Jahr);
     void SetAktMonat(int32_t Monat);
     void SetAktWoche(int32_t Woche);
+    // Shows again the period named by its week, month and year, as it was.
+    void SetAktZeitraum(int32_t Woche, int32_t Monat, int32_t Jahr);
     void GeheZuMonat(int32_t Monat, int32_t Jahr);
     void InitAktDatum();
     // Whether the month or week shown lies within the calendar's period.

@@ -169,6 +169,17 @@ void TFrmMain::SetAktWoche(int32_t Woche)
     Setze(*IIAktWoche, Woche);
 }
 
+void TFrmMain::SetAktZeitraum(int32_t Woche, int32_t Monat, int32_t Jahr)
+{
+    SetAktJahr(Jahr);
+    Setze(*IIAktJahr, Jahr);
+    AktWoche = uint16_t(Woche);
+    Setze(*IIAktWoche, Woche);
+    AktMonat = uint16_t(Monat);
+    Setze(*UDAktMonat, Monat);
+    CBAktMonat->setCurrentIndex(Monat - 1);
+}
+
 void TFrmMain::GeheZuMonat(int32_t Monat, int32_t Jahr)
 {
     if (FLayoutKalender && JahrUeberschreitend(*FLayoutKalender) &&

@@ -1,20 +1,28 @@
 // What the screen shows survives every way a calendar leaves the program:
 // printing to "PDF-Datei", the JPEG export, the print-shop export and the
 // print file step the current week, month and year through the calendar,
-// and afterwards the navigation and the page painted are as before.
+// and afterwards the navigation and the page painted are as before. So
+// are they after a dialog that browses the calendar's months.
 
 #include "app/tests/frm_main_pdf_fixture.h"
+#include "base/cursors.h"
 #include "base/program_identity.h"
+#include "calendar/kal_text.h"
+#include "dialogs/calendar/dlg_feld_text.h"
+#include "dialogs/editors/text/fra_obj_text.h"
+#include "document/feld_types.h"
 #include "document/preview.h"
 #include "output/export/frm_druck_export.h"
 #include "output/printer/dlg_select_printer.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
 #include "controls/my_button_controls.h"
+#include "controls/my_tab_ctrls.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabBar>
 
 namespace {
@@ -39,7 +47,8 @@ struct TAnzeige {
                 AktMonat,
                 AktJahr,
                 Form.IIAktWoche->value(),
-                Form.UDAktMonat->value(),
+                // Week pages hide the month input.
+                Form.NBAktDatum->currentWidget() == Form.GBAktMonat ? Form.UDAktMonat->value() : 0,
                 Form.IIAktJahr->value(),
                 Form.TxtAktZeitraum->text(),
                 AktSeite,
@@ -168,6 +177,47 @@ TEST_F(FrmMainAusgabeLaufTest, EveryRunLeavesTheShownPeriodAndItsPageAsTheyWere)
         EXPECT_FALSE(Neugemalt(*form).Bild == vorher.Bild);
         AktWoche = woche;
         AktMonat = monat;
+    }
+}
+
+TEST_F(FrmMainAusgabeLaufTest, ANewCalendarTextsMonthPagesLeaveTheShownWeekAsItWas)
+{
+    auto form = Starte();
+    MainHooks().VorlageWaehlen = [](const QString&, bool, QString& FileName) {
+        FileName = VorlagenPath + QStringLiteral("Tischkalender.zkl");
+        return 6;
+    };
+    form->ACDateiVorlagenExecute();
+    int32_t offen = 0;
+    // The new text object's dialog: its month texts show May's page, then
+    // the user cancels.
+    Weitere = [&offen](QWidget* Modal) {
+        auto* dialog = qobject_cast<TDlgFeldText*>(Modal);
+        if (!dialog)
+            return false;
+        dialog->FraObjText->PCText->setCurrentIndex(ttMon);
+        dialog->FraObjText->SetMonatDerZeile(4);
+        offen = AktMonat;
+        dialog->FraDlgButtons->BtnVerwerfen->Click();
+        return true;
+    };
+    // Week 1 of 2027, whose month begins in week 53 of 2026, and week 7,
+    // which is not the first of its month.
+    for (const int woche : {1, 7}) {
+        SCOPED_TRACE(woche);
+        form->IIAktWoche->setValue(woche);
+        const TAnzeige vorher = Neugemalt(*form);
+        ASSERT_EQ(vorher.Jahr, 2027);
+        offen = 0;
+        form->SetNeuesFeld(ftText, crObjText);
+        form->LWPreviewLayoutMouseDown(mbLeft, ssLeft, 300, 300);
+        form->LWPreviewLayoutMouseMove(ssLeft, 900, 700);
+        form->LWPreviewLayoutMouseUp(mbLeft, 0, 900, 700);
+        EXPECT_EQ(offen, 5);
+        EXPECT_TRUE(Andere.isEmpty()) << Andere.join(u',').toStdString();
+        QCoreApplication::processEvents();
+        Vergleiche(vorher, TAnzeige::Von(*form));
+        Vergleiche(vorher, Neugemalt(*form));
     }
 }
 

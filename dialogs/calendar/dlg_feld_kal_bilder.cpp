@@ -1,7 +1,6 @@
 #include "dialogs/calendar/dlg_feld_kal_bilder.h"
 
 #include "base/environment.h"
-#include "base/program_identity.h"
 #include "calendar/kal_bilder.h"
 #include "controls/my_tab_ctrls.h"
 #include "dialogs/calendar/fra_obj_kal_bilder.h"
@@ -104,10 +103,9 @@ void TDlgFeldKalBilder::AfterShow() { disconnect(FClipboard); }
 
 bool TDlgFeldKalBilder::Execute(TFeldKalBilder& Feld, TLayoutWindow* Preview, int32_t PageIndex)
 {
-    const int32_t monat = AktMonat;
+    const TAktSeite seite = TAktSeite::Jetzt();
     const bool angenommen = Art().Instance().Run(Feld, Preview, PageIndex, Art().Zustand);
-    if (EditorHooks().AktMonatSetzen)
-        EditorHooks().AktMonatSetzen(monat);
+    seite.Zeigen();
     return angenommen;
 }
 

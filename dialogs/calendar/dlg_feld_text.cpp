@@ -2,7 +2,6 @@
 
 #include "base/basics_forms.h"
 #include "base/environment.h"
-#include "base/program_identity.h"
 #include "calendar/kal_text.h"
 #include "controls/app_help.h"
 #include "controls/my_tab_ctrls.h"
@@ -195,10 +194,9 @@ void TDlgFeldText::PageChanged()
 bool TDlgFeldText::Execute(TFeldText& Feld, TLayoutWindow* Preview, int32_t PageIndex)
 {
     TDlgFeldText& dialog = Art().Instance();
-    dialog.FOldMonat = AktMonat;
+    const TAktSeite seite = TAktSeite::Jetzt();
     const bool angenommen = dialog.Run(Feld, Preview, PageIndex, Art().Zustand);
-    if (EditorHooks().AktMonatSetzen)
-        EditorHooks().AktMonatSetzen(dialog.FOldMonat);
+    seite.Zeigen();
     return angenommen;
 }
 

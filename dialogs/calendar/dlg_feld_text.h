@@ -66,7 +66,5 @@ private:
     // Loading the frames is no change.
     void Changed(bool NeuesLayout);
 
-    // The main window's month when the dialog opened.
-    int32_t FOldMonat = 0;
     bool FUpdating = false;
 };

@@ -9,6 +9,20 @@
 
 class TImageInfos;
 
+// The page the main window shows, by its week, month and year. A dialog
+// that browses the months keeps the page it opened on and shows it again
+// as it closes: on week pages the month alone would name another week.
+struct TAktSeite {
+    int32_t Woche = 0;
+    int32_t Monat = 0;
+    int32_t Jahr = 0;
+    // The page shown now.
+    static TAktSeite Jetzt();
+    // The main window shows this page again.
+    void Zeigen() const;
+    bool operator==(const TAktSeite&) const = default;
+};
+
 struct TEditorHooks {
     // The picture source and effects dialog on the picture (through the
     // picture store when InCache, for serial printing when Seriendruck);
@@ -16,6 +30,8 @@ struct TEditorHooks {
     std::function<bool(TImageInfos& ImageInfos, bool InCache, bool Seriendruck)> BildQuelle;
     // The main window shows month Monat (1..12) of its current year.
     std::function<void(int32_t Monat)> AktMonatSetzen;
+    // The main window shows Seite again, week, month and year as they were.
+    std::function<void(const TAktSeite& Seite)> AktSeiteSetzen;
 };
 
 TEditorHooks& EditorHooks();

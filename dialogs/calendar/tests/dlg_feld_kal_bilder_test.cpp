@@ -22,16 +22,19 @@ using dialog_test::WhenModal;
 
 namespace {
 
-// A calendar-pictures object with the main window at March; the month
-// hook records each call.
+// A calendar-pictures object with the main window at March (week 10 of
+// 2026); the month hook moves the main window, the page hook records each call.
 struct DlgFeldKalBilderTest : KalenderFeldFixture<TFeldKalBilder> {
     void SetUp() override
     {
         KalenderFeldFixture<TFeldKalBilder>::SetUp();
+        AktWoche = 10;
         AktMonat = 3;
-        EditorHooks().AktMonatSetzen = [this](int32_t Monat) {
-            AktMonat = uint16_t(Monat);
-            Monate.push_back(Monat);
+        AktJahr = 2026;
+        EditorHooks().AktMonatSetzen = [](int32_t Monat) { AktMonat = uint16_t(Monat); };
+        EditorHooks().AktSeiteSetzen = [this](const TAktSeite& Seite) {
+            AktMonat = uint16_t(Seite.Monat);
+            Seiten.push_back(Seite);
         };
         QGuiApplication::clipboard()->clear();
     }
@@ -39,6 +42,7 @@ struct DlgFeldKalBilderTest : KalenderFeldFixture<TFeldKalBilder> {
     {
         TDlgFeldKalBilder::FreeInstance();
         EditorHooks().AktMonatSetzen = nullptr;
+        EditorHooks().AktSeiteSetzen = nullptr;
         QGuiApplication::clipboard()->clear();
         KalenderFeldFixture<TFeldKalBilder>::TearDown();
     }
@@ -47,7 +51,7 @@ struct DlgFeldKalBilderTest : KalenderFeldFixture<TFeldKalBilder> {
         WhenModal<TDlgFeldKalBilder>(std::move(Act));
         return TDlgFeldKalBilder::Execute(*Feld, nullptr, PageIndex);
     }
-    std::vector<int32_t> Monate;
+    std::vector<TAktSeite> Seiten;
 };
 
 TEST_F(DlgFeldKalBilderTest, TheMonthBrowsedToOnThePicturesPageGoesBackWhenTheDialogCloses)
@@ -64,8 +68,8 @@ TEST_F(DlgFeldKalBilderTest, TheMonthBrowsedToOnThePicturesPageGoesBackWhenTheDi
     EXPECT_EQ(seiten, (QStringList{"Bilder / Grafiken", "Rahmen + Füllung", "Bildschatten",
                                    "Lage + Größe des Feldes", "Einrastpunkt"}));
     EXPECT_EQ(offen, 5);
-    ASSERT_FALSE(Monate.empty());
-    EXPECT_EQ(Monate.back(), 3);
+    ASSERT_FALSE(Seiten.empty());
+    EXPECT_EQ(Seiten.back(), (TAktSeite{10, 3, 2026}));
     EXPECT_EQ(AktMonat, 3);
 }
 

@@ -29,16 +29,19 @@ using dialog_test::WhenModal;
 
 namespace {
 
-// A calendar text with the main window at July; the month hook moves the
-// main window and records each call.
+// A calendar text with the main window at July (week 27 of 2026); the
+// month and page hooks move the main window and record each call.
 struct DlgFeldTextTest : KalenderFeldFixture<TFeldText> {
     void SetUp() override
     {
         KalenderFeldFixture<TFeldText>::SetUp();
+        AktWoche = 27;
         AktMonat = 7;
-        EditorHooks().AktMonatSetzen = [this](int32_t Monat) {
-            AktMonat = uint16_t(Monat);
-            Monate.push_back(Monat);
+        AktJahr = 2026;
+        EditorHooks().AktMonatSetzen = [](int32_t Monat) { AktMonat = uint16_t(Monat); };
+        EditorHooks().AktSeiteSetzen = [this](const TAktSeite& Seite) {
+            AktMonat = uint16_t(Seite.Monat);
+            Seiten.push_back(Seite);
         };
     }
     void TearDown() override
@@ -46,6 +49,7 @@ struct DlgFeldTextTest : KalenderFeldFixture<TFeldText> {
         TDlgFeldText::FreeInstance();
         TDlgMonatsText::FreeInstance();
         EditorHooks().AktMonatSetzen = nullptr;
+        EditorHooks().AktSeiteSetzen = nullptr;
         KalenderFeldFixture<TFeldText>::TearDown();
     }
     bool Oeffne(std::function<void(TDlgFeldText&)> Act, int32_t PageIndex = 0)
@@ -60,7 +64,7 @@ struct DlgFeldTextTest : KalenderFeldFixture<TFeldText> {
             texte << (Feld->GetMonatsText(i) ? Feld->GetMonatsText(i)->mtText : QStringLiteral("-"));
         return texte;
     }
-    std::vector<int32_t> Monate;
+    std::vector<TAktSeite> Seiten;
 };
 
 TEST_F(DlgFeldTextTest, TheEffectsCountTheFixedTextsVisibleCharactersButAtLeastFour)
@@ -111,8 +115,8 @@ TEST_F(DlgFeldTextTest, DiscardingAfterEditingMonthTextsRestoresAllTextsAndTheMa
     EXPECT_NE(monatOffen, 7);
     EXPECT_EQ(MonatsTexte(), vorher);
     EXPECT_EQ(Feld->TextType(), ttFix);
-    ASSERT_FALSE(Monate.empty());
-    EXPECT_EQ(Monate.back(), 7);
+    ASSERT_FALSE(Seiten.empty());
+    EXPECT_EQ(Seiten.back(), (TAktSeite{27, 7, 2026}));
     EXPECT_EQ(AktMonat, 7);
     EXPECT_EQ(UndoRedo->UndoCount(), 0);
 }

@@ -43,7 +43,8 @@ using dialog_test::WhenModal;
 namespace {
 
 // A calendar text object of a month calendar with the main window at
-// February 2021, the frame bound to it and the month hook recording.
+// February 2021, the frame bound to it and the month and page hooks
+// recording.
 class FraObjTextTest : public ::testing::Test {
 protected:
     FraObjTextTest()
@@ -54,11 +55,13 @@ protected:
         SetzeDatum(2021, 2, 5);
         Kalender->SetSeitenZeitraum(sz1Monat);
         EditorHooks().AktMonatSetzen = [this](int32_t Monat) { Gesetzt.push_back(Monat); };
+        EditorHooks().AktSeiteSetzen = [this](const TAktSeite& Seite) { Zurueck.push_back(Seite); };
         Frame.OnTextChanged = [this](TObject*) { ++Meldungen; };
     }
     ~FraObjTextTest() override
     {
         EditorHooks().AktMonatSetzen = nullptr;
+        EditorHooks().AktSeiteSetzen = nullptr;
         AktJahr = FJahr;
         AktMonat = FMonat;
         AktWoche = FWoche;
@@ -92,6 +95,7 @@ protected:
     TFraTextInfos TextInfos;
     TFraObjText Frame;
     std::vector<int32_t> Gesetzt;
+    std::vector<TAktSeite> Zurueck;
     int Meldungen = 0;
 
 private:
@@ -387,8 +391,9 @@ TEST_F(FraObjTextTest, TheMonthTabSetsTheMainWindowsMonthAndOtherTabsRestoreIt)
     // The loaded row: February + 2 = April, shown on the February page.
     EXPECT_EQ(Frame.ShowIndex(), 3);
     EXPECT_EQ(Gesetzt.back(), 2);
+    // The page the frame was bound on comes back whole, its week included.
     Frame.PCText->setCurrentIndex(ttFix);
-    EXPECT_EQ(Gesetzt.back(), 2);
+    EXPECT_EQ(Zurueck, (std::vector<TAktSeite>{{5, 2, 2021}}));
     EXPECT_EQ(Feld->TextType(), ttFix);
     EXPECT_EQ(Meldungen, 2);
 }

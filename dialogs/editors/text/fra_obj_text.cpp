@@ -631,7 +631,7 @@ void TFraObjText::SetInfos(TFeldText& Feld, TFraSchrift* FraSchrift, TFraTextInf
     FFraSchrift = FraSchrift;
     FFraTextInfos = FraTextInfos;
     FPreview = Preview;
-    FOldMonat = ::AktMonat;
+    FOldSeite = TAktSeite::Jetzt();
 
     const TAlignment ausrichtung = MemoAlignment(Feld.TextInfo().AlignmentH());
     MmFixText->setPlainText(TextToMemo(Feld.Text()));
@@ -844,8 +844,8 @@ void TFraObjText::PCTextChange()
     FFeld->SetTextType(TTextType(tab));
     if (tab == ttMon)
         SetMonatDerZeile(FShowIndex);
-    else if (EditorHooks().AktMonatSetzen)
-        EditorHooks().AktMonatSetzen(FOldMonat);
+    else
+        FOldSeite.Zeigen();
     PlaceTabControls();
     DoTextChanged();
     UpdateDatumGruppe();

@@ -5,6 +5,7 @@
 // one text per month. Every change goes straight into the object and is
 // reported through OnTextChanged; typing reports once it pauses.
 
+#include "dialogs/editors/editor_hooks.h"
 #include "document/feld_ende.h"
 #include "platform/vcl/vcl_object.h"
 
@@ -279,7 +280,8 @@ private:
     QString FLandName = QStringLiteral("Land");
     QString FLandAbk = QStringLiteral("XX");
     int32_t FShowIndex = 0;
-    int32_t FOldMonat = 0;
+    // The main window's page when the object was bound.
+    TAktSeite FOldSeite;
     bool FUpdating = false;
     // A left press on a row that may start dragging it.
     bool FClicked = false;
