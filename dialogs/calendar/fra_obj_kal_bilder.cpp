@@ -87,6 +87,9 @@ TFraObjKalBilder::TFraObjKalBilder(QWidget* Parent) : TKalenderFrame(Parent)
     BtnLoeschen = ZeilenKnopf(PnMonate, 340, QString());
     BtnPaste = ZeilenKnopf(PnMonate, 366, QStringLiteral("Fügt ein neues Bild aus der Zwischenablage ein."));
     PnMonate->SetCount(Monate);
+    // A label placed on the list shows its rows only once it is made visible.
+    LbMonat->SetVisible(true);
+    TxtName->SetVisible(true);
     for (int32_t i = 0; i < Monate; ++i) {
         LbMonat->Labels(i)->Caption = QString::asprintf("%.02d:", i + 1);
         for (TMultiSpeedBtn* knopf : {BtnNeuBild, BtnNeuGrafik, BtnAendern, BtnLoeschen, BtnPaste}) {

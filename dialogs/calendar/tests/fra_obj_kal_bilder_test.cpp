@@ -26,6 +26,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMenu>
@@ -132,6 +133,20 @@ TEST_F(FraObjKalBilderTest, TheRowOfTheShownMonthIsBoldOnTopAndTheOffsetMovesIt)
     EXPECT_EQ(Frame->TxtEntspricht->text(), QStringLiteral("Februar 2023"));
     EXPECT_EQ(Meldungen, 1);
     EXPECT_EQ(Frame->ShowIndex(), 4);
+}
+
+TEST_F(FraObjKalBilderTest, EveryMonthRowInViewShowsItsNumberAndItsPicture)
+{
+    Grafik(2, QStringLiteral("maerz.wmf"));
+    Binden();
+    const QImage bild = Frame->PnMonate->grab().toImage();
+    const int oben = Frame->PnMonate->TopPanel();
+    for (int zeile = oben; zeile < oben + Frame->PnMonate->PanelsVisible(); ++zeile)
+        EXPECT_GT(dialog_test::DarkPixels(bild, Frame->LbMonat->Labels(zeile)->TextRect), 0) << zeile;
+    // March's picture, named in ink beyond the frame an empty row's field has too.
+    ASSERT_EQ(oben, 2);
+    EXPECT_GT(dialog_test::DarkPixels(bild, Frame->TxtName->Labels(2)->TextRect),
+              dialog_test::DarkPixels(bild, Frame->TxtName->Labels(3)->TextRect) + 20);
 }
 
 TEST_F(FraObjKalBilderTest, ShowingARowSetsTheMonthOfItsPage)

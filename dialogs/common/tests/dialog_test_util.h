@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
 #include <functional>
@@ -70,6 +71,17 @@ inline void Change(TFloatInput* Input, double Value)
     Input->SetValue(Value);
     if (Input->OnChangeValue)
         Input->OnChangeValue(Input);
+}
+
+// The pixels of Area in Bild dark enough to be text.
+inline int DarkPixels(const QImage& Bild, const QRect& Area)
+{
+    int dark = 0;
+    const QRect r = Area & Bild.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            dark += qGray(Bild.pixel(x, y)) < 100;
+    return dark;
 }
 
 }  // namespace dialog_test

@@ -23,6 +23,7 @@
 #include "dialogs/editors/text/fra_text_infos.h"
 
 #include <QAction>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -431,6 +432,22 @@ TEST_F(FraObjTextTest, MonthRowsFollowTheOffsetAndSetTheMainWindowsMonth)
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(Frame.LbMonat->Labels(i)->Font.bold(), i == 10) << i;
     EXPECT_EQ(Frame.LbMonat->Labels(10)->Caption, QStringLiteral("November:"));
+}
+
+TEST_F(FraObjTextTest, EveryMonthRowInViewShowsItsNameAndItsText)
+{
+    Feld->SetTextType(ttMon);
+    Feld->SetMonatsText(2, MonatsText(QStringLiteral("Frühling")));
+    Binden();
+    const QImage bild = Frame.PnMonatsTexte->grab().toImage();
+    const int oben = Frame.PnMonatsTexte->TopPanel();
+    for (int zeile = oben; zeile < oben + Frame.PnMonatsTexte->PanelsVisible(); ++zeile)
+        EXPECT_GT(dialog_test::DarkPixels(bild, Frame.LbMonat->Labels(zeile)->TextRect), 0) << zeile;
+    // March's text, in ink beyond the frame an empty row's field has too.
+    ASSERT_LE(oben, 2);
+    const int leer = oben == 2 ? 3 : oben;
+    EXPECT_GT(dialog_test::DarkPixels(bild, Frame.TxtText->Labels(2)->TextRect),
+              dialog_test::DarkPixels(bild, Frame.TxtText->Labels(leer)->TextRect) + 20);
 }
 
 TEST_F(FraObjTextTest, MovingAndExchangingMonthTexts)

@@ -84,6 +84,9 @@ void TFraObjText::CreateMonText()
     BtnAendern = ZeilenKnopf(PnMonatsTexte, 408, QString());
     BtnLoeschen = ZeilenKnopf(PnMonatsTexte, 434, QString());
     PnMonatsTexte->SetCount(Monate);
+    // A label placed on the list shows its rows only once it is made visible.
+    LbMonat->SetVisible(true);
+    TxtText->SetVisible(true);
     ZeilenBilder(BtnAendern, bkEdit);
     ZeilenBilder(BtnLoeschen, bkDelete);
     for (int32_t i = 0; i < Monate; ++i)
