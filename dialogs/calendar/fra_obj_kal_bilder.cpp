@@ -74,6 +74,8 @@ TFraObjKalBilder::TFraObjKalBilder(QWidget* Parent) : TKalenderFrame(Parent)
     PnMonate->setAcceptDrops(true);
 
     LbMonat = new TMultiLabel(PnMonate);
+    // The month is plain text; the text beside it looks like a read-only field.
+    LbMonat->SetTransparent(true);
     LbMonat->setGeometry(6, 8, 30, 16);
     TxtName = new TMultiLabel(PnMonate);
     TxtName->SetAutoSize(false);

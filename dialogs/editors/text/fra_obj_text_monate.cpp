@@ -74,6 +74,8 @@ void TFraObjText::CreateMonText()
     PnMonatsTexte->setAcceptDrops(true);
 
     LbMonat = new TMultiLabel(PnMonatsTexte);
+    // The month is plain text; the text beside it looks like a read-only field.
+    LbMonat->SetTransparent(true);
     LbMonat->setGeometry(6, 8, 80, 16);
     TxtText = new TMultiLabel(PnMonatsTexte);
     TxtText->SetAutoSize(false);
