@@ -42,9 +42,15 @@ TInfoLabel* Info(QGridLayout* Grid, const QString& Caption)
     Grid->addWidget(new QLabel(Caption), row, 0);
     auto* label = new TInfoLabel;
     label->SetAlignment(taLeftJustify);
-    label->setMinimumWidth(200);
+    label->setMinimumWidth(InfoBreite);
     Grid->addWidget(label, row, 1);
     return label;
+}
+
+void ZeigeGanz(TInfoLabel& Label, const QString& Text)
+{
+    Label.SetCaption(Text);
+    Label.setMinimumWidth(std::max(InfoBreite, Label.fontMetrics().horizontalAdvance(Text) + 2 * Label.Indent()));
 }
 
 TImgButton* Knopf(TImgButtonKind Kind, const QString& Caption, QWidget* Parent)

@@ -29,6 +29,10 @@ TMyRadioButton* Radio(const QString& Caption, QLayout* Layout);
 // Checked, added to Layout.
 TMyCheckBox* Check(const QString& Caption, QLayout* Layout);
 // A caption and a left-aligned value in the next row of Grid.
+// The least width of an information field.
+constexpr int InfoBreite = 200;
+// Sets the label's text and widens it to show the text whole.
+void ZeigeGanz(TInfoLabel& Label, const QString& Text);
 TInfoLabel* Info(QGridLayout* Grid, const QString& Caption);
 // 105 x 30 pixels.
 TImgButton* Knopf(TImgButtonKind Kind, const QString& Caption, QWidget* Parent);

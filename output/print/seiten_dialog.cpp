@@ -33,7 +33,7 @@ TLumGroupBox* TSeitenDialog::BaueZeitraum(const QString& ZeitraumCaption)
     wahl->addWidget(RBWieLayout, 0, 0);
     TxtDruZeitraum = new TInfoLabel;
     TxtDruZeitraum->SetAlignment(taLeftJustify);
-    TxtDruZeitraum->setMinimumWidth(200);
+    TxtDruZeitraum->setMinimumWidth(InfoBreite);
     wahl->addWidget(TxtDruZeitraum, 0, 1);
     RBAndererStart = new TMyRadioButton;
     RBAndererStart->setText(QStringLiteral("Anderer Startmonat:"));
@@ -121,7 +121,7 @@ void TSeitenDialog::ZeigeKalender(TLayoutKalender& Kalender)
     PnAndererStart->setVisible(andererStart);
     PnAndererStart->setEnabled(RBAndererStart->isChecked());
     TxtDruZeitraum->setEnabled(!RBAndererStart->isChecked());
-    TxtKalZeitraum->SetCaption(Kalender.GetZeitraum());
+    ZeigeGanz(*TxtKalZeitraum, Kalender.GetZeitraum());
     TxtKalSeiten->SetValue(Kalender.KalenderSeiten());
     UpdateZeitraum();
     PnZusatzseiten->setEnabled(Kalender.KalenderArt() != kaHeftKalender && RBKomplett->isChecked());
@@ -148,9 +148,9 @@ void TSeitenDialog::UpdateZeitraum()
     if (RBAndererStart->isChecked()) {
         FSMonat = CBAnfangMonat->ItemIndex() + 1;
         FSJahr = IIAnfangJahr->Value();
-        TxtDruZeitraum->SetCaption(AndererZeitraum(kalender, FSMonat, FSJahr, FEMonat, FEJahr));
+        ZeigeGanz(*TxtDruZeitraum, AndererZeitraum(kalender, FSMonat, FSJahr, FEMonat, FEJahr));
     } else {
-        TxtDruZeitraum->SetCaption(kalender.GetZeitraum());
+        ZeigeGanz(*TxtDruZeitraum, kalender.GetZeitraum());
         FSMonat = kalender.StartMonat();
         FSJahr = kalender.StartJahr();
     }

@@ -143,6 +143,22 @@ TEST_F(DruckDialogTest, AnotherStartMonthSetsThePrintRange)
     });
 }
 
+TEST_F(DruckDialogTest, ThePeriodOfAWeekCalendarShowsWhole)
+{
+    NeuerKalender(kaKlappKalender, kfDIN_A4_Querformat, ssDIN_A4, poLandscape,
+                  [](TLayoutKalender& K) { K.SetSeitenZeitraum(sz1Woche); });
+    QStringList gezeigt;
+    Dialog([&gezeigt](TDlgDrucken& D) {
+        for (const TInfoLabel* feld : {D.TxtKalZeitraum, D.TxtDruZeitraum}) {
+            EXPECT_EQ(feld->DisplayText().toStdString(), feld->Caption().toStdString());
+            gezeigt << feld->Caption();
+        }
+    });
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_TRUE(gezeigt[0].contains(QStringLiteral(". KW - "))) << gezeigt[0].toStdString();
+    EXPECT_EQ(gezeigt[1], gezeigt[0]);
+}
+
 TEST_F(DruckDialogTest, MarksStayForTheSameCalendarOnly)
 {
     NeuerKalender(kaKlappKalender, kfDIN_A4_Hochformat, ssDIN_A4, poPortrait);
