@@ -1,4 +1,5 @@
 #include "dialogs/common/tests/dialog_test_util.h"
+#include "app/tests/feiertag_bilder_angebot.h"
 #include "app/layout_datei.h"
 #include "app/tests/frm_main_form_fixture.h"
 
@@ -17,7 +18,6 @@
 #include "decoration/tests/stream_fixture.h"
 #include "dialogs/calendar/dlg_farbschema.h"
 #include "dialogs/calendar/fra_fs_farben.h"
-#include "dialogs/calendar_data/dlg_feiertag_bilder.h"
 #include "dialogs/calendar_data/dlg_feiertage_verw.h"
 #include "document/document_state.h"
 #include "platform/vcl/date_time.h"
@@ -147,15 +147,7 @@ TEST_F(FrmMainLayoutDialogeTest, TheHolidayPicturesOfferTheHolidaysOfTheLayoutsF
     const TFeiertagInfo* national = art(ftAT_Nationalfeiertag);
     const TFeiertagInfo* einheit = art(ftDeutscheEinheit);
     ASSERT_TRUE(national && einheit);
-    QStringList angebot;
-    WhenModal<TDlgFeiertagBilder>([&angebot](TDlgFeiertagBilder& Dialog) {
-        Dialog.BtnNeu->click();
-        for (int i = 0; i < Dialog.CBFeiertag->Items().Count(); ++i)
-            angebot << Dialog.CBFeiertag->Items().Get(i);
-        Dialog.BtnCancel->click();
-        Dialog.BtnSchliessen->click();
-    });
-    Form->AcLayoutFBilder->trigger();
+    const QStringList angebot = FeiertagBilderAngebot(*Form);
     EXPECT_TRUE(angebot.contains(national->Name()));
     EXPECT_FALSE(angebot.contains(einheit->Name()));
 }

@@ -1,6 +1,7 @@
 #include "app/tests/frm_main_fixture.h"
 
 #include "dialogs/common/tests/dialog_test_util.h"
+#include "app/tests/feiertag_bilder_angebot.h"
 #include "base/environment.h"
 #include "base/zkw_options.h"
 #include "calendar/layout_kalender.h"
@@ -13,7 +14,6 @@
 #include "calendar_data/termin_gruppen.h"
 #include "controls/data_combo_box.h"
 #include "controls/image_buttons.h"
-#include "dialogs/calendar_data/dlg_feiertag_bilder.h"
 #include "output/printer/lum_printers.h"
 
 #include <QDateTime>
@@ -439,15 +439,7 @@ TEST_F(FrmMainTest, WithTheOptionsOnAustriaAStartWithoutALayoutUsesAustriasHolid
         EXPECT_NE(kalender.Bundesland(), DE_BW);
         EXPECT_EQ(AktBundesland, kalender.Bundesland());
 
-        QStringList angebot;
-        WhenModal<TDlgFeiertagBilder>([&angebot](TDlgFeiertagBilder& Dialog) {
-            Dialog.BtnNeu->click();
-            for (int i = 0; i < Dialog.CBFeiertag->Items().Count(); ++i)
-                angebot << Dialog.CBFeiertag->Items().Get(i);
-            Dialog.BtnCancel->click();
-            Dialog.BtnSchliessen->click();
-        });
-        form->AcLayoutFBilder->trigger();
+        const QStringList angebot = FeiertagBilderAngebot(*form);
         const auto name = [](TFeiertag Art) {
             for (int i = 0; i < Feiertage->Count(); ++i)
                 if (Feiertage->Namen(i)->Feiertag() == Art)
