@@ -12,6 +12,15 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
+namespace {
+
+// The least width of an information field.
+constexpr int InfoBreite = 200;
+
+}  // namespace
+
 TLumGroupBox* Gruppe(const QString& Caption)
 {
     auto* group = new TLumGroupBox;
@@ -36,13 +45,19 @@ TMyCheckBox* Check(const QString& Caption, QLayout* Layout)
     return box;
 }
 
+TInfoLabel* InfoFeld()
+{
+    auto* label = new TInfoLabel;
+    label->SetAlignment(taLeftJustify);
+    label->setMinimumWidth(InfoBreite);
+    return label;
+}
+
 TInfoLabel* Info(QGridLayout* Grid, const QString& Caption)
 {
     const int row = Grid->rowCount();
     Grid->addWidget(new QLabel(Caption), row, 0);
-    auto* label = new TInfoLabel;
-    label->SetAlignment(taLeftJustify);
-    label->setMinimumWidth(InfoBreite);
+    TInfoLabel* label = InfoFeld();
     Grid->addWidget(label, row, 1);
     return label;
 }

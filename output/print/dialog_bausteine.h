@@ -28,12 +28,12 @@ TLumGroupBox* Gruppe(const QString& Caption);
 TMyRadioButton* Radio(const QString& Caption, QLayout* Layout);
 // Checked, added to Layout.
 TMyCheckBox* Check(const QString& Caption, QLayout* Layout);
-// A caption and a left-aligned value in the next row of Grid.
-// The least width of an information field.
-constexpr int InfoBreite = 200;
-// Sets the label's text and widens it to show the text whole.
-void ZeigeGanz(TInfoLabel& Label, const QString& Text);
+// A left-aligned value field, 200 pixels wide at least.
+TInfoLabel* InfoFeld();
+// A caption and an InfoFeld in the next row of Grid.
 TInfoLabel* Info(QGridLayout* Grid, const QString& Caption);
+// Sets the field's text and widens it to show the text whole.
+void ZeigeGanz(TInfoLabel& Label, const QString& Text);
 // 105 x 30 pixels.
 TImgButton* Knopf(TImgButtonKind Kind, const QString& Caption, QWidget* Parent);
 // The button row at the right: the default button captioned OKCaption,

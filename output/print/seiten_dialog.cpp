@@ -31,9 +31,7 @@ TLumGroupBox* TSeitenDialog::BaueZeitraum(const QString& ZeitraumCaption)
     RBWieLayout->setText(QStringLiteral("Wie bei Layout angegeben:"));
     RBWieLayout->setChecked(true);
     wahl->addWidget(RBWieLayout, 0, 0);
-    TxtDruZeitraum = new TInfoLabel;
-    TxtDruZeitraum->SetAlignment(taLeftJustify);
-    TxtDruZeitraum->setMinimumWidth(InfoBreite);
+    TxtDruZeitraum = InfoFeld();
     wahl->addWidget(TxtDruZeitraum, 0, 1);
     RBAndererStart = new TMyRadioButton;
     RBAndererStart->setText(QStringLiteral("Anderer Startmonat:"));
