@@ -74,10 +74,11 @@ protected:
     }
 };
 
-// Reads the message once it shows and closes it.
+// Reads the message once it shows and closes it. The timer ends with the
+// test, so a message that never showed cannot be waited for in a later one.
 void Beantworte(TExtDialog& Meldung, QString& Text)
 {
-    QTimer::singleShot(10, [&Meldung, &Text] {
+    QTimer::singleShot(10, zk::testing::TestContext(), [&Meldung, &Text] {
         if (!Meldung.Window()) {
             Beantworte(Meldung, Text);
             return;
