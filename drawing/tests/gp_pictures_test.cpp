@@ -3,6 +3,7 @@
 #include "base/filer.h"
 #include "drawing/gp_shared.h"
 #include "drawing/gp_tiff_image.h"
+#include "platform/gdiplus/gp_metafile_header.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/picture_limit.h"
 #include "drawing/tests/picture_fixtures.h"
@@ -385,6 +386,44 @@ TEST(MyPicture, AssignCopyClearAndDataProperty)
     EXPECT_FALSE(picture.CloneImage());
 }
 
+TEST(MyPicture, MetafilesBeyondThePictureBoundBecomeAtMostAnA3SheetAt300Dpi)
+{
+    // A placeable WMF of 50.7 x 48.6 cm at 1283 units an inch, read as a
+    // bitmap, and an EMF framing 9.9 m x 2.5 cm, read as a picture value.
+    const struct {
+        const char* name;
+        qsizetype size;
+    } reproducers[] = {{"wmf-box-beyond-the-bound.wmf", 66}, {"emf-frame-beyond-the-bound.emf", 190}};
+    for (const auto& r : reproducers) {
+        for (const QByteArray& bytes : zk::testing::ReproducerContents(r.name)) {
+            SCOPED_TRACE(r.name);
+            ASSERT_EQ(bytes.size(), r.size);
+            MetafileHeader header;
+            ASSERT_TRUE(ParseMetafileHeader(bytes, header));
+            TMemoryStream stream;
+            stream.WriteBytes(bytes);
+            stream.SetPosition(0);
+            std::unique_ptr<TGPBitmap> bitmap;
+            if (header.IsWmf()) {
+                bitmap = GPBitmapFromStream(stream);
+            } else {
+                TMyPicture picture;
+                picture.ReadData(stream);
+                bitmap = picture.CloneImage();
+            }
+            ASSERT_TRUE(bitmap);
+            ASSERT_EQ(bitmap->GetLastStatus(), Ok);
+            const double w = bitmap->GetWidth(), h = bitmap->GetHeight();
+            EXPECT_LE(w * h, double(MaxMetafilePixels));
+            // Its size on paper is the frame's, so its aspect is too.
+            const double frameW = header.Width / header.DpiX, frameH = header.Height / header.DpiY;
+            EXPECT_NEAR(w / bitmap->GetHorizontalResolution(), frameW, frameW / w);
+            EXPECT_NEAR(h / bitmap->GetVerticalResolution(), frameH, frameH / h);
+            EXPECT_LE(bitmap->GetHorizontalResolution(), MaxMetafileDpi);
+        }
+    }
+}
+
 // An EMF of a header and an end record whose frame is 10 m square at 100 dpi:
 // 39,370 pixels a side.
 QByteArray HugeFrameEmf()
@@ -406,8 +445,8 @@ TEST(TiffPicture, MetafileFrameBeyondThePictureLimitBecomesABitmapWithinIt)
     TTiffImage tiff;
     ASSERT_NO_THROW(tiff.LoadFromStream(stream));
     EXPECT_EQ(tiff.Width(), tiff.Height());
-    EXPECT_TRUE(PixelsWithinLimit(tiff.Width(), tiff.Height()));
-    EXPECT_GT(int64_t(tiff.Width()) * tiff.Height(), MaxPicturePixels * 99 / 100);
+    EXPECT_LE(int64_t(tiff.Width()) * tiff.Height(), MaxMetafilePixels);
+    EXPECT_GT(int64_t(tiff.Width()) * tiff.Height(), MaxMetafilePixels * 99 / 100);
 }
 
 TEST(TiffPicture, SavedTiffLoadsToTheSameSizeAndIsRegisteredForTif)

@@ -6,6 +6,7 @@
 #include "drawing/gp_pictures.h"
 #include "drawing/gp_shared.h"
 #include "platform/vcl/exceptions.h"
+#include "testing/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,30 @@ TEST_F(GifPreviewTest, FewColoursSurviveSavingAndLoading)
     kaputt.WriteBytes("GIF89a kaputt");
     kaputt.SetPosition(0);
     EXPECT_THROW(wieder.LoadFromStream(kaputt), EInvalidGraphic);
+}
+
+TEST_F(GifPreviewTest, APanoramaIsSavedAndReadBackWithTheSamePixels)
+{
+    for (const QByteArray& bytes : zk::testing::ReproducerContents("gif-24582x614.gif")) {
+        ASSERT_EQ(bytes.size(), 512);
+        TMemoryStream s;
+        s.WriteBytes(bytes);
+        s.SetPosition(0);
+        TGifImage gif;
+        gif.LoadFromStream(s);
+        ASSERT_EQ(gif.Width(), 24582);
+        ASSERT_EQ(gif.Height(), 614);
+        TMemoryStream saved;
+        gif.SaveToStream(saved);
+        saved.SetPosition(0);
+        TGifImage wieder;
+        wieder.LoadFromStream(saved);
+        ASSERT_EQ(wieder.Width(), gif.Width());
+        ASSERT_EQ(wieder.Height(), gif.Height());
+        const QImage vorher = gif.Handle().convertToFormat(QImage::Format_ARGB32);
+        const QImage nachher = wieder.Handle().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(vorher == nachher);
+    }
 }
 
 TEST_F(GifPreviewTest, ClassesAreRegisteredOnlyBetweenStartAndShutdown)

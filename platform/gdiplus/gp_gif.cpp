@@ -30,40 +30,56 @@ struct TIndexedPicture {
     int Transparent = -1;
 };
 
+// The picture's own colours, when they fit a palette; the transparent
+// index comes after them. A colour is looked up once per run of equal
+// pixels, so a picture of few colours costs little more than a pass.
 bool ExactPalette(const QImage& image, TIndexedPicture& pic)
 {
     std::unordered_map<QRgb, int> index;
-    bool transparent = false;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (IsTransparent(line[x])) {
-                transparent = true;
-                continue;
-            }
-            const QRgb rgb = line[x] & 0xFFFFFF;
-            if (index.count(rgb) == 0) {
-                if (index.size() + (transparent ? 1 : 0) >= 256)
-                    return false;
-                const int i = int(index.size());
-                index.emplace(rgb, i);
-                pic.Palette.push_back(GifColorType{GifByteType(qRed(rgb)), GifByteType(qGreen(rgb)),
-                                                   GifByteType(qBlue(rgb))});
-            }
-        }
-    }
-    if (transparent) {
-        if (pic.Palette.size() >= 256)
-            return false;
-        pic.Transparent = int(pic.Palette.size());
-        pic.Palette.push_back(GifColorType{0, 0, 0});
-    }
     pic.Indices.resize(size_t(image.width()) * size_t(image.height()));
+    bool transparent = false;
+    QRgb runPixel = 0;
+    GifByteType runIndex = 0;
+    bool inRun = false;
     size_t i = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x, ++i) {
+            const QRgb pixel = line[x];
+            if (!inRun || pixel != runPixel) {
+                inRun = true;
+                runPixel = pixel;
+                // Transparent pixels get their index once all colours are known.
+                runIndex = 0;
+                if (IsTransparent(pixel)) {
+                    transparent = true;
+                } else {
+                    const auto [at, added] = index.emplace(pixel & 0xFFFFFF, int(index.size()));
+                    if (added) {
+                        if (index.size() + (transparent ? 1 : 0) > 256)
+                            return false;
+                        const QRgb rgb = at->first;
+                        pic.Palette.push_back(GifColorType{GifByteType(qRed(rgb)), GifByteType(qGreen(rgb)),
+                                                           GifByteType(qBlue(rgb))});
+                    }
+                    runIndex = GifByteType(at->second);
+                }
+            }
+            pic.Indices[i] = runIndex;
+        }
+    }
+    if (!transparent)
+        return true;
+    if (pic.Palette.size() >= 256)
+        return false;
+    pic.Transparent = int(pic.Palette.size());
+    pic.Palette.push_back(GifColorType{0, 0, 0});
+    i = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x, ++i)
-            pic.Indices[i] = GifByteType(IsTransparent(line[x]) ? pic.Transparent : index[line[x] & 0xFFFFFF]);
+            if (IsTransparent(line[x]))
+                pic.Indices[i] = GifByteType(pic.Transparent);
     }
     return true;
 }

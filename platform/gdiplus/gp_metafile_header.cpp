@@ -219,11 +219,19 @@ bool ParseMetafileHeader(const QByteArray& bytes, MetafileHeader& header)
 
 QSize MetafilePictureSize(const MetafileHeader& header)
 {
-    const double pixels = double(header.Width) * header.Height;
-    if (pixels <= double(MaxPicturePixels))
-        return QSize(header.Width, header.Height);
+    // A finer reference device gives no sharper picture than the print.
+    const auto atMostPrintSharp = [](int32_t side, float dpi) {
+        if (side <= 0 || !(dpi > MaxMetafileDpi))
+            return double(side);
+        return std::max(1.0, std::round(side * (MaxMetafileDpi / dpi)));
+    };
+    const double width = atMostPrintSharp(header.Width, header.DpiX);
+    const double height = atMostPrintSharp(header.Height, header.DpiY);
+    const double pixels = width * height;
+    if (pixels <= double(MaxMetafilePixels))
+        return QSize(int(width), int(height));
     // Each side rounded down, so that their product stays within the bound.
-    const double scale = std::sqrt(double(MaxPicturePixels) / pixels);
-    const QSize size(int(header.Width * scale), int(header.Height * scale));
+    const double scale = std::sqrt(double(MaxMetafilePixels) / pixels);
+    const QSize size(int(width * scale), int(height * scale));
     return size.isEmpty() ? QSize() : size;
 }

@@ -51,8 +51,8 @@ struct MetafileHeader {
 bool ParseMetafileHeader(const QByteArray& bytes, MetafileHeader& header);
 
 // The pixel size a picture of the metafile is made at (a bitmap of it, the
-// picture saved): its frame in pixels of the reference device, or, for a
-// frame of more than MaxPicturePixels, that frame scaled down to the bound
-// with its aspect kept. Invalid when the scaled frame would lose a side
-// (narrower than a pixel).
+// picture saved): its frame in pixels of the reference device, at most at
+// MaxMetafileDpi (each side at least a pixel), and a frame of more than
+// MaxMetafilePixels scaled down to that bound with its aspect kept.
+// Invalid when the bound would leave a side narrower than a pixel.
 QSize MetafilePictureSize(const MetafileHeader& header);

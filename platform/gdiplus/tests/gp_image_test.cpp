@@ -190,6 +190,37 @@ TEST(ImageCodecTest, GifKeepsFewColoursExactlyWithTransparency)
         }
 }
 
+TEST(ImageCodecTest, GifKeepsItsColoursExactlyAsLongAsThePaletteHoldsThemAndTheTransparentOne)
+{
+    // Colours far apart, in runs of three pixels, so that a reduced palette
+    // would show.
+    const struct {
+        int colours;
+        bool transparent;
+        bool exact;
+    } cases[] = {{256, false, true}, {255, true, true}, {256, true, false}, {257, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colours);
+        const int pixels = 3 * (c.colours + (c.transparent ? 1 : 0));
+        TGPBitmap source(pixels, 2);
+        for (int x = 0; x < pixels; ++x) {
+            const int i = x / 3;
+            const ARGB colour = i == c.colours ? 0u : 0xFF000000u | (uint32_t(i) * 0x9E3779u & 0xFFFFFF);
+            source.SetPixel(x, 0, colour);
+            source.SetPixel(pixels - 1 - x, 1, colour);
+        }
+        auto loaded = LoadBytes(SaveToBytes(source, "image/gif"));
+        ASSERT_EQ(loaded->GetWidth(), uint32_t(pixels));
+        bool same = true;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < pixels; ++x) {
+                const ARGB expected = PixelAt(source, x, y), got = PixelAt(*loaded, x, y);
+                same = same && (ColorAlpha(expected) == 0 ? ColorAlpha(got) == 0 : got == expected);
+            }
+        EXPECT_EQ(same, c.exact);
+    }
+}
+
 TEST(ImageCodecTest, GifReducesManyColoursToNearOnes)
 {
     TGPBitmap source = Gradient(64, 32, false);

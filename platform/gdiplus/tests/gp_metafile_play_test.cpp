@@ -690,7 +690,7 @@ TEST(MetafilePictureTest, ThumbnailsArePlayedAtTheThumbnailsSize)
 TEST(MetafilePictureTest, FramesBeyondThePictureBoundMakeASmallerPictureOfTheWholeFrame)
 {
     // 10 m by 5 m: 100000 x 50000 pixels of the 254 dpi reference device,
-    // 36 times the bound. Red covers the frame's upper right quarter.
+    // 287 times the bound. Red covers the frame's upper right quarter.
     TEmf e(1000000, 500000);
     Brush(e, 1, Red);
     e.Record(37, {NullPen});
@@ -698,8 +698,8 @@ TEST(MetafilePictureTest, FramesBeyondThePictureBoundMakeASmallerPictureOfTheWho
     const auto image = Meta(e.Finish());
     ASSERT_EQ(image->GetLastStatus(), Ok);
     const uint32_t w = image->GetWidth(), h = image->GetHeight();
-    EXPECT_TRUE(PixelsWithinLimit(w, h));
-    EXPECT_GT(uint64_t(w) * h, uint64_t(MaxPicturePixels) * 99 / 100);
+    EXPECT_LE(int64_t(w) * h, MaxMetafilePixels);
+    EXPECT_GT(int64_t(w) * h, MaxMetafilePixels * 99 / 100);
     EXPECT_NEAR(double(w) / h, 2, 2.0 / h);
     // The same size on paper: the picture's resolution is lower by as much.
     EXPECT_NEAR(w / image->GetHorizontalResolution() * 25.4, 10000, 1);
@@ -725,6 +725,34 @@ TEST(MetafilePictureTest, FramesBeyondThePictureBoundMakeASmallerPictureOfTheWho
     EXPECT_EQ(quarter.At(18, 8), Red);
 }
 
+TEST(MetafilePictureTest, AnA4FrameOfAFinerDeviceIsPlayedAt300Dpi)
+{
+    // A4 upright on a device of 4724 pixels in 100 mm (1200 dpi): 9920 x
+    // 14030 device pixels, red in the lower right quarter.
+    TEmf e(21000, 29700);
+    e.Device(4724);
+    Brush(e, 1, Red);
+    e.Record(37, {NullPen});
+    e.Record(43, {4960, 7015, 9920, 14030});
+    const QByteArray bytes = e.Finish();
+    TMemoryStream s;
+    s.WriteBytes(bytes);
+    s.SetPosition(0);
+    TGPBitmap played(s);
+    ASSERT_EQ(played.GetLastStatus(), Ok);
+    EXPECT_EQ(played.GetWidth(), 2480u);
+    EXPECT_EQ(played.GetHeight(), 3508u);
+    EXPECT_NEAR(played.GetHorizontalResolution(), 300, 0.1);
+    EXPECT_NEAR(played.GetVerticalResolution(), 300, 0.1);
+    ARGB c = 0;
+    played.GetPixel(1300, 1800, c);
+    EXPECT_EQ(c, Red);
+    played.GetPixel(1180, 1800, c);
+    EXPECT_EQ(c >> 24, 0u);
+    played.GetPixel(1300, 1700, c);
+    EXPECT_EQ(c >> 24, 0u);
+}
+
 TEST(MetafilePictureTest, AFiveMetreFrameIsPlayedAndSavedWithinTheBound)
 {
     const QList<QByteArray> copies = zk::testing::ReproducerContents("emf-five-metre-frame.emf");
@@ -737,11 +765,11 @@ TEST(MetafilePictureTest, AFiveMetreFrameIsPlayedAndSavedWithinTheBound)
         const auto image = Meta(bytes);
         ASSERT_EQ(image->GetLastStatus(), Ok);
         const uint32_t w = image->GetWidth(), h = image->GetHeight();
-        EXPECT_TRUE(PixelsWithinLimit(w, h));
+        EXPECT_LE(int64_t(w) * h, MaxMetafilePixels);
         EXPECT_NEAR(double(w) / h, double(header.Width) / header.Height, 2.0 * header.Width / header.Height / h);
     }
     // Played into a bitmap and saved as a picture, once: the copies are the
-    // same bytes, and a picture at the bound is some 140 megapixels.
+    // same bytes, and a picture at the bound is some 17 megapixels.
     TMemoryStream file;
     file.WriteBytes(copies.first());
     file.SetPosition(0);

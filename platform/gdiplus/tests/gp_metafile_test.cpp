@@ -209,25 +209,42 @@ TEST(MetafileHeaderTest, ResolutionsNoDeviceHasAreRefused)
     }
 }
 
-TEST(MetafileHeaderTest, PictureSizesStayWithinTheBoundAndKeepTheFramesAspect)
+TEST(MetafileHeaderTest, PicturesArePlayedAtMostAtPrintSharpnessAndWithinTheBound)
 {
-    auto picture = [](int32_t width, int32_t height) {
+    auto picture = [](int32_t width, int32_t height, float dpi) {
         MetafileHeader h;
         h.Width = width;
         h.Height = height;
+        h.DpiX = h.DpiY = dpi;
         return MetafilePictureSize(h);
     };
-    // A0 at 300 dpi is the bound itself; a row more is scaled down.
-    EXPECT_EQ(picture(9934, 14044), QSize(9934, 14044));
-    for (const QSize frame : {QSize(9934, 14045), QSize(14044 * 7, 9934 * 7), QSize(1000000, 1000)}) {
-        const QSize scaled = picture(frame.width(), frame.height());
-        EXPECT_TRUE(PixelsWithinLimit(scaled.width(), scaled.height())) << frame.width();
+    // Frames the bound leaves alone: at most 300 dpi, never enlarged.
+    const struct {
+        const char* what;
+        QSize frame;
+        float dpi;
+        QSize played;
+    } exact[] = {
+        {"A3 at 300 dpi, the bound itself", {3508, 4961}, 300, {3508, 4961}},
+        {"A4 at 1200 dpi", {9921, 14032}, 1200, {2480, 3508}},
+        {"A4 at 2540 dpi", {21000, 29700}, 2540, {2480, 3508}},
+        {"a screen picture at 96 dpi", {800, 600}, 96, {800, 600}},
+        {"a hairline at 2540 dpi keeps a pixel", {2, 1000}, 2540, {1, 118}},
+    };
+    for (const auto& c : exact)
+        EXPECT_EQ(picture(c.frame.width(), c.frame.height(), c.dpi), c.played) << c.what;
+
+    // Larger frames are scaled down to the bound, keeping their aspect.
+    for (const QSize frame : {QSize(3508, 4962), QSize(14044 * 7, 9934 * 7), QSize(1000000, 1000)}) {
+        const QSize scaled = picture(frame.width(), frame.height(), 254);
+        EXPECT_LE(int64_t(scaled.width()) * scaled.height(), MaxMetafilePixels) << frame.width();
+        EXPECT_GT(int64_t(scaled.width()) * scaled.height(), MaxMetafilePixels * 99 / 100) << frame.width();
         EXPECT_NEAR(double(scaled.width()) / scaled.height(), double(frame.width()) / frame.height(),
                     2.0 * frame.width() / frame.height() / scaled.height())
             << frame.width();
     }
     // Scaled to the bound, a frame one pixel high would lose its height.
-    EXPECT_FALSE(picture(INT32_MAX, 1).isValid());
+    EXPECT_FALSE(picture(INT32_MAX, 1, 96).isValid());
 }
 
 TEST(MetafileTest, MetafilesKeepTheirBytesAndReportBounds)

@@ -107,6 +107,12 @@ public:
         : FFrameRight(frameRight), FFrameBottom(frameBottom), FHandles(handles)
     {
     }
+    // Another reference device: pixels in 100 mm (1000 is 254 dpi).
+    TEmf& Device(int32_t pixelsIn100mm)
+    {
+        FDevicePixels = pixelsIn100mm;
+        return *this;
+    }
 
     TEmf& Record(uint32_t type, const QByteArray& params)
     {
@@ -141,7 +147,7 @@ public:
         h.I32s({0, 0, FFrameRight, FFrameBottom});       // frame
         h.U32(0x464D4520).U32(0x10000).U32(uint32_t(88 + FRecords.Size())).U32(FCount + 1);
         h.U16(FHandles).U16(0).U32(0).U32(0).U32(0);
-        h.I32s({1000, 1000, 100, 100});                 // 1000 px in 100 mm
+        h.I32s({FDevicePixels, FDevicePixels, 100, 100});  // device pixels in 100 mm
         return h.Data() + FRecords.Data();
     }
     // Where each record starts in the finished file (after the header).
@@ -150,6 +156,7 @@ public:
 private:
     int32_t FFrameRight, FFrameBottom;
     uint16_t FHandles;
+    int32_t FDevicePixels = 1000;
     TBytes FRecords;
     uint32_t FCount = 0;
     std::vector<uint32_t> FOffsets;
