@@ -14,6 +14,7 @@
 #include "platform/gdiplus/gp_path.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/math_utils.h"
+#include "platform/vcl/picture_limit.h"
 
 #include <QPainter>
 
@@ -68,6 +69,15 @@ std::unique_ptr<TGPBitmap> TFeldBasis::RenderBitmap(float ScaleX, float ScaleY, 
     if (!HasImage()) {
         ScaleX = 1;
         ScaleY = 1;
+    }
+    // The bitmap stands in for the object on screen: an object larger than
+    // a metafile's picture may be (a drawing the size of a poster) is held
+    // at a lower resolution rather than in hundreds of megabytes.
+    const double pixels = double(rect.Width) * ScaleX * double(rect.Height) * ScaleY;
+    if (pixels > double(MaxMetafilePixels)) {
+        const float fit = float(std::sqrt(double(MaxMetafilePixels) / pixels));
+        ScaleX *= fit;
+        ScaleY *= fit;
     }
     const int32_t w = std::max(RoundI(rect.Width * ScaleX), 1);
     const int32_t h = std::max(RoundI(rect.Height * ScaleY), 1);

@@ -9,6 +9,7 @@
 #include "objects/feld_kinds.h"
 #include "platform/gdiplus/tests/metafile_bytes.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/picture_limit.h"
 #include "testing/test_env.h"
 
 #include <QClipboard>
@@ -240,4 +241,23 @@ TEST(FeldGrafikTest, StretchOrAspectDecideTheMetafilesRectangle)
     });
     EXPECT_EQ(PixelAt(*turned, 50, 10), Red);
     EXPECT_EQ(PixelAt(*turned, 10, 50), 0u);
+}
+
+TEST(FeldGrafikTest, AShowBitmapOfAPosterSizedObjectStaysWithinTheMetafileBound)
+{
+    // A1 across at one pixel a tenth of a millimetre would be 50 megapixels.
+    TTestArea area;
+    TFeldGrafik feld(area.Bereich, nullptr, 0, 0);
+    feld.SetGrafik(RedEmf());
+    feld.SetStretch(true);
+    feld.SetWidth(8410);
+    feld.SetHeight(5940);
+    const auto page = Render(10, 10, [&](TMyGraphics& g) { feld.CreateShowBitmap(g); });
+    const TGPBitmap* shown = feld.ShowBitmap();
+    ASSERT_TRUE(shown);
+    const int64_t w = shown->GetWidth(), h = shown->GetHeight();
+    EXPECT_LE(w * h, MaxMetafilePixels + w + h);
+    EXPECT_GT(w * h, MaxMetafilePixels * 99 / 100);
+    EXPECT_NEAR(double(w) / double(h), 8414.0 / 5944.0, 0.001);
+    EXPECT_EQ(PixelAt(*shown, int(w / 2), int(h / 2)), Red);
 }
