@@ -233,8 +233,8 @@ std::unique_ptr<TGPBitmap> TGPBitmap::Clone(const TGPRect& rect, PixelFormat for
         SetStatus(InvalidParameter);
         return nullptr;
     }
-    QImage part = FImage.copy(rect.X, rect.Y, rect.Width, rect.Height);
-    part = part.convertToFormat(StorageFormatKeeping(part, format));
+    const QImage part = PixelsCopy(FImage, QRect(rect.X, rect.Y, rect.Width, rect.Height),
+                                   StorageFormatKeeping(FImage, format));
     if (part.isNull()) {
         SetStatus(OutOfMemory);
         return nullptr;
@@ -307,7 +307,7 @@ Status TGPBitmap::LockBits(const TGPRect& rect, uint32_t flags, PixelFormat form
         stride = int32_t(FImage.bytesPerLine());
         lock->Scan0 = bits + std::ptrdiff_t(rect.Y) * stride + std::ptrdiff_t(rect.X) * 4;
     } else {
-        QImage part = FImage.copy(rect.X, rect.Y, rect.Width, rect.Height).convertToFormat(layout);
+        QImage part = PixelsCopy(FImage, QRect(rect.X, rect.Y, rect.Width, rect.Height), layout);
         if (part.isNull())
             return SetStatus(OutOfMemory);
         if (userBuffer) {

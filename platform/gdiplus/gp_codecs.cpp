@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/gp_gif.h"
 #include "platform/gdiplus/gp_jpeg.h"
+#include "platform/gdiplus/gp_memory.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -95,6 +96,10 @@ int JpegQuality(const EncoderParameters* params)
 
 bool WriteWithQt(const QImage& image, const char* format, QByteArray& out)
 {
+    // An uncompressed picture is as large as its pixels: held from the
+    // start, the bytes are not moved again and again as they grow.
+    if (qstrcmp(format, "bmp") == 0)
+        out.reserve(image.sizeInBytes() + 1024);
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
@@ -279,9 +284,15 @@ Status EncodeImage(const QImage& source, float dpiX, float dpiY, const TGUID& cl
     if (source.isNull())
         return InvalidParameter;
 
-    QImage image = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
-    image.setDotsPerMeterX(DotsPerMeterFromDpi(dpiX));
-    image.setDotsPerMeterY(DotsPerMeterFromDpi(dpiY));
+    QImage image = source.format() == QImage::Format_RGB32
+                       ? source
+                       : PixelsCopy(source, source.rect(), QImage::Format_ARGB32);
+    // Setting the resolution copies shared pixels, even to the value they
+    // carry; a picture usually carries its own already.
+    if (image.dotsPerMeterX() != DotsPerMeterFromDpi(dpiX))
+        image.setDotsPerMeterX(DotsPerMeterFromDpi(dpiX));
+    if (image.dotsPerMeterY() != DotsPerMeterFromDpi(dpiY))
+        image.setDotsPerMeterY(DotsPerMeterFromDpi(dpiY));
     bool ok = false;
     switch (codec->FormatID) {
     case ImageFormatJPEG: ok = WriteJpeg(image, JpegQuality(params), dpiX, dpiY, out); break;

@@ -128,7 +128,11 @@ bool WriteGif(const QImage& source, QByteArray& out)
     out.clear();
     if (source.isNull() || source.width() > 0xFFFF || source.height() > 0xFFFF)
         return false;
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    // Opaque pixels read the same as straight ones: only other layouts are
+    // converted, so a large opaque picture is not copied first.
+    const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+                             ? source
+                             : source.convertToFormat(QImage::Format_ARGB32);
     TIndexedPicture pic;
     if (!ExactPalette(image, pic)) {
         pic = TIndexedPicture();

@@ -1,6 +1,7 @@
 #include "platform/gdiplus/gp_image.h"
 
 #include "platform/gdiplus/gp_bitmap.h"
+#include "platform/gdiplus/gp_memory.h"
 #include "platform/gdiplus/gp_metafile_play.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/streams.h"
@@ -8,29 +9,36 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr uint32_t DefaultThumbnailSize = 120;
 
-// The 32-bit pixels of src turned clockwise by quarter turns (1 or 3).
+// The 32-bit pixels of src turned clockwise by quarter turns (1 or 3). The
+// pixels go over in square tiles, so that the rows written stay in the
+// cache while a tile's columns are read.
 QImage RotatedQuarter(const QImage& src, int quarters)
 {
+    constexpr int Tile = 64;
     const int w = src.width(), h = src.height();
-    QImage dst(h, w, src.format());
+    QImage dst = ZeroPixels(h, w, src.format());
     if (dst.isNull())
         return dst;
-    for (int y = 0; y < h; ++y) {
-        const auto* line = reinterpret_cast<const quint32*>(src.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            // Clockwise: (x, y) goes to (h - 1 - y, x); anticlockwise to (y, w - 1 - x).
-            if (quarters == 1)
-                reinterpret_cast<quint32*>(dst.scanLine(x))[h - 1 - y] = line[x];
-            else
-                reinterpret_cast<quint32*>(dst.scanLine(w - 1 - x))[y] = line[x];
+    const uchar* from = src.constBits();
+    uchar* to = dst.bits();
+    const qsizetype fromLine = src.bytesPerLine(), toLine = dst.bytesPerLine();
+    for (int ty = 0; ty < h; ty += Tile)
+        for (int tx = 0; tx < w; tx += Tile) {
+            const int yEnd = std::min(ty + Tile, h), xEnd = std::min(tx + Tile, w);
+            for (int x = tx; x < xEnd; ++x) {
+                // Clockwise: (x, y) goes to (h - 1 - y, x); anticlockwise to (y, w - 1 - x).
+                auto* row = reinterpret_cast<quint32*>(to + toLine * (quarters == 1 ? x : w - 1 - x));
+                for (int y = ty; y < yEnd; ++y)
+                    row[quarters == 1 ? h - 1 - y : y] = reinterpret_cast<const quint32*>(from + fromLine * y)[x];
+            }
         }
-    }
     return dst;
 }
 
@@ -48,7 +56,7 @@ TGPImage::TGPImage(TStream& stream, bool)
 
 TGPImage::TGPImage(const TGPImage& source)
     : FType(source.FType),
-      FImage(source.FImage.copy()),
+      FImage(PixelsCopy(source.FImage, source.FImage.rect(), source.FImage.format())),
       FPixelFormat(source.FPixelFormat),
       FRawFormat(source.FRawFormat),
       FDpiX(source.FDpiX),
@@ -276,6 +284,13 @@ Status TGPImage::Save(TStream& stream, const TGUID& clsidEncoder, const EncoderP
     const Status status = Encode(clsidEncoder, params, bytes);
     if (status != Ok)
         return status;
+    // An empty memory stream takes the encoded block itself: a large
+    // picture saved into memory is then held once, not copied again.
+    if (auto* memory = dynamic_cast<TMemoryStream*>(&stream); memory && memory->Size() == 0 && memory->Position() == 0) {
+        memory->SetBytes(std::move(bytes));
+        memory->Seek(0, TSeekOrigin::soEnd);
+        return Ok;
+    }
     try {
         stream.WriteBytes(bytes);
     } catch (const Exception&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 // How the program's heap serves painting.
 
@@ -13,8 +14,18 @@
 // blocks below 32 MB (all but page-sized pictures) come from the heap.
 void KeepPaintingMemory();
 
-// 32-bit pixels whose every byte is 0, from calloc: large blocks come
-// from the system already zeroed, so no fill pass runs and each page is
-// first touched by whichever thread writes it. Null when the memory cannot
-// be had.
+// 32-bit pixels whose every byte is 0: no fill pass runs, and each page is
+// first touched by whichever thread writes it. Blocks of megabytes come
+// straight from the system, asking for its large pages where it offers
+// them: a picture of tens of megabytes is otherwise first touched in some
+// ten thousand small pages, each a trap into the system, which on a
+// virtual machine costs more than the pass over the pixels itself. Null
+// when the memory cannot be had.
 QImage ZeroPixels(int width, int height, QImage::Format format);
+
+// The pixels of rect (within source) in format, with source's resolution,
+// offset and texts, as QImage::copy and convertToFormat give them. Between
+// 32-bit layouts the copy lies in ZeroPixels' memory and is converted a
+// band at a time; other layouts are copied by Qt. Null when the memory
+// cannot be had.
+QImage PixelsCopy(const QImage& source, const QRect& rect, QImage::Format format);

@@ -1,5 +1,6 @@
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_graphics.h"
+#include "platform/gdiplus/gp_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -422,4 +423,39 @@ TEST(BitmapTest, StraightColoursSurvivePremultipliedStorage)
     const ARGB faint = PixelAt(bmp, 0, 0);
     EXPECT_EQ(faint >> 24, 0x40u);
     EXPECT_NEAR(int((faint >> 16) & 0xFF), 0x44, 4);
+}
+
+TEST(PixelMemoryTest, CopiesGiveWhatQtsCopyAndConversionGive)
+{
+    // Wide enough for large pages and bands of a few rows; every alpha.
+    QImage source(1300, 500, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(source.scanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            line[x] = qRgba(x * 7 % 256, y * 3 % 256, (x + y) % 256, (x * 13 + y) % 256);
+    }
+    source.setDotsPerMeterX(11811);
+    source.setDotsPerMeterY(5906);
+    source.setText(QStringLiteral("Titel"), QStringLiteral("Probe"));
+    const QImage::Format formats[] = {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_RGB32, QImage::Format_RGB888};
+    for (const QImage::Format from : formats) {
+        const QImage original = source.convertToFormat(from);
+        for (const QImage::Format to : formats) {
+            for (const QRect rect : {original.rect(), QRect(17, 3, 1201, 450)}) {
+                SCOPED_TRACE(testing::Message() << from << " to " << to << " of " << rect.width());
+                const QImage copy = PixelsCopy(original, rect, to);
+                const QImage expected = original.copy(rect).convertToFormat(to);
+                ASSERT_EQ(copy.format(), to);
+                EXPECT_TRUE(copy == expected);
+                EXPECT_EQ(copy.dotsPerMeterX(), 11811);
+                EXPECT_EQ(copy.dotsPerMeterY(), 5906);
+                EXPECT_EQ(copy.text(QStringLiteral("Titel")), QStringLiteral("Probe"));
+            }
+        }
+    }
+    // The copy is the caller's own: writing it leaves the source alone.
+    QImage copy = PixelsCopy(source, source.rect(), QImage::Format_ARGB32);
+    copy.setPixel(0, 0, 0xFF123456);
+    EXPECT_NE(source.pixel(0, 0), 0xFF123456u);
 }

@@ -135,6 +135,31 @@ TEST(ImageCodecTest, LosslessFormatsRoundTripExactly)
     }
 }
 
+TEST(ImageCodecTest, APictureIsSavedWhereTheStreamStandsWhetherItIsEmptyOrNot)
+{
+    TGPBitmap source = Gradient(6, 5, true);
+    const QByteArray png = SaveToBytes(source, "image/png");
+    ASSERT_TRUE(png.startsWith("\x89PNG"));
+    const struct {
+        const char* what;
+        QByteArray before;
+        qint64 at;
+        QByteArray after;
+    } cases[] = {
+        {"empty", {}, 0, png},
+        {"behind a head", "head", 4, QByteArray("head") + png},
+        {"over older bytes", QByteArray(png.size() + 3, 'x'), 0, png + "xxx"},
+    };
+    for (const auto& c : cases) {
+        TMemoryStream stream;
+        stream.WriteBytes(c.before);
+        stream.SetPosition(c.at);
+        ASSERT_EQ(source.Save(stream, Encoder("image/png")), Ok) << c.what;
+        EXPECT_EQ(stream.Bytes(), c.after) << c.what;
+        EXPECT_EQ(stream.Position(), c.at + png.size()) << c.what;
+    }
+}
+
 TEST(ImageCodecTest, JpegKeepsColoursCloseAtFullQualityAndShrinksAtLow)
 {
     TGPBitmap source = Gradient(40, 24, false);
