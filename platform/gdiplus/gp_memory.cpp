@@ -14,8 +14,9 @@
 
 namespace {
 
-// From this size on a block is mapped on its own, in large pages.
-constexpr size_t LargeBlock = size_t(2) << 20;
+// From this size on the C library maps a block on its own (and unmaps it
+// when freed); such blocks are mapped here, in large pages.
+constexpr size_t LargeBlock = size_t(32) << 20;
 // The rows a band of a converted copy holds at most, in bytes.
 constexpr qsizetype BandBytes = qsizetype(256) << 10;
 
@@ -42,7 +43,7 @@ bool Is32Bit(QImage::Format format)
 void KeepPaintingMemory()
 {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, int(LargeBlock));
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
 }

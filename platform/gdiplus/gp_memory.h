@@ -15,12 +15,12 @@
 void KeepPaintingMemory();
 
 // 32-bit pixels whose every byte is 0: no fill pass runs, and each page is
-// first touched by whichever thread writes it. Blocks of megabytes come
-// straight from the system, asking for its large pages where it offers
-// them: a picture of tens of megabytes is otherwise first touched in some
-// ten thousand small pages, each a trap into the system, which on a
-// virtual machine costs more than the pass over the pixels itself. Null
-// when the memory cannot be had.
+// first touched by whichever thread writes it. Blocks the C library would
+// map on their own (32 MB and more) come straight from the system, asking
+// for its large pages where it offers them: such a picture is otherwise
+// first touched in ten thousand small pages or more, each a trap into the
+// system, which on a virtual machine costs more than the pass over the
+// pixels itself. Null when the memory cannot be had.
 QImage ZeroPixels(int width, int height, QImage::Format format);
 
 // The pixels of rect (within source) in format, with source's resolution,

@@ -50,25 +50,31 @@ TEST(BitmapTest, NewBitmapsStartTransparentOrBlack)
 // and take painting like any other.
 TEST(BitmapTest, LargeTransparentBitmapsStartZeroAndBehaveAsAnyOther)
 {
+    // The second is as large as the blocks the system maps on their own.
+    const QSize sizes[] = {{1200, 900}, {3000, 2800}};
     for (const PixelFormat format : {PixelFormat32bppARGB, PixelFormat32bppPARGB}) {
-        TGPBitmap bmp(1200, 900, format);
-        ASSERT_EQ(bmp.GetLastStatus(), Ok);
-        const QImage& pixels = bmp.NativeImage();
-        const auto* bytes = pixels.constBits();
-        EXPECT_TRUE(std::all_of(bytes, bytes + pixels.sizeInBytes(), [](uchar b) { return b == 0; }));
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(size.width());
+            const int w = size.width(), h = size.height();
+            TGPBitmap bmp(w, h, format);
+            ASSERT_EQ(bmp.GetLastStatus(), Ok);
+            const QImage& pixels = bmp.NativeImage();
+            const auto* bytes = pixels.constBits();
+            EXPECT_TRUE(std::all_of(bytes, bytes + pixels.sizeInBytes(), [](uchar b) { return b == 0; }));
 
-        BitmapData data;
-        ASSERT_EQ(bmp.LockBits(TGPRect{0, 0, 1200, 900}, ImageLockModeWrite, format, data), Ok);
-        static_cast<uint32_t*>(data.Scan0)[0] = 0xFF102030u;
-        ASSERT_EQ(bmp.UnlockBits(data), Ok);
-        const TGPBitmap copy(bmp);
-        ASSERT_EQ(bmp.SetPixel(1, 0, 0xFF405060u), Ok);
-        EXPECT_EQ(PixelAt(copy, 0, 0), 0xFF102030u);
-        EXPECT_EQ(PixelAt(copy, 1, 0), 0u) << "the copy keeps its own pixels";
+            BitmapData data;
+            ASSERT_EQ(bmp.LockBits(TGPRect{0, 0, w, h}, ImageLockModeWrite, format, data), Ok);
+            static_cast<uint32_t*>(data.Scan0)[0] = 0xFF102030u;
+            ASSERT_EQ(bmp.UnlockBits(data), Ok);
+            const TGPBitmap copy(bmp);
+            ASSERT_EQ(bmp.SetPixel(1, 0, 0xFF405060u), Ok);
+            EXPECT_EQ(PixelAt(copy, 0, 0), 0xFF102030u);
+            EXPECT_EQ(PixelAt(copy, 1, 0), 0u) << "the copy keeps its own pixels";
 
-        TGPGraphics(&bmp).Clear(0x80FF0000u);
-        EXPECT_EQ(PixelAt(bmp, 1199, 899) >> 24, 0x80u);
-        EXPECT_EQ(PixelAt(copy, 1199, 899), 0u);
+            TGPGraphics(&bmp).Clear(0x80FF0000u);
+            EXPECT_EQ(PixelAt(bmp, w - 1, h - 1) >> 24, 0x80u);
+            EXPECT_EQ(PixelAt(copy, w - 1, h - 1), 0u);
+        }
     }
 }
 
@@ -454,6 +460,12 @@ TEST(PixelMemoryTest, CopiesGiveWhatQtsCopyAndConversionGive)
             }
         }
     }
+    // A copy as large as the blocks the system maps on their own.
+    QImage large(3000, 2800, QImage::Format_ARGB32_Premultiplied);
+    large.fill(qRgba(40, 20, 10, 100));
+    large.setPixel(2999, 2799, qPremultiply(qRgba(200, 100, 50, 30)));
+    EXPECT_TRUE(PixelsCopy(large, large.rect(), QImage::Format_ARGB32) == large.convertToFormat(QImage::Format_ARGB32));
+
     // The copy is the caller's own: writing it leaves the source alone.
     QImage copy = PixelsCopy(source, source.rect(), QImage::Format_ARGB32);
     copy.setPixel(0, 0, 0xFF123456);
