@@ -204,24 +204,34 @@ std::vector<QPolygonF> DashPieces(const std::vector<TFigure>& figures, const std
 }  // namespace
 
 // Triangle dash caps: every dash becomes an open line with triangle caps
-// at both ends, widened as a solid line.
+// at both ends, widened as a solid line. A pattern that would cut the lines
+// into too many dashes leaves them whole, triangle caps at their ends.
 Status TGPGraphics::WidenTriangleDashes(const TGPPen& pen, TGPGraphicsPath& path, float flatness) const
 {
+    TGPPen solid(pen);
+    solid.SetDashStyle(DashStyleSolid);
+    solid.SetLineCap(LineCapTriangle, LineCapTriangle, DashCapFlat);
+    const std::vector<TFigure> figures = FiguresOf(path, flatness);
+    double length = 0;
+    for (const TFigure& f : figures) {
+        for (qsizetype k = 1; k < f.Line.size(); ++k)
+            length += QLineF(f.Line[k - 1], f.Line[k]).length();
+        if (f.Closed && !f.Line.isEmpty())
+            length += QLineF(f.Line.last(), f.Line.first()).length();
+    }
+    if (!DrawsDashes(pen, length))
+        return path.Widen(&solid, nullptr, flatness);
     std::vector<double> pattern;
     for (float v : pen.GetDashPattern())
         pattern.push_back(double(v) * pen.GetWidth());
     TGPGraphicsPath dashes(FillModeWinding);
-    for (const QPolygonF& piece : DashPieces(FiguresOf(path, flatness), pattern,
-                                             double(pen.GetDashOffset()) * pen.GetWidth())) {
+    for (const QPolygonF& piece : DashPieces(figures, pattern, double(pen.GetDashOffset()) * pen.GetWidth())) {
         std::vector<TGPPointF> points;
         for (const QPointF& p : piece)
             points.push_back({float(p.x()), float(p.y())});
         dashes.StartFigure();
         dashes.AddLines(points.data(), int(points.size()));
     }
-    TGPPen solid(pen);
-    solid.SetDashStyle(DashStyleSolid);
-    solid.SetLineCap(LineCapTriangle, LineCapTriangle, DashCapFlat);
     path = dashes;
     return path.GetPointCount() == 0 ? Ok : path.Widen(&solid, nullptr, flatness);
 }

@@ -106,7 +106,9 @@ public:
     Status Flatten(const TGPMatrix* matrix = nullptr, float flatness = FlatnessDefault);
     // Replaces the path by the closed outline of what the pen would paint;
     // the result fills with the winding rule. A pen thinner than the
-    // flatness widens nothing: the path is only mapped by the matrix.
+    // flatness widens nothing: the path is only mapped by the matrix. A
+    // dash pattern that would cut the path into more than MostDashes dashes
+    // strokes it solid (see DrawsDashes).
     Status Widen(const TGPPen* pen, const TGPMatrix* matrix = nullptr, float flatness = FlatnessDefault);
     // Replaces the path by the contours of its union (winding rule):
     // overlaps removed, each outer contour followed by the holes it holds.

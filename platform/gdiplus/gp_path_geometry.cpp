@@ -93,7 +93,10 @@ bool IsFigureEnd(const std::vector<uint8_t>& types, size_t i)
     return i + 1 == types.size() || (types[i + 1] & kMask) == PathPointTypeStart;
 }
 
-QPainterPath StrokeOf(const QPainterPath& source, const TGPPen& pen, double width)
+// The stroke with flat ends (a solid pen's line caps are added apart) or,
+// for a dashed pen, its dash cap on every dash; with dashed false a dashed
+// pen strokes its lines solid, dash caps at their ends.
+QPainterPath StrokeOf(const QPainterPath& source, const TGPPen& pen, double width, bool dashed)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
@@ -114,13 +117,12 @@ QPainterPath StrokeOf(const QPainterPath& source, const TGPPen& pen, double widt
     case LineJoinBevel: stroker.setJoinStyle(Qt::BevelJoin); break;
     case LineJoinRound: stroker.setJoinStyle(Qt::RoundJoin); break;
     }
-    const std::vector<float> dashes = pen.GetDashPattern();
-    stroker.setCapStyle(Qt::FlatCap);
-    if (!dashes.empty()) {
+    const bool roundDashCaps = pen.GetDashStyle() != DashStyleSolid && pen.GetDashCap() == DashCapRound;
+    stroker.setCapStyle(roundDashCaps ? Qt::RoundCap : Qt::FlatCap);
+    if (dashed) {
+        const std::vector<float> dashes = pen.GetDashPattern();
         stroker.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
         stroker.setDashOffset(pen.GetDashOffset());
-        if (pen.GetDashCap() == DashCapRound)
-            stroker.setCapStyle(Qt::RoundCap);
     }
     return stroker.createStroke(source);
 }
@@ -388,6 +390,18 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
         }
     }
     std::erase_if(figures, [](const Figure& f) { return f.line.size() < 2; });
+    // A pattern that would cut the lines into too many dashes strokes solid.
+    bool dashed = false;
+    if (pen->GetDashStyle() != DashStyleSolid) {
+        double length = 0;
+        for (const Figure& f : figures) {
+            for (qsizetype k = 1; k < f.line.size(); ++k)
+                length += QLineF(f.line[k - 1], f.line[k]).length();
+            if (f.closed)
+                length += QLineF(f.line.last(), f.line.first()).length();
+        }
+        dashed = DrawsDashes(*pen, length);
+    }
     auto pathOf = [](const Figure& f) {
         QPainterPath p;
         p.addPolygon(f.line);
@@ -414,7 +428,8 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
         // to the figure.
         if (f.closed && pen->GetAlignment() == PenAlignmentInset) {
             const QPainterPath one = pathOf(f);
-            for (QPolygonF& piece : IntersectedContours(flattened(StrokeOf(one, *pen, 2 * width)), flattened(one)))
+            const QPainterPath doubled = flattened(StrokeOf(one, *pen, 2 * width, dashed));
+            for (QPolygonF& piece : IntersectedContours(doubled, flattened(one)))
                 pieces.push_back(std::move(piece));
         } else {
             centred.addPath(pathOf(f));
@@ -449,7 +464,7 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
 
     QPainterPath stroke;
     if (!centred.isEmpty()) {
-        stroke = StrokeOf(centred, *pen, width);
+        stroke = StrokeOf(centred, *pen, width, dashed);
         if (shaped)
             stroke = fromNib.map(stroke);
     }

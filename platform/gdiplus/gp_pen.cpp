@@ -2,6 +2,8 @@
 
 #include "platform/gdiplus/gp_brush.h"
 
+#include <cmath>
+
 TGPPen::TGPPen(uint32_t color, float width) : FColor(color), FWidth(width) {}
 
 TGPPen::TGPPen(const TGPBrush& brush, float width) : FColor(0xFF000000), FWidth(width)
@@ -247,4 +249,20 @@ Status TGPPen::RotateTransform(float angle, MatrixOrder order)
     TGPMatrix m = FTransform;
     m.Rotate(angle, order);
     return ChangeTransform(m);
+}
+
+bool DrawsDashes(const TGPPen& pen, double length)
+{
+    const std::vector<float> pattern = pen.GetDashPattern();
+    if (pattern.empty())
+        return false;
+    double period = 0;
+    for (float v : pattern)
+        period += double(v);
+    period *= std::abs(double(pen.GetWidth()));
+    // Every other entry is a dash; the lines may also end inside one.
+    const double dashes = length / period * double((pattern.size() + 1) / 2) + 1;
+    // A count that is no number (a dash that is none, no width along no
+    // length) fails the comparison as well.
+    return dashes <= MostDashes;
 }

@@ -137,3 +137,17 @@ private:
     PenAlignment FAlignment = PenAlignmentCenter;
     TGPMatrix FTransform;
 };
+
+// The most dashes one widening cuts its lines into. Every dash is a piece
+// the widening unites with the others, and where dashes overlap (a pattern
+// finer than the pen along a tight curve, a line that runs back close
+// beside itself) uniting them costs the square of their number. A pattern
+// that would give more dashes is drawn solid, as Qt's dasher draws a
+// pattern solid once it repeats too often along one line.
+constexpr double MostDashes = 10000;
+
+// Whether the pen draws its dash pattern along lines of the given total
+// length, in the units its width counts in: it is dashed, and its pattern
+// cuts that length into no more than MostDashes dashes. Otherwise the
+// lines are drawn solid, with the dash cap at their ends.
+bool DrawsDashes(const TGPPen& pen, double length);

@@ -615,6 +615,38 @@ TEST(MetafilePlayTest, DrawingRecordsBeyondTheTargetsReachAreSkipped)
     }
 }
 
+TEST(MetafilePlayTest, ADottedEllipseMillionsOfUnitsTallIsStrokedOnlyWhereItsGeometryLies)
+{
+    // An ellipse 60 units wide and 16,777,266 tall (from (60, 10)), its pen
+    // dotted and 3 units wide, played so that the frame (200 x 100 pixels of
+    // the reference device) lands on the sliver (1, 1), (9, 3), (2, 1) of a
+    // 48 x 48 picture: x' = 1 + 0.04x + 0.01y, y' = 1 + 0.01x. The sliver
+    // holds two pixel centres, (3.5, 1.5) and (7.5, 2.5); nothing is drawn
+    // outside it. The pen is a hairline there, and the ellipse folds into a
+    // U of two arms 83,900 pixels long, its turn at (4.7, 1.9): a corner of
+    // the flattened outline, whose miter, cut five pixels from it, reaches
+    // back over (3.5, 1.5). (7.5, 2.5) lies 1.2 pixels beside the U. Dotted,
+    // the U would be 84,000 dashes, more than a widening makes: it is
+    // stroked solid. The last record claims more bytes than the file holds.
+    for (const QByteArray& bytes : zk::testing::ReproducerContents("emf-dotted-ellipse.emf")) {
+        ASSERT_EQ(bytes.size(), 596);
+        MetafileHeader header;
+        ASSERT_TRUE(ParseMetafileHeader(bytes, header));
+        const TGPRectF frame{float(header.X), float(header.Y), float(header.Width), float(header.Height)};
+        EXPECT_EQ(frame, (TGPRectF{0, 0, 200, 100}));
+        TCanvas canvas(48, 48);
+        const TGPPointF dest[3] = {{1, 1}, {9, 3}, {2, 1}};
+        EXPECT_EQ(PlayMetafile(canvas.Graphics, bytes, header, dest, frame), GenericError);
+        std::vector<std::pair<int, int>> inked;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+                if (canvas.At(x, y) != White)
+                    inked.emplace_back(x, y);
+        EXPECT_EQ(inked, (std::vector<std::pair<int, int>>{{3, 1}}));
+        EXPECT_EQ(canvas.At(3, 1), Blue);
+    }
+}
+
 TEST(MetafilePictureTest, FramesBeyondTenMetresAreTheReadError)
 {
     // The frame of an EMF in hundredths of a millimetre; the placeable

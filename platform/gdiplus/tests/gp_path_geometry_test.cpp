@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 struct Pt {
@@ -280,6 +281,48 @@ TEST(GpPathGeometryTest, WidenFollowsJoinsDashesAndPenTransform)
     twice.Scale(2, 2);
     line.GetBounds(r, &twice, &plain);
     ExpectRect(r, 0, -5, 200, 10);
+}
+
+TEST(GpPathGeometryTest, WidenCutsLinesIntoNoMoreThanTheMostDashes)
+{
+    // A line from the origin along x with a point every 10 units, as a
+    // flattened curve has them (Qt's dasher strokes one segment that would
+    // hold too many dashes solid by itself): every dash its own contour
+    // while the pattern gives no more than MostDashes of them, past that one
+    // solid contour over the gaps as well. Probes in the first dash and the
+    // first gap.
+    const float dot[] = {1, 1}, fine[] = {0.001f, 0.001f};
+    const int most = int(MostDashes);
+    struct Case {
+        const char* Name;
+        const float* Pattern;
+        float Width, Length;
+        int Contours;
+        float InDash, InGap;
+    };
+    const Case cases[] = {
+        {"dots 2 wide", dot, 2, 40, 10, 1, 3},
+        {"dots at the most", dot, 1, 2.0f * float(most - 1), most - 1, 0.5f, 1.5f},
+        {"dots past the most", dot, 1, 2.0f * float(most + 1), 1, 0.5f, 1.5f},
+        {"500 dots a unit", fine, 1, 100, 1, 0.0005f, 0.0015f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<TGPPointF> points;
+        for (float x = 0; x < c.Length; x += 10)
+            points.push_back({x, 0});
+        points.push_back({c.Length, 0});
+        TGPGraphicsPath path;
+        path.AddLines(points.data(), int(points.size()));
+        TGPPen pen(0xFF000000, c.Width);
+        pen.SetDashPattern(c.Pattern, 2);
+        ASSERT_EQ(path.Widen(&pen), Ok);
+        TGPGraphicsPathIterator it(&path);
+        EXPECT_EQ(it.GetSubpathCount(), c.Contours);
+        EXPECT_TRUE(path.IsVisible(c.InDash, 0));
+        EXPECT_EQ(path.IsVisible(c.InGap, 0), c.Contours == 1);
+        ExpectRect(Bounds(path), 0, -c.Width / 2, c.Length - (c.Contours == 1 ? 0 : c.Width), c.Width);
+    }
 }
 
 TEST(GpPathGeometryTest, NonFiniteCurvesAndPensEndAtOnce)

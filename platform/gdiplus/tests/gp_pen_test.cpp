@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr ARGB kRed = 0xFFFF0000;
@@ -210,6 +213,47 @@ TEST(PenTest, TriangleDashCapsPointEveryDash)
     EXPECT_FALSE(c.Painted(30, 50));
     EXPECT_TRUE(c.Painted(34, 50));
     EXPECT_TRUE(c.Painted(45, 48));
+}
+
+TEST(PenTest, DashesShowUntilALineWouldHoldTooManyOfThem)
+{
+    // Lines along the pixel row 50 from x = 0 with a point every 10 pixels
+    // (no single segment that Qt's dasher would stroke solid by itself): one
+    // as long as the canvas is wide shows its dashes and gaps; one that runs
+    // on far beyond it, for one and a half times MostDashes of its dashes,
+    // is drawn solid. A hairline's dots are one device pixel long; triangle
+    // caps point 2 into gaps of 12.
+    const float dots[] = {1, 1}, triangles[] = {1, 3};
+    struct Case {
+        const char* Name;
+        float Width;
+        const float* Pattern;
+        DashCap Cap;
+        int InDash, InGap;
+    };
+    const Case cases[] = {
+        {"hairline dots", 0, dots, DashCapFlat, 2, 1},
+        {"triangle caps", 4, triangles, DashCapTriangle, 2, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGPPen pen(kRed, c.Width);
+        pen.SetDashPattern(c.Pattern, 2);
+        pen.SetDashCap(c.Cap);
+        const float period = (c.Pattern[0] + c.Pattern[1]) * std::max(c.Width, 1.0f);
+        for (const float length : {100.0f, 1.5f * float(MostDashes) * period}) {
+            SCOPED_TRACE(length);
+            std::vector<TGPPointF> points;
+            for (float x = 0; x < length; x += 10)
+                points.push_back({x, 50.5f});
+            points.push_back({length, 50.5f});
+            Canvas canvas;
+            ASSERT_EQ(canvas.G.DrawLines(&pen, points.data(), int(points.size())), Ok);
+            EXPECT_TRUE(canvas.Painted(c.InDash, 50));
+            EXPECT_EQ(canvas.Painted(c.InGap, 50), length > 100);
+            EXPECT_FALSE(canvas.Painted(c.InGap, 44));
+        }
+    }
 }
 
 TEST(PenTest, ColourPensAndBrushPensCoverTheSameOutline)
