@@ -17,6 +17,8 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <utility>
+
 TDMZentral* DMZentral = nullptr;
 std::function<int32_t(TExtDialog& Dialog)> OnDialogAusfuehren;
 
@@ -65,6 +67,14 @@ bool TDMZentral::eventFilter(QObject* Watched, QEvent* Event)
             return gedrueckt ? FrmMain->FormKeyDown(taste.key(), taste.modifiers())
                              : FrmMain->FormKeyUp(taste.key(), taste.modifiers());
         }
+        break;
+    case QEvent::WindowDeactivate:
+        // The main window sees no key while another window is active, so
+        // the release of a Ctrl or Shift pressed before would never reach
+        // it: the painter would stay in the moving or sizing mode the press
+        // started, faded and without the selection's handles.
+        if (FrmMain && Watched == FrmMain)
+            GehalteneTastenLoslassen();
         break;
     case QEvent::Wheel:
         if (auto* widget = qobject_cast<QWidget*>(Watched); widget && FrmMain && widget->window() == FrmMain &&
@@ -157,6 +167,19 @@ bool TDMZentral::ApplicationEvents1Message(const QKeyEvent& Event, bool Pressed)
         return false;
     }
     return pfeil && (shift || ctrl);
+}
+
+void TDMZentral::GehalteneTastenLoslassen()
+{
+    const std::pair<int, bool> tasten[] = {{Qt::Key_Control, FrmMain->CtrlDown()},
+                                           {Qt::Key_Shift, FrmMain->ShiftDown()}};
+    for (const auto& [taste, gehalten] : tasten) {
+        if (!gehalten)
+            continue;
+        const QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier);
+        ApplicationEvents1Message(los, false);
+        FrmMain->FormKeyUp(taste, Qt::NoModifier);
+    }
 }
 
 void TDMZentral::ApplicationEvents1Hint(QWidget* Control, const QString& Hint)

@@ -44,6 +44,10 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // Ctrl and Shift still held for the main window, released as their key
+    // releases would be.
+    void GehalteneTastenLoslassen();
+
     bool FKeyPosChange = false;
     bool FKeySizeChange = false;
 };

@@ -143,6 +143,9 @@ public:
     bool PrinterFound() const { return FPrinterFound; }
     bool AutoNew() const { return FAutoNew; }
     bool WasVisible() const { return FWasVisible; }
+    // Ctrl or Shift pressed in the form and not yet released there.
+    bool CtrlDown() const { return FCtrlDown; }
+    bool ShiftDown() const { return FShiftDown; }
     void SetLastMouse(int32_t X, int32_t Y)
     {
         FLastMouseX = X;

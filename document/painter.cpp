@@ -10,6 +10,7 @@
 #include "document/layers.h"
 #include "document/layout_basis.h"
 #include "document/layout_window.h"
+#include "document/preview.h"
 #include "document/zoom_thread.h"
 #include "drawing/my_graphics.h"
 #include "pictures/bitmap_pixels.h"
@@ -164,9 +165,17 @@ void TPainter::Paint(bool MouseDown)
         PaintNormal(view);
 }
 
+TRect TPainter::BildRect() const
+{
+    // The page view's sheet rectangle through its own mouse conversion:
+    // the scroll offsets and a view of a part of the page are in it, so
+    // the pictures lie where the sheet shows, wherever the sheet begins.
+    return FLWPreview->Preview()->PageRect();
+}
+
 std::unique_ptr<TGPBitmap> TPainter::NewBitmap() const
 {
-    const TRect r = FLWPreview->VisibleSheetRect();
+    const TRect r = BildRect();
     auto bitmap = std::make_unique<TGPBitmap>(std::max(r.Width(), 1), std::max(r.Height(), 1), PixelFormat32bppPARGB);
     bitmap->SetResolution(float(ScreenDPI), float(ScreenDPI));
     return bitmap;
@@ -174,8 +183,8 @@ std::unique_ptr<TGPBitmap> TPainter::NewBitmap() const
 
 void TPainter::SetUpBitmapGraphics(TMyGraphics& Graphics) const
 {
-    const TRect r = FLWPreview->VisibleSheetRect();
-    Graphics.TranslateTransform(float(r.Left), float(r.Top));
+    const TRect r = BildRect();
+    Graphics.TranslateTransform(float(-r.Left), float(-r.Top));
     Graphics.SetFaktor(25.4f / float(ScreenDPI > 0 ? ScreenDPI : 96));
     Graphics.SetPageUnit(UnitMillimeter);
     Graphics.SetPageScale(Graphics.Faktor());
@@ -187,12 +196,12 @@ void TPainter::DrawOnView(TGPBitmap& Bitmap, bool HalfTone) const
     QPainter* canvas = FLWPreview->LayoutCanvas();
     if (!canvas)
         return;
-    const TRect r = FLWPreview->VisibleSheetRect();
+    const TRect r = BildRect();
     canvas->save();
     canvas->setRenderHint(QPainter::SmoothPixmapTransform, HalfTone);
     canvas->setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QImage& image = Bitmap.NativeImage();
-    canvas->drawImage(QRectF(-r.Left, -r.Top, image.width(), image.height()), image);
+    canvas->drawImage(QRectF(r.Left, r.Top, image.width(), image.height()), image);
     canvas->restore();
 }
 

@@ -10,9 +10,10 @@
 // cross and the alignment lines to other objects.
 //
 // Every drawing context on one of these pictures maps one world unit to
-// one pixel and shifts the world by the visible part of the sheet and by
-// the layout window's origin; the finished picture goes onto the page
-// view at minus the visible sheet rectangle's corner.
+// one pixel and shifts the world by the corner of the part of the sheet
+// that the page view shows and by the layout window's origin; the
+// finished picture goes onto the page view at that corner, so that it
+// covers the shown sheet whole.
 
 #include "platform/vcl/geometry_types.h"
 #include "platform/vcl/shift_state.h"
@@ -122,9 +123,12 @@ private:
     void CreateLineMoving();
     void CreateMoveBitmaps(TMyGraphics& View);
     void FreeDragBitmaps();
-    // A transparent picture as large as the visible sheet rectangle.
+    // The part of the sheet that the page view shows, in the layout units
+    // of its canvas: where the pictures go and how large they are.
+    TRect BildRect() const;
+    // A transparent picture as large as that part.
     std::unique_ptr<TGPBitmap> NewBitmap() const;
-    // Puts Bitmap onto the page view at minus the visible sheet corner.
+    // Puts Bitmap onto the page view at the shown part's corner.
     void DrawOnView(TGPBitmap& Bitmap, bool HalfTone) const;
     void PaintCross(TMyGraphics& Graphics, float X, float Y, int32_t Zoom, bool Diagonal);
     void Repaint() const;

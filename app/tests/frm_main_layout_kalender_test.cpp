@@ -10,11 +10,16 @@
 #include "controls/num_input.h"
 #include "dialogs/calendar/dlg_layout_kalender.h"
 #include "document/document_state.h"
+#include "document/layout_window.h"
+#include "document/preview.h"
 #include "document/undo_redo.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -30,6 +35,14 @@ struct FrmMainLayoutKalenderTest : FrmMainFormTest {
         InitLayoutKalenderHooks();
         Form->CheckItems();
         LayoutGeaendert = false;
+    }
+    // The hook came after the window, so the new-calendar command is
+    // enabled when the user opens the file menu.
+    void DateiMenueOeffnen()
+    {
+        for (QMenu* menu : Form->findChildren<QMenu*>())
+            if (menu->title() == QStringLiteral("&Datei"))
+                emit menu->aboutToShow();
     }
 };
 
@@ -72,13 +85,9 @@ TEST_F(FrmMainLayoutKalenderTest, DiscardingANewCalendarKeepsTheOpenOne)
         EXPECT_EQ(Dlg.KalenderFormat(), kfUnbekannt);
         Dlg.BtnVerwerfen->click();
     });
-    // Nothing to save: the command goes straight to the dialog. The hook
-    // came after the window, so the command is enabled when the user opens
-    // the file menu.
+    // Nothing to save: the command goes straight to the dialog.
     LayoutGeaendert = false;
-    for (QMenu* menu : Form->findChildren<QMenu*>())
-        if (menu->title() == QStringLiteral("&Datei"))
-            emit menu->aboutToShow();
+    DateiMenueOeffnen();
     ASSERT_TRUE(Form->AcDateiNeu->isEnabled());
     Form->AcDateiNeu->trigger();
     EXPECT_TRUE(gezeigt);
@@ -86,6 +95,64 @@ TEST_F(FrmMainLayoutKalenderTest, DiscardingANewCalendarKeepsTheOpenOne)
     EXPECT_EQ(kalender->KalenderArt(), art);
     EXPECT_EQ(kalender->SeitenZeitraum(), zeitraum);
     EXPECT_EQ(kalender->KalenderSeiten(), seiten);
+}
+
+TEST_F(FrmMainLayoutKalenderTest, DiscardingTheDialogLeavesThePageViewAsItWas)
+{
+    // The user holds a modifier for the command's shortcut (or clicks the
+    // command with it held) and lets go of it while the dialog is active.
+    struct TFall {
+        const char* Name;
+        QAction* Befehl;
+        Qt::Key Taste;
+        Qt::KeyboardModifier Modifier;
+    };
+    const TFall faelle[] = {
+        {"Strg+N", Form->AcDateiNeu, Qt::Key_Control, Qt::ControlModifier},
+        {"Strg, Kalender-Layout", Form->AcLayoutKalender, Qt::Key_Control, Qt::ControlModifier},
+        {"Umschalt, Kalender-Layout", Form->AcLayoutKalender, Qt::Key_Shift, Qt::ShiftModifier},
+    };
+    const auto verwerfen = [](const Qt::Key* Los) {
+        WhenModal<TDlgLayoutKalender>([Los](TDlgLayoutKalender& Dlg) {
+            QApplication::setActiveWindow(&Dlg);
+            if (Los) {
+                QKeyEvent los(QEvent::KeyRelease, *Los, Qt::NoModifier);
+                QCoreApplication::sendEvent(&Dlg, &los);
+            }
+            Dlg.BtnVerwerfen->click();
+        });
+    };
+    DateiMenueOeffnen();
+    // The calendar of the start is still a stand-in that a discarded new
+    // calendar replaces; the user works on one made with "Neu ...".
+    verwerfen(nullptr);
+    Form->AcDateiNeu->trigger();
+    ASSERT_FALSE(Form->AutoNew());
+
+    // On the page view the object paints itself and, chosen, its handles.
+    TPreview& ansicht = *Form->Preview()->Preview();
+    auto neu = std::make_unique<TFeldFlaeche>(Form->AktBereich1(), &ansicht, 300, 300);
+    neu->SetWidth(800);
+    neu->SetHeight(500);
+    neu->SetIstNeu(false);
+    neu->EndChanging();
+    Waehle(GetAktLayer()->AddFeld(std::move(neu), nullptr));
+    LayoutGeaendert = false;
+    const QImage vorher = ansicht.grab().toImage();
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        // The key goes where the focus is, as a typed key does.
+        QApplication::setActiveWindow(Form.get());
+        QWidget* fokus = QApplication::focusWidget();
+        QKeyEvent druck(QEvent::KeyPress, fall.Taste, fall.Modifier);
+        QCoreApplication::sendEvent(fokus ? fokus : Form.get(), &druck);
+        // The held key shows: the view is not the same while it is down.
+        ASSERT_NE(ansicht.grab().toImage(), vorher);
+        verwerfen(&fall.Taste);
+        fall.Befehl->trigger();
+        QApplication::setActiveWindow(Form.get());
+        EXPECT_EQ(ansicht.grab().toImage(), vorher);
+    }
 }
 
 }  // namespace

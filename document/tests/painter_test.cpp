@@ -3,6 +3,7 @@
 #include "document/fuehrungslinien.h"
 #include "document/tests/edit_helper_fixture.h"
 #include "document/layout_window.h"
+#include "document/preview.h"
 #include "drawing/my_graphics.h"
 #include "platform/gdiplus/gp_bitmap.h"
 #include "platform/gdiplus/gp_brush.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QColor>
+
+#include <algorithm>
 
 namespace {
 
@@ -141,6 +144,49 @@ TEST_F(PainterTest, MovingFrameComposesThePageAroundTheMovedObjects)
     Painter.EndMoving();
     EXPECT_FALSE(Painter.Moving());
     EXPECT_EQ(moved->MoveBitmap(), nullptr);
+}
+
+TEST_F(PainterTest, DragPicturesCoverTheShownSheetWhereverItLies)
+{
+    // Centred, the sheet begins inside the view; zoomed and scrolled, left
+    // of and above it; a view of the lower half of the page begins halfway
+    // down the sheet.
+    struct TFall {
+        const char* Name;
+        bool Mittig;
+        int32_t Zoom;
+        int32_t Versatz;
+        int32_t Oben;
+    };
+    const TFall faelle[] = {
+        {"centred", true, 100, 0, 0},
+        {"zoomed and scrolled", false, 300, 200, 0},
+        {"lower half", true, 100, 0, 40},
+    };
+    // Away from every corner probed below.
+    Select({Block(0xFFFF0000, 700, 250, 100, 100)});
+    TPreview& view = *Window.Preview();
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        Window.SetViewport(120, 80 - fall.Oben, 0, fall.Oben);
+        Window.SetCentered(fall.Mittig);
+        Window.SetZoom(fall.Zoom);
+        view.SetOffsetH(fall.Versatz);
+        view.SetOffsetV(fall.Versatz);
+        Painter.StartMoving(false);
+        PaintNow();
+        // The corners of the 1200 x 800 sheet's shown part, two units in.
+        const int32_t links = view.MouseXToMM(view.SheetRect().Left) + 2;
+        const int32_t oben = view.MouseYToMM(view.SheetRect().Top) + 2;
+        const int32_t rechts = std::min(1200, view.MouseXToMM(view.width() - 1)) - 2;
+        const int32_t unten = std::min(800, view.MouseYToMM(view.height() - 1)) - 2;
+        ASSERT_LT(links, rechts);
+        ASSERT_LT(oben, unten);
+        for (const int32_t x : {links, rechts})
+            for (const int32_t y : {oben, unten})
+                EXPECT_EQ(Probe(float(x), float(y)), QColor(240, 240, 240)) << x << ", " << y;
+        Painter.EndMoving();
+    }
 }
 
 TEST_F(PainterTest, KeysStartDragsOnlyWithASelectionAndNoButtonDown)
