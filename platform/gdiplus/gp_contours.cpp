@@ -1,9 +1,21 @@
 #include "platform/gdiplus/gp_contours.h"
 
+#include <QLineF>
+
 #include <clipper.hpp>
 
 #include <algorithm>
 #include <cmath>
+
+double LineLength(const QPolygonF& line, bool closed)
+{
+    double length = 0;
+    for (qsizetype k = 1; k < line.size(); ++k)
+        length += QLineF(line[k - 1], line[k]).length();
+    if (closed && !line.isEmpty())
+        length += QLineF(line.last(), line.first()).length();
+    return length;
+}
 
 double SignedArea2(const QPolygonF& p)
 {

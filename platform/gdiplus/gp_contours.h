@@ -29,3 +29,6 @@ QPainterPath ContoursPath(const std::vector<QPolygonF>& contours);
 
 // Twice the signed area; positive for clockwise contours on the y-down page.
 double SignedArea2(const QPolygonF& polygon);
+
+// The length of the line through the points, closed back to its first.
+double LineLength(const QPolygonF& line, bool closed);

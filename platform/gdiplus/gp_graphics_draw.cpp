@@ -7,6 +7,7 @@
 
 #include "platform/gdiplus/gp_banded_fill.h"
 #include "platform/gdiplus/gp_brush.h"
+#include "platform/gdiplus/gp_contours.h"
 #include "platform/gdiplus/gp_miter_ring.h"
 #include "platform/gdiplus/gp_path.h"
 #include "platform/gdiplus/gp_pen.h"
@@ -213,12 +214,8 @@ Status TGPGraphics::WidenTriangleDashes(const TGPPen& pen, TGPGraphicsPath& path
     solid.SetLineCap(LineCapTriangle, LineCapTriangle, DashCapFlat);
     const std::vector<TFigure> figures = FiguresOf(path, flatness);
     double length = 0;
-    for (const TFigure& f : figures) {
-        for (qsizetype k = 1; k < f.Line.size(); ++k)
-            length += QLineF(f.Line[k - 1], f.Line[k]).length();
-        if (f.Closed && !f.Line.isEmpty())
-            length += QLineF(f.Line.last(), f.Line.first()).length();
-    }
+    for (const TFigure& f : figures)
+        length += LineLength(f.Line, f.Closed);
     if (!DrawsDashes(pen, length))
         return path.Widen(&solid, nullptr, flatness);
     std::vector<double> pattern;

@@ -394,12 +394,8 @@ Status TGPGraphicsPath::Widen(const TGPPen* pen, const TGPMatrix* matrix, float 
     bool dashed = false;
     if (pen->GetDashStyle() != DashStyleSolid) {
         double length = 0;
-        for (const Figure& f : figures) {
-            for (qsizetype k = 1; k < f.line.size(); ++k)
-                length += QLineF(f.line[k - 1], f.line[k]).length();
-            if (f.closed)
-                length += QLineF(f.line.last(), f.line.first()).length();
-        }
+        for (const Figure& f : figures)
+            length += LineLength(f.line, f.closed);
         dashed = DrawsDashes(*pen, length);
     }
     auto pathOf = [](const Figure& f) {

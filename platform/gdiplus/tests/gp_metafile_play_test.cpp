@@ -121,6 +121,15 @@ std::unique_ptr<TGPMetafile> Meta(const QByteArray& bytes)
     return std::make_unique<TGPMetafile>(s);
 }
 
+// The metafile's bytes read as a bitmap, which plays them.
+std::unique_ptr<TGPBitmap> Played(const QByteArray& bytes)
+{
+    TMemoryStream s;
+    s.WriteBytes(bytes);
+    s.SetPosition(0);
+    return std::make_unique<TGPBitmap>(s);
+}
+
 struct TCanvas {
     TCanvas(int w, int h) : Bitmap(w, h, PixelFormat32bppARGB), Graphics(&Bitmap)
     {
@@ -677,12 +686,9 @@ TEST(MetafilePictureTest, FramesBeyondTenMetresAreTheReadError)
         const auto image = Meta(bytes);
         EXPECT_EQ(image->GetLastStatus(), UnknownImageFormat);
         EXPECT_EQ(image->GetWidth(), 0u);
-        TMemoryStream s;
-        s.WriteBytes(bytes);
-        s.SetPosition(0);
-        TGPBitmap bitmap(s);
-        EXPECT_NE(bitmap.GetLastStatus(), Ok);
-        EXPECT_EQ(bitmap.GetWidth(), 0u);
+        const auto bitmap = Played(bytes);
+        EXPECT_NE(bitmap->GetLastStatus(), Ok);
+        EXPECT_EQ(bitmap->GetWidth(), 0u);
     }
     // 10 m exactly: 100000 pixels of the 254 dpi reference device.
     const auto wide = Meta(emf(1000000, 1000));
@@ -766,22 +772,18 @@ TEST(MetafilePictureTest, AnA4FrameOfAFinerDeviceIsPlayedAt300Dpi)
     Brush(e, 1, Red);
     e.Record(37, {NullPen});
     e.Record(43, {4960, 7015, 9920, 14030});
-    const QByteArray bytes = e.Finish();
-    TMemoryStream s;
-    s.WriteBytes(bytes);
-    s.SetPosition(0);
-    TGPBitmap played(s);
-    ASSERT_EQ(played.GetLastStatus(), Ok);
-    EXPECT_EQ(played.GetWidth(), 2480u);
-    EXPECT_EQ(played.GetHeight(), 3508u);
-    EXPECT_NEAR(played.GetHorizontalResolution(), 300, 0.1);
-    EXPECT_NEAR(played.GetVerticalResolution(), 300, 0.1);
+    const auto played = Played(e.Finish());
+    ASSERT_EQ(played->GetLastStatus(), Ok);
+    EXPECT_EQ(played->GetWidth(), 2480u);
+    EXPECT_EQ(played->GetHeight(), 3508u);
+    EXPECT_NEAR(played->GetHorizontalResolution(), 300, 0.1);
+    EXPECT_NEAR(played->GetVerticalResolution(), 300, 0.1);
     ARGB c = 0;
-    played.GetPixel(1300, 1800, c);
+    played->GetPixel(1300, 1800, c);
     EXPECT_EQ(c, Red);
-    played.GetPixel(1180, 1800, c);
+    played->GetPixel(1180, 1800, c);
     EXPECT_EQ(c >> 24, 0u);
-    played.GetPixel(1300, 1700, c);
+    played->GetPixel(1300, 1700, c);
     EXPECT_EQ(c >> 24, 0u);
 }
 
